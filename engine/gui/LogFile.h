@@ -1,0 +1,31 @@
+#pragma once
+// The run's HTML log: rewritten at every start and flushed after every write, so it is
+// complete up to the last message even when the program ends abruptly.
+
+#include "engine/base/Format.h"
+
+#include <cstdio>
+#include <string>
+
+class cLogFile
+{
+public:
+    // Opens path for writing and writes the header; on failure every write is skipped.
+    explicit cLogFile(const std::string& path);
+    ~cLogFile();
+
+    bool IsOpen() const { return m_stream != nullptr; }
+    void Printf(const char* format, const cFormatArg& a1 = g_emptyFormatArg,
+                const cFormatArg& a2 = g_emptyFormatArg);
+    void WriteEntry(const char* cssClass, const char* sender, const char* format,
+                    const cFormatArg& a1 = g_emptyFormatArg, const cFormatArg& a2 = g_emptyFormatArg);
+    void WriteEscaped(const std::string& text);
+    void WriteRaw(const char* text);
+    // Writes the footer and closes the stream.
+    void Close();
+
+private:
+    FILE* m_stream = nullptr;
+    bool m_spanOpen = false;
+    std::string m_escaped;
+};

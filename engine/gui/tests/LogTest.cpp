@@ -1,0 +1,163 @@
+#include "engine/gui/Console.h"
+#include "engine/gui/Log.h"
+#include "engine/gui/LogFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+class LogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/vgk-log-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        m_path = m_dir + "/_log.html";
+    }
+    void TearDown() override
+    {
+        unlink(m_path.c_str());
+        rmdir(m_dir.c_str());
+    }
+    std::string ReadLog() const
+    {
+        std::ifstream in(m_path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Everything after the header's last line.
+    std::string Body() const
+    {
+        const std::string text = ReadLog();
+        const std::string marker = "<body><p> \n";
+        const size_t at = text.find(marker);
+        return at == std::string::npos ? std::string() : text.substr(at + marker.size());
+    }
+
+    std::string m_dir;
+    std::string m_path;
+};
+} // namespace
+
+TEST_F(LogTest, GoldenFileFromHeaderToFooter)
+{
+    {
+        cLog log(1024, 768, m_path);
+        Log("cGUI", "^5", "Window with name '%s' not found!", "menu");
+        Log("cGame", "^4", "a<b & c");
+        Log("cScript", "^6", " two  blanks");
+        LogPrint("free \"text\"\n");
+    }
+    const std::string expected =
+        "<!DOCTYPE html PUBLIC '-//W3C//DTD XHTML 1.0 Strict//EN' "
+        "'http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd'> \n"
+        "<html xmlns='http://www.w3.org/1999/xhtml'> \n"
+        "<head> \n"
+        "  <title>vgk log file</title> \n"
+        "  <meta http-equiv='Content-Type' content='text/html; charset=utf-8' /> \n"
+        "  <style type='text/css'> \n"
+        "    <!-- \n"
+        "    body { font-size:10pt; font-family:monospace; background-color: darkgray } \n"
+        "    .error { color:darkred } \n"
+        "    .warning { color:saddlebrown } \n"
+        "    .sender { font-weight:bolder; color:white } \n"
+        "    .text {} \n"
+        "    .time { color:darkgreen } \n"
+        "    --> \n"
+        "  </style> \n"
+        "</head> \n"
+        "<body><p> \n"
+        "<span class='sender'>cGUI: </span><span class='warning'>Window with name &#39;menu&#39; "
+        "not found!</span><br />\n"
+        "<span class='sender'>cGame: </span><span class='error'>a&lt;b &amp; c</span><br />\n"
+        "<span class='sender'>cScript: </span><span class='text'>&nbsp;two&nbsp;&nbsp;blanks</span><br />\n"
+        "free &quot;text&quot;<br />\n"
+        "</p></body>\n</html>\n";
+    EXPECT_EQ(ReadLog(), expected);
+}
+
+TEST_F(LogTest, ColourCodesOpenAndCloseSpans)
+{
+    cLogFile file(m_path);
+    file.WriteEscaped("^4red\n");
+    file.WriteEscaped("^1blue^6plain^");
+    file.WriteEscaped("^FF0000FFx^^y");
+    file.Close();
+    EXPECT_EQ(Body(),
+              "<span style='color:red'>red</span><br />\n"
+              "<span style='color:blue'>blue</span>plain"
+              "F0000FFxy</p></body>\n</html>\n");
+}
+
+// A span left open by a message is closed by the entry and once more by the next break.
+TEST_F(LogTest, SpanOpenedInsideEntryStaysFlagged)
+{
+    cLogFile file(m_path);
+    file.WriteEntry("text", "s", "^2green");
+    file.WriteEscaped("\n");
+    file.Close();
+    EXPECT_EQ(Body(),
+              "<span class='sender'>s: </span><span class='text'><span style='color:green'>green"
+              "</span><br />\n</span><br />\n</p></body>\n</html>\n");
+}
+
+TEST_F(LogTest, LevelCodeChoosesClass)
+{
+    {
+        cLog log(1024, 768, m_path);
+        Log("a", "^6", "x");
+        Log("b", "^9", "y");
+        Log("c", "^4", "z");
+    }
+    const std::string body = Body();
+    EXPECT_NE(body.find("a: </span><span class='text'>x"), std::string::npos);
+    EXPECT_NE(body.find("b: </span><span class='text'>y"), std::string::npos);
+    EXPECT_NE(body.find("c: </span><span class='error'>z"), std::string::npos);
+}
+
+TEST_F(LogTest, ConsoleReceivesColouredLine)
+{
+    cLog log(1024, 768, m_path);
+    EXPECT_EQ(log.GetConsole()->GetDropHeight(), 640.0f);
+    Log("cGUI", "^5", "Window with name '%s' not found!", "menu");
+    ASSERT_EQ(log.GetConsole()->GetLines().size(), 1u);
+    EXPECT_EQ(log.GetConsole()->GetLines()[0], "^7cGUI^6: ^5Window with name 'menu' not found!");
+}
+
+TEST_F(LogTest, UnwritableFolderMeansNoFileButConsoleWorks)
+{
+    cLog log(1024, 768, m_dir + "/missing/sub/_log.html");
+    EXPECT_FALSE(log.GetFile()->IsOpen());
+    Log("x", "^6", "still printed");
+    EXPECT_EQ(log.GetConsole()->GetLines().size(), 1u);
+}
+
+TEST(LogWithoutLogger, CallsAreDropped)
+{
+    ASSERT_EQ(g_log, nullptr);
+    Log("x", "^4", "nothing happens");
+    LogPrint("nor here");
+}
+
+TEST(Console, PendingTextContinuesAndLinesAreCapped)
+{
+    cConsole console(1024, 768, 640);
+    console.Print("abc");
+    console.Print("def\nghi");
+    EXPECT_EQ(console.GetLines(), (std::deque<std::string>{"abcdef", "ghi"}));
+    console.Print("\r\n");
+    EXPECT_EQ(console.GetLines(), (std::deque<std::string>{"abcdef", "ghi", ""}));
+    for (size_t i = 0; i < cConsole::kMaxLines + 10; ++i)
+        console.Print("line %i\n", static_cast<int>(i));
+    EXPECT_EQ(console.GetLines().size(), cConsole::kMaxLines);
+    EXPECT_EQ(console.GetLines().back(), "line 4009");
+}
