@@ -1,0 +1,64 @@
+#include "engine/files/AtomicWrite.h"
+
+#include "engine/gui/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+constexpr mode_t kFileMode = 0644;
+
+bool WriteAllBytes(int fd, const uint8_t* data, size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool Fail(const std::string& target, const std::string& temporary, int error)
+{
+    if (!temporary.empty())
+        unlink(temporary.c_str());
+    Log("File", "^5", "File %s not saved: %s", target, std::strerror(error));
+    return false;
+}
+}
+
+bool WriteFileAtomic(const cFilePath& path, const void* data, size_t size)
+{
+    const std::string& target = path.GetFullPath();
+    if (target.empty() || !path.GetZip().empty() || target.back() == kPathSeparator)
+        return Fail(target, "", EINVAL);
+
+    std::string temporary = target + ".tmpXXXXXX";
+    const int fd = mkstemp(&temporary[0]);
+    if (fd < 0)
+        return Fail(target, "", errno);
+    const bool written = fchmod(fd, kFileMode) == 0 &&
+                         WriteAllBytes(fd, static_cast<const uint8_t*>(data), size) && fsync(fd) == 0;
+    const int writeError = errno;
+    if (close(fd) != 0 || !written)
+        return Fail(target, temporary, written ? errno : writeError);
+    if (rename(temporary.c_str(), target.c_str()) != 0)
+        return Fail(target, temporary, errno);
+    return true;
+}
+
+bool WriteFileAtomic(const cFilePath& path, const std::string& data)
+{
+    return WriteFileAtomic(path, data.data(), data.size());
+}

@@ -1,0 +1,34 @@
+#include "engine/files/DirIterator.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstring>
+
+cFilePath cDirIterator::First(const cFilePath& folder)
+{
+    m_folder = folder;
+    m_names.clear();
+    m_next = 0;
+    if (folder.IsEmpty())
+        return cFilePath();
+    DIR* listing = opendir(folder.GetFullPath().c_str());
+    if (!listing)
+        return cFilePath();
+    while (const dirent* entry = readdir(listing))
+    {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            m_names.emplace_back(entry->d_name);
+    }
+    closedir(listing);
+    // The system gives no order; callers (splash pictures, load lists) want a stable one.
+    std::sort(m_names.begin(), m_names.end());
+    return Next();
+}
+
+cFilePath cDirIterator::Next()
+{
+    if (m_next >= m_names.size())
+        return cFilePath();
+    return m_folder.JoinChild(m_names[m_next++]);
+}

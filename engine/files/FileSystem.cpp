@@ -1,0 +1,101 @@
+#include "engine/files/FileSystem.h"
+
+#include "engine/files/DirIterator.h"
+#include "engine/files/PathVariables.h"
+#include "engine/gui/Log.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace
+{
+constexpr mode_t kFolderMode = 0755;
+
+// The full path without a trailing separator, so that lstat looks at a link, not its target.
+std::string SystemPath(const cFilePath& path)
+{
+    std::string text = path.GetFullPath();
+    while (text.size() > 1 && text.back() == kPathSeparator)
+        text.pop_back();
+    return text;
+}
+}
+
+bool FileExists(const cFilePath& path)
+{
+    struct stat info;
+    return !path.IsEmpty() && stat(path.GetFullPath().c_str(), &info) == 0;
+}
+
+bool IsDirectory(const cFilePath& path)
+{
+    struct stat info;
+    return !path.IsEmpty() && stat(path.GetFullPath().c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool GrantEveryoneAccess(const cFilePath&)
+{
+    return true;
+}
+
+bool CreateFolder(const std::string& path)
+{
+    const std::string expanded = ExpandPathVars(path);
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (char c : expanded)
+    {
+        if (c == '/' || c == '\\')
+        {
+            if (!piece.empty())
+                pieces.push_back(piece);
+            piece.clear();
+        }
+        else
+        {
+            piece.push_back(c);
+        }
+    }
+    if (!piece.empty())
+        pieces.push_back(piece);
+    if (pieces.empty())
+        return false;
+
+    std::string built = (expanded[0] == '/' || expanded[0] == '\\') ? "/" : "";
+    built += pieces[0];
+    for (size_t i = 1; i < pieces.size(); ++i)
+    {
+        mkdir(built.c_str(), kFolderMode);
+        built += kPathSeparator + pieces[i];
+    }
+    if (mkdir(built.c_str(), kFolderMode) != 0)
+        return false;
+    if (!GrantEveryoneAccess(cFilePath(built)))
+        Log("cFileSystem", "^5", "Folder %s security info not changed", expanded);
+    return true;
+}
+
+bool RemoveFolder(const cFilePath& folder)
+{
+    const std::string target = SystemPath(folder);
+    if (target.empty())
+        return false;
+    if (rmdir(target.c_str()) == 0)
+        return true;
+    struct stat info;
+    if (lstat(target.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+
+    cDirIterator listing;
+    for (cFilePath entry = listing.First(folder); !entry.IsEmpty(); entry = listing.Next())
+    {
+        const std::string name = SystemPath(entry);
+        // A link is removed itself, never followed into what it points at.
+        const bool isFolder = lstat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        if (isFolder ? !RemoveFolder(entry) : unlink(name.c_str()) != 0)
+            return false;
+    }
+    return rmdir(target.c_str()) == 0;
+}
