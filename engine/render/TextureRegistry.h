@@ -18,3 +18,5 @@ vgk::cTexture* RegisterTextureFile(const std::string& name, const cFilePath& col
 void RecreateTextures();
 // Before the device goes away.
 void ReleaseTextures();
+// The texture registered under name, or null.
+vgk::cTexture* FindTexture(const std::string& name);
