@@ -44,6 +44,12 @@ bool WriteFileAtomic(const cFilePath& path, const void* data, size_t size)
     if (target.empty() || !path.GetZip().empty() || target.back() == kPathSeparator)
         return Fail(target, "", EINVAL);
 
+    // Only a regular file is replaced: a rename over a device, a pipe or a folder would
+    // swap the thing itself for a plain file.
+    struct stat existing;
+    if (stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return Fail(target, "", EINVAL);
+
     std::string temporary = target + ".tmpXXXXXX";
     const int fd = mkstemp(&temporary[0]);
     if (fd < 0)

@@ -1,0 +1,106 @@
+#include "engine/files/BinaryFile.h"
+#include "engine/files/File.h"
+#include "engine/files/tests/FileTestFixture.h"
+
+#include <gtest/gtest.h>
+
+class ZipTest : public FileTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileTestFixture::SetUp();
+        WriteZip(Path("data.zip"), {{"texture/A.png", "picture bytes"},
+                                    {"conf/level.bin", std::string("\x04\x00menu", 6)},
+                                    {"big.txt", std::string(100000, 'z')}});
+    }
+
+    bool Logged(const std::string& text) const { return LogText().find(text) != std::string::npos; }
+};
+
+TEST_F(ZipTest, FindsMembersIgnoringCase)
+{
+    cFile file;
+    ASSERT_EQ(file.Open(Path("data.zip/TEXTURE/a.png"), "rb"), FILE_OPENED);
+    EXPECT_EQ(file.Size(), 13u);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(file.ReadAll(bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "picture bytes");
+    EXPECT_EQ(file.Open(Path("data.zip/texture/A.png"), "rb"), FILE_ALREADY_OPEN);
+    file.Close();
+
+    // Backslashes name the same member.
+    ASSERT_EQ(file.Open(m_dir + "\\data.zip\\big.txt", "rb"), FILE_OPENED);
+    std::vector<char> part(60000);
+    EXPECT_EQ(file.Read(part.data(), 1000, 60), 60u);
+    EXPECT_EQ(file.Read(part.data(), 1000, 60), 40u);
+}
+
+TEST_F(ZipTest, ReadsABinaryFileFromAnArchive)
+{
+    cByteBuffer buffer;
+    ASSERT_EQ(ReadBinary(&buffer, Path("data.zip/conf/level.bin"), false), DATA_OK);
+    EXPECT_EQ(buffer.ReadString(), "menu");
+    EXPECT_EQ(WriteBinary(&buffer, Path("data.zip/conf/level.bin"), false), DATA_CANNOT_OPEN);
+}
+
+TEST_F(ZipTest, FailuresAnswerTheirCodeAndLogLine)
+{
+    std::string archive = ReadFile(Path("data.zip"));
+    WriteFile(Path("truncated.zip"), archive.substr(0, archive.size() / 2));
+    WriteFile(Path("bad.zip"), "this is not a zip archive");
+
+    struct Case
+    {
+        std::string path;
+        const char* mode;
+        int code;
+        std::string line;
+    };
+    const Case cases[] = {
+        {Path("missing.zip/a.png"), "rb", FILE_ZIP_NOT_FOUND,
+         "^7File^6: ^5ZIP file " + Path("missing.zip") + " not found\n"},
+        {Path("truncated.zip/texture/A.png"), "rb", FILE_ZIP_NOT_FOUND,
+         "ZIP file " + Path("truncated.zip") + " not found"},
+        {Path("bad.zip/x"), "rb", FILE_ZIP_NOT_FOUND, "ZIP file " + Path("bad.zip") + " not found"},
+        {Path("data.zip/texture/b.png"), "rb", FILE_NOT_FOUND,
+         "^7File^6: ^5File texture/b.png not found in ZIP file\n"},
+        {Path("data.zip/texture/A.png"), "wb", FILE_BAD_MODE, ""},
+        {Path("data.zip/texture/A.png"), "ab", FILE_BAD_MODE, ""},
+    };
+    for (const Case& c : cases)
+    {
+        cFile file;
+        EXPECT_EQ(file.Open(c.path, c.mode), c.code) << c.path;
+        EXPECT_FALSE(file.IsOpen()) << c.path;
+        EXPECT_TRUE(Logged(c.line)) << c.line << "\n" << LogText();
+    }
+}
+
+TEST_F(ZipTest, DamagedMemberDataGivesAReadWarningNotACrash)
+{
+    std::string archive = ReadFile(Path("data.zip"));
+    // The compressed run of 'z' lies after the first two small members; scramble it.
+    const size_t at = archive.find("big.txt");
+    ASSERT_NE(at, std::string::npos);
+    for (size_t i = at + 20; i < at + 60 && i < archive.size(); ++i)
+        archive[i] = static_cast<char>(archive[i] ^ 0x5A);
+    WriteFile(Path("damaged.zip"), archive);
+
+    cFile file;
+    ASSERT_EQ(file.Open(Path("damaged.zip/big.txt"), "rb"), FILE_OPENED);
+    std::vector<uint8_t> bytes;
+    file.ReadAll(bytes);
+    EXPECT_LT(bytes.size(), 100000u);
+    EXPECT_TRUE(Logged("^7File^6: ^5Internal error in ZIP file - couldn't read file")) << LogText();
+}
+
+TEST_F(ZipTest, ClaimedSizeAboveTheLimitIsRefused)
+{
+    cFile file;
+    ASSERT_EQ(file.Open(Path("data.zip/big.txt"), "rb"), FILE_OPENED);
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(file.ReadAll(bytes, 1000));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(Logged("is larger than 1000 bytes"));
+}
