@@ -1,0 +1,179 @@
+// One running copy per user: a named lock (flock) and a channel (a Unix socket in the same
+// private folder) through which a later start asks the running window to come to the front.
+
+#include "compat/win32/Utf16.h"
+#include "compat/win32/WindowState.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+struct Win32Handle
+{
+    int fd;
+};
+
+namespace
+{
+thread_local DWORD g_lastError = ERROR_SUCCESS;
+
+// Our own folder, not reachable through a link, not open to others.
+bool PrivateFolder(const std::string& path, bool create)
+{
+    if (create && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st{};
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+           (st.st_mode & 0077) == 0;
+}
+
+bool SocketAddress(const std::string& className, sockaddr_un& address)
+{
+    const std::string dir = Win32RuntimeDir();
+    if (dir.empty())
+        return false;
+    const std::string path = dir + "/" + className + ".window";
+    std::memset(&address, 0, sizeof(address));
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size());
+    return true;
+}
+
+void Listen(HWND window)
+{
+    for (;;)
+    {
+        const int client = accept4(window->listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return;  // the socket was shut down
+        }
+        char command[32] = {};
+        const ssize_t n = read(client, command, sizeof(command) - 1);
+        close(client);
+        if (n <= 0)
+            continue;
+        if (std::strncmp(command, "raise", 5) == 0)
+            Win32PostFromThread(window, WM_COMPAT_RAISE, 0, 0);
+        else if (std::strncmp(command, "minimize", 8) == 0)
+            Win32PostFromThread(window, WM_COMPAT_MINIMIZE, 0, 0);
+    }
+}
+}  // namespace
+
+std::string Win32RuntimeDir()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/' && PrivateFolder(runtime, false))
+        return runtime;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string dir = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/quorvel-" +
+                            std::to_string(getuid());
+    return PrivateFolder(dir, true) ? dir : "";
+}
+
+HANDLE CreateMutexW(void*, BOOL, const char16_t* name)
+{
+    g_lastError = ERROR_SUCCESS;
+    const std::string dir = Win32RuntimeDir();
+    if (dir.empty() || !name)
+        return nullptr;
+    const std::string path = dir + "/" + Win32Utf16ToUtf8(name) + ".lock";
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return nullptr;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+    {
+        if (errno != EWOULDBLOCK)
+        {
+            close(fd);
+            return nullptr;
+        }
+        g_lastError = ERROR_ALREADY_EXISTS;
+    }
+    return new Win32Handle{fd};
+}
+
+BOOL CloseHandle(HANDLE handle)
+{
+    if (!handle)
+        return 0;
+    close(handle->fd);
+    delete handle;
+    return 1;
+}
+
+DWORD GetLastError()
+{
+    return g_lastError;
+}
+
+void Win32StartListening(HWND window)
+{
+    sockaddr_un address;
+    if (!SocketAddress(window->className, address))
+        return;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    unlink(address.sun_path);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(fd, 4) != 0)
+    {
+        close(fd);
+        return;
+    }
+    window->listenFd = fd;
+    window->listener = std::thread(Listen, window);
+}
+
+void Win32StopListening(HWND window)
+{
+    if (window->listenFd < 0)
+        return;
+    shutdown(window->listenFd, SHUT_RDWR);
+    window->listener.join();
+    close(window->listenFd);
+    window->listenFd = -1;
+    sockaddr_un address;
+    if (SocketAddress(window->className, address))
+        unlink(address.sun_path);
+}
+
+HWND Win32ConnectRemote(const std::string& className)
+{
+    sockaddr_un address;
+    if (!SocketAddress(className, address))
+        return nullptr;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return nullptr;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+    {
+        close(fd);
+        return nullptr;
+    }
+    HWND remote = new Win32Window;
+    remote->className = className;
+    remote->remoteFd = fd;
+    return remote;
+}
+
+// The handle of another process's window serves one request.
+void Win32SendRemote(HWND window, const char* command)
+{
+    const ssize_t written = write(window->remoteFd, command, std::strlen(command));
+    (void)written;
+    close(window->remoteFd);
+    delete window;
+}
