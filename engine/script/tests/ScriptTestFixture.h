@@ -1,0 +1,73 @@
+#pragma once
+// A real Lua state and a captured log in a fresh temporary folder.
+
+#include "engine/gui/Console.h"
+#include "engine/gui/Log.h"
+#include "engine/script/Script.h"
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+class ScriptTestFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/vgk-script-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        m_log = std::make_unique<cLog>(1024.0f, 768.0f, m_dir + "/_log.html");
+        ASSERT_TRUE(CreateScript());
+    }
+
+    void TearDown() override
+    {
+        if (g_script)
+            DestroyScript();
+        m_log.reset();
+        ASSERT_EQ(std::system(("rm -rf '" + m_dir + "'").c_str()), 0);
+    }
+
+    std::string Path(const std::string& name) const { return m_dir + "/" + name; }
+
+    static void WriteFile(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+
+    // Every console line logged so far, each followed by "\n".
+    std::string LogText() const
+    {
+        std::string text;
+        for (const std::string& line : m_log->GetConsole()->GetLines())
+            text += line + "\n";
+        return text;
+    }
+
+    // The string value of a Lua expression, evaluated in the program's state.
+    static std::string Eval(const std::string& expression)
+    {
+        if (RunScriptBuffer("__result = tostring(" + expression + ")") != 0)
+            return "<error>";
+        return GetGlobalString("__result");
+    }
+
+    static std::string GetGlobalString(const char* name)
+    {
+        lua_getglobal(g_script, name);
+        const char* text = lua_tostring(g_script, -1);
+        std::string value = text ? text : "<nil>";
+        lua_pop(g_script, 1);
+        return value;
+    }
+
+    std::string m_dir;
+    std::unique_ptr<cLog> m_log;
+};
+
