@@ -65,7 +65,8 @@ public:
     {
         cBatchVertex* v = Push(texture, 6);
         if (v)
-            WriteQuad(v, uv, screen.x, screen.y, screen.x + screen.w, screen.y + screen.h, color);
+            WriteQuad(v, screen.x, screen.y, screen.x + screen.w, screen.y + screen.h, uv.x, uv.y,
+                      uv.x + uv.w, uv.y + uv.h, color);
     }
     // A 9-slice frame: the corners keep their size, edges stretch along one axis, the
     // centre (optional) along both.
@@ -88,6 +89,10 @@ public:
     const cBatchVertex* GetVertices() const { return m_vertices.get(); }
 
 private:
+    // Text with or without colour codes; color is read at the start and written at the end.
+    void PushGlyphs(const vgk::cFont* font, std::string_view text, const vec2& position,
+                    uint32_t* color, bool colorCodes);
+
     void OpenRun(vgk::cTexture* texture)
     {
         // At the limit the last run is taken over by the new texture.
@@ -103,13 +108,9 @@ private:
     }
 
     // Two triangles sharing the left-top and right-bottom corners.
-    static void WriteQuad(cBatchVertex* v, const rect& uv, float x0, float y0, float x1,
-                          float y1, uint32_t color)
+    static void WriteQuad(cBatchVertex* v, float x0, float y0, float x1, float y1, float u0,
+                          float v0, float u1, float v1, uint32_t color)
     {
-        const float u0 = uv.x;
-        const float v0 = uv.y;
-        const float u1 = uv.x + uv.w;
-        const float v1 = uv.y + uv.h;
         v[0] = {x0, y0, 0.0f, color, u0, v0};
         v[1] = {x1, y0, 0.0f, color, u1, v0};
         v[2] = {x0, y1, 0.0f, color, u0, v1};
