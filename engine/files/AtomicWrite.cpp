@@ -46,15 +46,21 @@ bool WriteFileAtomic(const cFilePath& path, const void* data, size_t size)
 
     // Only a regular file is replaced: a rename over a device, a pipe or a folder would
     // swap the thing itself for a plain file.
+    // A file that exists keeps its permissions.
+    mode_t mode = kFileMode;
     struct stat existing;
-    if (stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
-        return Fail(target, "", EINVAL);
+    if (stat(target.c_str(), &existing) == 0)
+    {
+        if (!S_ISREG(existing.st_mode))
+            return Fail(target, "", EINVAL);
+        mode = existing.st_mode & 0777;
+    }
 
     std::string temporary = target + ".tmpXXXXXX";
     const int fd = mkstemp(&temporary[0]);
     if (fd < 0)
         return Fail(target, "", errno);
-    const bool written = fchmod(fd, kFileMode) == 0 &&
+    const bool written = fchmod(fd, mode) == 0 &&
                          WriteAllBytes(fd, static_cast<const uint8_t*>(data), size) && fsync(fd) == 0;
     const int writeError = errno;
     if (close(fd) != 0 || !written)

@@ -152,4 +152,13 @@ TEST_F(BinaryFileTest, OnlyRegularFilesAreReplaced)
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_TRUE(WriteFileAtomic(cFilePath(Path("new.txt")), "data"));
     EXPECT_EQ(ReadFile(Path("new.txt")), "data");
+    ASSERT_EQ(stat(Path("new.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+
+    // A replaced file keeps its permissions.
+    ASSERT_EQ(chmod(Path("new.txt").c_str(), 0600), 0);
+    EXPECT_TRUE(WriteFileAtomic(cFilePath(Path("new.txt")), "more"));
+    ASSERT_EQ(stat(Path("new.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadFile(Path("new.txt")), "more");
 }
