@@ -4,6 +4,9 @@
 #include "engine/gui/Log.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowFunction.h"
+#include "engine/render/Batch.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/Render.h"
 
 #include <algorithm>
 
@@ -46,6 +49,61 @@ void cGUI::SetClientRect(int x, int y, int width, int height)
     m_clientY = y;
     m_clientWidth = width;
     m_clientHeight = height;
+}
+
+namespace
+{
+void ResetRenderStates()
+{
+    if (!g_render)
+        return;
+    g_render->SetBlend(0, 0);
+    g_render->SetAlphaTest(0, 0.0f);
+    g_render->SetVertexFormat(cVertexFormat::Vertex2D());
+    g_render->SetViewport(0, 0, 0, 0);
+}
+} // namespace
+
+void cGUI::Render()
+{
+    Begin2D(m_virtualWidth, m_virtualHeight, true);
+    if (g_render)
+    {
+        g_render->SetBlend(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
+        g_render->SetAlphaTest(D3DCMP_GREATER, 0.05f);
+    }
+    const std::vector<WindowPtr> shown = m_shown;
+    for (const WindowPtr& window : shown)
+        window->Call(GUI_DRAW, 0, 0);
+    ResetRenderStates();
+    if (m_cursorVisible)
+        DrawCursor();
+    ResetRenderStates();
+}
+
+void cGUI::DrawCursor()
+{
+    if (m_clientWidth <= 0 || m_clientHeight <= 0 || !m_batch)
+        return;
+    // Client pixels, in whatever viewport the frame has.
+    Begin2D(static_cast<float>(m_clientWidth), static_cast<float>(m_clientHeight), false);
+    if (g_render)
+    {
+        g_render->SetBlend(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
+        g_render->SetAlphaTest(D3DCMP_GREATER, 12.0f / 255.0f);
+    }
+    rect r{m_cursor.x, m_cursor.y, m_cursor.w, m_cursor.h};
+    if (m_cursor.align & 2)
+        r.x -= r.w * 0.5f;
+    if (m_cursor.align & 4)
+        r.x -= r.w;
+    if (m_cursor.align & 0x10)
+        r.y -= r.h * 0.5f;
+    if (m_cursor.align & 8)
+        r.y -= r.h;
+    m_batch->Clear();
+    m_batch->PushQuad(m_cursor.texture, rect{0.0f, 0.0f, 1.0f, 1.0f}, r, 0xFFFFFFFF);
+    m_batch->Flush();
 }
 
 void cGUI::Update(float dt)
