@@ -1,0 +1,37 @@
+#pragma once
+// Turns a source at any rate and channel count into the mixer's 44,100 Hz stereo, by linear
+// interpolation. Mono plays on both sides; of more channels the first two are kept.
+
+#include "compat/bass/PcmSource.h"
+
+#include <vector>
+
+class cResampler
+{
+public:
+    static const int kOutputRate = 44100;
+
+    explicit cResampler(std::unique_ptr<cPcmSource> source);
+
+    // Interleaved stereo frames; fewer than asked only at the end of the source.
+    int Read(float* out, int frames);
+    bool Rewind();
+    int GetOrder() { return m_source->GetOrder(); }
+    bool SetOrder(int order, int row);
+
+private:
+    bool Fetch(float frame[2]);
+    void Restart();
+
+    std::unique_ptr<cPcmSource> m_source;
+    std::vector<float> m_block;
+    int m_blockFrames = 0;
+    int m_blockPos = 0;
+    double m_step;
+    double m_frac = 0.0;
+    float m_prev[2] = {};
+    float m_next[2] = {};
+    bool m_started = false;
+    bool m_hasNext = false;
+    bool m_ended = false;
+};
