@@ -5,11 +5,11 @@
 
 cLog* g_log = nullptr;
 
-cLog::cLog(float consoleWidth, float consoleHeight, const std::string& logPath)
+cLog::cLog(float consoleWidth, float consoleHeight)
 {
     g_log = this;
     m_console = new cConsole(consoleWidth, consoleHeight, consoleHeight * 5.0f / 6.0f);
-    m_file = new cLogFile(logPath);
+    m_file = new cLogFile();
 }
 
 cLog::~cLog()

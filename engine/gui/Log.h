@@ -3,16 +3,15 @@
 
 #include "engine/base/Format.h"
 
-#include <string>
-
 class cConsole;
 class cLogFile;
 
 class cLog
 {
 public:
-    // Creates the console (dropping to five sixths of the height) and opens the HTML log at logPath.
-    cLog(float consoleWidth, float consoleHeight, const std::string& logPath);
+    // Creates the console (dropping to five sixths of the height), then opens the HTML log
+    // "{AppPath}/_log.html".
+    cLog(float consoleWidth, float consoleHeight);
     ~cLog();
 
     cConsole* GetConsole() const { return m_console; }

@@ -1,5 +1,8 @@
 #include "engine/gui/LogFile.h"
 
+#include "engine/files/FilePath.h"
+#include "engine/files/FileSystem.h"
+
 namespace
 {
 const char kHeader[] =
@@ -38,11 +41,14 @@ const char* ColorSpan(char code)
 }
 } // namespace
 
-cLogFile::cLogFile(const std::string& path)
+cLogFile::cLogFile()
 {
-    m_stream = std::fopen(path.c_str(), "wb");
+    CreateFolder("{AppPath}");
+    const cFilePath path("{AppPath}/_log.html");
+    m_stream = std::fopen(path.GetFullPath().c_str(), "wb");
     if (!m_stream)
         return;
+    GrantEveryoneAccess(path);
     WriteRaw(kHeader);
     std::fflush(m_stream);
 }

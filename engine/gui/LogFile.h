@@ -10,8 +10,9 @@
 class cLogFile
 {
 public:
-    // Opens path for writing and writes the header; on failure every write is skipped.
-    explicit cLogFile(const std::string& path);
+    // Creates "{AppPath}", replaces "{AppPath}/_log.html" and writes the header; when the file
+    // cannot be opened every write is skipped.
+    cLogFile();
     ~cLogFile();
 
     bool IsOpen() const { return m_stream != nullptr; }

@@ -3,6 +3,7 @@
 // ZIP writers.
 
 #include "engine/gui/Console.h"
+#include "engine/files/PathVariables.h"
 #include "engine/gui/Log.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ protected:
         char pattern[] = "/tmp/vgk-files-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
-        m_log = std::make_unique<cLog>(1024.0f, 768.0f, m_dir + "/_log.html");
+        SetPathVariable(PATHVAR_APP, m_dir);
+        m_log = std::make_unique<cLog>(1024.0f, 768.0f);
     }
 
     void TearDown() override

@@ -1,9 +1,11 @@
 #include "engine/gui/Console.h"
 #include "engine/gui/Log.h"
 #include "engine/gui/LogFile.h"
+#include "engine/files/PathVariables.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -21,9 +23,12 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
         m_path = m_dir + "/_log.html";
+        m_savedApp = GetPathVariable(PATHVAR_APP);
+        SetPathVariable(PATHVAR_APP, m_dir);
     }
     void TearDown() override
     {
+        SetPathVariable(PATHVAR_APP, m_savedApp);
         unlink(m_path.c_str());
         rmdir(m_dir.c_str());
     }
@@ -45,13 +50,14 @@ protected:
 
     std::string m_dir;
     std::string m_path;
+    std::string m_savedApp;
 };
 } // namespace
 
 TEST_F(LogTest, GoldenFileFromHeaderToFooter)
 {
     {
-        cLog log(1024, 768, m_path);
+        cLog log(1024, 768);
         Log("cGUI", "^5", "Window with name '%s' not found!", "menu");
         Log("cGame", "^4", "a<b & c");
         Log("cScript", "^6", " two  blanks");
@@ -87,7 +93,7 @@ TEST_F(LogTest, GoldenFileFromHeaderToFooter)
 
 TEST_F(LogTest, ColourCodesOpenAndCloseSpans)
 {
-    cLogFile file(m_path);
+    cLogFile file;
     file.WriteEscaped("^4red\n");
     file.WriteEscaped("^1blue^6plain^");
     file.WriteEscaped("^FF0000FFx^^y");
@@ -101,7 +107,7 @@ TEST_F(LogTest, ColourCodesOpenAndCloseSpans)
 // A span left open by a message is closed by the entry and once more by the next break.
 TEST_F(LogTest, SpanOpenedInsideEntryStaysFlagged)
 {
-    cLogFile file(m_path);
+    cLogFile file;
     file.WriteEntry("text", "s", "^2green");
     file.WriteEscaped("\n");
     file.Close();
@@ -113,7 +119,7 @@ TEST_F(LogTest, SpanOpenedInsideEntryStaysFlagged)
 TEST_F(LogTest, LevelCodeChoosesClass)
 {
     {
-        cLog log(1024, 768, m_path);
+        cLog log(1024, 768);
         Log("a", "^6", "x");
         Log("b", "^9", "y");
         Log("c", "^4", "z");
@@ -126,7 +132,7 @@ TEST_F(LogTest, LevelCodeChoosesClass)
 
 TEST_F(LogTest, ConsoleReceivesColouredLine)
 {
-    cLog log(1024, 768, m_path);
+    cLog log(1024, 768);
     EXPECT_EQ(log.GetConsole()->GetDropHeight(), 640.0f);
     Log("cGUI", "^5", "Window with name '%s' not found!", "menu");
     ASSERT_EQ(log.GetConsole()->GetLines().size(), 1u);
@@ -135,10 +141,17 @@ TEST_F(LogTest, ConsoleReceivesColouredLine)
 
 TEST_F(LogTest, UnwritableFolderMeansNoFileButConsoleWorks)
 {
-    cLog log(1024, 768, m_dir + "/missing/sub/_log.html");
+    // A regular file where the folder should be: nothing can be created below it.
+    const std::string blocker = m_dir + "/blocker";
+    FILE* f = std::fopen(blocker.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    SetPathVariable(PATHVAR_APP, blocker + "/app");
+    cLog log(1024, 768);
     EXPECT_FALSE(log.GetFile()->IsOpen());
     Log("x", "^6", "still printed");
     EXPECT_EQ(log.GetConsole()->GetLines().size(), 1u);
+    unlink(blocker.c_str());
 }
 
 TEST(LogWithoutLogger, CallsAreDropped)

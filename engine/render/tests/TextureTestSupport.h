@@ -2,6 +2,7 @@
 // Shared by the render tests: a real log in a temporary folder whose console lines can be read.
 
 #include "engine/gui/Console.h"
+#include "engine/files/PathVariables.h"
 #include "engine/gui/Log.h"
 
 #include <cstdlib>
@@ -17,7 +18,8 @@ public:
         char pattern[] = "/tmp/vgk-render-XXXXXX";
         if (mkdtemp(pattern))
             m_dir = pattern;
-        m_log = std::make_unique<cLog>(1024.0f, 768.0f, m_dir + "/_log.html");
+        SetPathVariable(PATHVAR_APP, m_dir);
+        m_log = std::make_unique<cLog>(1024.0f, 768.0f);
     }
     ~cTestLog()
     {

@@ -2,6 +2,7 @@
 // A real Lua state and a captured log in a fresh temporary folder.
 
 #include "engine/gui/Console.h"
+#include "engine/files/PathVariables.h"
 #include "engine/gui/Log.h"
 #include "engine/script/Script.h"
 
@@ -21,7 +22,8 @@ protected:
         char pattern[] = "/tmp/vgk-script-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
-        m_log = std::make_unique<cLog>(1024.0f, 768.0f, m_dir + "/_log.html");
+        SetPathVariable(PATHVAR_APP, m_dir);
+        m_log = std::make_unique<cLog>(1024.0f, 768.0f);
         ASSERT_TRUE(CreateScript());
     }
 
