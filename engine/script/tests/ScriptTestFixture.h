@@ -1,6 +1,7 @@
 #pragma once
 // A real Lua state and a captured log in a fresh temporary folder.
 
+#include "engine/files/PathVariables.h"
 #include "engine/gui/Console.h"
 #include "engine/files/PathVariables.h"
 #include "engine/gui/Log.h"
