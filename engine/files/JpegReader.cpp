@@ -152,7 +152,9 @@ bool DecodeJpeg(jpeg_decompress_struct& cinfo, JpegErrorManager& err, cFile& fil
     {
         JSAMPROW row = intoImage ? pixels + static_cast<size_t>(cinfo.output_scanline) * rowBytes
                                  : out.scratchRow.data();
-        jpeg_read_scanlines(&cinfo, &row, 1);
+        // The source never suspends once data came; a stall would otherwise spin forever.
+        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1)
+            return false;
     }
     jpeg_finish_decompress(&cinfo);
     return true;
