@@ -1,0 +1,10 @@
+-- The first start: the player names the new profile; there is no way around it.
+function FillWindow(win)
+  ui.window(win, true)
+  ui.backdrop(win)
+  ui.frame(win, "panel", 292, 254, 440, 260)
+  ui.title(win, "title", "[profile_new_title]", 362, 486, 300)
+  ui.label(win, "prompt", "[profile_name_prompt]", 332, 420, 360, 32, ui.fonts.text, align.Center + align.Middle)
+  ui.edit(win, "name", 332, 370, 360, 40, 16)
+  ui.button(win, "ok", "[button_ok]", 427, 284, 170)
+end

@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "tools/datagen/ArtItem.h"
+
+namespace datagen {
+
+std::vector<ArtItem> GuiArt();       // texture/gui
+std::vector<ArtItem> ScreenArt();    // texture/splash, texture/system, texture/locale/en
+std::vector<ArtItem> PortraitArt();  // texture/speech (talk faces), texture/achieve
+
+// The talk roles and the achievement ids that have pictures.
+const std::vector<std::string>& TalkRoles();
+const std::vector<std::string>& AchievementIds();
+
+}  // namespace datagen

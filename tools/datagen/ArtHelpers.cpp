@@ -1,0 +1,40 @@
+#include "tools/datagen/ArtHelpers.h"
+
+#include <algorithm>
+
+namespace datagen {
+
+using namespace palette;
+
+void Badge(Canvas& c, TextPainter& text, uint32_t color, const std::string& label) {
+  const float s = float(std::min(c.Width(), c.Height()));
+  const float cx = c.Width() * 0.5f, cy = c.Height() * 0.5f, r = s * 0.46f;
+  c.FillCircle(cx, cy + s * 0.02f, r, Rgb(kInk, 180));
+  c.FillCircle(cx, cy, r - 1, Rgb(color));
+  c.StrokeCircle(cx, cy, r - 2, s * 0.05f, Rgb(kCream));
+  c.FillEllipse(cx, cy - r * 0.5f, r * 0.6f, r * 0.25f, Color{255, 255, 255, 50});
+  const float size = text.Fit(label, s * 0.36f, r * 1.6f);
+  text.Centered(c, label, cx, cy, size, Rgb(kCream), Rgb(kInk), std::max(1.0f, s / 40));
+}
+
+void Tile(Canvas& c, TextPainter& text, uint32_t color, const std::string& label) {
+  const float w = float(c.Width()), h = float(c.Height());
+  c.VerticalGradient(2, 2, w - 4, h - 4, 6, Shade(Rgb(color), 1.25f), Rgb(color));
+  c.StrokeRoundRect(2, 2, w - 4, h - 4, 6, 2, Rgb(kInk));
+  const float size = text.Fit(label, h * 0.34f, w - 8);
+  text.Centered(c, label, w * 0.5f, h * 0.5f, size, Rgb(kCream), Rgb(kInk), 1);
+}
+
+void Caption(Canvas& c, TextPainter& text, const std::string& label, float y, float size) {
+  size = text.Fit(label, size, c.Width() * 0.92f);
+  text.Centered(c, label, c.Width() * 0.5f, y, size, Rgb(kCream), Rgb(kInk), std::max(1.5f, size / 12));
+}
+
+void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes) {
+  const float head = height * 0.16f;
+  c.FillRoundRect(cx - height * 0.2f, baseY - height * 0.62f, height * 0.4f, height * 0.62f, height * 0.12f,
+                  Rgb(clothes));
+  c.FillCircle(cx, baseY - height * 0.62f - head * 0.9f, head, Rgb(kSkin));
+}
+
+}  // namespace datagen

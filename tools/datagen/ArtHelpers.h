@@ -1,0 +1,20 @@
+#pragma once
+// Shared shapes of the stand-in art.
+#include <string>
+
+#include "tools/datagen/Canvas.h"
+#include "tools/datagen/Palette.h"
+#include "tools/datagen/TextPainter.h"
+
+namespace datagen {
+
+// A round badge with a short readable label: the look of every icon without a pictogram.
+void Badge(Canvas& c, TextPainter& text, uint32_t color, const std::string& label);
+// A rounded tile with a label: the editor's toolbar icons.
+void Tile(Canvas& c, TextPainter& text, uint32_t color, const std::string& label);
+// A label fitted to the width at the bottom of a picture, in cream with a dark outline.
+void Caption(Canvas& c, TextPainter& text, const std::string& label, float y, float size);
+// A simple person: head and body, facing the viewer.
+void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes);
+
+}  // namespace datagen

@@ -1,0 +1,187 @@
+// Pictures of the GUI: cursor, side bars, message box icons, cups, bonus gauge, editor icons,
+// goal icons, bonus icons, progress and target marks, the tutorial arrow.
+#include <cmath>
+
+#include "tools/datagen/ArtCatalogue.h"
+#include "tools/datagen/ArtHelpers.h"
+
+namespace datagen {
+
+using namespace palette;
+
+namespace {
+
+ArtItem Item(const std::string& name, int w, int h, std::function<void(Canvas&, TextPainter&)> draw,
+             bool sprite = true) {
+  ArtItem item;
+  item.folder = "gui";
+  item.name = name;
+  item.width = w;
+  item.height = h;
+  item.sprite = sprite;
+  item.draw = std::move(draw);
+  return item;
+}
+
+ArtItem Strip(ArtItem item, int frames, float fps) {
+  item.columns = item.frames = frames;
+  item.width *= frames;
+  item.fps = fps;
+  return item;
+}
+
+void MessageIcon(Canvas& c, TextPainter& text, uint32_t color, const std::string& mark, bool triangle) {
+  const float s = float(c.Width());
+  if (triangle) {
+    c.FillPolygon({{s * 0.5f, s * 0.06f}, {s * 0.97f, s * 0.9f}, {s * 0.03f, s * 0.9f}}, Rgb(kInk));
+    c.FillPolygon({{s * 0.5f, s * 0.14f}, {s * 0.89f, s * 0.85f}, {s * 0.11f, s * 0.85f}}, Rgb(color));
+    text.Centered(c, mark, s * 0.5f, s * 0.6f, s * 0.5f, Rgb(kInk));
+    return;
+  }
+  c.FillCircle(s * 0.5f, s * 0.5f, s * 0.46f, Rgb(kInk));
+  c.FillCircle(s * 0.5f, s * 0.5f, s * 0.41f, Rgb(color));
+  text.Centered(c, mark, s * 0.5f, s * 0.5f, s * 0.56f, Rgb(kCream), Rgb(kInk), 1.5f);
+}
+
+void Cup(Canvas& c, uint32_t metal, const std::string& label, TextPainter& text) {
+  const Color m = Rgb(metal), dark = Shade(Rgb(metal), 0.65f), light = Shade(Rgb(metal), 1.4f);
+  c.StrokeCircle(26, 44, 15, 7, dark);   // handles
+  c.StrokeCircle(102, 44, 15, 7, dark);
+  c.FillPolygon({{24, 18}, {104, 18}, {94, 62}, {80, 78}, {48, 78}, {34, 62}}, m);
+  c.FillEllipse(64, 18, 40, 7, light);
+  c.FillEllipse(64, 18, 33, 4, dark);
+  c.FillRect(56, 76, 16, 18, dark);
+  c.FillRoundRect(36, 92, 56, 12, 3, m);
+  c.FillRoundRect(30, 102, 68, 16, 4, dark);
+  c.FillEllipse(48, 42, 6, 16, Color{255, 255, 255, 90});
+  text.Centered(c, label, 64, 110, 11, Rgb(kCream), Rgb(kInk), 1);
+}
+
+void Arrow(Canvas& c, float offset) {
+  // Points to the bottom-left corner: the unmirrored arrow lies up and to the right of its focus.
+  const float o = offset;
+  c.FillPolygon({{6 + o, 58 - o}, {8 + o, 26 - o}, {18 + o, 36 - o}, {44 + o, 10 - o}, {54 + o, 20 - o},
+                 {28 + o, 46 - o}, {38 + o, 56 - o}},
+                Rgb(kInk));
+  c.FillPolygon({{10 + o, 54 - o}, {11 + o, 32 - o}, {18 + o, 40 - o}, {44 + o, 14 - o}, {50 + o, 20 - o},
+                 {24 + o, 46 - o}, {32 + o, 53 - o}},
+                Rgb(kAmber));
+}
+
+struct Labelled {
+  const char* name;
+  uint32_t color;
+  const char* label;
+};
+
+}  // namespace
+
+std::vector<ArtItem> GuiArt() {
+  std::vector<ArtItem> items;
+  items.push_back(Item("cursor_pointer", 32, 32, [](Canvas& c, TextPainter&) {
+    const std::vector<Point> arrow{{2, 1}, {2, 25}, {8, 19}, {13, 30}, {18, 28}, {13, 18}, {21, 18}};
+    c.FillPolygon(arrow, Rgb(kInk));
+    c.FillPolygon({{4, 5}, {4, 21}, {8.5f, 16.5f}, {13.5f, 27}, {16, 26}, {11, 16}, {17, 16}}, Rgb(kCream));
+  }, false));
+  items.push_back(Item("widescreen", 64, 256, [](Canvas& c, TextPainter&) {
+    c.VerticalGradient(0, 0, 64, 256, 0, Rgb(kPanelLight), Rgb(kInk));
+    for (int y = 8; y < 256; y += 32) c.FillCircle(32, float(y + 8), 4, Rgb(kTealDark));
+    c.FillRect(60, 0, 4, 256, Rgb(kAmberDark));
+  }, false));
+  items.push_back(Item("icon_error", 64, 64, [](Canvas& c, TextPainter& t) { MessageIcon(c, t, kRed, "×", false); }, false));
+  items.push_back(Item("icon_info", 64, 64, [](Canvas& c, TextPainter& t) { MessageIcon(c, t, kSea, "i", false); }, false));
+  items.push_back(Item("icon_warning", 64, 64, [](Canvas& c, TextPainter& t) { MessageIcon(c, t, kAmber, "!", true); }, false));
+  items.push_back(Item("icon_question", 64, 64, [](Canvas& c, TextPainter& t) { MessageIcon(c, t, kTeal, "?", false); }, false));
+
+  items.push_back(Item("gui_cup_gold", 128, 128, [](Canvas& c, TextPainter& t) { Cup(c, kGold, "GOLD", t); }));
+  items.push_back(Item("gui_cup_silver", 128, 128, [](Canvas& c, TextPainter& t) { Cup(c, kSilver, "SILVER", t); }));
+  items.push_back(Item("gui_cup_bronze", 128, 128, [](Canvas& c, TextPainter& t) { Cup(c, kBronze, "BRONZE", t); }));
+
+  items.push_back(Item("gui_bonus_back", 64, 64, [](Canvas& c, TextPainter&) {
+    c.FillCircle(32, 33, 31, Rgb(kInk, 200));
+    c.FillCircle(32, 32, 29, Rgb(kPanelLight));
+    c.StrokeCircle(32, 32, 29, 3, Rgb(kAmber));
+  }));
+  items.push_back(Item("gui_bonus_progress", 64, 64, [](Canvas& c, TextPainter&) {
+    c.FillRect(0, 0, 64, 64, Rgb(kInk, 150));  // the sector of time used darkens the bonus
+  }));
+  items.push_back(Item("gui_bonus_glass", 64, 64, [](Canvas& c, TextPainter&) {
+    c.FillEllipse(26, 18, 18, 9, Color{255, 255, 255, 80});
+    c.StrokeCircle(32, 32, 27, 2, Color{255, 255, 255, 60});
+  }));
+
+  static const Labelled bonuses[] = {
+      {"bonus", kAmber, "?"},          {"bonus_fast_people", kTeal, "Run"},
+      {"bonus_fast_food", kFood, "Food"}, {"bonus_fast_wood", kWood, "Wood"},
+      {"bonus_fast_money", kAmberDark, "Gold"}, {"bonus_fast_helicopter", kSea, "Heli"},
+      {"bonus_fast_boat", kSea, "Boat"},
+  };
+  for (const Labelled& b : bonuses)
+    items.push_back(Item(b.name, 48, 48, [b](Canvas& c, TextPainter& t) { Badge(c, t, b.color, b.label); }));
+
+  items.push_back(Item("editor_empty", 40, 40, [](Canvas& c, TextPainter&) {
+    c.FillRoundRect(1, 1, 38, 38, 6, Rgb(kPanel, 220));
+    c.StrokeRoundRect(1, 1, 38, 38, 6, 2, Rgb(kTealDark));
+  }));
+  static const Labelled editor[] = {
+      {"editor_info", kSea, "Info"},      {"editor_freeze", kTeal, "Lock"},
+      {"editor_save", kGreen, "Save"},    {"editor_sort", kTeal, "Sort"},
+      {"editor_back", kGrey, "Back"},     {"editor_node", kAmberDark, "Node"},
+      {"editor_level", kTeal, "Level"},   {"editor_level_add", kGreen, "New"},
+      {"editor_road", kWood, "Road"},     {"editor_road_edit", kWood, "Path"},
+      {"editor_prev", kTeal, "<"},        {"editor_next", kTeal, ">"},
+      {"editor_level_up", kTeal, "Up"},   {"editor_level_down", kTeal, "Down"},
+      {"editor_level_del", kRed, "Del"},
+  };
+  for (const Labelled& e : editor)
+    items.push_back(Item(e.name, 40, 40, [e](Canvas& c, TextPainter& t) { Tile(c, t, e.color, e.label); }));
+
+  static const Labelled tasks[] = {
+      {"task_people", kTeal, "People"},  {"task_worker", kAmberDark, "Crew"},
+      {"task_marauder", kRed, "Thief"},  {"task_cop", kSea, "Cop"},
+      {"task_train", kGrey, "Train"},    {"task_house", kWood, "House"},
+      {"task_burger", kFood, "Food"},    {"task_heliport", kSea, "Heli"},
+      {"task_seaport", kSea, "Port"},    {"task_terminal", kGrey, "Term"},
+      {"task_hospital", kRed, "Med"},    {"task_firestation", kRed, "Fire"},
+      {"task_police", kSea, "Police"},   {"task_fire", kAmberDark, "Blaze"},
+      {"task_rabbit", kGrey, "Hare"},    {"task_rabbit_color", kAmber, "Hare"},
+      {"task_chip", kWood, "Chip"},      {"task_money", kGold, "Gold"},
+      {"task_food", kFood, "Food"},      {"task_wood", kWood, "Wood"},
+      {"task_gas", kGas, "Gas"},
+  };
+  for (const Labelled& k : tasks)
+    items.push_back(Item(k.name, 48, 48, [k](Canvas& c, TextPainter& t) { Badge(c, t, k.color, k.label); }));
+
+  // Two rows: frame 0 the empty bar, frame 1 its fill.
+  ArtItem progress = Item("progress", 64, 24, [](Canvas& c, TextPainter&) {
+    c.FillRoundRect(0, 0, 64, 12, 5, Rgb(kInk, 220));
+    c.StrokeRoundRect(0, 0, 64, 12, 5, 1.5f, Rgb(kCream));
+    c.FillRoundRect(2, 14, 60, 8, 4, Rgb(kGreen));
+  });
+  progress.rows = progress.frames = 2;
+  items.push_back(progress);
+  items.push_back(Strip(Item("target", 32, 32, [](Canvas& c, TextPainter&) {
+    for (int f = 0; f < 4; ++f) {
+      const float cx = 16 + 32.0f * f, r = 9 + f * 1.5f;
+      c.StrokeCircle(cx, 16, r, 3, Rgb(kAmber));
+      c.Line(cx - r - 4, 16, cx - r + 3, 16, 2, Rgb(kAmber));
+      c.Line(cx + r - 3, 16, cx + r + 4, 16, 2, Rgb(kAmber));
+    }
+  }), 4, 8));
+  items.push_back(Strip(Item("highlight", 64, 64, [](Canvas& c, TextPainter&) {
+    for (int f = 0; f < 2; ++f) {
+      c.FillCircle(32 + 64.0f * f, 32, 30, Color{255, 230, 150, uint8_t(f ? 70 : 40)});
+      c.StrokeCircle(32 + 64.0f * f, 32, 28, 3, Color{255, 210, 90, uint8_t(f ? 220 : 150)});
+    }
+  }), 2, 4));
+  items.push_back(Strip(Item("gui_arrow", 64, 64, [](Canvas& c, TextPainter&) {
+    for (int f = 0; f < 4; ++f) {
+      Canvas one(64, 64);
+      Arrow(one, 3.0f * std::sin(f * 1.5707964f) + 2);
+      c.Draw(one, 64 * f, 0);
+    }
+  }), 4, 6));
+  return items;
+}
+
+}  // namespace datagen

@@ -1,0 +1,147 @@
+#include "tools/datagen/GuiAtlas.h"
+
+#include <sstream>
+
+#include "tools/datagen/Palette.h"
+
+namespace datagen {
+
+using namespace palette;
+
+const std::vector<AtlasRegion>& GuiAtlasRegions() {
+  // States of a cell lie next to it: buttons and slider tracks below, check box and thumb hover
+  // to the right, a checked box one row below; the layouts only name the normal cell.
+  static const std::vector<AtlasRegion> regions = {
+      {"button", 0, 0, 128, 40, 14},     {"panel", 128, 0, 128, 128, 30},
+      {"inset", 256, 0, 64, 64, 14},     {"edit", 320, 0, 64, 32, 8},
+      {"tooltip", 384, 0, 64, 64, 16},   {"listsel", 448, 0, 64, 32, 8},
+      {"check", 0, 160, 32, 32, 0},      {"track", 64, 160, 128, 16, 8},
+      {"thumb", 192, 160, 32, 32, 0},    {"vtrack", 256, 160, 16, 128, 8},
+      {"bar", 0, 224, 256, 24, 0},       {"barback", 288, 160, 64, 24, 10},
+      {"timebar", 0, 256, 256, 24, 0},   {"pie", 288, 192, 32, 32, 0},
+      {"pieback", 320, 192, 64, 64, 0},  {"ribbon", 256, 320, 256, 48, 24},
+      {"shade", 496, 496, 16, 16, 0},    {"header", 0, 288, 256, 40, 16},
+  };
+  return regions;
+}
+
+namespace {
+
+const AtlasRegion& Region(const std::string& name) {
+  for (const AtlasRegion& r : GuiAtlasRegions())
+    if (r.name == name) return r;
+  return GuiAtlasRegions().front();
+}
+
+void ButtonCell(Canvas& c, int x, int y, int w, int h, Color top, Color bottom, Color rim) {
+  c.FillRoundRect(x + 1, y + 2, w - 2, h - 2, 12, Rgb(kInk, 200));
+  c.VerticalGradient(x + 1, y + 1, w - 2, h - 4, 11, top, bottom);
+  c.StrokeRoundRect(x + 1, y + 1, w - 2, h - 4, 11, 2, rim);
+  c.FillRoundRect(x + 8, y + 4, w - 16, 5, 2.5f, Color{255, 255, 255, 60});
+}
+
+void CheckCell(Canvas& c, int x, int y, bool hovered, bool checked) {
+  const Color rim = hovered ? Rgb(kAmber) : Rgb(kTealLight);
+  c.FillRoundRect(x + 3, y + 3, 26, 26, 6, Rgb(kInk));
+  c.StrokeRoundRect(x + 3, y + 3, 26, 26, 6, 2.5f, rim);
+  if (checked) {
+    c.Line(x + 9, y + 16, x + 14, y + 22, 4, Rgb(kAmber));
+    c.Line(x + 14, y + 22, x + 24, y + 9, 4, Rgb(kAmber));
+  }
+}
+
+}  // namespace
+
+Canvas DrawGuiAtlas() {
+  Canvas c(kGuiAtlasSize, kGuiAtlasSize);
+  const AtlasRegion& b = Region("button");
+  ButtonCell(c, b.x, b.y, b.w, b.h, Rgb(kTealLight), Rgb(kTeal), Rgb(kAmber));               // normal
+  ButtonCell(c, b.x, b.y + 40, b.w, b.h, Rgb(kTealDark), Rgb(kTeal), Rgb(kAmberDark));       // pressed
+  ButtonCell(c, b.x, b.y + 80, b.w, b.h, Shade(Rgb(kTealLight), 1.3f), Rgb(kTealLight), Rgb(kCream));
+  ButtonCell(c, b.x, b.y + 120, b.w, b.h, Rgb(kGrey), Shade(Rgb(kGrey), 0.7f), Shade(Rgb(kGrey), 1.3f));
+
+  const AtlasRegion& p = Region("panel");
+  c.FillRoundRect(p.x + 2, p.y + 4, p.w - 4, p.h - 4, 22, Rgb(kInk, 170));
+  c.VerticalGradient(p.x + 2, p.y + 2, p.w - 4, p.h - 6, 20, Rgb(kPanelLight, 245), Rgb(kPanel, 245));
+  c.StrokeRoundRect(p.x + 2, p.y + 2, p.w - 4, p.h - 6, 20, 4, Rgb(kAmber));
+  c.StrokeRoundRect(p.x + 9, p.y + 9, p.w - 18, p.h - 20, 14, 1.5f, Rgb(kAmberDark, 180));
+
+  const AtlasRegion& i = Region("inset");
+  c.FillRoundRect(i.x + 1, i.y + 1, i.w - 2, i.h - 2, 10, Rgb(kInk, 220));
+  c.StrokeRoundRect(i.x + 1, i.y + 1, i.w - 2, i.h - 2, 10, 2, Rgb(kTealDark));
+
+  const AtlasRegion& e = Region("edit");
+  c.FillRoundRect(e.x + 1, e.y + 1, e.w - 2, e.h - 2, 6, Rgb(kInk));
+  c.StrokeRoundRect(e.x + 1, e.y + 1, e.w - 2, e.h - 2, 6, 2, Rgb(kTealLight));
+
+  const AtlasRegion& t = Region("tooltip");
+  c.FillRoundRect(t.x + 1, t.y + 1, t.w - 2, t.h - 2, 12, Rgb(kPanel, 235));
+  c.StrokeRoundRect(t.x + 1, t.y + 1, t.w - 2, t.h - 2, 12, 3, Rgb(kAmber));
+
+  const AtlasRegion& l = Region("listsel");
+  c.FillRoundRect(l.x + 1, l.y + 1, l.w - 2, l.h - 2, 7, Rgb(kTeal, 200));
+  c.StrokeRoundRect(l.x + 1, l.y + 1, l.w - 2, l.h - 2, 7, 1.5f, Rgb(kAmber));
+
+  const AtlasRegion& k = Region("check");
+  CheckCell(c, k.x, k.y, false, false);
+  CheckCell(c, k.x + 32, k.y, true, false);
+  CheckCell(c, k.x, k.y + 32, false, true);
+  CheckCell(c, k.x + 32, k.y + 32, true, true);
+
+  const AtlasRegion& tr = Region("track");
+  for (int row = 0; row < 2; ++row) {
+    c.FillRoundRect(tr.x + 1, tr.y + row * 16 + 4, tr.w - 2, 8, 4, Rgb(kInk));
+    c.StrokeRoundRect(tr.x + 1, tr.y + row * 16 + 4, tr.w - 2, 8, 4, 1.5f, row ? Rgb(kAmber) : Rgb(kTealLight));
+  }
+  const AtlasRegion& vt = Region("vtrack");
+  for (int col = 0; col < 2; ++col) {
+    c.FillRoundRect(vt.x + col * 16 + 4, vt.y + 1, 8, vt.h - 2, 4, Rgb(kInk));
+    c.StrokeRoundRect(vt.x + col * 16 + 4, vt.y + 1, 8, vt.h - 2, 4, 1.5f, col ? Rgb(kAmber) : Rgb(kTealLight));
+  }
+  const AtlasRegion& th = Region("thumb");
+  for (int col = 0; col < 2; ++col) {
+    const float cx = th.x + col * 32 + 16.0f, cy = th.y + 16.0f;
+    c.FillCircle(cx, cy + 1, 12, Rgb(kInk, 200));
+    c.FillCircle(cx, cy, 11, col ? Rgb(kCream) : Rgb(kAmber));
+    c.StrokeCircle(cx, cy, 11, 2, Rgb(kAmberDark));
+  }
+
+  const AtlasRegion& bar = Region("bar");
+  c.VerticalGradient(bar.x, bar.y + 2, bar.w, bar.h - 4, 0, Shade(Rgb(kAmber), 1.3f), Rgb(kAmberDark));
+  const AtlasRegion& tb = Region("timebar");
+  c.VerticalGradient(tb.x, tb.y + 2, tb.w, tb.h - 4, 0, Shade(Rgb(kGreen), 1.3f), Shade(Rgb(kGreen), 0.7f));
+  const AtlasRegion& bb = Region("barback");
+  c.FillRoundRect(bb.x + 1, bb.y + 1, bb.w - 2, bb.h - 2, 8, Rgb(kInk, 230));
+  c.StrokeRoundRect(bb.x + 1, bb.y + 1, bb.w - 2, bb.h - 2, 8, 2, Rgb(kAmber));
+
+  const AtlasRegion& pie = Region("pie");
+  c.FillRect(pie.x, pie.y, pie.w, pie.h, Rgb(kAmber, 230));
+  const AtlasRegion& pb = Region("pieback");
+  c.FillCircle(pb.x + 32, pb.y + 32, 30, Rgb(kInk, 220));
+  c.StrokeCircle(pb.x + 32, pb.y + 32, 29, 3, Rgb(kAmber));
+
+  const AtlasRegion& rb = Region("ribbon");
+  c.VerticalGradient(rb.x + 2, rb.y + 4, rb.w - 4, rb.h - 8, 10, Shade(Rgb(kAmber), 1.15f), Rgb(kAmberDark));
+  c.StrokeRoundRect(rb.x + 2, rb.y + 4, rb.w - 4, rb.h - 8, 10, 2, Rgb(kInk));
+
+  const AtlasRegion& hd = Region("header");
+  c.VerticalGradient(hd.x + 1, hd.y + 1, hd.w - 2, hd.h - 2, 12, Rgb(kPanelLight, 240), Rgb(kPanel, 240));
+  c.StrokeRoundRect(hd.x + 1, hd.y + 1, hd.w - 2, hd.h - 2, 12, 2, Rgb(kTealLight));
+
+  const AtlasRegion& sh = Region("shade");
+  c.FillRect(sh.x, sh.y, sh.w, sh.h, Rgb(kInk, 150));
+  return c;
+}
+
+std::string GuiAtlasScript() {
+  std::ostringstream s;
+  s << "-- Cells of the texture gui_system: {x, y, w, h, border} in pixels from its top-left corner.\n"
+    << "GuiAtlas = {\n  size = " << kGuiAtlasSize << ",\n";
+  for (const AtlasRegion& r : GuiAtlasRegions())
+    s << "  " << r.name << " = {" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << ", " << r.border
+      << "},\n";
+  s << "}\n";
+  return s.str();
+}
+
+}  // namespace datagen

@@ -1,0 +1,23 @@
+#pragma once
+// The GUI's system texture: one atlas of the control looks that the window layouts cut by name.
+#include <string>
+#include <vector>
+
+#include "tools/datagen/Canvas.h"
+
+namespace datagen {
+
+struct AtlasRegion {
+  std::string name;
+  int x, y, w, h;  // the normal cell, pixels, top-left origin
+  int border;      // 9-slice border in pixels (0 for plain pictures)
+};
+
+constexpr int kGuiAtlasSize = 512;
+
+const std::vector<AtlasRegion>& GuiAtlasRegions();
+Canvas DrawGuiAtlas();
+// Lua table GuiAtlas = { size = 512, <name> = {x, y, w, h, border}, ... } for the layouts.
+std::string GuiAtlasScript();
+
+}  // namespace datagen

@@ -1,0 +1,211 @@
+#include "tools/datagen/SoundSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "tools/datagen/OggWriter.h"
+
+namespace datagen {
+
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+
+enum class Wave { Sine, Square, Saw, Triangle, Noise };
+
+// A mono sketch mixed from notes, then spread to stereo.
+class Track {
+ public:
+  explicit Track(float seconds) : m_samples(size_t(seconds * kSampleRate), 0.0f) {}
+
+  // A note with a linear pitch glide from f0 to f1, an attack and an exponential decay.
+  void Note(float start, float length, float f0, float f1, Wave wave, float gain, float attack = 0.005f,
+            float decay = 0.0f) {
+    const size_t s0 = size_t(start * kSampleRate);
+    const size_t n = size_t(length * kSampleRate);
+    float phase = 0;
+    for (size_t i = 0; i < n && s0 + i < m_samples.size(); ++i) {
+      const float t = float(i) / kSampleRate;
+      const float f = f0 + (f1 - f0) * t / length;
+      phase += f / kSampleRate;
+      phase -= std::floor(phase);
+      float env = std::min(1.0f, t / attack) * std::min(1.0f, (length - t) / 0.01f);
+      if (decay > 0) env *= std::exp(-t / decay);
+      m_samples[s0 + i] += Sample(wave, phase) * env * gain;
+    }
+  }
+
+  std::vector<float> Stereo(float pan = 0.0f) const {
+    std::vector<float> out(m_samples.size() * 2);
+    float peak = 0.001f;
+    for (float s : m_samples) peak = std::max(peak, std::fabs(s));
+    const float norm = peak > 0.9f ? 0.9f / peak : 1.0f;
+    for (size_t i = 0; i < m_samples.size(); ++i) {
+      out[i * 2] = m_samples[i] * norm * (1 - pan * 0.5f);
+      out[i * 2 + 1] = m_samples[i] * norm * (1 + pan * 0.5f);
+    }
+    return out;
+  }
+
+ private:
+  float Sample(Wave wave, float phase) {
+    switch (wave) {
+      case Wave::Sine: return std::sin(kTwoPi * phase);
+      case Wave::Square: return phase < 0.5f ? 0.6f : -0.6f;
+      case Wave::Saw: return (2 * phase - 1) * 0.6f;
+      case Wave::Triangle: return 1 - 4 * std::fabs(phase - 0.5f);
+      case Wave::Noise:
+        m_noise = m_noise * 1664525u + 1013904223u;
+        return (int32_t(m_noise) / 2147483648.0f);
+    }
+    return 0;
+  }
+
+  std::vector<float> m_samples;
+  uint32_t m_noise = 12345;
+};
+
+float Midi(int note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
+
+// A rising or falling arpeggio: the jingles of success and alarm.
+std::vector<float> Arpeggio(std::vector<int> notes, float step, Wave wave, float decay) {
+  Track t(step * notes.size() + decay * 3);
+  for (size_t i = 0; i < notes.size(); ++i)
+    t.Note(step * i, decay * 3, Midi(notes[i]), Midi(notes[i]), wave, 0.4f, 0.005f, decay);
+  return t.Stereo();
+}
+
+std::vector<float> Blip(float f0, float f1, float length, Wave wave, float gain = 0.5f) {
+  Track t(length);
+  t.Note(0, length, f0, f1, wave, gain, 0.002f, length / 3);
+  return t.Stereo();
+}
+
+// Filtered-looking noise bursts: crashes, steps, wood and stone.
+std::vector<float> Burst(float length, float decay, float toneHz, float toneGain) {
+  Track t(length);
+  t.Note(0, length, 0, 0, Wave::Noise, 0.5f, 0.002f, decay);
+  if (toneGain > 0) t.Note(0, length, toneHz, toneHz * 0.6f, Wave::Sine, toneGain, 0.002f, decay * 1.5f);
+  return t.Stereo();
+}
+
+// A steady bed of noise and slow tones: the ambient loops.
+std::vector<float> Ambience(float seconds, float noise, std::vector<int> tones) {
+  Track t(seconds);
+  t.Note(0, seconds, 0, 0, Wave::Noise, noise, 0.3f);
+  for (size_t i = 0; i < tones.size(); ++i)
+    t.Note(i * seconds / tones.size(), seconds / tones.size(), Midi(tones[i]), Midi(tones[i]), Wave::Sine,
+           0.15f, 0.3f);
+  return t.Stereo();
+}
+
+std::vector<float> Voice(float base, int syllables, float rise) {
+  Track t(0.12f * syllables + 0.1f);
+  for (int i = 0; i < syllables; ++i) {
+    const float f = base * (1 + rise * i / syllables);
+    t.Note(0.12f * i, 0.11f, f, f * (1 + rise * 0.3f), Wave::Saw, 0.35f, 0.01f, 0.06f);
+  }
+  return t.Stereo();
+}
+
+// A loop of four bars: chords, bass and a melody over a minor or major key, seamless at its end.
+std::vector<float> Music(int index) {
+  const int keys[8] = {57, 60, 55, 62, 53, 58, 64, 50};
+  const float tempos[8] = {96, 110, 84, 120, 100, 90, 132, 76};
+  const bool minor = index % 2 == 1;
+  const int root = keys[index];
+  const float beat = 60.0f / tempos[index];
+  const int progression[4] = {0, minor ? 8 : 9, 5, 7};
+  const int third = minor ? 3 : 4;
+  Track t(beat * 16);
+  for (int bar = 0; bar < 4; ++bar) {
+    const int chord = root + progression[bar];
+    for (int voice : {0, third, 7})
+      t.Note(bar * 4 * beat, 4 * beat, Midi(chord + voice), Midi(chord + voice), Wave::Triangle, 0.08f, 0.05f);
+    for (int b = 0; b < 4; ++b)
+      t.Note((bar * 4 + b) * beat, beat * 0.9f, Midi(chord - 12), Midi(chord - 12), Wave::Sine, 0.25f, 0.01f,
+             beat * 0.5f);
+    const int scale[5] = {0, minor ? 3 : 4, 7, 9, 12};
+    for (int n = 0; n < 4; ++n) {
+      const int pick = (bar * 3 + n * (index + 2)) % 5;
+      t.Note((bar * 4 + n) * beat, beat * 0.8f, Midi(chord + 12 + scale[pick]), Midi(chord + 12 + scale[pick]),
+             Wave::Square, 0.07f, 0.01f, beat * 0.4f);
+    }
+  }
+  return t.Stereo();
+}
+
+}  // namespace
+
+std::vector<SoundItem> SoundCatalogue() {
+  using W = Wave;
+  std::vector<SoundItem> s = {
+      {"sound", "click", [] { return Blip(1200, 800, 0.05f, W::Square, 0.3f); }},
+      {"sound", "mouse_in", [] { return Blip(1800, 2000, 0.03f, W::Sine, 0.2f); }},
+      {"sound", "typing", [] { return Burst(0.04f, 0.01f, 2500, 0.2f); }},
+      {"sound", "hint", [] { return Arpeggio({76, 81}, 0.08f, W::Sine, 0.15f); }},
+      {"sound", "achieve_done", [] { return Arpeggio({72, 76, 79, 84, 88}, 0.09f, W::Triangle, 0.25f); }},
+      {"sound", "level_done", [] { return Arpeggio({60, 64, 67, 72, 67, 72, 76}, 0.12f, W::Square, 0.3f); }},
+      {"sound", "task_done", [] { return Arpeggio({67, 72, 76}, 0.08f, W::Triangle, 0.2f); }},
+      {"sound", "alarm", [] { return Arpeggio({81, 76, 81, 76}, 0.18f, W::Square, 0.15f); }},
+      {"sound", "res_income", [] { return Arpeggio({84, 88}, 0.05f, W::Sine, 0.1f); }},
+      {"sound", "bonus_start", [] { return Blip(400, 1200, 0.4f, W::Triangle); }},
+      {"sound", "bonus_stop", [] { return Blip(1200, 400, 0.4f, W::Triangle); }},
+      {"sound", "lighting", [] { return Burst(0.8f, 0.2f, 60, 0.5f); }},
+      {"sound", "storm", [] { return Burst(2.0f, 0.8f, 40, 0.4f); }},
+      {"sound", "house_start", [] { return Burst(0.5f, 0.08f, 220, 0.4f); }},
+      {"sound", "sawmill_start", [] { return Blip(150, 400, 0.6f, W::Saw); }},
+      {"sound", "burger_start", [] { return Burst(0.5f, 0.15f, 300, 0.2f); }},
+      {"sound", "gas_start", [] { return Blip(80, 120, 0.7f, W::Saw); }},
+      {"sound", "fire_start", [] { return Burst(1.0f, 0.4f, 90, 0.2f); }},
+      {"sound", "worker_in", [] { return Voice(220, 2, 0.3f); }},
+      {"sound", "worker_out", [] { return Voice(200, 2, -0.2f); }},
+      {"sound", "job_finish", [] { return Arpeggio({72, 79}, 0.07f, W::Triangle, 0.12f); }},
+      {"sound", "person_scarry", [] { return Voice(420, 3, 0.5f); }},
+      {"sound", "people_joy", [] { return Voice(330, 3, 0.4f); }},
+      {"sound", "people_joy_man0", [] { return Voice(180, 3, 0.4f); }},
+      {"sound", "people_joy_man1", [] { return Voice(160, 2, 0.5f); }},
+      {"sound", "people_joy_woman0", [] { return Voice(360, 3, 0.4f); }},
+      {"sound", "people_joy_woman1", [] { return Voice(400, 2, 0.5f); }},
+      {"sound", "people_fear", [] { return Voice(380, 4, -0.3f); }},
+      {"sound", "firefighter_out", [] { return Voice(190, 2, 0.1f); }},
+      {"sound", "police_fight", [] { return Burst(0.4f, 0.06f, 120, 0.5f); }},
+      {"sound", "firefighter_stew", [] { return Burst(1.0f, 0.5f, 0, 0); }},
+      {"sound", "doctor_out0", [] { return Voice(240, 2, 0.2f); }},
+      {"sound", "doctor_out1", [] { return Voice(260, 2, -0.1f); }},
+      {"sound", "take", [] { return Blip(600, 900, 0.12f, W::Triangle); }},
+      {"sound", "build", [] { return Burst(0.3f, 0.05f, 180, 0.5f); }},
+      {"sound", "bar_stone", [] { return Burst(0.5f, 0.1f, 90, 0.6f); }},
+      {"sound", "bar_tree", [] { return Burst(0.5f, 0.1f, 160, 0.5f); }},
+      {"sound", "take_chip", [] { return Blip(900, 1400, 0.15f, W::Sine); }},
+      {"sound", "take_rabbit", [] { return Blip(1000, 1600, 0.15f, W::Sine); }},
+      {"sound", "boat_start", [] { return Blip(70, 110, 0.8f, W::Saw); }},
+      {"sound", "boat_stop", [] { return Blip(110, 60, 0.8f, W::Saw); }},
+      {"sound", "heli_start", [] { return Blip(20, 30, 1.0f, W::Square); }},
+      {"sound", "heli_stop", [] { return Blip(30, 15, 1.0f, W::Square); }},
+      {"sound", "train_start", [] { return Blip(60, 90, 0.8f, W::Saw); }},
+      {"sound", "train_stop", [] { return Burst(0.8f, 0.3f, 0, 0); }},
+      {"sound", "train_signal", [] { return Arpeggio({74, 71}, 0.3f, W::Square, 0.2f); }},
+  };
+  for (int i = 0; i < 3; ++i) {
+    s.push_back({"sound", "salute0" + std::to_string(i), [i] { return Burst(0.9f, 0.25f, 70.0f + 20 * i, 0.6f); }});
+    s.push_back({"sound", "explosion0" + std::to_string(i), [i] { return Burst(1.2f, 0.35f, 45.0f + 10 * i, 0.7f); }});
+  }
+  const struct {
+    const char* name;
+    float noise;
+    std::vector<int> tones;
+  } ambis[] = {{"ambi_rain", 0.35f, {}},          {"ambi_sea", 0.2f, {43, 45}},
+               {"ambi_jungle", 0.08f, {79, 84, 81}}, {"ambi_mountain", 0.12f, {48}},
+               {"ambi_winter", 0.15f, {72, 76}},  {"ambi_sands", 0.1f, {50, 53}}};
+  for (const auto& a : ambis) {
+    const float noise = a.noise;
+    const std::vector<int> tones = a.tones;
+    s.push_back({"sound", a.name, [noise, tones] { return Ambience(4.0f, noise, tones); }});
+  }
+  for (int i = 0; i < 8; ++i) s.push_back({"music", "music" + std::to_string(i), [i] { return Music(i); }});
+  return s;
+}
+
+}  // namespace datagen
