@@ -58,6 +58,20 @@ inline std::vector<uint8_t> MakeWave(int rate, int channels, int frames, float a
     return out;
 }
 
+// 16-bit stereo PCM holding one level throughout, so that mixed levels simply add.
+inline std::vector<uint8_t> MakeFlatWave(int rate, int frames, float level)
+{
+    std::vector<uint8_t> out = MakeWave(rate, 2, frames, 0.0f);
+    const uint16_t value =
+        static_cast<uint16_t>(static_cast<int16_t>(std::lround(level * 32767.0f)));
+    for (size_t at = 44; at + 1 < out.size(); at += 2)
+    {
+        out[at] = static_cast<uint8_t>(value);
+        out[at + 1] = static_cast<uint8_t>(value >> 8);
+    }
+    return out;
+}
+
 inline void AppendPage(std::vector<uint8_t>& out, const ogg_page& page)
 {
     out.insert(out.end(), page.header, page.header + page.header_len);

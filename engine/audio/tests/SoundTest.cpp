@@ -1,0 +1,76 @@
+#include "engine/audio/tests/SoundManagerFixture.h"
+
+namespace
+{
+class SoundTest : public cSoundManagerFixture
+{
+};
+
+TEST_F(SoundTest, UnknownNameWarnsAtConstructionAndAtTheFirstPlay)
+{
+    PlaySoundOnce("missing");
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[lines.size() - 2].find("constructor: sound buffer not found 'missing'"), std::string::npos);
+    EXPECT_NE(lines.back().find("Play: invalid sound (id = 0)"), std::string::npos);
+
+    vgk::cSound placeholder("unnamed");
+    EXPECT_EQ(CountLog("cSound", "'unnamed'"), 0);
+    EXPECT_FALSE(placeholder.Play());
+    EXPECT_FALSE(placeholder.Play());
+    EXPECT_EQ(CountLog("cSound", "Play: invalid sound (id = 0)"), 2);  // once per sound
+}
+
+TEST_F(SoundTest, OneShotPlaysOnAfterItsSoundIsGone)
+{
+    AddSample("click", fixtures::MakeFlatWave(kRate, kRate / 10, 0.5f));
+    PlaySoundOnce("click");
+    EXPECT_NEAR(LevelAfter(1000), 0.5f, 1e-3);
+    // It ends by itself.
+    Render(kRate / 10);
+    EXPECT_EQ(Peak(100), 0.0f);
+}
+
+TEST_F(SoundTest, LoopPlaysUntilStopAndDelete)
+{
+    AddSample("rain", fixtures::MakeFlatWave(kRate, 1000, 0.25f));
+    vgk::cSound* rain = PlaySoundLoop("rain");
+    Render(5500);
+    EXPECT_NEAR(LevelAfter(100), 0.25f, 1e-3);
+    rain->StopAndDelete();
+    EXPECT_EQ(Peak(100), 0.0f);
+}
+
+TEST_F(SoundTest, DestroyingALoopingSoundStopsIt)
+{
+    AddSample("rain", fixtures::MakeFlatWave(kRate, 1000, 0.25f));
+    {
+        vgk::cSound rain("rain");
+        rain.SetLoop();
+        ASSERT_TRUE(rain.Play());
+        Render(2500);
+    }
+    EXPECT_EQ(Peak(100), 0.0f);
+}
+
+TEST_F(SoundTest, SoundVolumeScalesEffects)
+{
+    AddSample("click", fixtures::MakeFlatWave(kRate, kRate, 0.5f));
+    g_soundManager->SetVolume(0.5f, 1);
+    PlaySoundOnce("click");
+    EXPECT_NEAR(LevelAfter(100), 0.25f, 1e-3);
+}
+
+TEST_F(SoundTest, BusySampleTakesOverItsOldestVoice)
+{
+    AddSample("typing", fixtures::MakeFlatWave(kRate, kRate, 0.25f), 2);
+    for (int i = 0; i < 3; ++i)
+    {
+        PlaySoundOnce("typing");
+        Render(100);
+    }
+    // Two voices at most, however many plays.
+    EXPECT_NEAR(LevelAfter(100), 0.5f, 1e-3);
+    EXPECT_EQ(CountLog("cSound", "Init: BASS_SampleGetChannel"), 0);
+}
+}
