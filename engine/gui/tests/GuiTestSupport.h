@@ -61,3 +61,39 @@ inline std::vector<std::string> Windows(const std::vector<RecordedMessage>& mess
 }
 
 constexpr float kStep = 1.0f / 30.0f;
+
+#include "engine/gui/EditCtrl.h"
+#include "engine/gui/SliderCtrl.h"
+
+// A slider with its own track and thumb, as the drawn slider has: SetRect places the thumb,
+// SetFrame the track.
+class cTestSlider : public vgk::cSliderCtrl
+{
+public:
+    using cSliderCtrl::cSliderCtrl;
+    rect GetTrackRect() const override { return track; }
+    rect GetThumbRect() const override { return thumb; }
+    void SetRect(float x, float y, float w, float h, int) override
+    {
+        thumb = {x, y, w, h};
+        Refresh();
+    }
+    void SetFrame(float x, float y, float w, float h, float, float, int) override
+    {
+        track = {x, y, w, h};
+        Refresh();
+    }
+    rect track;
+    rect thumb;
+};
+
+// An edit box that keeps its text itself, as the drawn edit box keeps it in its label.
+class cTestEdit : public vgk::cEditCtrl
+{
+public:
+    using cEditCtrl::cEditCtrl;
+    void SetText(std::string value, int) override { text = std::move(value); }
+    std::string GetEditText() const override { return text; }
+    bool HitTest(float, float) const override { return true; }
+    std::string text;
+};
