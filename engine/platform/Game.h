@@ -1,0 +1,78 @@
+#pragma once
+// The engine core: builds and owns the long-lived services, keeps the screens, runs each frame
+// with its fixed 1/30 s step and routes input: console, then GUI, then the current screen.
+
+#include <string>
+#include <vector>
+
+class cBatch;
+class cGUI;
+
+namespace vgk
+{
+class cWidget;
+}
+
+// Frame time left over below one fixed step, carried to the next frame.
+extern float g_stepAccumulator;
+
+class cGame
+{
+public:
+    cGame();
+    ~cGame();
+    cGame(const cGame&) = delete;
+    cGame& operator=(const cGame&) = delete;
+
+    int Render();
+    int Update(float dt);
+    int Resize(int width, int height);
+
+    int OnKeyDown(int key);
+    int OnChar(int character);
+    int OnMouseDown(int button, int x, int y);
+    int OnMouseUp(int button, int x, int y);
+    int OnMouseMove(int x, int y);
+
+    void SetFocus(const std::string& name);
+    void OnCreateContext();
+    void OnDeleteContext();
+    void ChangeLocale(const std::string& name);
+    void SetWindowTitle(const std::string& text);
+
+    // Called by the cWidget constructor.
+    void AddWidget(vgk::cWidget* widget) { m_widgets.push_back(widget); }
+
+    vgk::cWidget* GetCurrentWidget() const { return m_current; }
+    const std::vector<vgk::cWidget*>& GetWidgets() const { return m_widgets; }
+    cBatch* GetBatch() const { return m_batch; }
+    cGUI* GetGUI() const { return m_gui; }
+    const std::string& GetLocale() const { return m_locale; }
+    bool IsCJK() const { return m_cjk; }
+    float GetFrameTime() const { return m_frameTime; }
+
+    // Written directly by the shell and the application.
+    bool m_runWhileInactive = false;
+    int m_pauseCounter = 0;
+    bool m_consoleEnabled = false;
+    int m_fps = 0;
+    int m_frameCounter = 0;
+
+private:
+    bool ScreenTakesInput() const { return m_current && m_pauseCounter == 0; }
+    void RunLocaleFolder(const char* folder);
+
+    vgk::cWidget* m_current = nullptr;
+    std::vector<vgk::cWidget*> m_widgets;
+    cBatch* m_batch = nullptr;
+    cGUI* m_gui = nullptr;
+    std::string m_locale;
+    bool m_cjk = false;
+    float m_frameTime = 0.01f;
+};
+
+extern cGame* g_game;
+
+// A locale name is used in file paths and handed to Lua: letters, digits, "_" and "-", 1 to 16
+// characters. Anything else becomes "en".
+std::string SafeLocaleName(const std::string& name);

@@ -1,0 +1,73 @@
+// The path variables and the user's language, from the window system's folders and locale.
+
+#include "engine/base/TextUtils.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/PathVariables.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformPaths.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char kAppSuffix[] = "/Morvane/tessik/Quorvel";
+char g_languageName[85];
+std::string g_appPathFallback;
+
+std::string ToUtf8(const char16_t* text)
+{
+    std::vector<uint16_t> units;
+    for (; text && *text; ++text)
+        units.push_back(*text);
+    return Utf16ToUtf8(units);
+}
+}  // namespace
+
+void InitPaths(HINSTANCE instance)
+{
+    char16_t buffer[MAX_PATH];
+    if (GetModuleFileNameW(instance, buffer, MAX_PATH))
+    {
+        const std::string exe = ToUtf8(buffer);
+        SetPathVariable(PATHVAR_EXE, exe.substr(0, exe.rfind('/')));
+    }
+    SetPathVariable(PATHVAR_STATIC, GetPathVariable(PATHVAR_EXE) + "/data");
+
+    g_appPathFallback.clear();
+    std::string appData;
+    if (SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, buffer) == S_OK)
+        appData = ToUtf8(buffer);
+    else
+    {
+        // No user data folder: keep the data beside the program rather than at the root.
+        appData = GetPathVariable(PATHVAR_EXE);
+        g_appPathFallback = appData + kAppSuffix;
+    }
+    SetPathVariable(PATHVAR_APP, appData + kAppSuffix);
+    CreateFolder(GetPathVariable(PATHVAR_APP));
+
+    if (SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, 0, buffer) == S_OK)
+        SetPathVariable(PATHVAR_USER, ToUtf8(buffer));
+}
+
+const std::string& AppPathFallback()
+{
+    return g_appPathFallback;
+}
+
+const char* GetSystemLanguage()
+{
+    char16_t name[85] = {};
+    const int count = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SISO639LANGNAME, name, 85);
+    std::vector<uint16_t> units;
+    for (int i = 0; i < count && name[i] && name[i] != u'-'; ++i)
+        units.push_back(name[i]);
+    std::memset(g_languageName, 0, sizeof(g_languageName));
+    const std::string utf8 = Utf16ToUtf8(units);
+    if (utf8.empty() || utf8.size() >= sizeof(g_languageName))
+        return "en";
+    std::memcpy(g_languageName, utf8.data(), utf8.size());
+    return g_languageName;
+}

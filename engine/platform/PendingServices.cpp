@@ -1,0 +1,22 @@
+#include "engine/platform/PendingServices.h"
+
+bool ConsoleKeyDown(cConsole*, int)
+{
+    return false;
+}
+
+bool ConsoleChar(cConsole*, int)
+{
+    return false;
+}
+
+bool ConsoleDraw(cConsole*, float)
+{
+    return false;
+}
+
+void StartSoundManager() {}
+
+void StopSoundManager() {}
+
+void PauseSoundOutput(bool) {}

@@ -1,0 +1,128 @@
+// Program entry: start-up in its fixed order, the frame loop, and shutdown in reverse.
+
+#include "engine/gui/GUI.h"
+#include "engine/gui/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Game.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformPaths.h"
+#include "engine/render/D3D8Device.h"
+
+namespace
+{
+const char16_t kMutexName[] = u"QuorvelMutex";
+const char16_t kClassName[] = u"QuorvelClass";
+const int kGameCursor = 105;
+const UINT kTimerMilliseconds = 500;
+
+void LogStartNotes(bool singleInstance)
+{
+    if (!singleInstance)
+        Log("WinMain", "^5", "Single-instance lock not available; running without it.");
+    if (!AppPathFallback().empty())
+        Log("WinMain", "^5", "No user data folder; using %s", AppPathFallback());
+}
+}  // namespace
+
+bool RunFramePass()
+{
+    MSG msg;
+    if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        if (msg.message == WM_QUIT)
+            return false;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+        return true;
+    }
+    LARGE_INTEGER counter = 0;
+    QueryPerformanceCounter(&counter);
+    const float dt = static_cast<float>(counter - g_lastCounter) / static_cast<float>(g_perfFrequency);
+    g_lastCounter = counter;
+    if (!g_game)
+        return true;
+    if (g_inactive && !g_game->m_runWhileInactive)
+    {
+        WaitMessage();
+        QueryPerformanceCounter(&g_lastCounter);
+        return true;
+    }
+    const bool ok = Begin();
+    if (ok)
+    {
+        g_game->Render();
+        End();
+    }
+    g_game->Update(dt);
+    if (ok)
+        SwapBuffers();
+    return true;
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE, char*, int)
+{
+    HANDLE mutex = CreateMutexW(nullptr, 0, kMutexName);
+    if (mutex && GetLastError() == ERROR_ALREADY_EXISTS)
+    {
+        if (HWND other = FindWindowW(kClassName, nullptr))
+            SetForegroundWindow(other);
+        CloseHandle(mutex);
+        return EXIT_OK;
+    }
+
+    g_hInstance = instance;
+    SetTitleText("Quorvel");
+    QueryPerformanceFrequency(&g_perfFrequency);
+    InitPaths(instance);
+
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = WndProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(instance, kGameCursor);
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterClassW(&windowClass))
+        return EXIT_WINDOW_CLASS;
+    if (!DX8Create())
+        return EXIT_DIRECT3D;
+    if (!CreateMainWindow())
+        return EXIT_WINDOW;
+
+    new cGame();
+    LogStartNotes(mutex != nullptr);
+    DX8SetDeviceWindow(g_hWnd);
+    if (!DX8CreateDevice())
+        return EXIT_DEVICE;
+    g_game->OnCreateContext();
+    RECT client{};
+    GetClientRect(g_hWnd, &client);
+    g_game->Resize(client.right - client.left, client.bottom - client.top);
+    g_game->GetGUI()->SetCursorVisible(false);
+
+    cPlatformApp* app = nullptr;
+    if (PlatformAppFactory factory = GetPlatformAppFactory())
+        app = factory();
+    if (app)
+        app->Init();
+
+    const uintptr_t timer = SetTimer(nullptr, 0, kTimerMilliseconds, TimerProc);
+    QueryPerformanceCounter(&g_lastCounter);
+    while (RunFramePass())
+    {
+    }
+
+    if (app)
+    {
+        app->Save();
+        delete app;
+    }
+    KillTimer(nullptr, timer);
+    g_game->OnDeleteContext();
+    DX8ReleaseDevice();
+    DestroyMainWindow();
+    delete g_game;
+    g_game = nullptr;
+    DX8Destroy();
+    if (mutex)
+        CloseHandle(mutex);
+    return EXIT_OK;
+}
