@@ -1,0 +1,94 @@
+#include "engine/files/SoundReaders.h"
+
+#include "engine/files/File.h"
+#include "engine/gui/Log.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+const int kMaxPlaybacks = 20;
+
+DataResult ReadWhole(const cFilePath& path, std::vector<uint8_t>& bytes)
+{
+    cFile file;
+    if (file.Open(path, "rb") != FILE_OPENED)
+        return DATA_CANNOT_OPEN;
+    if (file.Size() < 1 || !file.ReadAll(bytes) || bytes.empty())
+        return DATA_BAD_FORMAT;
+    file.Close();
+    return DATA_OK;
+}
+
+DWORD PlaybackLimit(int requested)
+{
+    if (requested == 0)
+        return 1;
+    if (requested < 0 || requested >= kMaxPlaybacks)
+        return kMaxPlaybacks;
+    return static_cast<DWORD>(requested);
+}
+}
+
+DataResult ReadSoundBuffer(cSampleData* buffer, const cFilePath& path)
+{
+    if (!buffer)
+        return DATA_NO_TARGET;
+    std::vector<uint8_t> bytes;
+    const DataResult read = ReadWhole(path, bytes);
+    if (read != DATA_OK)
+        return read;
+    // The library decodes its own copy, so the file memory goes with this function.
+    buffer->handle = BASS_SampleLoad(1, bytes.data(), 0, static_cast<DWORD>(bytes.size()),
+                                     PlaybackLimit(buffer->maxPlaybacks), BASS_SAMPLE_OVER_POS);
+    if (buffer->handle == 0)
+    {
+        Log("cDataManager", "^5", "ReadSoundBuffer: BASS_SampleLoad %s", path.GetFullPath());
+        return DATA_NO_TARGET;
+    }
+    return DATA_OK;
+}
+
+DataResult ReadMusicBuffer(HMUSIC* handle, const cFilePath& path)
+{
+    if (!handle)
+        return DATA_NO_TARGET;
+    std::vector<uint8_t> bytes;
+    const DataResult read = ReadWhole(path, bytes);
+    if (read != DATA_OK)
+        return read;
+    *handle = BASS_MusicLoad(1, bytes.data(), 0, static_cast<DWORD>(bytes.size()),
+                             BASS_MUSIC_PRESCAN | BASS_MUSIC_SURROUND2 | BASS_MUSIC_RAMPS, 1);
+    if (*handle == 0)
+    {
+        Log("cDataManager", "^5", "ReadMusicBuffer: %s", path.GetFullPath());
+        return DATA_NO_TARGET;
+    }
+    return DATA_OK;
+}
+
+DataResult ReadStreamBuffer(cStreamData* buffer, const cFilePath& path)
+{
+    if (!buffer)
+        return DATA_NO_TARGET;
+    std::vector<uint8_t> bytes;
+    const DataResult read = ReadWhole(path, bytes);
+    if (read != DATA_OK)
+        return read;
+    void* memory = std::malloc(bytes.size());
+    if (!memory)
+        return DATA_NO_TARGET;
+    std::memcpy(memory, bytes.data(), bytes.size());
+    buffer->handle = BASS_StreamCreateFile(1, memory, 0, bytes.size(), BASS_STREAM_PRESCAN);
+    if (buffer->handle == 0)
+    {
+        Log("cDataManager", "^5", "ReadStreamBuffer: %s", path.GetFullPath());
+        std::free(memory);
+        return DATA_NO_TARGET;
+    }
+    // The stream plays from this memory for as long as it lives.
+    buffer->memory = memory;
+    return DATA_OK;
+}
