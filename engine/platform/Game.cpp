@@ -1,5 +1,6 @@
 #include "engine/platform/Game.h"
 
+#include "engine/audio/SoundManager.h"
 #include "engine/files/FilePath.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/PathVariables.h"
@@ -90,7 +91,7 @@ cGame::cGame()
 
     CreateScript();
     CreateRender();
-    StartSoundManager();
+    CreateSoundManager();
     luafile(cFilePath("{AppPath}/conf/settings.lua"));
 }
 
@@ -104,7 +105,7 @@ cGame::~cGame()
     m_current = nullptr;
     DestroyRender();
     DestroyScript();
-    StopSoundManager();
+    DestroySoundManager();
     g_fontRegistry.clear();
     g_textureRegistry.clear();
     gLocaleTable->clear();

@@ -14,9 +14,3 @@ bool ConsoleDraw(cConsole*, float)
 {
     return false;
 }
-
-void StartSoundManager() {}
-
-void StopSoundManager() {}
-
-void PauseSoundOutput(bool) {}

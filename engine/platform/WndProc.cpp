@@ -1,7 +1,7 @@
 // The main window's procedure, the 500 ms timer and the input state the game reads directly.
 
+#include "engine/audio/SoundManager.h"
 #include "engine/platform/Game.h"
-#include "engine/platform/PendingServices.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/D3D8Device.h"
 #include "engine/script/Script.h"
@@ -44,8 +44,8 @@ void OnActivate(WPARAM wParam)
     if (LOWORD(wParam) == WA_INACTIVE)
     {
         g_inactive = 1;
-        if (g_game)
-            PauseSoundOutput(true);
+        if (g_game && g_soundManager)
+            g_soundManager->SetPaused(true);
         if (g_fullscreen)
         {
             ShowWindow(g_hWnd, SW_MINIMIZE);
@@ -61,8 +61,8 @@ void OnActivate(WPARAM wParam)
         SetWindowPos(g_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE);
     }
     SetClassCursor(g_hWnd, LoadCursorW(g_hInstance, kGameCursor));
-    if (g_game)
-        PauseSoundOutput(false);
+    if (g_game && g_soundManager)
+        g_soundManager->SetPaused(false);
     // The time spent inactive never reaches dt.
     QueryPerformanceCounter(&g_lastCounter);
     g_inactive = 0;
