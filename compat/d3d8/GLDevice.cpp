@@ -1,0 +1,831 @@
+#include "compat/d3d8/GLDevice.h"
+
+#include "compat/d3d8/DepthSurface.h"
+#include "compat/d3d8/GLTexture.h"
+
+#include <SDL2/SDL.h>
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr size_t kStreamCapacity = 4 << 20;
+
+D3DMATRIX Identity()
+{
+    D3DMATRIX m{};
+    for (int i = 0; i < 4; ++i)
+        m.m[i][i] = 1.0f;
+    return m;
+}
+
+D3DMATRIX Multiply(const D3DMATRIX& a, const D3DMATRIX& b)
+{
+    D3DMATRIX out{};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+        {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k)
+                sum += a.m[r][k] * b.m[k][c];
+            out.m[r][c] = sum;
+        }
+    return out;
+}
+
+GLenum CompareFunction(DWORD function)
+{
+    return function >= D3DCMP_NEVER && function <= D3DCMP_ALWAYS ? GL_NEVER + (function - D3DCMP_NEVER)
+                                                                  : GL_ALWAYS;
+}
+
+GLenum BlendFactor(DWORD factor)
+{
+    switch (factor)
+    {
+    case D3DBLEND_ZERO: return GL_ZERO;
+    case D3DBLEND_SRCCOLOR: return GL_SRC_COLOR;
+    case D3DBLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
+    case D3DBLEND_SRCALPHA: return GL_SRC_ALPHA;
+    case D3DBLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+    case D3DBLEND_DESTALPHA: return GL_DST_ALPHA;
+    case D3DBLEND_INVDESTALPHA: return GL_ONE_MINUS_DST_ALPHA;
+    case D3DBLEND_DESTCOLOR: return GL_DST_COLOR;
+    case D3DBLEND_INVDESTCOLOR: return GL_ONE_MINUS_DST_COLOR;
+    case D3DBLEND_SRCALPHASAT: return GL_SRC_ALPHA_SATURATE;
+    default: return GL_ONE;
+    }
+}
+
+GLenum BlendEquation(DWORD op)
+{
+    switch (op)
+    {
+    case D3DBLENDOP_SUBTRACT: return GL_FUNC_SUBTRACT;
+    case D3DBLENDOP_REVSUBTRACT: return GL_FUNC_REVERSE_SUBTRACT;
+    case D3DBLENDOP_MIN: return GL_MIN;
+    case D3DBLENDOP_MAX: return GL_MAX;
+    default: return GL_FUNC_ADD;
+    }
+}
+
+GLint WrapMode(DWORD address)
+{
+    switch (address)
+    {
+    case D3DTADDRESS_MIRROR: return GL_MIRRORED_REPEAT;
+    case D3DTADDRESS_CLAMP: return GL_CLAMP_TO_EDGE;
+    case 4: return GL_CLAMP_TO_BORDER;
+    default: return GL_REPEAT;
+    }
+}
+
+void ColorToFloats(DWORD argb, float out[4])
+{
+    out[0] = ((argb >> 16) & 0xFF) / 255.0f;
+    out[1] = ((argb >> 8) & 0xFF) / 255.0f;
+    out[2] = (argb & 0xFF) / 255.0f;
+    out[3] = ((argb >> 24) & 0xFF) / 255.0f;
+}
+
+GLint CombineSource(DWORD arg)
+{
+    switch (arg & 0x0F)
+    {
+    case D3DTA_DIFFUSE: return GL_PRIMARY_COLOR;
+    case D3DTA_TEXTURE: return GL_TEXTURE;
+    case D3DTA_TFACTOR: return GL_CONSTANT;
+    default: return GL_PREVIOUS;
+    }
+}
+
+GLint CombineOperand(DWORD arg, bool alpha)
+{
+    const bool complement = (arg & D3DTA_COMPLEMENT) != 0;
+    if (alpha || (arg & D3DTA_ALPHAREPLICATE))
+        return complement ? GL_ONE_MINUS_SRC_ALPHA : GL_SRC_ALPHA;
+    return complement ? GL_ONE_MINUS_SRC_COLOR : GL_SRC_COLOR;
+}
+
+// One half (colour or alpha) of a stage as a combiner of the texture environment.
+void SetupCombiner(DWORD op, DWORD arg1, DWORD arg2, bool alpha)
+{
+    const GLenum combine = alpha ? GL_COMBINE_ALPHA : GL_COMBINE_RGB;
+    const GLenum source0 = alpha ? GL_SRC0_ALPHA : GL_SRC0_RGB;
+    const GLenum source1 = alpha ? GL_SRC1_ALPHA : GL_SRC1_RGB;
+    const GLenum operand0 = alpha ? GL_OPERAND0_ALPHA : GL_OPERAND0_RGB;
+    const GLenum operand1 = alpha ? GL_OPERAND1_ALPHA : GL_OPERAND1_RGB;
+    const GLenum scale = alpha ? GL_ALPHA_SCALE : GL_RGB_SCALE;
+    GLint mode = GL_MODULATE;
+    float factor = 1.0f;
+    switch (op)
+    {
+    case D3DTOP_DISABLE: mode = GL_REPLACE; arg1 = D3DTA_CURRENT; break;
+    case D3DTOP_SELECTARG1: mode = GL_REPLACE; break;
+    case D3DTOP_SELECTARG2: mode = GL_REPLACE; arg1 = arg2; break;
+    case D3DTOP_MODULATE2X: factor = 2.0f; break;
+    case D3DTOP_MODULATE4X: factor = 4.0f; break;
+    case D3DTOP_ADD: mode = GL_ADD; break;
+    case D3DTOP_ADDSIGNED: mode = GL_ADD_SIGNED; break;
+    case D3DTOP_SUBTRACT: mode = GL_SUBTRACT; break;
+    default: break;
+    }
+    glTexEnvi(GL_TEXTURE_ENV, combine, mode);
+    glTexEnvi(GL_TEXTURE_ENV, source0, CombineSource(arg1));
+    glTexEnvi(GL_TEXTURE_ENV, operand0, CombineOperand(arg1, alpha));
+    glTexEnvi(GL_TEXTURE_ENV, source1, CombineSource(arg2));
+    glTexEnvi(GL_TEXTURE_ENV, operand1, CombineOperand(arg2, alpha));
+    glTexEnvf(GL_TEXTURE_ENV, scale, factor);
+}
+
+UINT VertexCount(D3DPRIMITIVETYPE type, UINT primitives)
+{
+    switch (type)
+    {
+    case D3DPT_POINTLIST: return primitives;
+    case D3DPT_LINELIST: return primitives * 2;
+    case D3DPT_LINESTRIP: return primitives + 1;
+    case D3DPT_TRIANGLELIST: return primitives * 3;
+    case D3DPT_TRIANGLESTRIP:
+    case D3DPT_TRIANGLEFAN: return primitives + 2;
+    default: return 0;
+    }
+}
+
+GLenum PrimitiveMode(D3DPRIMITIVETYPE type)
+{
+    switch (type)
+    {
+    case D3DPT_POINTLIST: return GL_POINTS;
+    case D3DPT_LINELIST: return GL_LINES;
+    case D3DPT_LINESTRIP: return GL_LINE_STRIP;
+    case D3DPT_TRIANGLESTRIP: return GL_TRIANGLE_STRIP;
+    case D3DPT_TRIANGLEFAN: return GL_TRIANGLE_FAN;
+    default: return GL_TRIANGLES;
+    }
+}
+}  // namespace
+
+cGLDevice* cGLDevice::Create(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
+{
+    cGLDevice* device = new cGLDevice();
+    if (!device->Init(window, params))
+    {
+        device->Release();
+        return nullptr;
+    }
+    return device;
+}
+
+bool cGLDevice::Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    if (!window)
+    {
+        const int width = params.BackBufferWidth ? static_cast<int>(params.BackBufferWidth) : 64;
+        const int height = params.BackBufferHeight ? static_cast<int>(params.BackBufferHeight) : 64;
+        window = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window)
+            return false;
+        m_ownWindow = true;
+    }
+    m_window = window;
+    m_context = SDL_GL_CreateContext(window);
+    if (!m_context)
+        return false;
+    SDL_GL_MakeCurrent(window, m_context);
+
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    m_compression = extensions && std::strstr(extensions, "GL_EXT_texture_compression_s3tc");
+
+    const uint32_t white = 0xFFFFFFFF;
+    glGenTextures(1, &m_whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenBuffers(1, &m_streamBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_streamBuffer);
+    glBufferData(GL_ARRAY_BUFFER, kStreamCapacity, nullptr, GL_STREAM_DRAW);
+
+    if (!CreateBackBuffer(params))
+        return false;
+    SetDefaultStates();
+    return true;
+}
+
+cGLDevice::~cGLDevice()
+{
+    if (m_context)
+    {
+        SDL_GL_MakeCurrent(m_window, m_context);
+        DestroyBackBuffer();
+        glDeleteTextures(1, &m_whiteTexture);
+        glDeleteBuffers(1, &m_streamBuffer);
+        SDL_GL_DeleteContext(m_context);
+    }
+    if (m_ownWindow && m_window)
+        SDL_DestroyWindow(m_window);
+}
+
+bool cGLDevice::CreateBackBuffer(const D3DPRESENT_PARAMETERS& params)
+{
+    m_params = params;
+    int width = static_cast<int>(params.BackBufferWidth);
+    int height = static_cast<int>(params.BackBufferHeight);
+    if (width == 0 || height == 0)
+        SDL_GL_GetDrawableSize(m_window, &width, &height);
+    m_width = std::max(width, 1);
+    m_height = std::max(height, 1);
+
+    glGenFramebuffers(1, &m_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glGenRenderbuffers(1, &m_colorBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_width, m_height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
+    if (params.EnableAutoDepthStencil)
+    {
+        const bool stencil = params.AutoDepthStencilFormat == D3DFMT_D24S8;
+        const GLenum format = stencil ? GL_DEPTH24_STENCIL8
+                              : params.AutoDepthStencilFormat == D3DFMT_D16 ? GL_DEPTH_COMPONENT16
+                                                                            : GL_DEPTH_COMPONENT24;
+        glGenRenderbuffers(1, &m_depthBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, m_width, m_height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                                  GL_RENDERBUFFER, m_depthBuffer);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        return false;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    SDL_GL_SetSwapInterval(params.SwapEffect == D3DSWAPEFFECT_COPY_VSYNC ? 1 : 0);
+    return true;
+}
+
+void cGLDevice::DestroyBackBuffer()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &m_framebuffer);
+    glDeleteRenderbuffers(1, &m_colorBuffer);
+    if (m_depthBuffer)
+        glDeleteRenderbuffers(1, &m_depthBuffer);
+    m_framebuffer = m_colorBuffer = m_depthBuffer = 0;
+}
+
+// The states a new or reset device starts with.
+void cGLDevice::SetDefaultStates()
+{
+    glFrontFace(GL_CCW);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_DITHER);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    const struct
+    {
+        D3DRENDERSTATETYPE state;
+        DWORD value;
+    } defaults[] = {
+        {D3DRS_ZENABLE, m_params.EnableAutoDepthStencil ? 1u : 0u},
+        {D3DRS_ZWRITEENABLE, 1},
+        {D3DRS_ALPHATESTENABLE, 0},
+        {D3DRS_SRCBLEND, D3DBLEND_ONE},
+        {D3DRS_DESTBLEND, D3DBLEND_ZERO},
+        {D3DRS_CULLMODE, D3DCULL_CCW},
+        {D3DRS_ZFUNC, D3DCMP_LESSEQUAL},
+        {D3DRS_ALPHAREF, 0},
+        {D3DRS_ALPHAFUNC, D3DCMP_ALWAYS},
+        {D3DRS_ALPHABLENDENABLE, 0},
+        {D3DRS_TEXTUREFACTOR, 0xFFFFFFFF},
+        {D3DRS_LIGHTING, 1},
+        {D3DRS_AMBIENT, 0},
+        {D3DRS_BLENDOP, D3DBLENDOP_ADD},
+    };
+    for (const auto& entry : defaults)
+        SetRenderState(entry.state, entry.value);
+
+    for (int i = 0; i < kStages; ++i)
+    {
+        cStage& stage = m_stages[i];
+        stage = cStage();
+        stage.states[D3DTSS_COLOROP] = i == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE;
+        stage.states[D3DTSS_COLORARG1] = D3DTA_TEXTURE;
+        stage.states[D3DTSS_COLORARG2] = D3DTA_CURRENT;
+        stage.states[D3DTSS_ALPHAOP] = i == 0 ? D3DTOP_SELECTARG1 : D3DTOP_DISABLE;
+        stage.states[D3DTSS_ALPHAARG1] = D3DTA_TEXTURE;
+        stage.states[D3DTSS_ALPHAARG2] = D3DTA_CURRENT;
+        stage.states[D3DTSS_ADDRESSU] = stage.states[D3DTSS_ADDRESSV] = stage.states[D3DTSS_ADDRESSW] =
+            D3DTADDRESS_WRAP;
+        stage.states[D3DTSS_MAGFILTER] = stage.states[D3DTSS_MINFILTER] = D3DTEXF_POINT;
+        stage.states[D3DTSS_MIPFILTER] = D3DTEXF_NONE;
+        stage.states[D3DTSS_TEXTURETRANSFORMFLAGS] = D3DTTFF_DISABLE;
+        stage.matrix = Identity();
+    }
+    m_world = m_view = m_projection = Identity();
+    const D3DMATERIAL8 material{};
+    SetMaterial(&material);
+    const D3DVIEWPORT8 viewport{0, 0, static_cast<DWORD>(m_width), static_cast<DWORD>(m_height), 0.0f, 1.0f};
+    SetViewport(&viewport);
+    m_fvf = 0;
+    for (int i = 0; i < kStages; ++i)
+    {
+        glActiveTexture(GL_TEXTURE0 + i);
+        glDisable(GL_TEXTURE_2D);
+    }
+    m_enabledUnits = 0;
+    m_transformsDirty = m_stagesDirty = m_bindingDirty = true;
+}
+
+HRESULT cGLDevice::TestCooperativeLevel()
+{
+    return m_loss.OnTestCooperativeLevel();
+}
+
+HRESULT cGLDevice::Reset(D3DPRESENT_PARAMETERS* params)
+{
+    if (!params)
+        return D3DERR_INVALIDCALL;
+    if (!m_loss.OnReset())
+        return D3DERR_DEVICELOST;
+    SDL_GL_MakeCurrent(m_window, m_context);
+    DestroyBackBuffer();
+    if (!CreateBackBuffer(*params))
+        return D3DERR_NOTAVAILABLE;
+    SetDefaultStates();
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::Present(const RECT*, const RECT*, HWND, const void*)
+{
+    const HRESULT hr = m_loss.OnPresent();
+    if (FAILED(hr))
+        return hr;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    // The back buffer's first row is the top one: turn it over on the way to the window. The
+    // back buffer itself keeps the frame, as a copying swap does.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(m_window);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::GetDepthStencilSurface(IDirect3DSurface8** surface)
+{
+    if (!surface)
+        return D3DERR_INVALIDCALL;
+    *surface = nullptr;
+    if (!m_params.EnableAutoDepthStencil)
+        return D3DERR_NOTFOUND;
+    *surface = new cDepthSurface(static_cast<UINT>(m_width), static_cast<UINT>(m_height),
+                                 m_params.AutoDepthStencilFormat);
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format,
+                                             D3DMULTISAMPLE_TYPE, IDirect3DSurface8** surface)
+{
+    if (!surface)
+        return D3DERR_INVALIDCALL;
+    *surface = nullptr;
+    if (format != D3DFMT_D16 && format != D3DFMT_D24X8 && format != D3DFMT_D24S8)
+        return D3DERR_INVALIDCALL;
+    *surface = new cDepthSurface(width, height, format);
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::CreateTexture(UINT width, UINT height, UINT levels, DWORD, D3DFORMAT format,
+                                 D3DPOOL, IDirect3DTexture8** texture)
+{
+    if (!texture)
+        return D3DERR_INVALIDCALL;
+    *texture = nullptr;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width == 0 || height == 0 || width > static_cast<UINT>(maxSize) || height > static_cast<UINT>(maxSize))
+        return D3DERR_INVALIDCALL;
+    if (!cGLTexture::IsSupported(format, m_compression))
+        return D3DERR_NOTAVAILABLE;
+    *texture = new cGLTexture(this, width, height, levels, format);
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::BeginScene()
+{
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::EndScene()
+{
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z, DWORD stencil)
+{
+    GLbitfield mask = 0;
+    if (flags & D3DCLEAR_TARGET)
+    {
+        float c[4];
+        ColorToFloats(color, c);
+        glClearColor(c[0], c[1], c[2], c[3]);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if ((flags & D3DCLEAR_ZBUFFER) && m_depthBuffer)
+    {
+        glDepthMask(GL_TRUE);
+        glClearDepth(z);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if ((flags & D3DCLEAR_STENCIL) && m_params.AutoDepthStencilFormat == D3DFMT_D24S8 && m_depthBuffer)
+    {
+        glClearStencil(static_cast<GLint>(stencil));
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    // Clears reach only the viewport, and the rectangles inside it when some are given.
+    const int left = static_cast<int>(m_viewport.X);
+    const int top = static_cast<int>(m_viewport.Y);
+    const int right = left + static_cast<int>(m_viewport.Width);
+    const int bottom = top + static_cast<int>(m_viewport.Height);
+    glEnable(GL_SCISSOR_TEST);
+    if (count == 0 || !rects)
+    {
+        glScissor(left, top, right - left, bottom - top);
+        glClear(mask);
+    }
+    for (DWORD i = 0; rects && i < count; ++i)
+    {
+        const int x1 = std::max(left, rects[i].x1);
+        const int y1 = std::max(top, rects[i].y1);
+        const int x2 = std::min(right, rects[i].x2);
+        const int y2 = std::min(bottom, rects[i].y2);
+        if (x2 <= x1 || y2 <= y1)
+            continue;
+        glScissor(x1, y1, x2 - x1, y2 - y1);
+        glClear(mask);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(m_renderStates[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix)
+{
+    if (!matrix)
+        return D3DERR_INVALIDCALL;
+    if (state == D3DTS_WORLD)
+        m_world = *matrix;
+    else if (state == D3DTS_VIEW)
+        m_view = *matrix;
+    else if (state == D3DTS_PROJECTION)
+        m_projection = *matrix;
+    else if (state >= D3DTS_TEXTURE0 && state < D3DTS_TEXTURE0 + kStages)
+        m_stages[state - D3DTS_TEXTURE0].matrix = *matrix;
+    else
+        return D3DERR_INVALIDCALL;
+    m_transformsDirty = true;
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetViewport(const D3DVIEWPORT8* viewport)
+{
+    if (!viewport || viewport->Width == 0 || viewport->Height == 0)
+        return D3DERR_INVALIDCALL;
+    m_viewport = *viewport;
+    // The back buffer is stored top row first, so the viewport needs no flip.
+    glViewport(static_cast<GLint>(viewport->X), static_cast<GLint>(viewport->Y),
+               static_cast<GLsizei>(viewport->Width), static_cast<GLsizei>(viewport->Height));
+    glDepthRange(viewport->MinZ, viewport->MaxZ);
+    m_transformsDirty = true;
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetMaterial(const D3DMATERIAL8* material)
+{
+    if (!material)
+        return D3DERR_INVALIDCALL;
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, &material->Diffuse.r);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, &material->Ambient.r);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, &material->Specular.r);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, &material->Emissive.r);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::min(std::max(material->Power, 0.0f), 128.0f));
+    return D3D_OK;
+}
+
+void cGLDevice::ApplyAlphaFunc()
+{
+    // Alpha x 255 against an integer reference: half a step keeps 8-bit values on the right side.
+    const float reference = static_cast<float>(m_renderStates[D3DRS_ALPHAREF] & 0xFF);
+    switch (m_renderStates[D3DRS_ALPHAFUNC])
+    {
+    case D3DCMP_GREATER: glAlphaFunc(GL_GREATER, (reference + 0.5f) / 255.0f); break;
+    case D3DCMP_GREATEREQUAL: glAlphaFunc(GL_GREATER, (reference - 0.5f) / 255.0f); break;
+    case D3DCMP_LESS: glAlphaFunc(GL_LESS, (reference - 0.5f) / 255.0f); break;
+    case D3DCMP_LESSEQUAL: glAlphaFunc(GL_LESS, (reference + 0.5f) / 255.0f); break;
+    default: glAlphaFunc(CompareFunction(m_renderStates[D3DRS_ALPHAFUNC]), reference / 255.0f); break;
+    }
+}
+
+void cGLDevice::ApplyBlendFunc()
+{
+    glBlendFunc(BlendFactor(m_renderStates[D3DRS_SRCBLEND]), BlendFactor(m_renderStates[D3DRS_DESTBLEND]));
+}
+
+void cGLDevice::ApplyCullMode()
+{
+    // With the back buffer stored top row first, a triangle clockwise on screen is
+    // counter-clockwise to OpenGL.
+    const DWORD mode = m_renderStates[D3DRS_CULLMODE];
+    if (mode == D3DCULL_CW || mode == D3DCULL_CCW)
+    {
+        glEnable(GL_CULL_FACE);
+        glCullFace(mode == D3DCULL_CW ? GL_FRONT : GL_BACK);
+    }
+    else
+    {
+        glDisable(GL_CULL_FACE);
+    }
+}
+
+HRESULT cGLDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
+{
+    if (state >= 256)
+        return D3DERR_INVALIDCALL;
+    m_renderStates[state] = value;
+    const auto enable = [](GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); };
+    switch (state)
+    {
+    case D3DRS_ZENABLE: enable(GL_DEPTH_TEST, value != 0 && m_depthBuffer != 0); break;
+    case D3DRS_ZWRITEENABLE: glDepthMask(value ? GL_TRUE : GL_FALSE); break;
+    case D3DRS_ZFUNC: glDepthFunc(CompareFunction(value)); break;
+    case D3DRS_ALPHATESTENABLE: enable(GL_ALPHA_TEST, value != 0); break;
+    case D3DRS_ALPHAREF:
+    case D3DRS_ALPHAFUNC: ApplyAlphaFunc(); break;
+    case D3DRS_ALPHABLENDENABLE: enable(GL_BLEND, value != 0); break;
+    case D3DRS_SRCBLEND:
+    case D3DRS_DESTBLEND: ApplyBlendFunc(); break;
+    case D3DRS_BLENDOP: glBlendEquation(BlendEquation(value)); break;
+    case D3DRS_CULLMODE: ApplyCullMode(); break;
+    case D3DRS_TEXTUREFACTOR: m_stagesDirty = true; break;
+    case D3DRS_LIGHTING: enable(GL_LIGHTING, value != 0); break;
+    case D3DRS_AMBIENT:
+    {
+        float ambient[4];
+        ColorToFloats(value, ambient);
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+        break;
+    }
+    default: break;
+    }
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetTexture(DWORD stage, IDirect3DTexture8* texture)
+{
+    if (stage >= kStages)
+        return D3DERR_INVALIDCALL;
+    m_stages[stage].texture = static_cast<cGLTexture*>(texture);
+    m_bindingDirty = true;
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value)
+{
+    if (stage >= kStages || type >= 32)
+        return D3DERR_INVALIDCALL;
+    m_stages[stage].states[type] = value;
+    switch (type)
+    {
+    case D3DTSS_ADDRESSU:
+    case D3DTSS_ADDRESSV:
+    case D3DTSS_ADDRESSW:
+    case D3DTSS_MAGFILTER:
+    case D3DTSS_MINFILTER:
+    case D3DTSS_MIPFILTER: m_bindingDirty = true; break;
+    case D3DTSS_TEXTURETRANSFORMFLAGS: m_transformsDirty = true; break;
+    default: m_stagesDirty = true; break;
+    }
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetVertexShader(DWORD fvf)
+{
+    if (!(fvf & D3DFVF_XYZ))
+        return D3DERR_INVALIDCALL;
+    m_fvf = fvf;
+    return D3D_OK;
+}
+
+void cGLDevice::OnTextureDestroyed(cGLTexture* texture)
+{
+    for (cStage& stage : m_stages)
+        if (stage.texture == texture)
+            stage.texture = nullptr;
+    m_bindingDirty = true;
+}
+
+void cGLDevice::ApplyTransforms()
+{
+    // Row-vector matrices read column-major are the column-vector ones OpenGL wants.
+    const D3DMATRIX modelView = Multiply(m_world, m_view);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(&modelView.m[0][0]);
+
+    // After the projection: move by half a pixel (pixel centres sit on integer coordinates),
+    // turn y over (the back buffer is stored top row first), and map depth 0..1 to -1..1.
+    D3DMATRIX fix{};
+    fix.m[0][0] = 1.0f;
+    fix.m[1][1] = -1.0f;
+    fix.m[2][2] = 2.0f;
+    fix.m[3][0] = 1.0f / static_cast<float>(m_viewport.Width);
+    fix.m[3][1] = 1.0f / static_cast<float>(m_viewport.Height);
+    fix.m[3][2] = -1.0f;
+    fix.m[3][3] = 1.0f;
+    const D3DMATRIX projection = Multiply(m_projection, fix);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(&projection.m[0][0]);
+
+    glMatrixMode(GL_TEXTURE);
+    for (int i = 0; i < kStages; ++i)
+    {
+        glActiveTexture(GL_TEXTURE0 + i);
+        const cStage& stage = m_stages[i];
+        if (stage.states[D3DTSS_TEXTURETRANSFORMFLAGS] != D3DTTFF_COUNT2)
+        {
+            glLoadIdentity();
+            continue;
+        }
+        // Two coordinates (u, v) go in as (u, v, 1): the third row translates.
+        const D3DMATRIX& t = stage.matrix;
+        const GLfloat m[16] = {t.m[0][0], t.m[0][1], 0, 0, t.m[1][0], t.m[1][1], 0, 0,
+                               0,         0,         0, 0, t.m[2][0], t.m[2][1], 0, 1};
+        glLoadMatrixf(m);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    m_transformsDirty = false;
+}
+
+void cGLDevice::ApplySamplers(int index)
+{
+    cGLTexture* texture = m_stages[index].texture;
+    if (!texture)
+        return;
+    const DWORD* states = m_stages[index].states;
+    const bool linear = states[D3DTSS_MINFILTER] == D3DTEXF_LINEAR;
+    GLint minFilter = linear ? GL_LINEAR : GL_NEAREST;
+    if (texture->GetLevelCount() > 1 && states[D3DTSS_MIPFILTER] != D3DTEXF_NONE)
+    {
+        const bool mipLinear = states[D3DTSS_MIPFILTER] == D3DTEXF_LINEAR;
+        minFilter = linear ? (mipLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST)
+                           : (mipLinear ? GL_NEAREST_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+    }
+    const GLint magFilter = states[D3DTSS_MAGFILTER] == D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST;
+    const GLint wrapU = WrapMode(states[D3DTSS_ADDRESSU]);
+    const GLint wrapV = WrapMode(states[D3DTSS_ADDRESSV]);
+    if (texture->appliedMin != minFilter)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture->appliedMin = minFilter);
+    if (texture->appliedMag != magFilter)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture->appliedMag = magFilter);
+    if (texture->appliedWrapU != wrapU)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture->appliedWrapU = wrapU);
+    if (texture->appliedWrapV != wrapV)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture->appliedWrapV = wrapV);
+}
+
+void cGLDevice::ApplyStages()
+{
+    // Stages run up to the first disabled one; a stage without a texture samples white.
+    int enabled = 0;
+    while (enabled < kStages && m_stages[enabled].states[D3DTSS_COLOROP] != D3DTOP_DISABLE)
+        ++enabled;
+    float factor[4];
+    ColorToFloats(m_renderStates[D3DRS_TEXTUREFACTOR], factor);
+    for (int i = 0; i < std::max(enabled, m_enabledUnits); ++i)
+    {
+        glActiveTexture(GL_TEXTURE0 + i);
+        if (i >= enabled)
+        {
+            glDisable(GL_TEXTURE_2D);
+            continue;
+        }
+        const cStage& stage = m_stages[i];
+        if (i >= m_enabledUnits)
+            glEnable(GL_TEXTURE_2D);
+        if (m_bindingDirty || i >= m_enabledUnits)
+        {
+            glBindTexture(GL_TEXTURE_2D, stage.texture ? stage.texture->Name() : m_whiteTexture);
+            ApplySamplers(i);
+        }
+        if (m_stagesDirty || i >= m_enabledUnits)
+        {
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+            SetupCombiner(stage.states[D3DTSS_COLOROP], stage.states[D3DTSS_COLORARG1],
+                          stage.states[D3DTSS_COLORARG2], false);
+            SetupCombiner(stage.states[D3DTSS_ALPHAOP], stage.states[D3DTSS_ALPHAARG1],
+                          stage.states[D3DTSS_ALPHAARG2], true);
+            glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, factor);
+        }
+    }
+    m_enabledUnits = enabled;
+    m_stagesDirty = m_bindingDirty = false;
+}
+
+void cGLDevice::ApplyVertexFormat(const uint8_t* base, UINT stride)
+{
+    const GLsizei step = static_cast<GLsizei>(stride);
+    size_t offset = 0;
+    glVertexPointer(3, GL_FLOAT, step, base);
+    offset += 12;
+    if (m_fvf & D3DFVF_NORMAL)
+    {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glNormalPointer(GL_FLOAT, step, base + offset);
+        offset += 12;
+    }
+    else
+    {
+        glDisableClientState(GL_NORMAL_ARRAY);
+    }
+    if (m_fvf & D3DFVF_DIFFUSE)
+    {
+        // Colours are stored as B, G, R, A bytes.
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, step, base + offset);
+        offset += 4;
+    }
+    else
+    {
+        glDisableClientState(GL_COLOR_ARRAY);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    }
+    glClientActiveTexture(GL_TEXTURE0);
+    if (m_fvf & D3DFVF_TEX1)
+    {
+        static const GLint kSizes[4] = {2, 3, 4, 1};
+        const GLint size = kSizes[(m_fvf >> 16) & 3];
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(size, GL_FLOAT, step, base + offset);
+    }
+    else
+    {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+}
+
+HRESULT cGLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertexData,
+                                   UINT stride)
+{
+    const UINT vertices = VertexCount(type, primitiveCount);
+    if (!vertexData || vertices == 0 || stride < 12 || m_fvf == 0)
+        return D3DERR_INVALIDCALL;
+    if (m_transformsDirty)
+        ApplyTransforms();
+    if (m_stagesDirty || m_bindingDirty)
+        ApplyStages();
+
+    // Vertices go through one streamed buffer, appended until it is full and then orphaned.
+    const size_t bytes = static_cast<size_t>(vertices) * stride;
+    const uint8_t* base = static_cast<const uint8_t*>(vertexData);
+    if (bytes <= kStreamCapacity)
+    {
+        glBindBuffer(GL_ARRAY_BUFFER, m_streamBuffer);
+        if (m_streamOffset + bytes > kStreamCapacity)
+        {
+            glBufferData(GL_ARRAY_BUFFER, kStreamCapacity, nullptr, GL_STREAM_DRAW);
+            m_streamOffset = 0;
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(m_streamOffset), static_cast<GLsizeiptr>(bytes),
+                        vertexData);
+        base = reinterpret_cast<const uint8_t*>(m_streamOffset);
+        m_streamOffset += (bytes + 15) & ~size_t(15);
+    }
+    else
+    {
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+    ApplyVertexFormat(base, stride);
+    glDrawArrays(PrimitiveMode(type), 0, static_cast<GLsizei>(vertices));
+    return D3D_OK;
+}
+
+void cGLDevice::ReadBackBuffer(int x, int y, int width, int height, std::vector<uint32_t>* pixels)
+{
+    pixels->assign(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0);
+    if (pixels->empty())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // Rows are stored top first, so they come back in the caller's order.
+    glReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels->data());
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The device over an OpenGL 2.1 compatibility context: fixed-function states, an off-screen
+// back buffer copied to the window on Present, triangle lists streamed from caller memory.
+
+#include "compat/d3d8/LossHooks.h"
+#include "compat/d3d8/RefCounted.h"
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Window;
+class cGLTexture;
+
+class cGLDevice : public cRefCounted<IDirect3DDevice8>
+{
+public:
+    // window null: the device makes a hidden window of its own.
+    static cGLDevice* Create(SDL_Window* window, const D3DPRESENT_PARAMETERS& params);
+
+    HRESULT TestCooperativeLevel() override;
+    HRESULT Reset(D3DPRESENT_PARAMETERS* params) override;
+    HRESULT Present(const RECT* sourceRect, const RECT* destRect, HWND destWindow,
+                    const void* dirtyRegion) override;
+    HRESULT GetDepthStencilSurface(IDirect3DSurface8** surface) override;
+    HRESULT CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format,
+                                      D3DMULTISAMPLE_TYPE multiSample,
+                                      IDirect3DSurface8** surface) override;
+    HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format,
+                          D3DPOOL pool, IDirect3DTexture8** texture) override;
+    HRESULT BeginScene() override;
+    HRESULT EndScene() override;
+    HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z,
+                  DWORD stencil) override;
+    HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) override;
+    HRESULT SetViewport(const D3DVIEWPORT8* viewport) override;
+    HRESULT SetMaterial(const D3DMATERIAL8* material) override;
+    HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override;
+    HRESULT SetTexture(DWORD stage, IDirect3DTexture8* texture) override;
+    HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) override;
+    HRESULT SetVertexShader(DWORD fvf) override;
+    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertexData,
+                            UINT stride) override;
+
+    // Back-buffer pixels, top-left origin, as 0xAARRGGBB.
+    void ReadBackBuffer(int x, int y, int width, int height, std::vector<uint32_t>* pixels);
+
+    // Texture objects tell the device when they bind themselves or go away.
+    void OnTextureBindingChanged() { m_bindingDirty = true; }
+    void OnTextureDestroyed(cGLTexture* texture);
+
+protected:
+    ~cGLDevice() override;
+
+private:
+    static constexpr int kStages = 4;
+
+    struct cStage
+    {
+        cGLTexture* texture = nullptr;
+        DWORD states[32] = {};
+        D3DMATRIX matrix{};
+    };
+
+    cGLDevice() = default;
+    bool Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params);
+    bool CreateBackBuffer(const D3DPRESENT_PARAMETERS& params);
+    void DestroyBackBuffer();
+    void SetDefaultStates();
+    void ApplyTransforms();
+    void ApplyStages();
+    void ApplySamplers(int stage);
+    void ApplyAlphaFunc();
+    void ApplyBlendFunc();
+    void ApplyCullMode();
+    void ApplyVertexFormat(const uint8_t* base, UINT stride);
+
+    SDL_Window* m_window = nullptr;
+    bool m_ownWindow = false;
+    void* m_context = nullptr;
+    D3DPRESENT_PARAMETERS m_params{};
+    cLossState m_loss;
+    bool m_compression = false;
+
+    unsigned m_framebuffer = 0;
+    unsigned m_colorBuffer = 0;
+    unsigned m_depthBuffer = 0;
+    int m_width = 0;
+    int m_height = 0;
+    unsigned m_whiteTexture = 0;
+    unsigned m_streamBuffer = 0;
+    size_t m_streamOffset = 0;
+
+    DWORD m_renderStates[256] = {};
+    cStage m_stages[kStages];
+    D3DMATRIX m_world{};
+    D3DMATRIX m_view{};
+    D3DMATRIX m_projection{};
+    D3DVIEWPORT8 m_viewport{};
+    DWORD m_fvf = 0;
+    bool m_transformsDirty = true;
+    bool m_stagesDirty = true;
+    bool m_bindingDirty = true;
+    int m_enabledUnits = 0;
+};

@@ -1,0 +1,330 @@
+// Pixels drawn by the OpenGL device, read back from its back buffer. The 2D set-up is the
+// engine's: y up, projection depth halved, view moved half a unit left and up, v turned over.
+
+#include "compat/d3d8/D3D8.h"
+#include "compat/d3d8/D3D8Testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+constexpr int kSize = 64;
+
+struct Vertex
+{
+    float x, y, z;
+    uint32_t color;
+    float u, v;
+};
+
+D3DMATRIX Identity()
+{
+    D3DMATRIX m{};
+    for (int i = 0; i < 4; ++i)
+        m.m[i][i] = 1.0f;
+    return m;
+}
+
+int Channel(uint32_t argb, int shift)
+{
+    return static_cast<int>((argb >> shift) & 0xFF);
+}
+
+class GLDeviceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        D3D8GetLossHooks() = D3D8LossHooks();
+        auto create = reinterpret_cast<PFN_Direct3DCreate8>(
+            D3D8GetProcAddress(D3D8LoadLibrary("d3d8.dll"), "Direct3DCreate8"));
+        ASSERT_NE(create, nullptr);
+        d3d = create(D3D_SDK_VERSION);
+        ASSERT_NE(d3d, nullptr);
+        params.BackBufferWidth = kSize;
+        params.BackBufferHeight = kSize;
+        params.BackBufferFormat = D3DFMT_A8R8G8B8;
+        params.SwapEffect = D3DSWAPEFFECT_COPY;
+        params.Windowed = 1;
+        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING,
+                                    &params, &device),
+                  D3D_OK);
+        Setup2D(kSize, kSize);
+    }
+
+    void TearDown() override
+    {
+        if (device)
+            device->Release();
+        if (d3d)
+            d3d->Release();
+    }
+
+    void Setup2D(float width, float height)
+    {
+        device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        device->SetRenderState(D3DRS_LIGHTING, 0);
+        D3DMATRIX projection{};
+        projection.m[0][0] = 2.0f / width;
+        projection.m[1][1] = 2.0f / height;
+        projection.m[2][2] = -0.0078125f * 0.5f;
+        projection.m[3][0] = -1.0f;
+        projection.m[3][1] = -1.0f;
+        projection.m[3][2] = 0.5f;
+        projection.m[3][3] = 1.0f;
+        device->SetTransform(D3DTS_PROJECTION, &projection);
+        D3DMATRIX view = Identity();
+        view.m[3][0] = -0.5f;
+        view.m[3][1] = 0.5f;
+        device->SetTransform(D3DTS_VIEW, &view);
+        D3DMATRIX texture = Identity();
+        texture.m[1][1] = -1.0f;
+        texture.m[2][1] = 1.0f;
+        device->SetTransform(D3DTS_TEXTURE0, &texture);
+        device->SetTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
+        device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+        device->SetVertexShader(D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    }
+
+    // A quad in y-up space with texture coordinates u0..u1 and v 0..1.
+    void Quad(float x, float y, float w, float h, uint32_t color, float u0 = 0.0f, float u1 = 1.0f)
+    {
+        const Vertex v[6] = {{x, y, 0, color, u0, 0},         {x + w, y, 0, color, u1, 0},
+                             {x, y + h, 0, color, u0, 1},     {x, y + h, 0, color, u0, 1},
+                             {x + w, y, 0, color, u1, 0},     {x + w, y + h, 0, color, u1, 1}};
+        ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, v, sizeof(Vertex)), D3D_OK);
+    }
+
+    // A one-level texture filled with the given bytes.
+    IDirect3DTexture8* Texture(UINT width, UINT height, D3DFORMAT format, const std::vector<uint8_t>& bytes)
+    {
+        IDirect3DTexture8* texture = nullptr;
+        EXPECT_EQ(device->CreateTexture(width, height, 1, 0, format, D3DPOOL_MANAGED, &texture), D3D_OK);
+        D3DLOCKED_RECT locked{};
+        EXPECT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+        std::memcpy(locked.pBits, bytes.data(), bytes.size());
+        texture->UnlockRect(0);
+        return texture;
+    }
+
+    // Top-left origin.
+    uint32_t Pixel(int x, int y)
+    {
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(D3D8ReadBackBuffer(device, x, y, 1, 1, &pixels));
+        return pixels.empty() ? 0 : pixels[0];
+    }
+
+    std::vector<uint32_t> Row(int y, int x, int count)
+    {
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(D3D8ReadBackBuffer(device, x, y, count, 1, &pixels));
+        return pixels;
+    }
+
+    void Clear(uint32_t color) { device->Clear(0, nullptr, D3DCLEAR_TARGET, color, 1.0f, 0); }
+
+    IDirect3D8* d3d = nullptr;
+    IDirect3DDevice8* device = nullptr;
+    D3DPRESENT_PARAMETERS params{};
+};
+
+TEST_F(GLDeviceTest, ClearFillsTheViewportOnly)
+{
+    Clear(0xFF336699);
+    EXPECT_EQ(Pixel(0, 0), 0xFF336699u);
+    EXPECT_EQ(Pixel(kSize - 1, kSize - 1), 0xFF336699u);
+
+    const D3DVIEWPORT8 viewport{10, 5, 20, 10, 0.0f, 1.0f};
+    device->SetViewport(&viewport);
+    Clear(0xFFFF0000);
+    EXPECT_EQ(Pixel(10, 5), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(29, 14), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(9, 5), 0xFF336699u);
+    EXPECT_EQ(Pixel(10, 4), 0xFF336699u);
+    EXPECT_EQ(Pixel(30, 14), 0xFF336699u);
+    EXPECT_EQ(Pixel(29, 15), 0xFF336699u);
+}
+
+TEST_F(GLDeviceTest, OnePixelQuadAtIntegerCoordinatesFillsOnePixel)
+{
+    Clear(0xFF000000);
+    Quad(10, 10, 1, 1, 0xFFFFFFFF);
+    // y up in 2D: row 10 from the bottom is row kSize - 11 from the top.
+    const int row = kSize - 11;
+    int lit = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (uint32_t pixel : Row(y, 0, kSize))
+            lit += pixel != 0xFF000000u;
+    EXPECT_EQ(lit, 1);
+    EXPECT_EQ(Pixel(10, row), 0xFFFFFFFFu);
+}
+
+TEST_F(GLDeviceTest, ViewportOriginIsTopLeft)
+{
+    Clear(0xFF000000);
+    const D3DVIEWPORT8 viewport{0, 0, 32, 16, 0.0f, 1.0f};
+    device->SetViewport(&viewport);
+    Setup2D(32, 16);
+    // The lower half of the 2D space lands in the lower half of the viewport.
+    Quad(0, 0, 32, 8, 0xFF00FF00);
+    EXPECT_EQ(Pixel(0, 7), 0xFF000000u);
+    EXPECT_EQ(Pixel(0, 8), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(31, 15), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(32, 15), 0xFF000000u);
+    EXPECT_EQ(Pixel(0, 16), 0xFF000000u);
+}
+
+TEST_F(GLDeviceTest, VertexColourBytesAreBlueGreenRedAlpha)
+{
+    Clear(0xFF000000);
+    Quad(0, 0, 4, 4, 0xFF102030);
+    EXPECT_EQ(Pixel(0, kSize - 1), 0xFF102030u);
+}
+
+TEST_F(GLDeviceTest, BlendingMixesBySourceAlpha)
+{
+    Clear(0xFF0000FF);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    Quad(0, 0, 4, 4, 0x80FF0000);
+    const uint32_t mixed = Pixel(0, kSize - 1);
+    EXPECT_NEAR(Channel(mixed, 16), 128, 1);
+    EXPECT_EQ(Channel(mixed, 8), 0);
+    EXPECT_NEAR(Channel(mixed, 0), 127, 1);
+
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_ONE);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ONE);
+    Quad(8, 0, 4, 4, 0xFF00FF00);
+    EXPECT_EQ(Pixel(8, kSize - 1), 0xFF00FFFFu);
+}
+
+TEST_F(GLDeviceTest, AlphaTestComparesAlphaTimes255WithTheReference)
+{
+    Clear(0xFF000000);
+    // Two texels, alpha 12 and 13, one per pixel.
+    IDirect3DTexture8* texture = Texture(2, 1, D3DFMT_A8R8G8B8, {255, 255, 255, 12, 255, 255, 255, 13});
+    device->SetTexture(0, texture);
+    device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
+    device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
+    device->SetRenderState(D3DRS_ALPHAREF, 12);
+    Quad(0, kSize - 1, 2, 1, 0xFFFFFFFF);
+    EXPECT_EQ(Pixel(0, 0), 0xFF000000u);
+    EXPECT_NE(Pixel(1, 0), 0xFF000000u);
+    device->SetTexture(0, nullptr);
+    texture->Release();
+}
+
+TEST_F(GLDeviceTest, FilterModesOfTheStage)
+{
+    // Black and white texels stretched over four pixels.
+    IDirect3DTexture8* texture = Texture(2, 1, D3DFMT_X8R8G8B8, {0, 0, 0, 0, 255, 255, 255, 0});
+    device->SetTexture(0, texture);
+    device->SetTextureStageState(0, D3DTSS_ADDRESSU, D3DTADDRESS_CLAMP);
+    Quad(0, kSize - 1, 4, 1, 0xFFFFFFFF);
+    EXPECT_EQ(Row(0, 0, 4), (std::vector<uint32_t>{0xFF000000, 0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF}));
+
+    device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
+    device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+    Quad(0, kSize - 1, 4, 1, 0xFFFFFFFF);
+    const std::vector<uint32_t> linear = Row(0, 0, 4);
+    EXPECT_EQ(linear[0], 0xFF000000u);
+    EXPECT_NEAR(Channel(linear[1], 8), 64, 2);
+    EXPECT_NEAR(Channel(linear[2], 8), 191, 2);
+    EXPECT_EQ(linear[3], 0xFFFFFFFFu);
+    device->SetTexture(0, nullptr);
+    texture->Release();
+}
+
+TEST_F(GLDeviceTest, AddressModesOfTheStage)
+{
+    IDirect3DTexture8* texture = Texture(2, 1, D3DFMT_X8R8G8B8, {0, 0, 0, 0, 255, 255, 255, 0});
+    device->SetTexture(0, texture);
+    const uint32_t b = 0xFF000000, w = 0xFFFFFFFF;
+    Quad(0, kSize - 1, 4, 1, 0xFFFFFFFF, 0.0f, 2.0f);
+    EXPECT_EQ(Row(0, 0, 4), (std::vector<uint32_t>{b, w, b, w}));
+    device->SetTextureStageState(0, D3DTSS_ADDRESSU, D3DTADDRESS_CLAMP);
+    Quad(0, kSize - 1, 4, 1, 0xFFFFFFFF, 0.0f, 2.0f);
+    EXPECT_EQ(Row(0, 0, 4), (std::vector<uint32_t>{b, w, w, w}));
+    device->SetTexture(0, nullptr);
+    texture->Release();
+}
+
+TEST_F(GLDeviceTest, StageWithoutTextureSamplesWhite)
+{
+    Clear(0xFF000000);
+    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+    Quad(0, 0, 4, 4, 0xFF102030);
+    EXPECT_EQ(Pixel(0, kSize - 1), 0xFFFFFFFFu);
+}
+
+TEST_F(GLDeviceTest, TextureFactorReplacesTheTexture)
+{
+    Clear(0xFF000000);
+    device->SetRenderState(D3DRS_TEXTUREFACTOR, 0xFF00FF00);
+    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_TFACTOR);
+    Quad(0, 0, 4, 4, 0xFFFFFFFF);
+    EXPECT_EQ(Pixel(0, kSize - 1), 0xFF00FF00u);
+}
+
+TEST_F(GLDeviceTest, TwentyFourBitTexturesUploadThreeBytesAPixel)
+{
+    // Blue, green, red byte order, as after the engine's red-blue swap.
+    IDirect3DTexture8* texture = Texture(2, 1, D3DFMT_R8G8B8, {0x30, 0x20, 0x10, 0x60, 0x50, 0x40});
+    device->SetTexture(0, texture);
+    Quad(0, kSize - 1, 2, 1, 0xFFFFFFFF);
+    EXPECT_EQ(Row(0, 0, 2), (std::vector<uint32_t>{0xFF102030, 0xFF405060}));
+    device->SetTexture(0, nullptr);
+    texture->Release();
+}
+
+TEST_F(GLDeviceTest, PresentKeepsTheFrameAndTexturesSurviveReset)
+{
+    IDirect3DTexture8* texture = Texture(1, 1, D3DFMT_A8R8G8B8, {0x30, 0x20, 0x10, 0xFF});
+    Clear(0xFF445566);
+    EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    EXPECT_EQ(Pixel(3, 3), 0xFF445566u);
+
+    ASSERT_EQ(device->Reset(&params), D3D_OK);
+    Setup2D(kSize, kSize);
+    device->SetTexture(0, texture);
+    Quad(0, 0, 2, 2, 0xFFFFFFFF);
+    EXPECT_EQ(Pixel(0, kSize - 1), 0xFF102030u);
+    device->SetTexture(0, nullptr);
+    texture->Release();
+}
+
+TEST_F(GLDeviceTest, LossHooksReportLossUntilReset)
+{
+    D3D8GetLossHooks().lossAtNextPresent = true;
+    D3D8GetLossHooks().lostTests = 1;
+    EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3DERR_DEVICELOST);
+    EXPECT_EQ(device->TestCooperativeLevel(), D3DERR_DEVICELOST);
+    EXPECT_EQ(device->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+    EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3DERR_DEVICELOST);
+    EXPECT_EQ(device->Reset(&params), D3D_OK);
+    EXPECT_EQ(device->TestCooperativeLevel(), D3D_OK);
+    EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+
+    D3D8GetLossHooks().notResetAtNextTest = true;
+    EXPECT_EQ(device->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+}
+
+TEST(D3D8Library, OnlyTheDeviceLibraryLoads)
+{
+    EXPECT_EQ(D3D8LoadLibrary("other.dll"), nullptr);
+    D3D8Module* module = D3D8LoadLibrary("D3D8.DLL");
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(D3D8GetProcAddress(module, "Direct3DCreate9"), nullptr);
+    auto create = reinterpret_cast<PFN_Direct3DCreate8>(D3D8GetProcAddress(module, "Direct3DCreate8"));
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create(219), nullptr);
+}
+}  // namespace
