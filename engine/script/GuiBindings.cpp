@@ -10,6 +10,7 @@
 #include "engine/gui/Log.h"
 #include "engine/gui/SliderCtrl.h"
 #include "engine/gui/Window.h"
+#include "engine/platform/Game.h"
 #include "engine/render/FontRegistry.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/script/Script.h"
@@ -99,6 +100,22 @@ T* CtrlOfClass(lua_State* L, const char* className)
     if (!typed)
         Log(SelfName(L), "^5", "A %s is not a %s", control->GetClassName(), className);
     return typed;
+}
+
+int SetWindowTitleHost(lua_State* L)
+{
+    if (g_game)
+        g_game->SetWindowTitle(StringArg(L, 1));
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
+int ChangeLocaleHost(lua_State* L)
+{
+    if (g_game)
+        g_game->ChangeLocale(StringArg(L, 1));
+    lua_pushboolean(L, 1);
+    return 1;
 }
 
 int SetLocaleHost(lua_State* L)
@@ -331,7 +348,9 @@ int SetListMultiselectHost(lua_State* L)
 // In the order scripts have always seen them defined. The standard controls' creators come
 // with their classes: {"createButtonSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cButtonSysCtrl>}.
 const HostFunction kHostFunctions[] = {
+    {"setWindowTitle", SetWindowTitleHost, nullptr},
     {"setLocale", SetLocaleHost, nullptr},
+    {"changeLocale", ChangeLocaleHost, nullptr},
     {"createFont", CreateFontHost, nullptr},
     {"initFont", InitFontHost, nullptr},
     {"setFontTexture", SetFontTextureHost, nullptr},
