@@ -8,8 +8,9 @@ function FillWindow(win)
   for _, name in ipairs({"food", "wood", "money", "mana"}) do
     ui.label(win, name .. "_icon", glyphs[name], x, 716, 28, 48, ui.fonts.title, align.Center + align.Middle)
     ui.label(win, name, "0", x + 32, 716, 80, 48, ui.fonts.title, align.Left + align.Middle)
-    x = x + 124
+    x = x + 116
   end
+  ui.image(win, "spin", "pieback", 484, 724, 32, 32)
   ui.frame(win, "timeback", 520, 724, 300, 32, "barback", 0.8)
   ui.progress(win, "time", 526, 730, 288, 20, "timebar")
   ui.image(win, "minuteback", "pieback", 832, 716, 48, 48)
