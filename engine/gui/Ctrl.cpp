@@ -3,6 +3,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiMessage.h"
 #include "engine/gui/Window.h"
+#include "engine/platform/Game.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -20,7 +21,7 @@ std::unordered_set<const void*>& LiveControls()
 
 cGUI* EngineGUI()
 {
-    return nullptr;
+    return g_game ? g_game->GetGUI() : nullptr;
 }
 
 uint32_t Channel(float value)

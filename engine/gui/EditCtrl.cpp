@@ -1,5 +1,6 @@
 #include "engine/gui/EditCtrl.h"
 
+#include "engine/audio/Sound.h"
 #include "engine/base/TextUtils.h"
 #include "engine/gui/GuiMessage.h"
 
@@ -16,8 +17,6 @@ bool IsRefused(int code)
 {
     return code == 96 || code == 126 || code == 168 || code == 184;
 }
-
-void PlayTypingSound() {}
 
 bool IsScalarValue(int code)
 {
@@ -53,7 +52,7 @@ int cEditCtrl::OnMessage(int message, int p1, int p2)
                 Notify(GUI_EDITCHANGED, 0);
             }
         }
-        PlayTypingSound();
+        PlaySoundOnce("typing");
         return 0;
     case GUI_KILLFOCUS:
         Notify(GUI_EDITDONE, 0);
