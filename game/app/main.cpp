@@ -1,4 +1,8 @@
+// The game executable. The application object registers with the shell here once it exists.
+
+#include "engine/platform/Platform.h"
+
 int main()
 {
-    return 0;
+    return WinMain(nullptr, nullptr, nullptr, 1);
 }
