@@ -167,8 +167,8 @@ std::vector<FontSpec> GameFonts() {
   return {
       {"a_fontsystem9", "DejaVuSans.ttf", 12},
       {"a_fontsystem14", "DejaVuSansMono.ttf", 14},
-      {"tmpCalibriBold20", "DejaVuSansCondensed-Bold.ttf", 20},
-      {"tmpCalibriBold25", "DejaVuSansCondensed-Bold.ttf", 25},
+      {"tmpCalibriBold20", "DejaVuSans-Bold.ttf", 20},
+      {"tmpCalibriBold25", "DejaVuSans-Bold.ttf", 25},
   };
 }
 
