@@ -94,6 +94,5 @@ public:
     using cEditCtrl::cEditCtrl;
     void SetText(std::string value, int) override { text = std::move(value); }
     std::string GetEditText() const override { return text; }
-    bool HitTest(float, float) const override { return true; }
     std::string text;
 };
