@@ -1,8 +1,21 @@
 // The game executable. The application object registers with the shell here once it exists.
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "game/framework/ScreenFactories.h"
+#include "game/framework/Tolvar.h"
+#include "game/rules/VamirWidget.h"
+#include "game/scene/AchieveWidget.h"
+#include "game/scene/MapWidget.h"
+#include "game/scene/MenuWidget.h"
 
 int main()
 {
+    // The framework makes the screens by name; only the program knows their classes.
+    SetScreenFactory("menu", []() -> vgk::cWidget* { return new cMenuWidget(); });
+    SetScreenFactory("map", []() -> vgk::cWidget* { return new cMapWidget(); });
+    SetScreenFactory("level", []() -> vgk::cWidget* { return new cVamirWidget(); });
+    SetScreenFactory("achieve", []() -> vgk::cWidget* { return new cAchieveWidget(); });
+    SetPlatformAppFactory(CreateTolvarApp);
     return WinMain(nullptr, nullptr, nullptr, 1);
 }

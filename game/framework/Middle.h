@@ -1,0 +1,174 @@
+#pragma once
+// The application object's framework base: profiles, achievements, level buffers, windows,
+// screens by name, sprite lookups and drawing services. One instance (a cTolvar), reached
+// through g_middle by every screen, window function and level object.
+
+#include "engine/base/MathTypes.h"
+#include "game/framework/SpriteInfoEx.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class cBatch;
+class cByteBuffer;
+class cMessageBoxWF;
+class cPlayerBase;
+
+namespace vgk
+{
+class cTexture;
+class cWidget;
+class cWindow;
+class cWindowFunction;
+}  // namespace vgk
+
+struct cAchievementInfo
+{
+    std::string id;
+    std::string descriptionKey;
+    int32_t points = 0;
+};
+
+// First argument of ShowMessageBox: low byte the icon, second byte the buttons.
+enum eMessageBoxFlags
+{
+    MB_ICON_ERROR = 0x01,
+    MB_ICON_INFO = 0x02,
+    MB_ICON_WARNING = 0x04,
+    MB_ICON_QUESTION = 0x08,
+    MB_BUTTONS_OK = 0x100,
+    MB_BUTTONS_OKCANCEL = 0x200,
+    MB_BUTTONS_YESNO = 0x400,
+};
+
+// What a message box shows for its flags; keepCaptions when the button bits name no set.
+struct cMessageBoxLook
+{
+    std::string icon;
+    std::string first;
+    std::string second;
+    bool keepCaptions = false;
+};
+cMessageBoxLook GetMessageBoxLook(int flags);
+
+// The colour code put in front of a missing resource amount.
+extern std::string g_shortfallColor;
+
+class cMiddle
+{
+public:
+    cMiddle();
+    cMiddle(const cMiddle&) = delete;
+    cMiddle& operator=(const cMiddle&) = delete;
+    // The virtual operations below keep this slot order.
+    virtual ~cMiddle();
+
+    virtual int Init();
+    virtual int Save();
+    virtual int SaveProfiles();
+    virtual void OnSplashEnd();
+    virtual void OnLoadingComplete();
+    virtual cPlayerBase* CreatePlayer(const std::string& id) = 0;
+    virtual std::string NewPlayer(const std::string& name);
+    // 0 deleted, 1 no active profile, 2 the active profile, 3 not a listed profile.
+    virtual int DeletePlayer(const std::string& id);
+    virtual int Logon(const std::string& id);
+    // Empty for an id that is not of the form "plr" and digits.
+    virtual std::string GetProfilePath(const std::string& id);
+    virtual std::string FindPlayerId(const std::string& name);
+    virtual vgk::cWindow* LoadWindow(const std::string& name, const std::string& layout,
+                                     vgk::cWindowFunction* function);
+    virtual void OpenWindow(const std::string& name, int openMode);
+    virtual void CloseAllWindows();
+    virtual void OnWindowHidden(const std::string& name);
+    virtual int GetOpenMode();
+    virtual void ShowMessageBox(int flags, const std::string& text, const std::string& command);
+    virtual cBatch* GetBatch();
+    virtual cSpriteInfoEx GetSpriteInfoEx(const std::string& name);
+    virtual float GetSpriteDuration(const std::string& name);
+    virtual void DrawTextCentered(const std::string& text, float x, float y);
+    virtual void DrawWidescreenBars(cBatch* batch);
+    virtual void AddAchievement(const std::string& id, const std::string& descriptionKey,
+                                int32_t points);
+    virtual unsigned GetAchievementCount();
+    virtual unsigned FindAchievement(const std::string& id);
+    virtual void PopupAchieve(const std::string& sprite, const std::string& titleKey);
+    virtual void AddPlayerValueName(const std::string& name);
+    virtual unsigned GetPlayerValueCount();
+    virtual int GetResourceKindCount();
+    virtual int GetLevelCount();
+    virtual bool LoadLevelFiles();
+    virtual void SaveLevelFiles();
+    virtual void SaveMapFile();
+    virtual void SaveAchieveFile();
+    virtual void SaveMenuFile();
+    virtual void SaveComicsFile();
+    virtual unsigned MoveLevelUp(unsigned index);
+    virtual unsigned MoveLevelDown(unsigned index);
+    virtual void ClearLevelBuffer(unsigned index);
+    virtual void ChangeScreen(const std::string& to, const std::string& from);
+    virtual vgk::cWidget* GetCurrentWidget();
+    virtual vec2 GetCursorGuiPos();
+    virtual int GetVersion() = 0;
+    virtual int GetLevelVersion() = 0;
+
+    // seed = seed x 69069 + 1; min + (seed & 0x7FFF) mod (max - min + 1).
+    int Random(int min, int max);
+
+    // The message box's command once the box has gone, with its result (0 Ok or Yes).
+    void RunMessageBoxCommand(const std::string& command, int result);
+    // The next free "plr%03i": ids that are listed or whose folder exists are skipped, so a
+    // stale number never hands out a profile twice. The id is listed with an empty name.
+    std::string AllocatePlayerId();
+    // Reads "info.dat": the profile map, the next number and the stored active id.
+    void ReadProfileIndex();
+    // The settings file's text from the current display form, volumes and locale.
+    std::string FormatSettings() const;
+
+    std::map<std::string, std::string>& GetProfiles() { return m_profiles; }
+    cPlayerBase* GetActivePlayer() const { return m_player; }
+    int32_t GetNextPlayerNumber() const { return m_nextPlayerNumber; }
+    void SetNextPlayerNumber(int32_t number) { m_nextPlayerNumber = number; }
+    const std::string& GetStoredActiveId() const { return m_storedActiveId; }
+    const std::vector<cAchievementInfo>& GetAchievements() const { return m_achievements; }
+    uint32_t GetSeed() const { return m_seed; }
+    void SetSeed(uint32_t seed) { m_seed = seed; }
+    cByteBuffer* GetLevelBuffer(unsigned index) const;
+    cByteBuffer* GetMapBuffer() const { return m_mapBuffer; }
+    cByteBuffer* GetAchieveBuffer() const { return m_achieveBuffer; }
+    cByteBuffer* GetMenuBuffer() const { return m_menuBuffer; }
+    cByteBuffer* GetComicsBuffer() const { return m_comicsBuffer; }
+    void SetMessageBox(cMessageBoxWF* messageBox) { m_messageBox = messageBox; }
+
+    int m_editorSwitch = 0;
+    float m_clearColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+
+protected:
+    // Seconds of the day times 1000, in single precision as the seed has always been made.
+    static uint32_t SeedFromTime(int hour, int minute, int second);
+    void CreateLevelBuffers();
+
+    uint32_t m_seed = 0;
+    cPlayerBase* m_player = nullptr;
+    std::map<std::string, std::string> m_profiles;
+    int32_t m_nextPlayerNumber = 0;
+    std::string m_storedActiveId;
+    std::vector<cAchievementInfo> m_achievements;
+    std::vector<std::string> m_playerValueNames;
+    cMessageBoxWF* m_messageBox = nullptr;
+    int m_openMode = 0;
+    vgk::cTexture* m_widescreenTexture = nullptr;
+    std::vector<cByteBuffer*> m_levelBuffers;
+    cByteBuffer* m_mapBuffer = nullptr;
+    cByteBuffer* m_achieveBuffer = nullptr;
+    cByteBuffer* m_menuBuffer = nullptr;
+    cByteBuffer* m_comicsBuffer = nullptr;
+};
+
+extern cMiddle* g_middle;
+
+// A profile id as this game makes them: "plr" and one or more digits. Ids from files are
+// folder names, so nothing else is ever accepted.
+bool IsValidPlayerId(const std::string& id);

@@ -1,0 +1,152 @@
+#include "game/framework/PlayerBase.h"
+
+#include "engine/files/BinaryFile.h"
+#include "engine/files/ByteBuffer.h"
+#include "engine/files/FileSystem.h"
+#include "engine/gui/Log.h"
+#include "game/framework/Middle.h"
+
+#include <algorithm>
+
+namespace
+{
+const char kProfileFile[] = "middle.dat";
+
+// Reads a counted table into values: entries past the table's size are read and dropped,
+// entries the file lacks keep what values held.
+template <typename T, typename ReadOne>
+bool ReadTable(cByteBuffer& buffer, std::vector<T>& values, ReadOne readOne)
+{
+    size_t count = 0;
+    if (!ReadCount(buffer, 4, count))
+        return false;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const T value = readOne(buffer);
+        if (i < values.size())
+            values[i] = value;
+    }
+    return true;
+}
+
+int32_t ReadInt32(cByteBuffer& buffer)
+{
+    return buffer.ReadInt();
+}
+}  // namespace
+
+cPlayerBase::cPlayerBase(const std::string& requestedId) : id(requestedId)
+{
+    achievementProgress.assign(g_middle->GetAchievementCount(), 0.0f);
+    achievementNew.assign(g_middle->GetAchievementCount(), 0);
+    values.assign(g_middle->GetPlayerValueCount(), 0);
+    levels.assign(static_cast<size_t>(std::max(0, g_middle->GetLevelCount())), cPlayerLevel());
+    if (id.empty())
+        id = g_middle->AllocatePlayerId();
+    const std::string folder = g_middle->GetProfilePath(id);
+    if (!folder.empty() && !FileExists(cFilePath(folder)))
+        CreateFolder(folder);
+    if (!levels.empty())
+        levels[0].state = 1;
+}
+
+void cPlayerBase::SetName(const std::string& newName)
+{
+    name = newName;
+    g_middle->GetProfiles()[id] = name;
+}
+
+int cPlayerBase::SetCurrentLevel(int index)
+{
+    const int count = g_middle->GetLevelCount();
+    if (count != 0)
+        currentLevel = std::min(std::max(index, 0), count - 1);
+    return count;
+}
+
+bool cPlayerBase::Load()
+{
+    const std::string folder = g_middle->GetProfilePath(id);
+    if (folder.empty())
+        return false;
+    cByteBuffer buffer;
+    if (ReadBinary(&buffer, cFilePath(folder + kProfileFile), true) != DATA_OK)
+        return false;
+    if (!Read(buffer))
+    {
+        Log("cMiddle", "^5", "Profile '%s' is damaged, its defaults are kept", id);
+        return false;
+    }
+    return true;
+}
+
+void cPlayerBase::Save()
+{
+    const std::string folder = g_middle->GetProfilePath(id);
+    if (folder.empty())
+        return;
+    cByteBuffer buffer;
+    Write(buffer);
+    if (WriteBinary(&buffer, cFilePath(folder + kProfileFile), true) != DATA_OK)
+        Log("cMiddle", "^5", "Can't save profile '%s'", id);
+}
+
+void cPlayerBase::Write(cByteBuffer& buffer) const
+{
+    buffer.WriteString(name);
+    buffer.WriteInt(reserved);
+    buffer.WriteByte(hints ? 1 : 0);
+    buffer.WriteInt(scoreBase);
+    buffer.WriteInt(static_cast<int32_t>(achievementProgress.size()));
+    for (float progress : achievementProgress)
+        WriteFloat(buffer, progress);
+    WriteIntList(buffer, values);
+    buffer.WriteInt(static_cast<int32_t>(levels.size()));
+    for (const cPlayerLevel& level : levels)
+        level.Write(buffer);
+    buffer.WriteInt(currentLevel);
+    // The new flags come last although they precede the values in memory: stored files
+    // have them there.
+    WriteIntList(buffer, achievementNew);
+}
+
+bool cPlayerBase::Read(cByteBuffer& buffer)
+{
+    const std::string readName = buffer.ReadString();
+    const int32_t readReserved = buffer.ReadInt();
+    const bool readHints = buffer.ReadByte() != 0;
+    const int32_t readScoreBase = buffer.ReadInt();
+    std::vector<float> readProgress = achievementProgress;
+    std::vector<int32_t> readValues = values;
+    std::vector<cPlayerLevel> readLevels = levels;
+    std::vector<int32_t> readNew = achievementNew;
+    if (!ReadTable(buffer, readProgress, ReadFloat) || !ReadTable(buffer, readValues, ReadInt32))
+        return false;
+
+    size_t levelCount = 0;
+    if (!ReadCount(buffer, cPlayerLevel::kMinRecordBytes, levelCount))
+        return false;
+    for (size_t i = 0; i < levelCount; ++i)
+    {
+        cPlayerLevel scratch;
+        cPlayerLevel& target = i < readLevels.size() ? readLevels[i] : scratch;
+        if (!target.Read(buffer))
+            return false;
+    }
+    const int32_t readCurrent = buffer.ReadInt();
+    if (!ReadTable(buffer, readNew, ReadInt32))
+        return false;
+
+    name = readName;
+    reserved = readReserved;
+    hints = readHints;
+    scoreBase = readScoreBase;
+    achievementProgress = std::move(readProgress);
+    values = std::move(readValues);
+    levels = std::move(readLevels);
+    achievementNew = std::move(readNew);
+    // A stored level outside the range would index past the level buffers.
+    currentLevel = readCurrent;
+    SetCurrentLevel(readCurrent);
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A player profile: name, hints option, achievement progress, one record per level and the
+// level the map points at. Stored as "middle.dat" in the profile's own folder.
+
+#include "game/framework/PlayerLevel.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class cByteBuffer;
+
+class cPlayerBase
+{
+public:
+    // An empty id asks the application for a new one. The tables are sized by the
+    // application's counts; the profile folder is created when missing; level 0 is open.
+    explicit cPlayerBase(const std::string& id);
+    cPlayerBase(const cPlayerBase&) = delete;
+    cPlayerBase& operator=(const cPlayerBase&) = delete;
+    virtual ~cPlayerBase() = default;
+
+    // Also lists the name in the application's profile map.
+    virtual void SetName(const std::string& name);
+    // Clamped to the level range; answers the application's level count.
+    virtual int SetCurrentLevel(int index);
+    // False, with the profile unchanged, when "middle.dat" is missing or damaged.
+    virtual bool Load();
+    virtual void Save();
+
+    // The profile's record as stored in "middle.dat" (after its checksum).
+    void Write(cByteBuffer& buffer) const;
+    bool Read(cByteBuffer& buffer);
+
+    std::string id;
+    std::string name;
+    int32_t reserved = 0;
+    bool hints = true;
+    int32_t scoreBase = 0;
+    std::vector<float> achievementProgress;
+    std::vector<int32_t> achievementNew;
+    std::vector<int32_t> values;
+    std::vector<cPlayerLevel> levels;
+    int32_t currentLevel = 0;
+};

@@ -1,0 +1,193 @@
+// The application's profile operations and the profile index "info.dat".
+
+#include "engine/base/Format.h"
+#include "engine/files/BinaryFile.h"
+#include "engine/files/ByteBuffer.h"
+#include "engine/files/FileSystem.h"
+#include "engine/gui/Log.h"
+#include "game/framework/Middle.h"
+#include "game/framework/PlayerBase.h"
+#include "game/framework/PlayerLevel.h"
+
+#include <memory>
+
+namespace
+{
+const char kProfileFolder[] = "{AppPath}/profile/";
+const char kIndexFile[] = "{AppPath}/profile/info.dat";
+// An id string and a name string take at least their two length fields.
+const size_t kMinEntryBytes = 4;
+}  // namespace
+
+bool IsValidPlayerId(const std::string& id)
+{
+    if (id.size() < 4 || id.compare(0, 3, "plr") != 0)
+        return false;
+    for (size_t i = 3; i < id.size(); ++i)
+        if (id[i] < '0' || id[i] > '9')
+            return false;
+    return true;
+}
+
+std::string cMiddle::GetProfilePath(const std::string& id)
+{
+    if (!IsValidPlayerId(id))
+        return std::string();
+    return kProfileFolder + id + "\\";
+}
+
+std::string cMiddle::AllocatePlayerId()
+{
+    for (;;)
+    {
+        const std::string id = Format("plr%03i", m_nextPlayerNumber);
+        // The number only grows; past the int range there is no id left to give.
+        if (m_nextPlayerNumber == INT32_MAX)
+            return std::string();
+        ++m_nextPlayerNumber;
+        if (m_profiles.count(id) == 0 && !FileExists(cFilePath(GetProfilePath(id))))
+        {
+            m_profiles[id] = std::string();
+            return id;
+        }
+    }
+}
+
+std::string cMiddle::FindPlayerId(const std::string& name)
+{
+    for (const auto& entry : m_profiles)
+        if (entry.second == name)
+            return entry.first;
+    return std::string();
+}
+
+int cMiddle::Logon(const std::string& requested)
+{
+    if (m_player && m_player->id == requested)
+        return 0;
+    // Only ids this game makes are folder names; anything else starts a new profile.
+    std::string id = requested;
+    if (!id.empty() && !IsValidPlayerId(id))
+    {
+        Log("cMiddle", "^5", "Invalid player id '%s', a new profile is created", id);
+        id.clear();
+    }
+    if (m_player)
+    {
+        Log("cMiddle", "^6", "Logoff player with id '%s'", m_player->id);
+        m_player->Save();
+        delete m_player;
+        m_player = nullptr;
+    }
+    m_player = CreatePlayer(id);
+    if (!m_player->Load())
+    {
+        const auto known = m_profiles.find(id);
+        if (known != m_profiles.end())
+            m_player->SetName(known->second);
+    }
+    Log("cMiddle", "^6", "Logon player with id '%s'", m_player->id);
+    return 0;
+}
+
+std::string cMiddle::NewPlayer(const std::string& name)
+{
+    std::unique_ptr<cPlayerBase> player(CreatePlayer(std::string()));
+    const std::string id = player->id;
+    player->SetName(name);
+    player->Save();
+    player.reset();
+    SaveProfiles();
+    return id;
+}
+
+int cMiddle::DeletePlayer(const std::string& id)
+{
+    if (!m_player)
+    {
+        Log("cMiddle", "^6", "Active player not found. Delete '%s' canceled.", id);
+        return 1;
+    }
+    if (id == m_player->id)
+    {
+        Log("cMiddle", "^6", "Can't delete active player: %s", id);
+        return 2;
+    }
+    // The folder removed is named by the id: only a listed id of our own form may name one.
+    if (!IsValidPlayerId(id) || m_profiles.count(id) == 0)
+    {
+        Log("cMiddle", "^5", "Player '%s' is not listed. Delete canceled.", id);
+        return 3;
+    }
+    const cFilePath folder(GetProfilePath(id));
+    if (FileExists(folder) && !RemoveFolder(folder))
+        Log("cMiddle", "^5", "Can't remove the folder of player '%s'", id);
+    m_profiles.erase(id);
+    SaveProfiles();
+    Log("cMiddle", "^6", "Player '%s' is deleted", id);
+    return 0;
+}
+
+int cMiddle::SaveProfiles()
+{
+    if (!m_player)
+    {
+        Log("cMiddle", "^5", "No active player: the profile index is not saved");
+        return 0;
+    }
+    cByteBuffer buffer;
+    buffer.WriteInt(m_nextPlayerNumber);
+    buffer.WriteInt(static_cast<int32_t>(m_profiles.size()));
+    for (const auto& entry : m_profiles)
+    {
+        buffer.WriteString(entry.first);
+        buffer.WriteString(entry.second);
+    }
+    buffer.WriteString(m_player->id);
+    if (WriteBinary(&buffer, cFilePath(kIndexFile), true) != DATA_OK)
+        Log("cMiddle", "^5", "Can't save the profile index");
+    return 0;
+}
+
+void cMiddle::ReadProfileIndex()
+{
+    m_profiles.clear();
+    m_nextPlayerNumber = 0;
+    m_storedActiveId.clear();
+    cByteBuffer buffer;
+    const DataResult result = ReadBinary(&buffer, cFilePath(kIndexFile), true);
+    if (result != DATA_OK)
+    {
+        if (result != DATA_CANNOT_OPEN)
+            Log("cMiddle", "^5", "The profile index is damaged, profiles start empty");
+        if (!FileExists(cFilePath(kProfileFolder)))
+            CreateFolder(kProfileFolder);
+        return;
+    }
+    const int32_t next = buffer.ReadInt();
+    size_t count = 0;
+    if (next < 0 || !ReadCount(buffer, kMinEntryBytes, count))
+    {
+        Log("cMiddle", "^5", "The profile index is damaged, profiles start empty");
+        return;
+    }
+    std::map<std::string, std::string> profiles;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const std::string id = buffer.ReadString();
+        const std::string name = buffer.ReadString();
+        if (IsValidPlayerId(id))
+            profiles[id] = name;
+        else
+            Log("cMiddle", "^5", "Invalid player id '%s' in the profile index is skipped", id);
+    }
+    std::string active = buffer.ReadString();
+    if (!active.empty() && !IsValidPlayerId(active))
+    {
+        Log("cMiddle", "^5", "Invalid active player id '%s' is ignored", active);
+        active.clear();
+    }
+    m_nextPlayerNumber = next;
+    m_profiles = std::move(profiles);
+    m_storedActiveId = active;
+}

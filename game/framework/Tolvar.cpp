@@ -1,0 +1,299 @@
+#include "game/framework/Tolvar.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/files/FilePath.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Game.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Widget.h"
+#include "engine/render/Batch.h"
+#include "engine/render/TextureRegistry.h"
+#include "engine/script/GuiBindings.h"
+#include "engine/script/Script.h"
+#include "game/framework/Achievements.h"
+#include "game/framework/Player.h"
+#include "game/framework/ScreenFactories.h"
+
+#include <lua.hpp>
+
+cTolvar* g_tolvar = nullptr;
+
+namespace
+{
+using WindowFunctionFactory = vgk::cWindowFunction* (*)();
+
+struct cGameWindow
+{
+    const char* name;
+    const char* layout;
+    // Null gives the window the GUI's default function.
+    WindowFunctionFactory function;
+};
+
+// The game's windows in the order they are made; each layout defines FillWindow.
+const cGameWindow kGameWindows[] = {
+    {"editor", "{StaticPath}/gui/editor.lua", nullptr},
+    {"freeze", "{StaticPath}/gui/freeze.lua", nullptr},
+    {"object", "{StaticPath}/gui/object.lua", nullptr},
+    {"name", "{StaticPath}/gui/level_name.lua", nullptr},
+    {"messagebox", "{StaticPath}/gui/messagebox.lua", nullptr},
+    {"menu", "{StaticPath}/gui/main.lua", nullptr},
+    {"options", "{StaticPath}/gui/options.lua", nullptr},
+    {"map", "{StaticPath}/gui/map.lua", nullptr},
+    {"profile_add", "{StaticPath}/gui/profile_add.lua", nullptr},
+    {"profile_new", "{StaticPath}/gui/profile_new.lua", nullptr},
+    {"profile_select", "{StaticPath}/gui/profile_select.lua", nullptr},
+    {"escape", "{StaticPath}/gui/escape.lua", nullptr},
+    {"level", "{StaticPath}/gui/level.lua", nullptr},
+    {"hint", "{StaticPath}/gui/hint.lua", nullptr},
+    {"achieve", "{StaticPath}/gui/achieve.lua", nullptr},
+    {"talk", "{StaticPath}/gui/talk.lua", nullptr},
+    {"finish", "{StaticPath}/gui/finish.lua", nullptr},
+    {"level_achieve", "{StaticPath}/gui/level_achieve.lua", nullptr},
+    {"training", "{StaticPath}/gui/training.lua", nullptr},
+    {"level_task", "{StaticPath}/gui/level_task.lua", nullptr},
+    {"game_over", "{StaticPath}/gui/game_over.lua", nullptr},
+    {"the_end", "{StaticPath}/gui/theend.lua", nullptr},
+};
+
+// The screens made once loading is complete, in this order.
+const char* const kGameScreens[] = {"menu", "map", "level", "achieve"};
+
+struct cNumberRead
+{
+    const char* name;
+    bool found;
+    double value;
+};
+
+// Through lua_cpcall: a script may have given _G an __index that raises.
+int ReadNumberGlobal(lua_State* L)
+{
+    cNumberRead* read = static_cast<cNumberRead*>(lua_touserdata(L, 1));
+    lua_getglobal(L, read->name);
+    read->found = lua_type(L, -1) == LUA_TNUMBER;
+    read->value = read->found ? lua_tonumber(L, -1) : 0.0;
+    return 0;
+}
+
+float VolumeGlobal(const char* name)
+{
+    cNumberRead read{name, false, 0.0};
+    if (!g_script || lua_cpcall(g_script, ReadNumberGlobal, &read) != 0)
+    {
+        if (g_script)
+            lua_pop(g_script, 1);
+        return 0.5f;
+    }
+    return read.found ? static_cast<float>(read.value) : 0.5f;
+}
+
+void SetVolumes(float sound, float music)
+{
+    if (!g_soundManager)
+        return;
+    g_soundManager->SetVolume(sound, 1);
+    g_soundManager->SetVolume(music, 2);
+}
+
+// The shell knows only Init and Save; the application keeps its own operations.
+class cTolvarApp : public cPlatformApp
+{
+public:
+    ~cTolvarApp() override
+    {
+        delete m_tolvar;
+        g_tolvar = nullptr;
+    }
+    void Init() override { m_tolvar->Init(); }
+    void Save() override { m_tolvar->Save(); }
+
+private:
+    cTolvar* m_tolvar = new cTolvar();
+};
+}  // namespace
+
+cPlatformApp* CreateTolvarApp()
+{
+    return new cTolvarApp();
+}
+
+cTolvar::cTolvar()
+{
+    g_tolvar = this;
+    SetVolumes(0.5f, 0.5f);
+}
+
+cTolvar::~cTolvar()
+{
+    if (g_tolvar == this)
+        g_tolvar = nullptr;
+}
+
+int cTolvar::Init()
+{
+    cMiddle::Init();
+    Log("cTolvar", "^6", "Start game initialization...");
+    if (g_game)
+        g_game->m_runWhileInactive = true;
+    if (g_script)
+        RegisterGuiBindings();
+    SetVolumes(VolumeGlobal("soundVolume"), VolumeGlobal("musicVolume"));
+    RegisterAchievements(*this);
+    vgk::cWidget* splash = CreateScreen("splash");
+    if (splash && g_game)
+        g_game->SetFocus(splash->GetName());
+    Log("cTolvar", "^6", "Show splash screen...");
+    // Without a splash screen nothing would ever end it: go on at once.
+    if (!splash)
+        OnSplashEnd();
+    return 0;
+}
+
+void cMiddle::OnSplashEnd()
+{
+    Log("cMiddle", "^6", "End splash screen");
+    vgk::cWidget* loading = CreateScreen("loading");
+    if (loading && g_game)
+        g_game->SetFocus(loading->GetName());
+    Log("cMiddle", "^6", "Start loading...");
+    // Without a loading screen there is no queue to wait for.
+    if (!loading)
+        OnLoadingComplete();
+}
+
+void cMiddle::OnLoadingComplete()
+{
+    Log("cMiddle", "^6", "Loading complete. Finish game initialization...");
+    m_widescreenTexture = FindTexture("widescreen");
+    ReadProfileIndex();
+    Log("cMiddle", "^6", "Found %i Player profiles", static_cast<int>(m_profiles.size()));
+    Log("cMiddle", "^6", "Switch to player '%s'", m_storedActiveId);
+    Logon(m_storedActiveId);
+    LoadLevelFiles();
+}
+
+void cTolvar::OnLoadingComplete()
+{
+    std::string locale = GetCurrentLocale(std::string());
+    if (locale.empty())
+        locale = GetSystemLanguage();
+    if (g_game)
+        g_game->ChangeLocale(locale);
+    cMiddle::OnLoadingComplete();
+    CreateWindows();
+    CreateScreens();
+    g_shortfallColor = "^990000FF";
+    if (g_game)
+        g_game->m_runWhileInactive = false;
+    luafile(cFilePath("{StaticPath}/conf/autoexec.lua"));
+    if (g_game)
+        g_game->m_consoleEnabled = false;
+    m_editorSwitch = 0;
+    if (cGUI* gui = g_game ? g_game->GetGUI() : nullptr)
+    {
+        GuiCursor& cursor = gui->GetCursor();
+        cursor.texture = FindTexture("cursor_pointer");
+        cursor.w = 32.0f;
+        cursor.h = 32.0f;
+        cursor.align = 9;
+        gui->SetCursorVisible(true);
+    }
+    ChangeScreen("menu", "loading");
+    PlatformCommand("OnGameStart");
+}
+
+void cTolvar::CreateWindows()
+{
+    for (const cGameWindow& window : kGameWindows)
+        LoadWindow(window.name, window.layout, window.function ? window.function() : nullptr);
+}
+
+void cTolvar::CreateScreens()
+{
+    for (const char* name : kGameScreens)
+        CreateScreen(name);
+}
+
+cPlayerBase* cTolvar::CreatePlayer(const std::string& id)
+{
+    return new cPlayer(id);
+}
+
+void cTolvar::ChangeScreen(const std::string& to, const std::string& from)
+{
+    if (to == from || !g_game)
+        return;
+    for (const char* name : kGameScreens)
+        if (to == name)
+        {
+            g_game->SetFocus(to);
+            return;
+        }
+}
+
+void cTolvar::OnWindowHidden(const std::string& name)
+{
+    cMiddle::OnWindowHidden(name);
+}
+
+int cTolvar::GetResourceKindCount()
+{
+    return 4;
+}
+
+int cTolvar::GetLevelCount()
+{
+    return 41;
+}
+
+int cTolvar::GetVersion()
+{
+    return 100;
+}
+
+int cTolvar::GetLevelVersion()
+{
+    return 100;
+}
+
+cPlayer* cTolvar::GetPlayer()
+{
+    // Every profile of this game is made by CreatePlayer.
+    return static_cast<cPlayer*>(m_player);
+}
+
+void cTolvar::DrawSpriteFrame(const cSpriteInfoEx& sprite, const vec2& point, int frame)
+{
+    cBatch* batch = GetBatch();
+    if (!batch || !sprite.texture || sprite.frameCount == 0 || frame < 0 ||
+        frame >= sprite.frameCount)
+        return;
+    const vec2& offset = sprite.offsets[frame];
+    const vec2& size = sprite.sizes[frame];
+    batch->PushQuad(sprite.texture, sprite.uv[frame],
+                    rect{point.x - offset.x, point.y - offset.y, size.x, size.y}, 0xFFFFFFFFu);
+}
+
+void cTolvar::CompleteAchievement(const std::string& id)
+{
+    const unsigned index = FindAchievement(id);
+    if (index >= GetAchievementCount())
+        return;
+    if (!m_player || index >= m_player->achievementProgress.size())
+    {
+        Log("cTolvar", "^5", "No active player for achievement '%s'", id);
+        return;
+    }
+    if (m_player->achievementProgress[index] >= 1.0f)
+        return;
+    m_player->achievementProgress[index] = 1.0f;
+    if (index < m_player->achievementNew.size())
+        m_player->achievementNew[index] = 1;
+    PopupAchieve(id, id);
+    PlaySoundOnce("achieve_done");
+    PlatformCommand(("achieve=" + id).c_str());
+}
