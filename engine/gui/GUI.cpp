@@ -92,15 +92,16 @@ void cGUI::DrawCursor()
         g_render->SetBlend(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
         g_render->SetAlphaTest(D3DCMP_GREATER, 12.0f / 255.0f);
     }
+    // Right wins over centre and top over middle.
     rect r{m_cursor.x, m_cursor.y, m_cursor.w, m_cursor.h};
     if (m_cursor.align & 2)
-        r.x -= r.w * 0.5f;
+        r.x = m_cursor.x - r.w * 0.5f;
     if (m_cursor.align & 4)
-        r.x -= r.w;
+        r.x = m_cursor.x - r.w;
     if (m_cursor.align & 0x10)
-        r.y -= r.h * 0.5f;
+        r.y = m_cursor.y - r.h * 0.5f;
     if (m_cursor.align & 8)
-        r.y -= r.h;
+        r.y = m_cursor.y - r.h;
     m_batch->Clear();
     m_batch->PushQuad(m_cursor.texture, rect{0.0f, 0.0f, 1.0f, 1.0f}, r, 0xFFFFFFFF);
     m_batch->Flush();
