@@ -2,6 +2,7 @@
 #include "engine/render/Draw2D.h"
 #include "engine/render/TextureRegistry.h"
 #include "TextureTestDevice.h"
+#include "TextureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,27 @@ TEST_F(BatchDrawTest, PillarboxPlacesTheVirtualSpace)
     EXPECT_EQ(At(499, 300), kBlack);
     EXPECT_EQ(At(500, 301), kBlack);
     EXPECT_EQ(At(500, 299), kBlack);
+}
+
+TEST_F(BatchDrawTest, NarrowClientAndEmptyRuns)
+{
+    // Not wider than 4:3: the whole client is used.
+    g_render->FullViewport() = {0, 0, 800, 768};
+    Begin2D(1024, 768, true);
+    EXPECT_EQ(g_render->CustomViewport().x, 0);
+    EXPECT_EQ(g_render->CustomViewport().width, 800);
+    g_render->FullViewport() = {0, 0, 1280, 768};
+    Begin2D(1024, 768, false);
+    EXPECT_EQ(g_render->CustomViewport().width, 800);
+
+    // A push that did not fit leaves an empty run, which the flush reports.
+    vgk::cTexture* other = RegisterTexture("other", cImage(PF_L8, 1, 1, 1));
+    cTestLog log;
+    for (int i = 0; i < 10922; ++i)
+        m_batch.Push(nullptr, 6);
+    EXPECT_EQ(m_batch.Push(other, 6), nullptr);
+    m_batch.Flush();
+    EXPECT_EQ(log.Count("Trying to draw empty primitive."), 1);
 }
 
 TEST_F(BatchDrawTest, TextureRowsAndDrawColour)
