@@ -15,8 +15,9 @@ namespace
 {
 std::unordered_set<const void*>& LiveControls()
 {
-    static std::unordered_set<const void*> controls;
-    return controls;
+    // Never freed, so objects destroyed during static destruction can still sign off.
+    static auto* controls = new std::unordered_set<const void*>;
+    return *controls;
 }
 
 cGUI* EngineGUI()

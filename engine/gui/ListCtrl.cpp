@@ -183,6 +183,9 @@ void cListCtrl::Select(unsigned index, bool select, bool notify)
             m_items[previous].item->Select(false);
             if (notify)
                 NotifyChosen(previous);
+            // The window function may have changed the list while it was told.
+            if (index >= m_items.size() || m_items[index].item != item)
+                return;
         }
         item->Select(true);
         if (notify)

@@ -13,8 +13,9 @@ namespace
 {
 std::unordered_set<const void*>& LiveWindows()
 {
-    static std::unordered_set<const void*> windows;
-    return windows;
+    // Never freed, so objects destroyed during static destruction can still sign off.
+    static auto* windows = new std::unordered_set<const void*>;
+    return *windows;
 }
 } // namespace
 

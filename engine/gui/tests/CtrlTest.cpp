@@ -295,6 +295,19 @@ TEST_F(ListTest, SelectionNotifiesTheWindowDirectly)
     EXPECT_TRUE(list->IsItemDisabled(99));
 }
 
+TEST_F(ListTest, AWindowFunctionMayClearTheListWhileItIsTold)
+{
+    vgk::cListCtrl* list = MakeList(4);
+    list->Select(0, true, false);
+    static_cast<cRecordingWF*>(w->GetFunction())->onCall = [&](cWindow*, int message) {
+        if (message == GUI_ITEMCHOSEN)
+            list->Clear();
+    };
+    list->Select(2, true, true);
+    EXPECT_EQ(Chosen(), (std::vector<int>{0}));
+    EXPECT_EQ(list->GetCount(), 0u);
+}
+
 TEST_F(ListTest, AClickSelectsTheHoveredItem)
 {
     vgk::cListCtrl* list = MakeList(4);
