@@ -85,7 +85,7 @@ TEST_F(BatchDrawTest, NarrowClientAndEmptyRuns)
     vgk::cTexture* other = RegisterTexture("other", cImage(PF_L8, 1, 1, 1));
     cTestLog log;
     for (int i = 0; i < 10922; ++i)
-        m_batch.Push(nullptr, 6);
+        m_batch.PushQuad(nullptr, rect{}, rect{0, 0, 1, 1}, kRed);
     EXPECT_EQ(m_batch.Push(other, 6), nullptr);
     m_batch.Flush();
     EXPECT_EQ(log.Count("Trying to draw empty primitive."), 1);
