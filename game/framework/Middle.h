@@ -145,9 +145,10 @@ public:
     int m_editorSwitch = 0;
     float m_clearColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 
-protected:
     // Seconds of the day times 1000, in single precision as the seed has always been made.
     static uint32_t SeedFromTime(int hour, int minute, int second);
+
+protected:
     void CreateLevelBuffers();
 
     uint32_t m_seed = 0;
