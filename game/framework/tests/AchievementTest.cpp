@@ -1,0 +1,56 @@
+#include "AppFixture.h"
+
+#include "game/framework/Achievements.h"
+#include "engine/gui/GUI.h"
+#include "game/framework/Player.h"
+
+#include <numeric>
+
+namespace
+{
+TEST_F(AppTest, AchievementTableOrderAndPoints)
+{
+    app->Init();
+    ASSERT_EQ(app->GetAchievementCount(), 18u);
+    int points = 0;
+    for (const cAchievementInfo& info : app->GetAchievements())
+    {
+        EXPECT_EQ(info.descriptionKey, info.id + "_d");
+        points += info.points;
+    }
+    EXPECT_EQ(points, 500);
+    EXPECT_EQ(app->FindAchievement("achieve_helicopter"), 0u);
+    EXPECT_EQ(app->FindAchievement("achieve_rabbit"), 17u);
+    EXPECT_EQ(app->FindAchievement("Achieve_rabbit"), 18u);
+    EXPECT_EQ(app->FindAchievement(""), 18u);
+}
+
+TEST_F(AppTest, AchievementIsCompletedOnce)
+{
+    app->Init();
+    const unsigned boat = app->FindAchievement("achieve_boat");
+    cPlayer* player = app->GetPlayer();
+    app->CompleteAchievement("achieve_boat");
+    EXPECT_EQ(player->achievementProgress[boat], 1.0f);
+    EXPECT_EQ(player->achievementNew[boat], 1);
+
+    // Pointed at on the achievements screen: completing again must not raise the flag.
+    player->achievementNew[boat] = 0;
+    app->CompleteAchievement("achieve_boat");
+    EXPECT_EQ(player->achievementNew[boat], 0);
+
+    app->CompleteAchievement("no_such_achievement");
+    EXPECT_EQ(std::accumulate(player->achievementProgress.begin(),
+                              player->achievementProgress.end(), 0.0f),
+              1.0f);
+}
+
+TEST_F(AppTest, AchievementWithoutProfileOrPopupControlsChangesNothingElse)
+{
+    // Before any logon there is no profile to record it in.
+    app->AddAchievement("achieve_boat", "achieve_boat_d", 20);
+    app->CompleteAchievement("achieve_boat");
+    app->PopupAchieve("achieve_boat", "achieve_boat");
+    EXPECT_FALSE(game->GetGUI()->IsWndShown("level_achieve"));
+}
+}  // namespace
