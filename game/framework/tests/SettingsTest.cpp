@@ -52,7 +52,7 @@ TEST_F(SettingsTest, VolumeSurvivesTenRestarts)
 
 TEST_F(SettingsTest, LocaleNameIsNeverWrittenUnchecked)
 {
-    WriteFile(root + "/data/conf/locale_de_DE.lua", "");
+    WriteFile(root + "/data/conf/locale_de_DE.lua", "de = true");
     app->Init();
     for (const char* locale : {"x';os.exit()--", "de_DE", "averyveryverylongname"})
     {
@@ -60,7 +60,7 @@ TEST_F(SettingsTest, LocaleNameIsNeverWrittenUnchecked)
         app->Save();
         const std::string expected = std::string(locale) == "de_DE" ? "de_DE" : "en";
         EXPECT_NE(SettingsText().find("currentLocale='" + expected + "'\n"), std::string::npos)
-            << locale;
+            << locale << ": " << SettingsText();
     }
 }
 }  // namespace
