@@ -169,10 +169,10 @@ TEST_F(SysCtrlTest, LinkClicksOnlyAfterAPressOnIt)
     EXPECT_TRUE(Posted(GUI_CLICK).empty());
 }
 
-class EditTest : public SysCtrlTest
+class EditBoxTest : public SysCtrlTest
 {
 protected:
-    EditTest()
+    EditBoxTest()
     {
         edit = new cEditSysCtrl(w, "ed");
         edit->SetFont("test_font", 0);
@@ -186,7 +186,7 @@ protected:
     cEditSysCtrl* edit = nullptr;
 };
 
-TEST_F(EditTest, TakesCharactersItsFontShowsExceptTheRefusedOnes)
+TEST_F(EditBoxTest, TakesCharactersItsFontShowsExceptTheRefusedOnes)
 {
     EXPECT_EQ(w->GetFocus(), edit);
     ExpectRect(edit->GetLabel().GetRect(), 105, 110, 290, 20);
@@ -210,7 +210,7 @@ TEST_F(EditTest, TakesCharactersItsFontShowsExceptTheRefusedOnes)
     EXPECT_EQ(edit->GetText(), "");
 }
 
-TEST_F(EditTest, HoldsAtMostItsMaximumLength)
+TEST_F(EditBoxTest, HoldsAtMostItsMaximumLength)
 {
     EXPECT_EQ(edit->GetMaxLength(), 256u);
     for (int i = 0; i < 300; ++i)
@@ -223,7 +223,7 @@ TEST_F(EditTest, HoldsAtMostItsMaximumLength)
     EXPECT_EQ(edit->GetEditText(), "abc");
 }
 
-TEST_F(EditTest, KeysEditTheEndAndPostTheirNotifications)
+TEST_F(EditBoxTest, KeysEditTheEndAndPostTheirNotifications)
 {
     for (int c : {'a', 'b', 'c'})
         Char(c);
@@ -253,7 +253,7 @@ TEST_F(EditTest, KeysEditTheEndAndPostTheirNotifications)
     EXPECT_EQ(done[0].p2, edit->GetId());
 }
 
-TEST_F(EditTest, CaretFollowsTheEndOfTheTextWhileFocused)
+TEST_F(EditBoxTest, CaretFollowsTheEndOfTheTextWhileFocused)
 {
     const auto caretX = [&]() -> float {
         batch.Clear();
