@@ -15,6 +15,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/script/Script.h"
+#include "engine/script/SettingsFile.h"
 
 #include <lua.hpp>
 
@@ -92,7 +93,8 @@ cGame::cGame()
     CreateScript();
     CreateRender();
     CreateSoundManager();
-    luafile(cFilePath("{AppPath}/conf/settings.lua"));
+    // A user-data file: it runs sandboxed and only the settings globals come back.
+    RunSettingsFile(cFilePath("{AppPath}/conf/settings.lua"));
 }
 
 cGame::~cGame()
