@@ -59,6 +59,11 @@ bool cSound::Play()
     return false;
 }
 
+bool cSound::IsPlaying() const
+{
+    return m_channel && BASS_ChannelIsActive(m_channel) == BASS_ACTIVE_PLAYING;
+}
+
 void cSound::SetLoop()
 {
     BASS_CHANNELINFO info{};

@@ -17,6 +17,8 @@ public:
     virtual ~cSound();
 
     bool Play();
+    // True while the voice is playing.
+    bool IsPlaying() const;
     void SetLoop();
     // For sounds made with new: stops the voice and deletes the sound.
     void StopAndDelete();
