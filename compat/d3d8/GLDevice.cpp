@@ -14,8 +14,6 @@
 
 namespace
 {
-constexpr size_t kStreamCapacity = 4 << 20;
-
 D3DMATRIX Identity()
 {
     D3DMATRIX m{};
@@ -143,6 +141,14 @@ void SetupCombiner(DWORD op, DWORD arg1, DWORD arg2, bool alpha)
     glTexEnvf(GL_TEXTURE_ENV, scale, factor);
 }
 
+// Texture times current colour for both halves: the plain environment mode does it.
+bool IsPlainModulate(const DWORD* states)
+{
+    return states[D3DTSS_COLOROP] == D3DTOP_MODULATE && states[D3DTSS_ALPHAOP] == D3DTOP_MODULATE &&
+           states[D3DTSS_COLORARG1] == D3DTA_TEXTURE && states[D3DTSS_COLORARG2] == D3DTA_CURRENT &&
+           states[D3DTSS_ALPHAARG1] == D3DTA_TEXTURE && states[D3DTSS_ALPHAARG2] == D3DTA_CURRENT;
+}
+
 UINT VertexCount(D3DPRIMITIVETYPE type, UINT primitives)
 {
     switch (type)
@@ -211,10 +217,6 @@ bool cGLDevice::Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    glGenBuffers(1, &m_streamBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, m_streamBuffer);
-    glBufferData(GL_ARRAY_BUFFER, kStreamCapacity, nullptr, GL_STREAM_DRAW);
-
     if (!CreateBackBuffer(params))
         return false;
     SetDefaultStates();
@@ -228,7 +230,6 @@ cGLDevice::~cGLDevice()
         SDL_GL_MakeCurrent(m_window, m_context);
         DestroyBackBuffer();
         glDeleteTextures(1, &m_whiteTexture);
-        glDeleteBuffers(1, &m_streamBuffer);
         SDL_GL_DeleteContext(m_context);
     }
     if (m_ownWindow && m_window)
@@ -458,11 +459,19 @@ HRESULT cGLDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD c
     const int top = static_cast<int>(m_viewport.Y);
     const int right = left + static_cast<int>(m_viewport.Width);
     const int bottom = top + static_cast<int>(m_viewport.Height);
-    glEnable(GL_SCISSOR_TEST);
+    const bool whole = left == 0 && top == 0 && right == m_width && bottom == m_height;
     if (count == 0 || !rects)
     {
-        glScissor(left, top, right - left, bottom - top);
+        if (!whole)
+        {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(left, top, right - left, bottom - top);
+        }
         glClear(mask);
+    }
+    else
+    {
+        glEnable(GL_SCISSOR_TEST);
     }
     for (DWORD i = 0; rects && i < count; ++i)
     {
@@ -729,12 +738,19 @@ void cGLDevice::ApplyStages()
         }
         if (m_stagesDirty || i >= m_enabledUnits)
         {
-            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-            SetupCombiner(stage.states[D3DTSS_COLOROP], stage.states[D3DTSS_COLORARG1],
-                          stage.states[D3DTSS_COLORARG2], false);
-            SetupCombiner(stage.states[D3DTSS_ALPHAOP], stage.states[D3DTSS_ALPHAARG1],
-                          stage.states[D3DTSS_ALPHAARG2], true);
-            glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, factor);
+            if (IsPlainModulate(stage.states))
+            {
+                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+            }
+            else
+            {
+                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+                SetupCombiner(stage.states[D3DTSS_COLOROP], stage.states[D3DTSS_COLORARG1],
+                              stage.states[D3DTSS_COLORARG2], false);
+                SetupCombiner(stage.states[D3DTSS_ALPHAOP], stage.states[D3DTSS_ALPHAARG1],
+                              stage.states[D3DTSS_ALPHAARG2], true);
+                glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, factor);
+            }
         }
     }
     m_enabledUnits = enabled;
@@ -794,27 +810,9 @@ HRESULT cGLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, c
     if (m_stagesDirty || m_bindingDirty)
         ApplyStages();
 
-    // Vertices go through one streamed buffer, appended until it is full and then orphaned.
-    const size_t bytes = static_cast<size_t>(vertices) * stride;
-    const uint8_t* base = static_cast<const uint8_t*>(vertexData);
-    if (bytes <= kStreamCapacity)
-    {
-        glBindBuffer(GL_ARRAY_BUFFER, m_streamBuffer);
-        if (m_streamOffset + bytes > kStreamCapacity)
-        {
-            glBufferData(GL_ARRAY_BUFFER, kStreamCapacity, nullptr, GL_STREAM_DRAW);
-            m_streamOffset = 0;
-        }
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(m_streamOffset), static_cast<GLsizeiptr>(bytes),
-                        vertexData);
-        base = reinterpret_cast<const uint8_t*>(m_streamOffset);
-        m_streamOffset += (bytes + 15) & ~size_t(15);
-    }
-    else
-    {
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-    }
-    ApplyVertexFormat(base, stride);
+    // Straight from caller memory: the driver streams client arrays through its own upload
+    // buffer, which measured faster here than a buffer of ours filled with glBufferSubData.
+    ApplyVertexFormat(static_cast<const uint8_t*>(vertexData), stride);
     glDrawArrays(PrimitiveMode(type), 0, static_cast<GLsizei>(vertices));
     return D3D_OK;
 }

@@ -87,8 +87,6 @@ private:
     int m_width = 0;
     int m_height = 0;
     unsigned m_whiteTexture = 0;
-    unsigned m_streamBuffer = 0;
-    size_t m_streamOffset = 0;
 
     DWORD m_renderStates[256] = {};
     cStage m_stages[kStages];
