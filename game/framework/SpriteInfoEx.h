@@ -17,4 +17,7 @@ struct cSpriteInfoEx
     float fps = 0.0f;
     const vec2* offsets = nullptr;  // per frame {dx, dy}
     const vec2* sizes = nullptr;    // per frame {w, h}
+
+    // {point - offset, size} of a frame; all zero for an index outside the frames.
+    rect GetFrameRect(int frame, const vec2& point) const;
 };

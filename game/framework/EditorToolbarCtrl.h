@@ -1,0 +1,53 @@
+#pragma once
+// The level editor's palette: one row of square icons; pressing one sends an editor command
+// to the current screen.
+
+#include "engine/gui/ImageCtrl.h"
+#include "engine/gui/ListCtrl.h"
+#include "game/framework/SpriteInfo.h"
+
+#include <string>
+
+class cEditorToolbarCtrl;
+
+// The screens that take the palette's commands (the level-based screens) implement this.
+class cEditorCommandTarget
+{
+public:
+    virtual ~cEditorCommandTarget() = default;
+    virtual void SendEditorCommand(int tool, const std::string& command, int value) = 0;
+};
+
+class cEditorToolbarItemCtrl : public vgk::cImageCtrl
+{
+public:
+    explicit cEditorToolbarItemCtrl(cEditorToolbarCtrl* owner);
+    ~cEditorToolbarItemCtrl() override = default;
+
+    void Draw() override;
+    int OnMessage(int message, int p1, int p2) override;
+    const char* GetClassName() const override { return "cEditorToolbarItemCtrl"; }
+
+    int itemData = 0;
+    std::string itemName;
+    cEditorToolbarCtrl* owner;
+    cSpriteInfoEx frameSprite;
+};
+
+class cEditorToolbarCtrl : public vgk::cListCtrl
+{
+public:
+    cEditorToolbarCtrl(vgk::cWindow* window, const std::string& name);
+    ~cEditorToolbarCtrl() override = default;
+
+    int OnMessage(int message, int p1, int p2) override;
+    void Refresh() override;
+    // Cells are square, as high as the toolbar, whatever the parts.
+    void SetRect(float x, float y, float w, float h, int parts) override;
+    int GetVisibleCount() const override;
+    const char* GetClassName() const override { return "cEditorToolbarCtrl"; }
+
+    // One frame of a sprite, or a whole texture of that name; nothing when neither exists.
+    virtual void AddItem(const std::string& name, int itemData, const std::string& itemName,
+                         int frame);
+};
