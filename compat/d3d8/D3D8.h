@@ -193,7 +193,7 @@ enum : DWORD
 };
 
 enum : DWORD { D3DTEXF_NONE = 0, D3DTEXF_POINT = 1, D3DTEXF_LINEAR = 2 };
-enum : DWORD { D3DTADDRESS_WRAP = 1, D3DTADDRESS_MIRROR = 2, D3DTADDRESS_CLAMP = 3 };
+enum : DWORD { D3DTADDRESS_WRAP = 1, D3DTADDRESS_MIRROR = 2, D3DTADDRESS_CLAMP = 3, D3DTADDRESS_BORDER = 4 };
 enum : DWORD { D3DTTFF_DISABLE = 0, D3DTTFF_COUNT2 = 2 };
 
 // Flexible vertex format: position, normal, diffuse colour (B, G, R, A bytes) and one set of

@@ -123,6 +123,13 @@ double RunDevice(const std::vector<Sprite>& sprites, int frames)
     projection.m[3][2] = 0.5f;
     projection.m[3][3] = 1.0f;
     device->SetTransform(D3DTS_PROJECTION, &projection);
+    // The engine's half-unit view offset, as its 2D set-up gives it.
+    D3DMATRIX view{};
+    for (int i = 0; i < 4; ++i)
+        view.m[i][i] = 1.0f;
+    view.m[3][0] = -0.5f;
+    view.m[3][1] = 0.5f;
+    device->SetTransform(D3DTS_VIEW, &view);
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     device->SetRenderState(D3DRS_LIGHTING, 0);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
