@@ -2,10 +2,19 @@
 // state machine driven by the loss hooks.
 
 #include "compat/d3d8/D3D8Testing.h"
+#include "engine/files/PathVariables.h"
+#include "engine/gui/Console.h"
+#include "engine/gui/Log.h"
 #include "engine/render/D3D8Device.h"
 #include "engine/render/Render.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -14,6 +23,12 @@ class DeviceLayerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        char pattern[] = "/tmp/vgk-device-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        logDir = pattern;
+        savedApp = GetPathVariable(PATHVAR_APP);
+        SetPathVariable(PATHVAR_APP, logDir);
+        log = std::make_unique<cLog>(1024.0f, 768.0f);
         D3D8GetLossHooks() = D3D8LossHooks();
         g_d3d = D3D8CreateRecording(&recorder);
         g_render = new cRender();
@@ -28,6 +43,17 @@ protected:
         delete g_render;
         g_render = nullptr;
         g_cfgStencil = g_cfgDepthBuffer = g_cfgAntiAlias = g_cfgVSync = 0;
+        log.reset();
+        SetPathVariable(PATHVAR_APP, savedApp);
+        std::filesystem::remove_all(logDir);
+    }
+
+    // The console line of Log (sender, level, text).
+    bool Logged(const std::string& sender, const std::string& level, const std::string& text) const
+    {
+        const std::string line = "^7" + sender + "^6: " + level + text;
+        const auto& lines = log->GetConsole()->GetLines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
     // One pass of the frame loop: begin, draw and end when allowed, update always, present.
@@ -42,6 +68,9 @@ protected:
         return ok;
     }
 
+    std::string logDir;
+    std::string savedApp;
+    std::unique_ptr<cLog> log;
     cD3D8Recorder recorder;
     int updates = 0;
 };
@@ -57,6 +86,9 @@ TEST_F(DeviceLayerTest, ThirtyTwoBitDesktopHasNoDepthBuffer)
     EXPECT_EQ(recorder.Count("Check"), 0u);
     EXPECT_EQ(g_depthStencil, nullptr);
     EXPECT_EQ(g_render->GetDevice()->device, g_d3dDevice);
+    EXPECT_TRUE(Logged("  DX8", "^6", "Attempt #0 to create Direct3D device"));
+    EXPECT_FALSE(Logged("  DX8", "^6", "Attempt #1 to create Direct3D device"));
+    EXPECT_TRUE(Logged("DX8", "^6", "Depth&stencil surface not used"));
 }
 
 TEST_F(DeviceLayerTest, SixteenBitDesktopGetsASixteenBitDepthSurface)
@@ -125,6 +157,8 @@ TEST_F(DeviceLayerTest, CreationTriesHardwareMixedThenSoftware)
     std::swap(failing, g_d3d);
     EXPECT_FALSE(DX8CreateDevice());
     EXPECT_EQ(recorder.Count("CreateDevice("), 3u);
+    EXPECT_TRUE(Logged("  DX8", "^6", "Attempt #2 to create Direct3D device"));
+    EXPECT_TRUE(Logged("DX8", "^4", "Was not able to create Direct3D8 device"));
     std::swap(failing, g_d3d);
     failing->Release();
 }
@@ -137,6 +171,8 @@ TEST_F(DeviceLayerTest, ResizeResetsOnceThenDraws)
     EXPECT_FALSE(Frame());
     EXPECT_EQ(recorder.Count("Reset("), 1u);
     EXPECT_EQ(recorder.Count("SetRenderState(22, 1)"), 1u);  // hardware defaults again
+    EXPECT_TRUE(Logged("DX8", "^6", "Begin. TestCooperativeLevel return 'device not reset'"));
+    EXPECT_TRUE(Logged("  cRender", "^6", "Set hardware defaults - ok"));
     EXPECT_TRUE(Frame());
     EXPECT_TRUE(Frame());
     EXPECT_EQ(recorder.Count("Reset("), 1u);
@@ -164,6 +200,8 @@ TEST_F(DeviceLayerTest, LostPresentSkipsFramesUntilTheResetSucceeds)
     EXPECT_TRUE(Frame());
     EXPECT_EQ(g_deviceLost, 0);
     EXPECT_EQ(updates, 5);
+    EXPECT_TRUE(Logged("cRender", "^6", "SwapBuffers. Device lost"));
+    EXPECT_TRUE(Logged("DX8", "^6", "Begin. TestCooperativeLevel return 'device lost'"));
 }
 
 TEST_F(DeviceLayerTest, NotResetAnswerResets)
@@ -183,6 +221,16 @@ TEST_F(DeviceLayerTest, NoDeviceNoFrame)
     SwapBuffers();
     EXPECT_FALSE(d3dRecreateDepthStencil());
     EXPECT_TRUE(recorder.calls.empty());
+}
+
+TEST_F(DeviceLayerTest, DestroyWarnsAboutADeviceStillThere)
+{
+    ASSERT_TRUE(DX8CreateDevice());
+    IDirect3D8* recording = g_d3d;
+    recording->AddRef();
+    DX8Destroy();
+    EXPECT_TRUE(Logged("DX8", "^5", "DX8Destroy(). Device not freed!"));
+    g_d3d = recording;
 }
 
 TEST(DeviceLayerLoading, CreateFindsTheOpenGLDevice)
