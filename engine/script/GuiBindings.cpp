@@ -1,14 +1,23 @@
 #include "engine/script/GuiBindings.h"
 
+#include "engine/gui/ButtonSysCtrl.h"
+#include "engine/gui/CheckBoxSysCtrl.h"
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/EditCtrl.h"
+#include "engine/gui/EditSysCtrl.h"
 #include "engine/gui/FrameCtrl.h"
 #include "engine/gui/ImageCtrl.h"
 #include "engine/gui/LabelCtrl.h"
+#include "engine/gui/LinkSysCtrl.h"
 #include "engine/gui/ListCtrl.h"
+#include "engine/gui/ListSysCtrl.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/gui/Log.h"
+#include "engine/gui/ProgressBarSysCtrl.h"
 #include "engine/gui/SliderCtrl.h"
+#include "engine/gui/SliderSysCtrl.h"
+#include "engine/gui/TextBoxSysCtrl.h"
+#include "engine/gui/ToolbarSysCtrl.h"
 #include "engine/gui/Window.h"
 #include "engine/platform/Game.h"
 #include "engine/render/FontRegistry.h"
@@ -309,8 +318,17 @@ int SetFirstSwitchHost(lua_State* L)
     const bool on = BoolArg(L, 2);
     if (auto* frame = dynamic_cast<vgk::cFrameCtrl*>(control))
         frame->DrawInnerRect(on);
+    else if (auto* button = dynamic_cast<vgk::cButtonSysCtrl*>(control))
+        button->SetSingleFrame(on);
     else
         Log(SelfName(L), "^5", "A %s has no such switch", control->GetClassName());
+    return 0;
+}
+
+int SetProgressBarVerticalHost(lua_State* L)
+{
+    if (auto* bar = CtrlOfClass<vgk::cProgressBarSysCtrl>(L, "cProgressBarSysCtrl"))
+        bar->SetVertical(BoolArg(L, 2));
     return 0;
 }
 
@@ -345,8 +363,7 @@ int SetListMultiselectHost(lua_State* L)
     return 0;
 }
 
-// In the order scripts have always seen them defined. The standard controls' creators come
-// with their classes: {"createButtonSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cButtonSysCtrl>}.
+// In the order scripts have always seen them defined.
 const HostFunction kHostFunctions[] = {
     {"setWindowTitle", SetWindowTitleHost, nullptr},
     {"setLocale", SetLocaleHost, nullptr},
@@ -376,11 +393,21 @@ const HostFunction kHostFunctions[] = {
     {"createLabelCtrl", CreateCtrlHost, MakeCtrl<vgk::cLabelCtrl>},
     {"createFrameCtrl", CreateCtrlHost, MakeCtrl<vgk::cFrameCtrl>},
     {"drawFrameCtrlInnerRect", SetFirstSwitchHost, nullptr},
+    {"createProgressBarSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cProgressBarSysCtrl>},
+    {"setProgressBarSysCtrlVertical", SetProgressBarVerticalHost, nullptr},
+    {"createTextBoxSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cTextBoxSysCtrl>},
+    {"createSliderSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cSliderSysCtrl>},
     {"setSliderCtrlMinMax", SetSliderMinMaxHost, nullptr},
     {"setSliderCtrlVertical", SetSliderVerticalHost, nullptr},
+    {"createButtonSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cButtonSysCtrl>},
     {"setButtonSingleFrame", SetFirstSwitchHost, nullptr},
+    {"createLinkSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cLinkSysCtrl>},
+    {"createEditSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cEditSysCtrl>},
     {"setEditCtrlMaxLength", SetEditMaxLengthHost, nullptr},
+    {"createCheckBoxSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cCheckBoxSysCtrl>},
+    {"createListSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cListSysCtrl>},
     {"setListSysCtrlMultiselect", SetListMultiselectHost, nullptr},
+    {"createToolbarSysCtrl", CreateCtrlHost, MakeCtrl<vgk::cToolbarSysCtrl>},
 };
 
 void PushHost(lua_State* L, const HostFunction& host)
