@@ -10,32 +10,68 @@ enum eTweenStep
     TWEEN_ARRIVED = 2,
 };
 
-struct LinearTween
+// T is float or int32_t; speed, time and duration are always float, and an int value is the
+// float interpolation truncated toward zero.
+template <typename T>
+struct LinearTweenOf
 {
-    float from = 0.0f;
-    float to = 0.0f;
-    float value = 0.0f;
+    T from = 0;
+    T to = 0;
+    T value = 0;
     float speed = 1.0f;
     float time = 0.0f;
     float duration = 0.0f;
 
-    void Reset(float v);
-    void SetTarget(float target);
-    void SetSpeed(float s);
-    int Step(float dt);
+    void Reset(T v)
+    {
+        from = to = value = v;
+        time = duration = 0.0f;
+    }
+
+    void SetTarget(T target)
+    {
+        from = value;
+        to = target;
+        Restart();
+    }
+
+    void SetSpeed(float s)
+    {
+        speed = s;
+        from = value;
+        Restart();
+    }
+
+    int Step(float dt)
+    {
+        if (time == duration)
+            return TWEEN_IDLE;
+        time += dt;
+        if (duration <= time)
+        {
+            value = to;
+            time = duration;
+            return TWEEN_ARRIVED;
+        }
+        value = static_cast<T>(static_cast<float>(from) + static_cast<float>(to - from) * (time / duration));
+        return TWEEN_MOVING;
+    }
+
+private:
+    void Restart()
+    {
+        // A speed of zero or below would divide by zero or run backwards: it counts as 1.
+        if (!(speed > 0.0f))
+            speed = 1.0f;
+        time = 0.0f;
+        duration = static_cast<float>(to > from ? to - from : from - to) / speed;
+        if (duration < 0.0001f)
+        {
+            duration = 0.0f;
+            value = to;
+        }
+    }
 };
 
-struct LinearTweenInt
-{
-    int32_t from = 0;
-    int32_t to = 0;
-    int32_t value = 0;
-    float speed = 1.0f;
-    float time = 0.0f;
-    float duration = 0.0f;
-
-    void Reset(int32_t v);
-    void SetTarget(int32_t target);
-    void SetSpeed(float s);
-    int Step(float dt);
-};
+using LinearTween = LinearTweenOf<float>;
+using LinearTweenInt = LinearTweenOf<int32_t>;
