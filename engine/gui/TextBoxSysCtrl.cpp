@@ -1,5 +1,6 @@
 #include "engine/gui/TextBoxSysCtrl.h"
 
+#include "engine/platform/Game.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
@@ -12,14 +13,8 @@ namespace vgk
 
 namespace
 {
-bool g_wrapAnywhere = false;
 constexpr float kUnboundedWidth = 4096.0f;
 } // namespace
-
-void cTextBoxSysCtrl::SetWrapAnywhere(bool anywhere)
-{
-    g_wrapAnywhere = anywhere;
-}
 
 void cTextBoxSysCtrl::Draw()
 {
@@ -53,7 +48,8 @@ void cTextBoxSysCtrl::Refresh()
     std::vector<std::string> lines;
     std::vector<rect> measured;
     const std::string text = GetDisplayText();
-    if (g_wrapAnywhere)
+    // Japanese, Korean and Chinese texts have no spaces to break at.
+    if (g_game && g_game->IsCJK())
         WrapTextChars(font, wrapWidth, text, lines, measured);
     else
         WrapTextWords(font, wrapWidth, text, lines, measured);

@@ -28,9 +28,6 @@ public:
     // Kinds stay with their line numbers across wraps; out of range is ignored.
     virtual void SetLineKind(unsigned line, int kind);
 
-    // Wrap anywhere instead of at spaces (the engine core sets it for CJK locales).
-    static void SetWrapAnywhere(bool anywhere);
-
     const std::vector<std::string>& GetLines() const { return m_lines; }
     const std::vector<rect>& GetLineRects() const { return m_lineRects; }
     const std::vector<int>& GetLineKinds() const { return m_kinds; }
