@@ -1,5 +1,7 @@
 // One running copy per user: a named lock (flock) and a channel (a Unix socket in the same
 // private folder) through which a later start asks the running window to come to the front.
+// End-to-end tests also type into the window through it ("key", "text"), as only the same
+// user can reach the folder.
 
 #include "compat/win32/Utf16.h"
 #include "compat/win32/WindowState.h"
@@ -48,6 +50,24 @@ bool SocketAddress(const std::string& className, sockaddr_un& address)
     return true;
 }
 
+// "key <virtual key>": a press and release of the key, as the keyboard would post them.
+void PostKey(HWND window, const char* number)
+{
+    char* end = nullptr;
+    const long key = std::strtol(number, &end, 10);
+    if (end == number || key < 1 || key > 255)
+        return;
+    Win32PostFromThread(window, WM_KEYDOWN, static_cast<WPARAM>(key), 1);
+    Win32PostFromThread(window, WM_KEYUP, static_cast<WPARAM>(key), 1);
+}
+
+// "text <UTF-8>": one character message per UTF-16 unit, as text input posts them.
+void PostText(HWND window, const char* text)
+{
+    for (char16_t unit : Win32Utf8ToUtf16(text))
+        Win32PostFromThread(window, WM_CHAR, unit, 1);
+}
+
 void Listen(HWND window)
 {
     for (;;)
@@ -68,6 +88,10 @@ void Listen(HWND window)
             Win32PostFromThread(window, WM_COMPAT_RAISE, 0, 0);
         else if (std::strncmp(command, "minimize", 8) == 0)
             Win32PostFromThread(window, WM_COMPAT_MINIMIZE, 0, 0);
+        else if (std::strncmp(command, "key ", 4) == 0)
+            PostKey(window, command + 4);
+        else if (std::strncmp(command, "text ", 5) == 0)
+            PostText(window, command + 5);
     }
 }
 }  // namespace
