@@ -48,6 +48,9 @@ IDirect3D8* D3D8CreateRecording(cD3D8Recorder* recorder);
 // The text a call is recorded as: name(arg, arg, ...), floats in %g.
 std::string D3D8CallText(const char* name, const std::vector<double>& args);
 
+// DXT textures made from now on are decoded on the CPU, as on an OpenGL without S3TC.
+void D3D8ForceDxtDecoding(bool on);
+
 // Reads a rectangle of the OpenGL device's back buffer, top-left origin, as 0xAARRGGBB values
 // row by row from the top. False for any other device.
 bool D3D8ReadBackBuffer(IDirect3DDevice8* device, int x, int y, int width, int height,

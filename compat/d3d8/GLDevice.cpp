@@ -177,6 +177,8 @@ GLenum PrimitiveMode(D3DPRIMITIVETYPE type)
 }
 }  // namespace
 
+bool cGLDevice::s_forceDxtDecoding = false;
+
 cGLDevice* cGLDevice::Create(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
 {
     cGLDevice* device = new cGLDevice();
@@ -417,9 +419,9 @@ HRESULT cGLDevice::CreateTexture(UINT width, UINT height, UINT levels, DWORD, D3
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (width == 0 || height == 0 || width > static_cast<UINT>(maxSize) || height > static_cast<UINT>(maxSize))
         return D3DERR_INVALIDCALL;
-    if (!cGLTexture::IsSupported(format, m_compression))
+    if (!cGLTexture::IsSupported(format))
         return D3DERR_NOTAVAILABLE;
-    *texture = new cGLTexture(this, width, height, levels, format);
+    *texture = new cGLTexture(this, width, height, levels, format, m_compression && !s_forceDxtDecoding);
     return D3D_OK;
 }
 

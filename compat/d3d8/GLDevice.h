@@ -48,6 +48,9 @@ public:
     void OnTextureBindingChanged() { m_bindingDirty = true; }
     void OnTextureDestroyed(cGLTexture* texture);
 
+    // Tests: decode DXT on the CPU even where the OpenGL offers S3TC (textures made from now on).
+    static bool s_forceDxtDecoding;
+
 protected:
     ~cGLDevice() override;
 

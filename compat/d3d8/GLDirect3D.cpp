@@ -103,6 +103,11 @@ void D3D8FreeLibrary(D3D8Module*)
 {
 }
 
+void D3D8ForceDxtDecoding(bool on)
+{
+    cGLDevice::s_forceDxtDecoding = on;
+}
+
 bool D3D8ReadBackBuffer(IDirect3DDevice8* device, int x, int y, int width, int height,
                         std::vector<uint32_t>* pixels)
 {

@@ -1,5 +1,6 @@
 #include "compat/d3d8/GLTexture.h"
 
+#include "compat/d3d8/DxtDecoder.h"
 #include "compat/d3d8/GLDevice.h"
 
 #define GL_GLEXT_PROTOTYPES
@@ -34,15 +35,14 @@ cUploadFormat UploadFormat(D3DFORMAT format)
 }
 }  // namespace
 
-bool cGLTexture::IsSupported(D3DFORMAT format, bool compressionAvailable)
+bool cGLTexture::IsSupported(D3DFORMAT format)
 {
-    if (cTextureMemory::IsCompressed(format))
-        return compressionAvailable;
     return UploadFormat(format).internalFormat != 0;
 }
 
-cGLTexture::cGLTexture(cGLDevice* device, UINT width, UINT height, UINT levels, D3DFORMAT format)
-    : m_device(device), m_memory(width, height, levels, format)
+cGLTexture::cGLTexture(cGLDevice* device, UINT width, UINT height, UINT levels, D3DFORMAT format,
+                       bool compressionAvailable)
+    : m_device(device), m_memory(width, height, levels, format), m_compression(compressionAvailable)
 {
     m_device->AddRef();
     glGenTextures(1, &m_name);
@@ -92,7 +92,14 @@ void cGLTexture::Upload(UINT level)
     const GLsizei height = static_cast<GLsizei>(m_memory.LevelHeight(level));
     const std::vector<uint8_t>& pixels = m_memory.Level(level);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (cTextureMemory::IsCompressed(m_memory.Format()))
+    if (cTextureMemory::IsCompressed(m_memory.Format()) && !m_compression)
+    {
+        const std::vector<uint32_t> decoded = DecodeDxt(m_memory.Format(), static_cast<UINT>(width),
+                                                        static_cast<UINT>(height), pixels);
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, width, height, 0, GL_BGRA,
+                     GL_UNSIGNED_BYTE, decoded.data());
+    }
+    else if (cTextureMemory::IsCompressed(m_memory.Format()))
         glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLenum>(format.internalFormat),
                                width, height, 0, static_cast<GLsizei>(pixels.size()), pixels.data());
     else

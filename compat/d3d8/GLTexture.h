@@ -11,7 +11,9 @@ class cGLTexture : public cRefCounted<IDirect3DTexture8>
 {
 public:
     // Holds a reference on the device, which owns the OpenGL context.
-    cGLTexture(cGLDevice* device, UINT width, UINT height, UINT levels, D3DFORMAT format);
+    // Without S3TC in the OpenGL, DXT levels are decoded on the CPU at each upload.
+    cGLTexture(cGLDevice* device, UINT width, UINT height, UINT levels, D3DFORMAT format,
+               bool compressionAvailable);
 
     DWORD GetLevelCount() override { return m_memory.LevelCount(); }
     HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
@@ -24,7 +26,7 @@ public:
     int appliedWrapU = -1;
     int appliedWrapV = -1;
 
-    static bool IsSupported(D3DFORMAT format, bool compressionAvailable);
+    static bool IsSupported(D3DFORMAT format);
 
 protected:
     ~cGLTexture() override;
@@ -37,4 +39,5 @@ private:
     unsigned m_name = 0;
     UINT m_lockedLevel = ~0u;
     bool m_lockedReadOnly = false;
+    bool m_compression;
 };

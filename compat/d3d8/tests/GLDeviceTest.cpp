@@ -328,3 +328,56 @@ TEST(D3D8Library, OnlyTheDeviceLibraryLoads)
     EXPECT_EQ(create(219), nullptr);
 }
 }  // namespace
+
+namespace
+{
+// One 4 x 4 block of each DXT format, drawn through S3TC and through the CPU decoder.
+class DxtTest : public GLDeviceTest
+{
+protected:
+    std::vector<uint32_t> Draw(D3DFORMAT format, const std::vector<uint8_t>& block, bool cpu)
+    {
+        D3D8ForceDxtDecoding(cpu);
+        IDirect3DTexture8* texture = Texture(4, 4, format, block);
+        D3D8ForceDxtDecoding(false);
+        Clear(0xFF000000);
+        device->SetTexture(0, texture);
+        device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
+        device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+        device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+        Quad(0, kSize - 4, 4, 4, 0xFFFFFFFF);
+        device->SetTexture(0, nullptr);
+        texture->Release();
+        std::vector<uint32_t> pixels;
+        D3D8ReadBackBuffer(device, 0, 0, 4, 4, &pixels);
+        return pixels;
+    }
+};
+
+TEST_F(DxtTest, CpuDecodingMatchesTheDriver)
+{
+    // Red and blue end points with every index; alpha blocks with a ramp of values.
+    const std::vector<uint8_t> colors = {0x00, 0xF8, 0x1F, 0x00, 0xE4, 0x1B, 0x4E, 0xB1};
+    const std::vector<uint8_t> threeColor = {0x1F, 0x00, 0x00, 0xF8, 0xE4, 0x1B, 0x4E, 0xB1};
+    std::vector<uint8_t> dxt3 = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE};
+    dxt3.insert(dxt3.end(), colors.begin(), colors.end());
+    std::vector<uint8_t> dxt5 = {0xF0, 0x10, 0x88, 0xC6, 0xFA, 0x05, 0x39, 0x77};
+    dxt5.insert(dxt5.end(), colors.begin(), colors.end());
+    const struct
+    {
+        D3DFORMAT format;
+        std::vector<uint8_t> block;
+    } cases[] = {{D3DFMT_DXT1, colors}, {D3DFMT_DXT1, threeColor}, {D3DFMT_DXT3, dxt3}, {D3DFMT_DXT5, dxt5}};
+    for (const auto& c : cases)
+    {
+        const std::vector<uint32_t> driver = Draw(c.format, c.block, false);
+        const std::vector<uint32_t> cpu = Draw(c.format, c.block, true);
+        ASSERT_EQ(driver.size(), cpu.size());
+        EXPECT_NE(driver.front(), driver.back()) << "format " << c.format;
+        for (size_t i = 0; i < cpu.size(); ++i)
+            for (int shift : {0, 8, 16, 24})
+                EXPECT_NEAR(Channel(cpu[i], shift), Channel(driver[i], shift), 8)
+                    << "format " << c.format << " pixel " << i << " channel " << shift;
+    }
+}
+}  // namespace
