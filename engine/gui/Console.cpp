@@ -2,7 +2,6 @@
 
 #include "compat/win32/Win32.h"
 #include "engine/base/TextUtils.h"
-#include "engine/files/AtomicWrite.h"
 #include "engine/files/DataManager.h"
 #include "engine/files/FileSystem.h"
 #include "engine/render/Batch.h"
@@ -61,15 +60,6 @@ void cConsole::LoadHistory()
     if (FileExists(path) && ReadText(&text, path) == DATA_OK)
         m_history = SplitString(text, "\n");
     m_historyIndex = static_cast<int>(m_history.size());
-}
-
-// The history survives the session; a failed save is logged by the file layer.
-void cConsole::SaveHistory() const
-{
-    std::string text;
-    for (const std::string& entry : m_history)
-        text += entry + "\n";
-    WriteFileAtomic(cFilePath(kHistoryPath), text);
 }
 
 int cConsole::Print(const char* format, const cFormatArg& a1, const cFormatArg& a2)
@@ -226,10 +216,7 @@ void cConsole::Enter()
     const std::string line = m_input;
     Execute(line.c_str());
     if (!line.empty() && (m_history.empty() || m_history.back() != line))
-    {
         m_history.push_back(line);
-        SaveHistory();
-    }
     m_historyIndex = static_cast<int>(m_history.size());
     m_input.clear();
     m_caret = 0;

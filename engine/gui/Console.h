@@ -65,7 +65,6 @@ private:
     void CompleteFromHistory();
     void PageUp();
     void LoadHistory();
-    void SaveHistory() const;
     void DrawText(float bottom, float lineHeight, float advance);
 
     std::deque<std::string> m_lines;

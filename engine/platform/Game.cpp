@@ -7,7 +7,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/gui/Log.h"
-#include "engine/platform/PendingServices.h"
+#include "engine/gui/Console.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Widget.h"
 #include "engine/render/Batch.h"
@@ -135,7 +135,7 @@ int cGame::Render()
                                   device->clearStencil);
     }
     if (g_log && g_log->GetConsole())
-        ConsoleDraw(g_log->GetConsole(), m_frameTime);
+        g_log->GetConsole()->Draw(m_frameTime);
     if (g_render)
         g_render->LastFrameCounters() = g_render->FrameCounters();
     ++m_frameCounter;
@@ -170,7 +170,7 @@ int cGame::Resize(int width, int height)
 
 int cGame::OnKeyDown(int key)
 {
-    if (m_consoleEnabled && g_log && g_log->GetConsole() && ConsoleKeyDown(g_log->GetConsole(), key))
+    if (m_consoleEnabled && g_log && g_log->GetConsole() && g_log->GetConsole()->OnKeyDown(key))
         return 1;
     if (m_gui->OnKeyDown(key))
         return 1;
@@ -179,7 +179,7 @@ int cGame::OnKeyDown(int key)
 
 int cGame::OnChar(int character)
 {
-    if (m_consoleEnabled && g_log && g_log->GetConsole() && ConsoleChar(g_log->GetConsole(), character))
+    if (m_consoleEnabled && g_log && g_log->GetConsole() && g_log->GetConsole()->OnChar(character))
         return 1;
     if (m_gui->OnChar(character))
         return 1;

@@ -156,7 +156,7 @@ TEST_F(ConsoleTest, TypedLuaRunsAndItsOutputShows)
     DestroyScript();
 }
 
-TEST_F(ConsoleTest, HistoryIsReadCompletedBrowsedAndWritten)
+TEST_F(ConsoleTest, HistoryIsReadCompletedAndBrowsed)
 {
     WriteHistory("x=1\r\ny=2\n\n");
     cConsole console(1024, 768, 640);
@@ -186,7 +186,7 @@ TEST_F(ConsoleTest, HistoryIsReadCompletedBrowsedAndWritten)
     console.OnKeyDown(0x28); // past the newest: cleared
     EXPECT_EQ(console.GetInput(), "");
 
-    // Entering the same line twice stores it once; Up recalls it; the file follows.
+    // Entering the same line twice stores it once; Up recalls it; the shipped file stays as it was.
     for (int i = 0; i < 2; ++i)
     {
         Type(console, "z=3");
@@ -195,9 +195,7 @@ TEST_F(ConsoleTest, HistoryIsReadCompletedBrowsedAndWritten)
     EXPECT_EQ(console.GetHistory().size(), 3u);
     console.OnKeyDown(0x26);
     EXPECT_EQ(console.GetInput(), "z=3");
-    EXPECT_EQ(ReadHistory(), "x=1\r\ny=2\nz=3\n");
-    cConsole reloaded(1024, 768, 640);
-    EXPECT_EQ(reloaded.GetHistory(), console.GetHistory());
+    EXPECT_EQ(ReadHistory(), "x=1\r\ny=2\n\n");
 }
 
 TEST_F(ConsoleTest, MissingHistoryGivesAnEmptyOne)

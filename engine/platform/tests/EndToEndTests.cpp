@@ -113,6 +113,22 @@ protected:
         return false;
     }
 
+    // The splash and loading screens run while the window is inactive; a started game waits.
+    bool WaitForStartUp(int seconds)
+    {
+        const std::string log = m_root + "/data/Morvane/tessik/Quorvel/_log.html";
+        const auto end = Clock::now() + std::chrono::seconds(seconds);
+        while (Clock::now() < end)
+        {
+            std::ifstream in(log);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (text.find("Loading complete") != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     static long CpuTicks(pid_t pid)
     {
         std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -177,6 +193,7 @@ TEST_F(GameProcess, MinimisedGameWaitsUntilASecondStartRaisesIt)
 {
     const pid_t first = Start();
     ASSERT_TRUE(WaitForWindow(30));
+    ASSERT_TRUE(WaitForStartUp(60));
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // past the start-mode tick
 
     SendToWindow("minimize");
