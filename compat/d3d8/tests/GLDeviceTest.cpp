@@ -264,6 +264,23 @@ TEST_F(GLDeviceTest, StageWithoutTextureSamplesWhite)
     EXPECT_EQ(Pixel(0, kSize - 1), 0xFFFFFFFFu);
 }
 
+TEST_F(GLDeviceTest, CullModesByScreenWinding)
+{
+    // The quad's triangles run counter-clockwise on the screen.
+    const struct
+    {
+        DWORD mode;
+        bool drawn;
+    } cases[] = {{D3DCULL_NONE, true}, {D3DCULL_CW, true}, {D3DCULL_CCW, false}};
+    for (const auto& c : cases)
+    {
+        Clear(0xFF000000);
+        device->SetRenderState(D3DRS_CULLMODE, c.mode);
+        Quad(0, 0, 4, 4, 0xFFFFFFFF);
+        EXPECT_EQ(Pixel(1, kSize - 2) == 0xFFFFFFFFu, c.drawn) << c.mode;
+    }
+}
+
 TEST_F(GLDeviceTest, TextureFactorReplacesTheTexture)
 {
     Clear(0xFF000000);
