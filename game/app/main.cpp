@@ -2,7 +2,10 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "game/framework/LoadingWidget.h"
+#include "game/framework/Middle.h"
 #include "game/framework/ScreenFactories.h"
+#include "game/framework/SplashWidget.h"
 #include "game/framework/Tolvar.h"
 #include "game/rules/VamirWidget.h"
 #include "game/scene/AchieveWidget.h"
@@ -12,6 +15,8 @@
 int main()
 {
     // The framework makes the screens by name; only the program knows their classes.
+    SetScreenFactory("splash", []() -> vgk::cWidget* { return new cSplashWidget(g_middle); });
+    SetScreenFactory("loading", []() -> vgk::cWidget* { return new cLoadingWidget(g_middle); });
     SetScreenFactory("menu", []() -> vgk::cWidget* { return new cMenuWidget(); });
     SetScreenFactory("map", []() -> vgk::cWidget* { return new cMapWidget(); });
     SetScreenFactory("level", []() -> vgk::cWidget* { return new cVamirWidget(); });

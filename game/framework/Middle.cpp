@@ -19,6 +19,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/script/Script.h"
 #include "game/framework/PlayerBase.h"
+#include "game/framework/SpriteInfo.h"
 
 #include <lua.hpp>
 
@@ -82,6 +83,7 @@ cMiddle::~cMiddle()
     delete m_achieveBuffer;
     delete m_mapBuffer;
     delete m_player;
+    g_spriteInfoMap.clear();
     if (g_middle == this)
         g_middle = nullptr;
 }
@@ -230,7 +232,7 @@ cBatch* cMiddle::GetBatch()
 cSpriteInfoEx cMiddle::GetSpriteInfoEx(const std::string& name)
 {
     cSpriteInfoEx info;
-    if (name.empty())
+    if (name.empty() || FindSpriteInfoEx(name, info))
         return info;
     Log("cTolvar::GetSpriteInfoEx", "^5", "SpriteEx with area %s not found", name);
     return info;

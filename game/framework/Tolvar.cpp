@@ -11,11 +11,12 @@
 #include "engine/platform/Widget.h"
 #include "engine/render/Batch.h"
 #include "engine/render/TextureRegistry.h"
-#include "engine/script/GuiBindings.h"
 #include "engine/script/Script.h"
 #include "game/framework/Achievements.h"
+#include "game/framework/GameLuaFunctions.h"
 #include "game/framework/Player.h"
 #include "game/framework/ScreenFactories.h"
+#include "game/framework/TextureFile.h"
 
 #include <lua.hpp>
 
@@ -139,8 +140,7 @@ int cTolvar::Init()
     Log("cTolvar", "^6", "Start game initialization...");
     if (g_game)
         g_game->m_runWhileInactive = true;
-    if (g_script)
-        RegisterGuiBindings();
+    RegisterGameLuaFunctions();
     SetVolumes(VolumeGlobal("soundVolume"), VolumeGlobal("musicVolume"));
     RegisterAchievements(*this);
     vgk::cWidget* splash = CreateScreen("splash");
@@ -156,6 +156,7 @@ int cTolvar::Init()
 void cMiddle::OnSplashEnd()
 {
     Log("cMiddle", "^6", "End splash screen");
+    LoadTextureFile(cFilePath("{StaticPath}/texture/system/gui_system"), false);
     vgk::cWidget* loading = CreateScreen("loading");
     if (loading && g_game)
         g_game->SetFocus(loading->GetName());
