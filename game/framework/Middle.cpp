@@ -18,6 +18,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/TextLayout.h"
 #include "engine/script/Script.h"
+#include "game/framework/MessageBoxWF.h"
 #include "game/framework/PlayerBase.h"
 #include "game/framework/SpriteInfo.h"
 
@@ -157,10 +158,19 @@ vgk::cWindow* cMiddle::LoadWindow(const std::string& name, const std::string& la
 
 void cMiddle::OpenWindow(const std::string& name, int openMode)
 {
+    cGUI* gui = Gui();
+    if (!gui)
+        return;
+    // An unknown window would leave nothing shown, and a level paused under it: the GUI
+    // manager warns and the shown windows stay.
+    if (!gui->FindWnd(name))
+    {
+        gui->ShowWnd(name);
+        return;
+    }
     CloseAllWindows();
     m_openMode = openMode;
-    if (cGUI* gui = Gui())
-        gui->ShowWnd(name);
+    gui->ShowWnd(name);
 }
 
 void cMiddle::CloseAllWindows()
@@ -175,9 +185,8 @@ void cMiddle::CloseAllWindows()
 
 void cMiddle::OnWindowHidden(const std::string& name)
 {
-    // The message box's window function hands its command and result to
-    // RunMessageBoxCommand; no other window does anything here.
-    (void)name;
+    if (name == "messagebox" && m_messageBox)
+        RunMessageBoxCommand(m_messageBox->GetCommand(), m_messageBox->GetResult());
 }
 
 void cMiddle::RunMessageBoxCommand(const std::string& command, int result)
@@ -212,15 +221,19 @@ int cMiddle::GetOpenMode()
 
 void cMiddle::ShowMessageBox(int flags, const std::string& text, const std::string& command)
 {
-    // The box's window function takes the look and the command (GetMessageBoxLook); without
-    // it there is no box to show, and the text at least reaches the log.
+    // Without the box's window function there is no box to show; the text at least reaches
+    // the log.
     if (!m_messageBox)
     {
         Log("cMiddle", "^5", "Message box not found: %s", text);
         return;
     }
-    (void)flags;
-    (void)command;
+    const cMessageBoxLook look = GetMessageBoxLook(flags);
+    m_messageBox->SetText(text, std::string());
+    m_messageBox->SetIcon(look.icon, look.icon);
+    if (!look.keepCaptions)
+        m_messageBox->SetButtons(look.first, look.second);
+    m_messageBox->SetCommand(command);
     OpenWindow("messagebox", 1);
 }
 

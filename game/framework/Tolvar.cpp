@@ -17,6 +17,12 @@
 #include "game/framework/Player.h"
 #include "game/framework/ScreenFactories.h"
 #include "game/framework/TextureFile.h"
+#include "game/framework/EscapeWF.h"
+#include "game/framework/MainWF.h"
+#include "game/framework/MessageBoxWF.h"
+#include "game/framework/OptionsWF.h"
+#include "game/framework/ProfileAddWF.h"
+#include "game/framework/ProfileSelectWF.h"
 
 #include <lua.hpp>
 
@@ -34,22 +40,37 @@ struct cGameWindow
     WindowFunctionFactory function;
 };
 
+template <typename T>
+vgk::cWindowFunction* Make()
+{
+    return new T();
+}
+
+// The application keeps the box's function to fill it.
+vgk::cWindowFunction* MakeMessageBox()
+{
+    cMessageBoxWF* box = new cMessageBoxWF();
+    if (g_middle)
+        g_middle->SetMessageBox(box);
+    return box;
+}
+
 // The game's windows in the order they are made; each layout defines FillWindow.
 const cGameWindow kGameWindows[] = {
     {"editor", "{StaticPath}/gui/editor.lua", nullptr},
     {"freeze", "{StaticPath}/gui/freeze.lua", nullptr},
     {"object", "{StaticPath}/gui/object.lua", nullptr},
     {"name", "{StaticPath}/gui/level_name.lua", nullptr},
-    {"messagebox", "{StaticPath}/gui/messagebox.lua", nullptr},
-    {"menu", "{StaticPath}/gui/main.lua", nullptr},
-    {"options", "{StaticPath}/gui/options.lua", nullptr},
+    {"messagebox", "{StaticPath}/gui/messagebox.lua", MakeMessageBox},
+    {"menu", "{StaticPath}/gui/main.lua", Make<cMainGDWF>},
+    {"options", "{StaticPath}/gui/options.lua", Make<cOptionsWF>},
     {"map", "{StaticPath}/gui/map.lua", nullptr},
-    {"profile_add", "{StaticPath}/gui/profile_add.lua", nullptr},
-    {"profile_new", "{StaticPath}/gui/profile_new.lua", nullptr},
-    {"profile_select", "{StaticPath}/gui/profile_select.lua", nullptr},
-    {"escape", "{StaticPath}/gui/escape.lua", nullptr},
+    {"profile_add", "{StaticPath}/gui/profile_add.lua", Make<cProfileAddWF>},
+    {"profile_new", "{StaticPath}/gui/profile_new.lua", Make<cProfileAddWF>},
+    {"profile_select", "{StaticPath}/gui/profile_select.lua", Make<cProfileSelectWF>},
+    {"escape", "{StaticPath}/gui/escape.lua", Make<cEscapeGDWF>},
     {"level", "{StaticPath}/gui/level.lua", nullptr},
-    {"hint", "{StaticPath}/gui/hint.lua", nullptr},
+    {"hint", "{StaticPath}/gui/hint.lua", Make<cBaseWF>},
     {"achieve", "{StaticPath}/gui/achieve.lua", nullptr},
     {"talk", "{StaticPath}/gui/talk.lua", nullptr},
     {"finish", "{StaticPath}/gui/finish.lua", nullptr},

@@ -100,10 +100,11 @@ TEST_F(AppTest, OpenWindowClosesTheOthersButTheAchievementPopup)
     EXPECT_TRUE(gui->IsWndShown("options"));
     EXPECT_EQ(app->GetOpenMode(), 1);
 
+    // An unknown window leaves the shown ones (and the open mode) as they were.
     app->OpenWindow("no_such_window", 2);
-    EXPECT_FALSE(gui->IsWndShown("options"));
+    EXPECT_TRUE(gui->IsWndShown("options"));
     EXPECT_TRUE(gui->IsWndShown("level_achieve"));
-    EXPECT_EQ(app->GetOpenMode(), 2);
+    EXPECT_EQ(app->GetOpenMode(), 1);
 }
 
 TEST_F(AppTest, LoadWindowRunsTheLayoutsFillWindow)
@@ -134,6 +135,9 @@ TEST_F(AppTest, MessageBoxCommands)
 
     app->RunMessageBoxCommand("profile_new", 1);
     EXPECT_TRUE(game->GetGUI()->IsWndShown("profile_new"));
+    // The game's windows fade out before they are hidden.
+    for (int i = 0; i < 25; ++i)
+        game->GetGUI()->Update(1.0f / 30.0f);
     EXPECT_FALSE(game->GetGUI()->IsWndShown("profile_select"));
     app->RunMessageBoxCommand("exit_game", 1);
     EXPECT_TRUE(game->GetGUI()->IsWndShown("menu"));

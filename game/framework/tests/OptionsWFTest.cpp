@@ -106,3 +106,12 @@ TEST_F(OptionsWFTest, BackReturnsToTheMenuItCameFrom)
         EXPECT_EQ(gui->IsWndShown("options"), c.mode == 0);
     }
 }
+
+TEST_F(OptionsWFTest, AMissingLanguageWindowLeavesTheOptionsShown)
+{
+    Open(2);
+    PostClick(options, "btLanguage");
+    Settle();
+    EXPECT_TRUE(Logged("Window with name 'locale' not found!"));
+    EXPECT_TRUE(gui->IsWndShown("options"));
+}
