@@ -48,6 +48,11 @@ IDirect3D8* D3D8CreateRecording(cD3D8Recorder* recorder);
 // The text a call is recorded as: name(arg, arg, ...), floats in %g.
 std::string D3D8CallText(const char* name, const std::vector<double>& args);
 
+// Devices made or reset from now on draw into an off-screen buffer even where the window's own
+// back buffer keeps its pixels across a swap. IsOffscreen tells which one a device uses.
+void D3D8ForceOffscreenBackBuffer(bool on);
+bool D3D8BackBufferIsOffscreen(IDirect3DDevice8* device);
+
 // DXT textures made from now on are decoded on the CPU, as on an OpenGL without S3TC.
 void D3D8ForceDxtDecoding(bool on);
 

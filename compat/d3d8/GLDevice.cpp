@@ -178,6 +178,7 @@ GLenum PrimitiveMode(D3DPRIMITIVETYPE type)
 }  // namespace
 
 bool cGLDevice::s_forceDxtDecoding = false;
+bool cGLDevice::s_forceOffscreenBackBuffer = false;
 
 cGLDevice* cGLDevice::Create(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
 {
@@ -247,6 +248,23 @@ bool cGLDevice::CreateBackBuffer(const D3DPRESENT_PARAMETERS& params)
         SDL_GL_GetDrawableSize(m_window, &width, &height);
     m_width = std::max(width, 1);
     m_height = std::max(height, 1);
+    SDL_GL_SetSwapInterval(params.SwapEffect == D3DSWAPEFFECT_COPY_VSYNC ? 1 : 0);
+
+    // Where the window's own back buffer keeps its pixels across a swap, it serves as the back
+    // buffer and Present copies nothing; elsewhere an off-screen buffer keeps the frame.
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GL_GetDrawableSize(m_window, &drawableWidth, &drawableHeight);
+    m_topDown = s_forceOffscreenBackBuffer || params.EnableAutoDepthStencil ||
+                drawableWidth != m_width || drawableHeight != m_height || !SwapsKeepBackBuffer();
+    if (!m_topDown)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return true;
+    }
 
     glGenFramebuffers(1, &m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
@@ -272,8 +290,31 @@ bool cGLDevice::CreateBackBuffer(const D3DPRESENT_PARAMETERS& params)
     glClearColor(0, 0, 0, 0);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    SDL_GL_SetSwapInterval(params.SwapEffect == D3DSWAPEFFECT_COPY_VSYNC ? 1 : 0);
     return true;
+}
+
+// Two swaps of two near-black colours: a window whose back buffer still holds each colour after
+// its swap copies on swap instead of turning buffers over. Asked once per device.
+bool cGLDevice::SwapsKeepBackBuffer()
+{
+    if (m_swapKeepsChecked)
+        return m_swapKeeps;
+    m_swapKeepsChecked = true;
+    m_swapKeeps = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    for (uint32_t probe : {0xFF010203u, 0xFF040506u})
+    {
+        float c[4];
+        ColorToFloats(probe, c);
+        glClearColor(c[0], c[1], c[2], c[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(m_window);
+        uint32_t pixel = 0;
+        glReadPixels(0, 0, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &pixel);
+        m_swapKeeps = m_swapKeeps && (pixel | 0xFF000000u) == probe;
+    }
+    return m_swapKeeps;
 }
 
 void cGLDevice::DestroyBackBuffer()
@@ -372,11 +413,16 @@ HRESULT cGLDevice::Present(const RECT*, const RECT*, HWND, const void*)
     const HRESULT hr = m_loss.OnPresent();
     if (FAILED(hr))
         return hr;
+    if (!m_topDown)
+    {
+        SDL_GL_SwapWindow(m_window);
+        return D3D_OK;
+    }
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
-    // The back buffer's first row is the top one: turn it over on the way to the window. The
-    // back buffer itself keeps the frame, as a copying swap does.
+    // The off-screen buffer's first row is the top one: turn it over on the way to the window.
+    // It keeps the frame itself, as a copying swap does.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_width, m_height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -467,7 +513,7 @@ HRESULT cGLDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD c
         if (!whole)
         {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(left, top, right - left, bottom - top);
+            glScissor(left, StorageY(top, bottom - top), right - left, bottom - top);
         }
         glClear(mask);
     }
@@ -483,7 +529,7 @@ HRESULT cGLDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD c
         const int y2 = std::min(bottom, rects[i].y2);
         if (x2 <= x1 || y2 <= y1)
             continue;
-        glScissor(x1, y1, x2 - x1, y2 - y1);
+        glScissor(x1, StorageY(y1, y2 - y1), x2 - x1, y2 - y1);
         glClear(mask);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -514,8 +560,8 @@ HRESULT cGLDevice::SetViewport(const D3DVIEWPORT8* viewport)
     if (!viewport || viewport->Width == 0 || viewport->Height == 0)
         return D3DERR_INVALIDCALL;
     m_viewport = *viewport;
-    // The back buffer is stored top row first, so the viewport needs no flip.
-    glViewport(static_cast<GLint>(viewport->X), static_cast<GLint>(viewport->Y),
+    glViewport(static_cast<GLint>(viewport->X),
+               StorageY(static_cast<int>(viewport->Y), static_cast<int>(viewport->Height)),
                static_cast<GLsizei>(viewport->Width), static_cast<GLsizei>(viewport->Height));
     glDepthRange(viewport->MinZ, viewport->MaxZ);
     m_transformsDirty = true;
@@ -555,13 +601,12 @@ void cGLDevice::ApplyBlendFunc()
 
 void cGLDevice::ApplyCullMode()
 {
-    // With the back buffer stored top row first, a triangle clockwise on screen is
-    // counter-clockwise to OpenGL.
+    // Stored top row first, a triangle clockwise on screen is counter-clockwise to OpenGL.
     const DWORD mode = m_renderStates[D3DRS_CULLMODE];
     if (mode == D3DCULL_CW || mode == D3DCULL_CCW)
     {
         glEnable(GL_CULL_FACE);
-        glCullFace(mode == D3DCULL_CW ? GL_FRONT : GL_BACK);
+        glCullFace((mode == D3DCULL_CW) == m_topDown ? GL_FRONT : GL_BACK);
     }
     else
     {
@@ -654,13 +699,14 @@ void cGLDevice::ApplyTransforms()
     glLoadMatrixf(&modelView.m[0][0]);
 
     // After the projection: move by half a pixel (pixel centres sit on integer coordinates),
-    // turn y over (the back buffer is stored top row first), and map depth 0..1 to -1..1.
+    // turn y over when the back buffer is stored top row first, and map depth 0..1 to -1..1.
+    const float ySign = m_topDown ? 1.0f : -1.0f;
     D3DMATRIX fix{};
     fix.m[0][0] = 1.0f;
-    fix.m[1][1] = -1.0f;
+    fix.m[1][1] = -ySign;
     fix.m[2][2] = 2.0f;
     fix.m[3][0] = 1.0f / static_cast<float>(m_viewport.Width);
-    fix.m[3][1] = 1.0f / static_cast<float>(m_viewport.Height);
+    fix.m[3][1] = ySign / static_cast<float>(m_viewport.Height);
     fix.m[3][2] = -1.0f;
     fix.m[3][3] = 1.0f;
     const D3DMATRIX projection = Multiply(m_projection, fix);
@@ -826,6 +872,21 @@ void cGLDevice::ReadBackBuffer(int x, int y, int width, int height, std::vector<
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    // Rows are stored top first, so they come back in the caller's order.
-    glReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels->data());
+    glReadPixels(x, StorageY(y, height), width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels->data());
+    if (m_topDown)
+        return;
+    const size_t row = static_cast<size_t>(width);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels->begin() + top * row, pixels->begin() + (top + 1) * row,
+                         pixels->begin() + bottom * row);
+}
+
+int cGLDevice::StorageY(int top, int height) const
+{
+    return m_topDown ? top : m_height - top - height;
+}
+
+bool cGLDevice::IsBackBufferOffscreen() const
+{
+    return m_topDown;
 }

@@ -48,6 +48,11 @@ public:
     void OnTextureBindingChanged() { m_bindingDirty = true; }
     void OnTextureDestroyed(cGLTexture* texture);
 
+    // Whether the frame is drawn off screen and copied at Present.
+    bool IsBackBufferOffscreen() const;
+
+    // Tests: always draw into the off-screen buffer.
+    static bool s_forceOffscreenBackBuffer;
     // Tests: decode DXT on the CPU even where the OpenGL offers S3TC (textures made from now on).
     static bool s_forceDxtDecoding;
 
@@ -68,6 +73,9 @@ private:
     bool Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params);
     bool CreateBackBuffer(const D3DPRESENT_PARAMETERS& params);
     void DestroyBackBuffer();
+    bool SwapsKeepBackBuffer();
+    // The first storage row of a band of rows given from the top.
+    int StorageY(int top, int height) const;
     void SetDefaultStates();
     void ApplyTransforms();
     void ApplyStages();
@@ -83,6 +91,9 @@ private:
     D3DPRESENT_PARAMETERS m_params{};
     cLossState m_loss;
     bool m_compression = false;
+    bool m_topDown = true;  // the off-screen buffer, stored top row first, is in use
+    bool m_swapKeepsChecked = false;
+    bool m_swapKeeps = false;
 
     unsigned m_framebuffer = 0;
     unsigned m_colorBuffer = 0;

@@ -103,6 +103,17 @@ void D3D8FreeLibrary(D3D8Module*)
 {
 }
 
+void D3D8ForceOffscreenBackBuffer(bool on)
+{
+    cGLDevice::s_forceOffscreenBackBuffer = on;
+}
+
+bool D3D8BackBufferIsOffscreen(IDirect3DDevice8* device)
+{
+    cGLDevice* glDevice = dynamic_cast<cGLDevice*>(device);
+    return glDevice && glDevice->IsBackBufferOffscreen();
+}
+
 void D3D8ForceDxtDecoding(bool on)
 {
     cGLDevice::s_forceDxtDecoding = on;

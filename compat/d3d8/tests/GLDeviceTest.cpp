@@ -34,7 +34,7 @@ int Channel(uint32_t argb, int shift)
     return static_cast<int>((argb >> shift) & 0xFF);
 }
 
-class GLDeviceTest : public ::testing::Test
+class GLDeviceFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -50,14 +50,18 @@ protected:
         params.BackBufferFormat = D3DFMT_A8R8G8B8;
         params.SwapEffect = D3DSWAPEFFECT_COPY;
         params.Windowed = 1;
+        D3D8ForceOffscreenBackBuffer(offscreen);
         ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING,
                                     &params, &device),
                   D3D_OK);
+        if (D3D8BackBufferIsOffscreen(device) != offscreen)
+            GTEST_SKIP() << "this window's swaps do not keep the back buffer";
         Setup2D(kSize, kSize);
     }
 
     void TearDown() override
     {
+        D3D8ForceOffscreenBackBuffer(false);
         if (device)
             device->Release();
         if (d3d)
@@ -128,12 +132,25 @@ protected:
 
     void Clear(uint32_t color) { device->Clear(0, nullptr, D3DCLEAR_TARGET, color, 1.0f, 0); }
 
+    bool offscreen = false;
     IDirect3D8* d3d = nullptr;
     IDirect3DDevice8* device = nullptr;
     D3DPRESENT_PARAMETERS params{};
 };
 
-TEST_F(GLDeviceTest, ClearFillsTheViewportOnly)
+// Every case runs on both back buffers: the off-screen one and the window's own.
+class GLDeviceTest : public GLDeviceFixture, public ::testing::WithParamInterface<bool>
+{
+protected:
+    GLDeviceTest() { offscreen = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BackBuffers, GLDeviceTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Offscreen" : "Window";
+                         });
+
+TEST_P(GLDeviceTest, ClearFillsTheViewportOnly)
 {
     Clear(0xFF336699);
     EXPECT_EQ(Pixel(0, 0), 0xFF336699u);
@@ -150,7 +167,7 @@ TEST_F(GLDeviceTest, ClearFillsTheViewportOnly)
     EXPECT_EQ(Pixel(29, 15), 0xFF336699u);
 }
 
-TEST_F(GLDeviceTest, OnePixelQuadAtIntegerCoordinatesFillsOnePixel)
+TEST_P(GLDeviceTest, OnePixelQuadAtIntegerCoordinatesFillsOnePixel)
 {
     Clear(0xFF000000);
     Quad(10, 10, 1, 1, 0xFFFFFFFF);
@@ -164,7 +181,7 @@ TEST_F(GLDeviceTest, OnePixelQuadAtIntegerCoordinatesFillsOnePixel)
     EXPECT_EQ(Pixel(10, row), 0xFFFFFFFFu);
 }
 
-TEST_F(GLDeviceTest, ViewportOriginIsTopLeft)
+TEST_P(GLDeviceTest, ViewportOriginIsTopLeft)
 {
     Clear(0xFF000000);
     const D3DVIEWPORT8 viewport{0, 0, 32, 16, 0.0f, 1.0f};
@@ -179,14 +196,14 @@ TEST_F(GLDeviceTest, ViewportOriginIsTopLeft)
     EXPECT_EQ(Pixel(0, 16), 0xFF000000u);
 }
 
-TEST_F(GLDeviceTest, VertexColourBytesAreBlueGreenRedAlpha)
+TEST_P(GLDeviceTest, VertexColourBytesAreBlueGreenRedAlpha)
 {
     Clear(0xFF000000);
     Quad(0, 0, 4, 4, 0xFF102030);
     EXPECT_EQ(Pixel(0, kSize - 1), 0xFF102030u);
 }
 
-TEST_F(GLDeviceTest, BlendingMixesBySourceAlpha)
+TEST_P(GLDeviceTest, BlendingMixesBySourceAlpha)
 {
     Clear(0xFF0000FF);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
@@ -204,7 +221,7 @@ TEST_F(GLDeviceTest, BlendingMixesBySourceAlpha)
     EXPECT_EQ(Pixel(8, kSize - 1), 0xFF00FFFFu);
 }
 
-TEST_F(GLDeviceTest, AlphaTestComparesAlphaTimes255WithTheReference)
+TEST_P(GLDeviceTest, AlphaTestComparesAlphaTimes255WithTheReference)
 {
     Clear(0xFF000000);
     // Two texels, alpha 12 and 13, one per pixel.
@@ -220,7 +237,7 @@ TEST_F(GLDeviceTest, AlphaTestComparesAlphaTimes255WithTheReference)
     texture->Release();
 }
 
-TEST_F(GLDeviceTest, FilterModesOfTheStage)
+TEST_P(GLDeviceTest, FilterModesOfTheStage)
 {
     // Black and white texels stretched over four pixels.
     IDirect3DTexture8* texture = Texture(2, 1, D3DFMT_X8R8G8B8, {0, 0, 0, 0, 255, 255, 255, 0});
@@ -241,7 +258,7 @@ TEST_F(GLDeviceTest, FilterModesOfTheStage)
     texture->Release();
 }
 
-TEST_F(GLDeviceTest, AddressModesOfTheStage)
+TEST_P(GLDeviceTest, AddressModesOfTheStage)
 {
     IDirect3DTexture8* texture = Texture(2, 1, D3DFMT_X8R8G8B8, {0, 0, 0, 0, 255, 255, 255, 0});
     device->SetTexture(0, texture);
@@ -255,7 +272,7 @@ TEST_F(GLDeviceTest, AddressModesOfTheStage)
     texture->Release();
 }
 
-TEST_F(GLDeviceTest, StageWithoutTextureSamplesWhite)
+TEST_P(GLDeviceTest, StageWithoutTextureSamplesWhite)
 {
     Clear(0xFF000000);
     device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
@@ -264,7 +281,7 @@ TEST_F(GLDeviceTest, StageWithoutTextureSamplesWhite)
     EXPECT_EQ(Pixel(0, kSize - 1), 0xFFFFFFFFu);
 }
 
-TEST_F(GLDeviceTest, CullModesByScreenWinding)
+TEST_P(GLDeviceTest, CullModesByScreenWinding)
 {
     // The quad's triangles run counter-clockwise on the screen.
     const struct
@@ -281,7 +298,7 @@ TEST_F(GLDeviceTest, CullModesByScreenWinding)
     }
 }
 
-TEST_F(GLDeviceTest, TextureFactorReplacesTheTexture)
+TEST_P(GLDeviceTest, TextureFactorReplacesTheTexture)
 {
     Clear(0xFF000000);
     device->SetRenderState(D3DRS_TEXTUREFACTOR, 0xFF00FF00);
@@ -291,7 +308,7 @@ TEST_F(GLDeviceTest, TextureFactorReplacesTheTexture)
     EXPECT_EQ(Pixel(0, kSize - 1), 0xFF00FF00u);
 }
 
-TEST_F(GLDeviceTest, TwentyFourBitTexturesUploadThreeBytesAPixel)
+TEST_P(GLDeviceTest, TwentyFourBitTexturesUploadThreeBytesAPixel)
 {
     // Blue, green, red byte order, as after the engine's red-blue swap.
     IDirect3DTexture8* texture = Texture(2, 1, D3DFMT_R8G8B8, {0x30, 0x20, 0x10, 0x60, 0x50, 0x40});
@@ -302,7 +319,7 @@ TEST_F(GLDeviceTest, TwentyFourBitTexturesUploadThreeBytesAPixel)
     texture->Release();
 }
 
-TEST_F(GLDeviceTest, PresentKeepsTheFrameAndTexturesSurviveReset)
+TEST_P(GLDeviceTest, PresentKeepsTheFrameAndTexturesSurviveReset)
 {
     IDirect3DTexture8* texture = Texture(1, 1, D3DFMT_A8R8G8B8, {0x30, 0x20, 0x10, 0xFF});
     Clear(0xFF445566);
@@ -318,7 +335,7 @@ TEST_F(GLDeviceTest, PresentKeepsTheFrameAndTexturesSurviveReset)
     texture->Release();
 }
 
-TEST_F(GLDeviceTest, LossHooksReportLossUntilReset)
+TEST_P(GLDeviceTest, LossHooksReportLossUntilReset)
 {
     D3D8GetLossHooks().lossAtNextPresent = true;
     D3D8GetLossHooks().lostTests = 1;
@@ -349,7 +366,7 @@ TEST(D3D8Library, OnlyTheDeviceLibraryLoads)
 namespace
 {
 // One 4 x 4 block of each DXT format, drawn through S3TC and through the CPU decoder.
-class DxtTest : public GLDeviceTest
+class DxtTest : public GLDeviceFixture
 {
 protected:
     std::vector<uint32_t> Draw(D3DFORMAT format, const std::vector<uint8_t>& block, bool cpu)
