@@ -294,12 +294,14 @@ bool cGLDevice::CreateBackBuffer(const D3DPRESENT_PARAMETERS& params)
 }
 
 // Two swaps of two near-black colours: a window whose back buffer still holds each colour after
-// its swap copies on swap instead of turning buffers over. Asked once per device.
+// its swap, up to its far corner, copies on swap instead of turning buffers over, and has taken
+// its new size. Asked again only when the size changes.
 bool cGLDevice::SwapsKeepBackBuffer()
 {
-    if (m_swapKeepsChecked)
+    if (m_probedWidth == m_width && m_probedHeight == m_height)
         return m_swapKeeps;
-    m_swapKeepsChecked = true;
+    m_probedWidth = m_width;
+    m_probedHeight = m_height;
     m_swapKeeps = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -310,9 +312,12 @@ bool cGLDevice::SwapsKeepBackBuffer()
         glClearColor(c[0], c[1], c[2], c[3]);
         glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapWindow(m_window);
-        uint32_t pixel = 0;
-        glReadPixels(0, 0, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &pixel);
-        m_swapKeeps = m_swapKeeps && (pixel | 0xFF000000u) == probe;
+        for (const int corner : {0, 1})
+        {
+            uint32_t pixel = 0;
+            glReadPixels(corner * (m_width - 1), corner * (m_height - 1), 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &pixel);
+            m_swapKeeps = m_swapKeeps && (pixel | 0xFF000000u) == probe;
+        }
     }
     return m_swapKeeps;
 }

@@ -92,7 +92,8 @@ private:
     cLossState m_loss;
     bool m_compression = false;
     bool m_topDown = true;  // the off-screen buffer, stored top row first, is in use
-    bool m_swapKeepsChecked = false;
+    int m_probedWidth = 0;  // the size SwapsKeepBackBuffer last answered for
+    int m_probedHeight = 0;
     bool m_swapKeeps = false;
 
     unsigned m_framebuffer = 0;

@@ -68,11 +68,10 @@ public:
         *device = cGLDevice::Create(WindowFor(window), *params);
         return *device ? D3D_OK : D3DERR_NOTAVAILABLE;
     }
-
-protected:
-    ~cGLDirect3D() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+// The video system stays up once started (SDL_Quit at exit ends it): opening the X display
+// again for each interface object failed now and then under Xvfb.
 IDirect3D8* Direct3DCreate8(UINT sdkVersion)
 {
     if (sdkVersion != D3D_SDK_VERSION || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

@@ -4,6 +4,7 @@
 #include "compat/d3d8/D3D8.h"
 #include "compat/d3d8/D3D8Testing.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,7 +45,7 @@ protected:
             D3D8GetProcAddress(D3D8LoadLibrary("d3d8.dll"), "Direct3DCreate8"));
         ASSERT_NE(create, nullptr);
         d3d = create(D3D_SDK_VERSION);
-        ASSERT_NE(d3d, nullptr);
+        ASSERT_NE(d3d, nullptr) << SDL_GetError();
         params.BackBufferWidth = kSize;
         params.BackBufferHeight = kSize;
         params.BackBufferFormat = D3DFMT_A8R8G8B8;

@@ -1,4 +1,5 @@
-// The device on a window of the window-system stand-in: its back buffer follows the client area.
+// The device on a window of the window-system stand-in: its back buffer follows the client area,
+// off screen (with a depth buffer) and in the window's own back buffer (without one).
 
 #include "compat/d3d8/D3D8.h"
 #include "compat/d3d8/D3D8Testing.h"
@@ -16,70 +17,92 @@ LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-UINT DepthWidth(IDirect3DDevice8* device, UINT* height)
+class ShellWindow : public ::testing::TestWithParam<bool>
 {
-    IDirect3DSurface8* surface = nullptr;
-    D3DSURFACE_DESC desc{};
-    if (SUCCEEDED(device->GetDepthStencilSurface(&surface)))
+protected:
+    void SetUp() override
     {
+        char pattern[] = "/tmp/d3d8-window-XXXXXX";
+        setenv("XDG_RUNTIME_DIR", mkdtemp(pattern), 1);
+        Win32Test_Reset();
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = Proc;
+        wc.lpszClassName = u"DeviceTestClass";
+        ASSERT_NE(RegisterClassW(&wc), 0);
+        window = CreateWindowExW(0, u"DeviceTestClass", u"Device", WS_POPUP, 0, 0, 320, 240, nullptr,
+                                 nullptr, nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
+        auto create = reinterpret_cast<PFN_Direct3DCreate8>(
+            D3D8GetProcAddress(D3D8LoadLibrary("d3d8.dll"), "Direct3DCreate8"));
+        d3d = create(D3D_SDK_VERSION);
+        ASSERT_NE(d3d, nullptr);
+        params.BackBufferFormat = D3DFMT_A8R8G8B8;
+        params.SwapEffect = D3DSWAPEFFECT_COPY;
+        params.hDeviceWindow = window;
+        params.Windowed = 1;
+        params.EnableAutoDepthStencil = GetParam() ? 1 : 0;
+        params.AutoDepthStencilFormat = GetParam() ? D3DFMT_D16 : D3DFMT_UNKNOWN;
+        ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &params,
+                                    &device),
+                  D3D_OK);
+    }
+
+    void TearDown() override
+    {
+        if (device)
+            device->Release();
+        if (d3d)
+            d3d->Release();
+        DestroyWindow(window);
+        Win32Test_Reset();
+    }
+
+    // Clears, presents and reads back the bottom-right pixel of the client area.
+    void ExpectClearReachesTheCorner(uint32_t color)
+    {
+        RECT client{};
+        GetClientRect(window, &client);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, color, 1.0f, 0);
+        EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+        std::vector<uint32_t> pixels;
+        ASSERT_TRUE(D3D8ReadBackBuffer(device, client.right - 1, client.bottom - 1, 1, 1, &pixels));
+        EXPECT_EQ(pixels[0], color);
+        if (!GetParam())
+            return;
+        IDirect3DSurface8* surface = nullptr;
+        ASSERT_EQ(device->GetDepthStencilSurface(&surface), D3D_OK);
+        D3DSURFACE_DESC desc{};
         surface->GetDesc(&desc);
         surface->Release();
+        EXPECT_EQ(desc.Width, static_cast<UINT>(client.right));
+        EXPECT_EQ(desc.Height, static_cast<UINT>(client.bottom));
     }
-    *height = desc.Height;
-    return desc.Width;
-}
 
-TEST(ShellWindow, BackBufferFollowsTheClientArea)
-{
-    char pattern[] = "/tmp/d3d8-window-XXXXXX";
-    setenv("XDG_RUNTIME_DIR", mkdtemp(pattern), 1);
-    Win32Test_Reset();
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = Proc;
-    wc.lpszClassName = u"DeviceTestClass";
-    ASSERT_NE(RegisterClassW(&wc), 0);
-    HWND window = CreateWindowExW(0, u"DeviceTestClass", u"Device", WS_POPUP, 0, 0, 320, 240, nullptr,
-                                  nullptr, nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-
-    auto create = reinterpret_cast<PFN_Direct3DCreate8>(
-        D3D8GetProcAddress(D3D8LoadLibrary("d3d8.dll"), "Direct3DCreate8"));
-    IDirect3D8* d3d = create(D3D_SDK_VERSION);
-    ASSERT_NE(d3d, nullptr);
-    D3DPRESENT_PARAMETERS params{};
-    params.BackBufferFormat = D3DFMT_A8R8G8B8;
-    params.SwapEffect = D3DSWAPEFFECT_COPY;
-    params.hDeviceWindow = window;
-    params.Windowed = 1;
-    params.EnableAutoDepthStencil = 1;
-    params.AutoDepthStencilFormat = D3DFMT_D16;
+    HWND window = nullptr;
+    IDirect3D8* d3d = nullptr;
     IDirect3DDevice8* device = nullptr;
-    ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &params, &device),
-              D3D_OK);
+    D3DPRESENT_PARAMETERS params{};
+};
 
-    RECT client{};
-    GetClientRect(window, &client);
-    UINT height = 0;
-    EXPECT_EQ(DepthWidth(device, &height), static_cast<UINT>(client.right));
-    EXPECT_EQ(height, static_cast<UINT>(client.bottom));
+INSTANTIATE_TEST_SUITE_P(DepthBuffer, ShellWindow, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithDepth" : "WithoutDepth";
+                         });
 
-    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF112233, 1.0f, 0);
-    EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
-    std::vector<uint32_t> pixels;
-    ASSERT_TRUE(D3D8ReadBackBuffer(device, client.right - 1, client.bottom - 1, 1, 1, &pixels));
-    EXPECT_EQ(pixels[0], 0xFF112233u);
+TEST_P(ShellWindow, BackBufferFollowsTheClientArea)
+{
+    if (GetParam())
+    {
+        EXPECT_TRUE(D3D8BackBufferIsOffscreen(device));
+    }
+    ExpectClearReachesTheCorner(0xFF112233);
 
     SDL_SetWindowSize(Win32_GetSdlWindow(window), 400, 300);
+    RECT client{};
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, 400);
     ASSERT_EQ(device->Reset(&params), D3D_OK);
-    EXPECT_EQ(DepthWidth(device, &height), static_cast<UINT>(client.right));
-    EXPECT_EQ(height, static_cast<UINT>(client.bottom));
     EXPECT_EQ(params.BackBufferWidth, 0u);
-
-    device->Release();
-    d3d->Release();
-    DestroyWindow(window);
-    Win32Test_Reset();
+    ExpectClearReachesTheCorner(0xFF445566);
 }
 }  // namespace
