@@ -13,6 +13,7 @@
 #include <lua.hpp>
 
 #include <cmath>
+#include <utility>
 
 class SpriteTest : public AppTest
 {
@@ -66,6 +67,12 @@ protected:
             else if (!inTag)
                 out += c;
         }
+        for (const auto& entity : {std::make_pair(std::string("&#39;"), std::string("'")),
+                                   std::make_pair(std::string("&quot;"), std::string("\"")),
+                                   std::make_pair(std::string("&amp;"), std::string("&"))})
+            for (size_t at = out.find(entity.first); at != std::string::npos;
+                 at = out.find(entity.first, at + 1))
+                out.replace(at, entity.first.size(), entity.second);
         return out;
     }
 
