@@ -1,7 +1,7 @@
 // One running copy per user: a named lock (flock) and a channel (a Unix socket in the same
 // private folder) through which a later start asks the running window to come to the front.
-// End-to-end tests also type into the window through it ("key", "text"), as only the same
-// user can reach the folder.
+// End-to-end tests also type and click into the window through it ("key", "text", "mouse"),
+// as only the same user can reach the folder.
 
 #include "compat/win32/Utf16.h"
 #include "compat/win32/WindowState.h"
@@ -68,6 +68,31 @@ void PostText(HWND window, const char* text)
         Win32PostFromThread(window, WM_CHAR, unit, 1);
 }
 
+// "mouse move|down|up <x> <y>": the pointer or the left button at a client pixel.
+void PostMouse(HWND window, const char* command)
+{
+    UINT message = 0;
+    if (std::strncmp(command, "move ", 5) == 0)
+        message = WM_MOUSEMOVE;
+    else if (std::strncmp(command, "down ", 5) == 0)
+        message = WM_LBUTTONDOWN;
+    else if (std::strncmp(command, "up ", 3) == 0)
+        message = WM_LBUTTONUP;
+    else
+        return;
+    const char* at = std::strchr(command, ' ') + 1;
+    char* end = nullptr;
+    const long x = std::strtol(at, &end, 10);
+    if (end == at || x < 0 || x > 0xFFFF)
+        return;
+    at = end;
+    const long y = std::strtol(at, &end, 10);
+    if (end == at || y < 0 || y > 0xFFFF)
+        return;
+    Win32PostFromThread(window, message, 0,
+                        MAKELPARAM(static_cast<uint32_t>(x), static_cast<uint32_t>(y)));
+}
+
 void Listen(HWND window)
 {
     for (;;)
@@ -92,6 +117,8 @@ void Listen(HWND window)
             PostKey(window, command + 4);
         else if (std::strncmp(command, "text ", 5) == 0)
             PostText(window, command + 5);
+        else if (std::strncmp(command, "mouse ", 6) == 0)
+            PostMouse(window, command + 6);
     }
 }
 }  // namespace
