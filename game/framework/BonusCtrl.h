@@ -20,7 +20,6 @@ public:
 
     // Starts hidden.
     cBonusCtrl(vgk::cWindow* window, const std::string& name);
-    ~cBonusCtrl() override = default;
 
     void Draw() override;
     int OnMessage(int message, int p1, int p2) override;

@@ -17,7 +17,6 @@ class cCupCtrl : public cRectCtrl
 public:
     // Starts hidden.
     cCupCtrl(vgk::cWindow* window, const std::string& name);
-    ~cCupCtrl() override = default;
 
     void Draw() override;
     int OnMessage(int message, int p1, int p2) override;

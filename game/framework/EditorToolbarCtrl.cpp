@@ -32,11 +32,6 @@ void cEditorToolbarItemCtrl::Draw()
     batch->PushQuad(GetTexture(), GetUVRect(), GetRect(), tint);
 }
 
-int cEditorToolbarItemCtrl::OnMessage(int message, int p1, int p2)
-{
-    return vgk::cCtrl::OnMessage(message, p1, p2);
-}
-
 cEditorToolbarCtrl::cEditorToolbarCtrl(vgk::cWindow* window, const std::string& name)
     : vgk::cListCtrl(window, name)
 {

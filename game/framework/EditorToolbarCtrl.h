@@ -22,10 +22,9 @@ class cEditorToolbarItemCtrl : public vgk::cImageCtrl
 {
 public:
     explicit cEditorToolbarItemCtrl(cEditorToolbarCtrl* owner);
-    ~cEditorToolbarItemCtrl() override = default;
 
+    // Messages are answered as by any control.
     void Draw() override;
-    int OnMessage(int message, int p1, int p2) override;
     const char* GetClassName() const override { return "cEditorToolbarItemCtrl"; }
 
     int itemData = 0;
@@ -38,7 +37,6 @@ class cEditorToolbarCtrl : public vgk::cListCtrl
 {
 public:
     cEditorToolbarCtrl(vgk::cWindow* window, const std::string& name);
-    ~cEditorToolbarCtrl() override = default;
 
     int OnMessage(int message, int p1, int p2) override;
     void Refresh() override;
