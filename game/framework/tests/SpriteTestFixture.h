@@ -13,6 +13,7 @@
 #include <lua.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 class SpriteTest : public AppTest
@@ -20,6 +21,8 @@ class SpriteTest : public AppTest
 protected:
     void SetUp() override
     {
+        // Samples load only with an audio device; the dummy one is always there.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         AppTest::SetUp();
         RegisterGameLuaFunctions();
     }
