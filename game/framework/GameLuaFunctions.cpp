@@ -173,7 +173,11 @@ int AddTextureInfoExNodesHost(lua_State* L)
         Log("addTextureInfoExNodes", "^5", "Argument 1 is not a sprite description");
     std::vector<cTextureInfoExNode> nodes;
     ReadTextureInfoExNodes(L, nodes);
-    return Answer(L, SetTextureInfoExNodes(info, StringArg(L, 2), nodes, FloatArg(L, 4)));
+    // A rate that is not a finite float keeps the sprite still (0), as does 0 itself.
+    const double fps = lua_tonumber(L, 4);
+    const bool finite = std::isfinite(fps) && std::fabs(fps) <= FLT_MAX;
+    const float rate = finite ? static_cast<float>(fps) : 0.0f;
+    return Answer(L, SetTextureInfoExNodes(info, StringArg(L, 2), nodes, rate));
 }
 
 struct cGameFunction

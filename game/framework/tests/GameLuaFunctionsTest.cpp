@@ -156,6 +156,11 @@ TEST_F(GameLuaTest, SpriteDescriptionsFromNodeTables)
               0.0);
     const cSpriteInfoEx odd = app->GetSpriteInfoEx("odd");
     ASSERT_EQ(odd.frameCount, 3);
+    EXPECT_EQ(odd.fps, 0.0f);
+    EXPECT_EQ(Run("result = addTextureInfoExNodes(createTextureInfoEx('fast'), 'sheet', "
+                  "{{}, {}}, 1/0)"),
+              0.0);
+    EXPECT_EQ(app->GetSpriteInfoEx("fast").fps, 0.0f) << "an endless rate is a still picture";
     EXPECT_EQ(odd.sizes[1].x, 0.0f);
     EXPECT_EQ(odd.sizes[2].y, 3.0f);
 }
