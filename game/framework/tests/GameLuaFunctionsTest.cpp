@@ -137,7 +137,8 @@ TEST_F(GameLuaTest, SpriteDescriptionsFromNodeTables)
     image.Create(0, 4, 4, 1);
     RegisterTexture("sheet", image);
     EXPECT_EQ(Run("local s = createTextureInfoEx('two')\n"
-                  "result = addTextureInfoExNodes(s, 'sheet', {{dx = 1, w = 32, h = 32}, {u = 0.5}}, 10)"),
+                  "result = addTextureInfoExNodes(s, 'sheet',\n"
+                  "  {{dx = 1, w = 32, h = 32}, {u = 0.5}}, 10)"),
               0.0);
     const cSpriteInfoEx two = app->GetSpriteInfoEx("two");
     ASSERT_EQ(two.frameCount, 2);

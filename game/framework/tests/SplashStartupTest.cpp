@@ -39,9 +39,10 @@ protected:
 TEST_F(SplashStartupTest, SplashThenLoadingThenTheMenu)
 {
     WriteData("texture/splash/logo.png", Png(4, 4));
-    WriteData("conf/splash.lua", "function FillSplash(s)\n"
-                                 "  addSplashNodeImage(addSplashNode(s, 0.6), 'logo', 0, 0, 800, 600)\n"
-                                 "end");
+    WriteData("conf/splash.lua",
+              "function FillSplash(s)\n"
+              "  addSplashNodeImage(addSplashNode(s, 0.6), 'logo', 0, 0, 800, 600)\n"
+              "end");
     WriteData("texture/system/gui_system.png", Png(2, 2));
     WriteData("texture/gui/a.png", Png(2, 2));
     WriteData("texture/gui/b.png", Png(2, 2));
