@@ -3,7 +3,7 @@
 function FillSplash(splash)
   setSplashBackColor(splash, 0.063, 0.094, 0.133)
   local studio = addSplashNode(splash, 2.5)
-  addSplashNodeImage(studio, "splash_studio", 144, 108, 512, 384)
+  addSplashNodeImage(studio, "splash_studio", 144, 44, 512, 512)
   local title = addSplashNode(splash, 3.0)
-  addSplashNodeImage(title, "splash_title", 144, 108, 512, 384)
+  addSplashNodeImage(title, "splash_title", 144, 44, 512, 512)
 end

@@ -117,11 +117,11 @@ std::vector<ArtItem> GuiArt() {
       {"bonus_fast_boat", kSea, "Boat"},
   };
   for (const Labelled& b : bonuses)
-    items.push_back(Item(b.name, 48, 48, [b](Canvas& c, TextPainter& t) { Badge(c, t, b.color, b.label); }));
+    items.push_back(Item(b.name, 64, 64, [b](Canvas& c, TextPainter& t) { Badge(c, t, b.color, b.label); }));
 
-  items.push_back(Item("editor_empty", 40, 40, [](Canvas& c, TextPainter&) {
-    c.FillRoundRect(1, 1, 38, 38, 6, Rgb(kPanel, 220));
-    c.StrokeRoundRect(1, 1, 38, 38, 6, 2, Rgb(kTealDark));
+  items.push_back(Item("editor_empty", 64, 64, [](Canvas& c, TextPainter&) {
+    c.FillRoundRect(2, 2, 60, 60, 8, Rgb(kPanel, 220));
+    c.StrokeRoundRect(2, 2, 60, 60, 8, 3, Rgb(kTealDark));
   }));
   static const Labelled editor[] = {
       {"editor_info", kSea, "Info"},      {"editor_freeze", kTeal, "Lock"},
@@ -134,7 +134,7 @@ std::vector<ArtItem> GuiArt() {
       {"editor_level_del", kRed, "Del"},
   };
   for (const Labelled& e : editor)
-    items.push_back(Item(e.name, 40, 40, [e](Canvas& c, TextPainter& t) { Tile(c, t, e.color, e.label); }));
+    items.push_back(Item(e.name, 64, 64, [e](Canvas& c, TextPainter& t) { Tile(c, t, e.color, e.label); }));
 
   static const Labelled tasks[] = {
       {"task_people", kTeal, "People"},  {"task_worker", kAmberDark, "Crew"},
@@ -150,13 +150,13 @@ std::vector<ArtItem> GuiArt() {
       {"task_gas", kGas, "Gas"},
   };
   for (const Labelled& k : tasks)
-    items.push_back(Item(k.name, 48, 48, [k](Canvas& c, TextPainter& t) { Badge(c, t, k.color, k.label); }));
+    items.push_back(Item(k.name, 64, 64, [k](Canvas& c, TextPainter& t) { Badge(c, t, k.color, k.label); }));
 
   // Two rows: frame 0 the empty bar, frame 1 its fill.
-  ArtItem progress = Item("progress", 64, 24, [](Canvas& c, TextPainter&) {
-    c.FillRoundRect(0, 0, 64, 12, 5, Rgb(kInk, 220));
-    c.StrokeRoundRect(0, 0, 64, 12, 5, 1.5f, Rgb(kCream));
-    c.FillRoundRect(2, 14, 60, 8, 4, Rgb(kGreen));
+  ArtItem progress = Item("progress", 64, 32, [](Canvas& c, TextPainter&) {
+    c.FillRoundRect(0, 1, 64, 14, 6, Rgb(kInk, 220));
+    c.StrokeRoundRect(0, 1, 64, 14, 6, 1.5f, Rgb(kCream));
+    c.FillRoundRect(2, 19, 60, 10, 5, Rgb(kGreen));
   });
   progress.rows = progress.frames = 2;
   items.push_back(progress);

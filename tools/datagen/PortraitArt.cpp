@@ -100,14 +100,14 @@ std::vector<ArtItem> PortraitArt() {
     ArtItem medal;
     medal.folder = "achieve";
     medal.name = AchievementIds()[i];
-    medal.width = medal.height = 96;
+    medal.width = medal.height = 128;
     const std::string label = labels[i];
     medal.draw = [label](Canvas& c, TextPainter& t) {
-      c.FillPolygon({{30, 0}, {48, 30}, {66, 0}}, Rgb(kRed));
-      c.FillPolygon({{38, 0}, {48, 18}, {58, 0}}, Rgb(kSea));
-      Canvas disc(80, 80);
+      c.FillPolygon({{40, 0}, {64, 40}, {88, 0}}, Rgb(kRed));
+      c.FillPolygon({{51, 0}, {64, 24}, {77, 0}}, Rgb(kSea));
+      Canvas disc(106, 106);
       Badge(disc, t, kAmberDark, label);
-      c.Draw(disc, 8, 14);
+      c.Draw(disc, 11, 19);
     };
     items.push_back(medal);
   }

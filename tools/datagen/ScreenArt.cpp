@@ -66,19 +66,19 @@ void LoadingPicture(Canvas& c, TextPainter& text, int index) {
 
 std::vector<ArtItem> ScreenArt() {
   std::vector<ArtItem> items;
-  items.push_back(Picture("splash", "splash_studio", 512, 384, [](Canvas& c, TextPainter& text) {
+  items.push_back(Picture("splash", "splash_studio", 512, 512, [](Canvas& c, TextPainter& text) {
     c.Clear(Rgb(kInk));
-    c.FillCircle(256, 160, 80, Rgb(kTeal));
-    c.FillPolygon({{206, 200}, {256, 100}, {306, 200}}, Rgb(kAmber));
-    c.FillCircle(256, 150, 18, Rgb(kCream));
-    Caption(c, text, "Morvane Games", 290, 44);
-    text.Centered(c, "presents", 256, 335, 22, Rgb(kTealLight));
+    c.FillCircle(256, 200, 90, Rgb(kTeal));
+    c.FillPolygon({{200, 245}, {256, 132}, {312, 245}}, Rgb(kAmber));
+    c.FillCircle(256, 188, 20, Rgb(kCream));
+    Caption(c, text, "Morvane Games", 350, 48);
+    text.Centered(c, "presents", 256, 405, 24, Rgb(kTealLight));
   }));
-  items.push_back(Picture("splash", "splash_title", 512, 384, [](Canvas& c, TextPainter& text) {
+  items.push_back(Picture("splash", "splash_title", 512, 512, [](Canvas& c, TextPainter& text) {
     Seascape(c);
-    Island(c, 256, 250, 150, 110);
-    Caption(c, text, "Quorvel", 90, 72);
-    text.Centered(c, "A rescue on the islands", 256, 150, 22, Rgb(kCream), Rgb(kInk), 2);
+    Island(c, 256, 340, 160, 130);
+    Caption(c, text, "Quorvel", 110, 80);
+    text.Centered(c, "A rescue on the islands", 256, 180, 24, Rgb(kCream), Rgb(kInk), 2);
   }));
   items.push_back(Picture("system", "loading_base", 512, 512, [](Canvas& c, TextPainter&) {
     c.VerticalGradient(0, 0, 512, 512, 0, Rgb(kPanelLight), Rgb(kInk));
