@@ -16,12 +16,11 @@ function(vgk_library name)
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tests AND BUILD_TESTING)
-    add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
+    add_executable(${name}_tests ${tests} ${PROJECT_SOURCE_DIR}/cmake/HeadlessTestMain.cpp)
+    target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock)
     target_compile_definitions(${name}_tests PRIVATE
       VGK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
       VGK_BIN_DIR="${VGK_BIN_DIR}")
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
