@@ -95,10 +95,14 @@ BOOL BASS_Free()
 
 static BOOL SetOutputPaused(bool paused)
 {
-    cLocked locked;
-    if (!locked.mixer.IsInitialised())
-        return Fail(BASS_ERROR_INIT, kNo);
-    locked.mixer.SetPaused(paused);
+    {
+        cLocked locked;
+        if (!locked.mixer.IsInitialised())
+            return Fail(BASS_ERROR_INIT, kNo);
+        locked.mixer.SetPaused(paused);
+    }
+    // SDL takes its own device lock here, which the mixing callback holds while it waits for
+    // the mixer's: pausing under the mixer's lock would deadlock.
     g_device.SetPaused(paused);
     return Succeed(kYes);
 }
