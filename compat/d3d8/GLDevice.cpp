@@ -212,6 +212,7 @@ bool cGLDevice::Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
 
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     m_compression = extensions && std::strstr(extensions, "GL_EXT_texture_compression_s3tc");
+    m_fences = extensions && std::strstr(extensions, "GL_ARB_sync");
 
     const uint32_t white = 0xFFFFFFFF;
     glGenTextures(1, &m_whiteTexture);
@@ -231,6 +232,8 @@ cGLDevice::~cGLDevice()
     if (m_context)
     {
         SDL_GL_MakeCurrent(m_window, m_context);
+        if (m_frameFence)
+            glDeleteSync(static_cast<GLsync>(m_frameFence));
         DestroyBackBuffer();
         glDeleteTextures(1, &m_whiteTexture);
         SDL_GL_DeleteContext(m_context);
@@ -420,7 +423,7 @@ HRESULT cGLDevice::Present(const RECT*, const RECT*, HWND, const void*)
         return hr;
     if (!m_topDown)
     {
-        SDL_GL_SwapWindow(m_window);
+        SwapAndThrottle();
         return D3D_OK;
     }
     int width = 0;
@@ -431,9 +434,28 @@ HRESULT cGLDevice::Present(const RECT*, const RECT*, HWND, const void*)
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_width, m_height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    SDL_GL_SwapWindow(m_window);
+    SwapAndThrottle();
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     return D3D_OK;
+}
+
+// A swap may return long before its frame is drawn: a software rasteriser with no display
+// queues frames without bound, and the first call that must wait then stalls for seconds.
+// Like a device's present, keep at most one frame in flight.
+void cGLDevice::SwapAndThrottle()
+{
+    SDL_GL_SwapWindow(m_window);
+    if (!m_fences)
+    {
+        glFinish();
+        return;
+    }
+    if (m_frameFence)
+    {
+        glClientWaitSync(static_cast<GLsync>(m_frameFence), GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000u);
+        glDeleteSync(static_cast<GLsync>(m_frameFence));
+    }
+    m_frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 HRESULT cGLDevice::GetDepthStencilSurface(IDirect3DSurface8** surface)

@@ -74,6 +74,7 @@ private:
     bool CreateBackBuffer(const D3DPRESENT_PARAMETERS& params);
     void DestroyBackBuffer();
     bool SwapsKeepBackBuffer();
+    void SwapAndThrottle();
     // The first storage row of a band of rows given from the top.
     int StorageY(int top, int height) const;
     void SetDefaultStates();
@@ -91,10 +92,12 @@ private:
     D3DPRESENT_PARAMETERS m_params{};
     cLossState m_loss;
     bool m_compression = false;
+    bool m_fences = false;
     bool m_topDown = true;  // the off-screen buffer, stored top row first, is in use
     int m_probedWidth = 0;  // the size SwapsKeepBackBuffer last answered for
     int m_probedHeight = 0;
     bool m_swapKeeps = false;
+    void* m_frameFence = nullptr;  // the previous frame's sync object, while it is in flight
 
     unsigned m_framebuffer = 0;
     unsigned m_colorBuffer = 0;
