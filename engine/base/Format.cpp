@@ -10,17 +10,17 @@ const cFormatArg g_emptyFormatArg;
 
 namespace
 {
-// A conversion specification and one number's text never exceed this many characters.
+// A conversion and one number's text never exceed this many characters.
 constexpr size_t kSpecCapacity = 31;
 constexpr int kMaxArgs = 6;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads "-" and a width the way the char and string conversions do.
-void ReadAlignAndWidth(const char* spec, bool& left, int& width)
+void ReadAlignAndWidth(const char* conv, bool& left, int& width)
 {
-    left = spec[0] == '-';
-    width = StrToInt(left ? spec + 1 : spec);
+    left = conv[0] == '-';
+    width = StrToInt(left ? conv + 1 : conv);
 }
 
 void Pad(std::string& out, int count, char fill)
@@ -29,11 +29,11 @@ void Pad(std::string& out, int count, char fill)
         out.append(static_cast<size_t>(count), fill);
 }
 
-void FormatChar(std::string& out, const char* spec, char c)
+void FormatChar(std::string& out, const char* conv, char c)
 {
     bool left = false;
     int width = 0;
-    ReadAlignAndWidth(spec, left, width);
+    ReadAlignAndWidth(conv, left, width);
     if (!left)
         Pad(out, width - 1, ' ');
     out += c;
@@ -41,11 +41,11 @@ void FormatChar(std::string& out, const char* spec, char c)
         Pad(out, width - 1, ' ');
 }
 
-void FormatString(std::string& out, const char* spec, const char* text)
+void FormatString(std::string& out, const char* conv, const char* text)
 {
     bool left = false;
     int width = 0;
-    ReadAlignAndWidth(spec, left, width);
+    ReadAlignAndWidth(conv, left, width);
     const std::string value(text);
     const int shortfall = width - static_cast<int>(Utf8Length(value));
     if (!left)
@@ -55,28 +55,28 @@ void FormatString(std::string& out, const char* spec, const char* text)
         Pad(out, shortfall, ' ');
 }
 
-// Reads a whole number starting at spec[i] (a digit 1 to 9) and leaves i on its last digit.
-int ReadNumber(const char* spec, size_t& i)
+// Reads a whole number starting at conv[i] (a digit 1 to 9) and leaves i on its last digit.
+int ReadNumber(const char* conv, size_t& i)
 {
     int value = 0;
-    while (IsDigit(spec[i]))
+    while (IsDigit(conv[i]))
     {
         if (value < 100000)
-            value = value * 10 + (spec[i] - '0');
+            value = value * 10 + (conv[i] - '0');
         ++i;
     }
     --i;
     return value;
 }
 
-void FormatInteger(std::string& out, const char* spec, int32_t value)
+void FormatInteger(std::string& out, const char* conv, int32_t value)
 {
     bool alternate = false, left = false, zeroFill = false;
     char conversion = 'd';
     int width = 0;
-    for (size_t i = 0; spec[i]; ++i)
+    for (size_t i = 0; conv[i]; ++i)
     {
-        const char c = spec[i];
+        const char c = conv[i];
         if (c == '#')
             alternate = true;
         else if (c == '-')
@@ -86,7 +86,7 @@ void FormatInteger(std::string& out, const char* spec, int32_t value)
         else if (c == 'd' || c == 'i' || c == 'o' || c == 'u' || c == 'x' || c == 'X')
             conversion = c;
         else if (c >= '1' && c <= '9')
-            width = ReadNumber(spec, i);
+            width = ReadNumber(conv, i);
     }
 
     const bool isSigned = conversion == 'd' || conversion == 'i';
@@ -167,14 +167,14 @@ void AppendFixed(std::string& text, double magnitude, int precision)
     }
 }
 
-void FormatDouble(std::string& out, const char* spec, double value)
+void FormatDouble(std::string& out, const char* conv, double value)
 {
     bool left = false, zeroFill = false, precisionNext = false;
     int width = 0, precision = 6;
     char style = 'f';
-    for (size_t i = 0; spec[i]; ++i)
+    for (size_t i = 0; conv[i]; ++i)
     {
-        const char c = spec[i];
+        const char c = conv[i];
         if (c == '-')
             left = true;
         else if (c == '.')
@@ -185,7 +185,7 @@ void FormatDouble(std::string& out, const char* spec, double value)
             style = c;
         else if (c >= '1' && c <= '9')
         {
-            const int number = ReadNumber(spec, i);
+            const int number = ReadNumber(conv, i);
             if (precisionNext)
                 precision = number;
             else
@@ -253,14 +253,14 @@ void FormatDouble(std::string& out, const char* spec, double value)
     }
 }
 
-void FormatArgument(std::string& out, const char* spec, const cFormatArg& arg)
+void FormatArgument(std::string& out, const char* conv, const cFormatArg& arg)
 {
     switch (arg.type)
     {
-    case FMT_CHAR: FormatChar(out, spec, arg.value.c); break;
-    case FMT_INT: FormatInteger(out, spec, arg.value.i); break;
-    case FMT_DOUBLE: FormatDouble(out, spec, arg.value.d); break;
-    case FMT_STRING: FormatString(out, spec, arg.value.s ? arg.value.s : ""); break;
+    case FMT_CHAR: FormatChar(out, conv, arg.value.c); break;
+    case FMT_INT: FormatInteger(out, conv, arg.value.i); break;
+    case FMT_DOUBLE: FormatDouble(out, conv, arg.value.d); break;
+    case FMT_STRING: FormatString(out, conv, arg.value.s ? arg.value.s : ""); break;
     default: break;
     }
 }
@@ -275,8 +275,8 @@ std::string FormatDriver(const char* pattern, const cFormatArg* const* args)
         return out;
     int next = 0;
     bool inSpec = false;
-    char spec[kSpecCapacity + 1];
-    size_t specLength = 0;
+    char conv[kSpecCapacity + 1];
+    size_t convLength = 0;
     for (const char* p = pattern; *p; ++p)
     {
         const char c = *p;
@@ -285,7 +285,7 @@ std::string FormatDriver(const char* pattern, const cFormatArg* const* args)
             if (c == '%')
             {
                 inSpec = true;
-                specLength = 0;
+                convLength = 0;
             }
             else
                 out += c;
@@ -298,21 +298,21 @@ std::string FormatDriver(const char* pattern, const cFormatArg* const* args)
         }
         else if (c == '#' || c == '+' || c == '-' || c == '.' || IsDigit(c))
         {
-            if (specLength < kSpecCapacity - 1)
-                spec[specLength++] = c;
+            if (convLength < kSpecCapacity - 1)
+                conv[convLength++] = c;
         }
         else if (std::strchr(kConversions, c))
         {
-            spec[specLength++] = c;
-            spec[specLength] = '\0';
+            conv[convLength++] = c;
+            conv[convLength] = '\0';
             if (next < kMaxArgs)
-                FormatArgument(out, spec, *args[next++]);
+                FormatArgument(out, conv, *args[next++]);
             inSpec = false;
         }
         else
         {
             out += '%';
-            out.append(spec, specLength);
+            out.append(conv, convLength);
             out += c;
             inSpec = false;
         }

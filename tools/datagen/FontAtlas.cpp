@@ -77,18 +77,18 @@ std::u32string FontCharacterSet(const std::u32string& extra) {
   return std::u32string(set.begin(), set.end());
 }
 
-bool RasteriseFont(const FontSpec& spec, const std::u32string& characters, BitmapFont& out) {
+bool RasteriseFont(const FontStyle& style, const std::u32string& characters, BitmapFont& out) {
   FT_Library library;
   if (FT_Init_FreeType(&library) != 0) return false;
   FT_Face face;
-  if (FT_New_Face(library, DejaVuPath(spec.ttf).c_str(), 0, &face) != 0) {
+  if (FT_New_Face(library, DejaVuPath(style.ttf).c_str(), 0, &face) != 0) {
     FT_Done_FreeType(library);
     return false;
   }
-  FT_Set_Pixel_Sizes(face, 0, spec.pixelSize);
+  FT_Set_Pixel_Sizes(face, 0, style.pixelSize);
   const int ascent = int(std::ceil(face->size->metrics.ascender / 64.0));
   const int descent = int(std::ceil(-face->size->metrics.descender / 64.0));
-  out.spec = spec;
+  out.style = style;
   out.height = ascent + descent;
 
   std::vector<RenderedGlyph> rendered;
@@ -148,10 +148,10 @@ bool RasteriseFont(const FontSpec& spec, const std::u32string& characters, Bitma
 
 std::string FontScript(const BitmapFont& font) {
   std::ostringstream s;
-  const std::string name = LuaString(font.spec.name);
-  s << "-- Bitmap font rasterised from " << font.spec.ttf << " at " << font.spec.pixelSize << " px.\n"
+  const std::string name = LuaString(font.style.name);
+  s << "-- Bitmap font rasterised from " << font.style.ttf << " at " << font.style.pixelSize << " px.\n"
     << "local font = createFont(" << name << ")\n"
-    << "initFont(font, " << name << ", " << LuaString(font.spec.ttf) << ", 0, " << font.height << ")\n"
+    << "initFont(font, " << name << ", " << LuaString(font.style.ttf) << ", 0, " << font.height << ")\n"
     << "setFontTexture(font, " << name << ", " << font.texture.Width() << ", " << font.texture.Height() << ")\n"
     << "setFontTransform(font, 0, 1, 1)\n"
     << "fillFont(font, {\n";
@@ -163,7 +163,7 @@ std::string FontScript(const BitmapFont& font) {
   return s.str();
 }
 
-std::vector<FontSpec> GameFonts() {
+std::vector<FontStyle> GameFonts() {
   return {
       {"a_fontsystem9", "DejaVuSans.ttf", 12},
       {"a_fontsystem14", "DejaVuSansMono.ttf", 14},

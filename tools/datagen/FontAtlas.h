@@ -7,7 +7,7 @@
 
 namespace datagen {
 
-struct FontSpec {
+struct FontStyle {
   std::string name;      // font and texture name
   std::string ttf;       // file name of a DejaVu font
   int pixelSize = 12;
@@ -23,7 +23,7 @@ struct FontGlyph {
 };
 
 struct BitmapFont {
-  FontSpec spec;
+  FontStyle style;
   int height = 0;  // line height = glyph quad height
   std::vector<FontGlyph> glyphs;
   Canvas texture{1, 1};
@@ -35,10 +35,10 @@ std::u32string FontCharacterSet(const std::u32string& extra);
 // The four resource glyphs of the HUD, drawn as icons: food, wood, money, gas.
 constexpr char32_t kResourceGlyphs[4] = {0x00BD, 0x00BC, 0x00BE, 0x2030};
 
-bool RasteriseFont(const FontSpec& spec, const std::u32string& characters, BitmapFont& out);
+bool RasteriseFont(const FontStyle& style, const std::u32string& characters, BitmapFont& out);
 std::string FontScript(const BitmapFont& font);
 
 // The game's four fonts.
-std::vector<FontSpec> GameFonts();
+std::vector<FontStyle> GameFonts();
 
 }  // namespace datagen

@@ -72,7 +72,7 @@ bool GenerateFonts(const std::string& dataDir, const std::string& texts) {
   const std::string folder = dataDir + "/font/en";
   if (!MakeFolder(folder)) return Report(false, folder);
   const std::u32string characters = FontCharacterSet(DecodeUtf8(texts));
-  const std::vector<FontSpec> fonts = GameFonts();
+  const std::vector<FontStyle> fonts = GameFonts();
   return Parallel(fonts.size(), [&](size_t i) {
     BitmapFont font;
     if (!RasteriseFont(fonts[i], characters, font)) return Report(false, fonts[i].ttf);

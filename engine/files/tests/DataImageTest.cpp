@@ -13,9 +13,9 @@ class DataImageTest : public FileTestFixture
 
 std::string RgbPng()
 {
-    PngSpec spec;
-    spec.rows = {1, 2, 3};
-    return EncodePng(spec);
+    PngPicture picture;
+    picture.rows = {1, 2, 3};
+    return EncodePng(picture);
 }
 
 TEST_F(DataImageTest, TheExactExtensionChoosesTheDecoder)
@@ -58,7 +58,7 @@ TEST_F(DataImageTest, ColourImagesArriveInDeviceByteOrder)
     const uint8_t* p = image.GetLevel(0);
     EXPECT_EQ(std::vector<uint8_t>(p, p + 4), (std::vector<uint8_t>{3, 2, 1, 255}));
 
-    PngSpec rgba;
+    PngPicture rgba;
     rgba.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
     rgba.rows = {1, 2, 3, 4};
     WriteFile(Path("rgba.png"), EncodePng(rgba));

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-struct PngSpec
+struct PngPicture
 {
     uint32_t width = 1;
     uint32_t height = 1;
@@ -30,7 +30,7 @@ inline void AppendPngBytes(png_structp png, png_bytep data, png_size_t length)
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
 }
 
-inline std::string EncodePng(const PngSpec& spec)
+inline std::string EncodePng(const PngPicture& picture)
 {
     std::string out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -41,25 +41,25 @@ inline std::string EncodePng(const PngSpec& spec)
         return std::string();
     }
     png_set_write_fn(png, &out, AppendPngBytes, nullptr);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
+    png_set_IHDR(png, info, picture.width, picture.height, picture.bitDepth, picture.colorType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty())
-        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
-    if (!spec.paletteAlpha.empty())
-        png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()),
+    if (!picture.palette.empty())
+        png_set_PLTE(png, info, picture.palette.data(), static_cast<int>(picture.palette.size()));
+    if (!picture.paletteAlpha.empty())
+        png_set_tRNS(png, info, picture.paletteAlpha.data(), static_cast<int>(picture.paletteAlpha.size()),
                      nullptr);
-    if (spec.hasTransparentGrey)
+    if (picture.hasTransparentGrey)
     {
         png_color_16 grey{};
-        grey.gray = spec.transparentGrey;
+        grey.gray = picture.transparentGrey;
         png_set_tRNS(png, info, nullptr, 0, &grey);
     }
-    if (spec.gamma > 0)
-        png_set_gAMA(png, info, spec.gamma);
+    if (picture.gamma > 0)
+        png_set_gAMA(png, info, picture.gamma);
     png_write_info(png, info);
-    const size_t rowBytes = spec.rows.size() / spec.height;
-    for (uint32_t y = 0; y < spec.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(spec.rows.data() + y * rowBytes));
+    const size_t rowBytes = picture.rows.size() / picture.height;
+    for (uint32_t y = 0; y < picture.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(picture.rows.data() + y * rowBytes));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return out;

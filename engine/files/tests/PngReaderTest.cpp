@@ -28,39 +28,39 @@ protected:
     }
 };
 
-PngSpec Palette(bool withAlpha)
+PngPicture Palette(bool withAlpha)
 {
-    PngSpec spec;
-    spec.width = 2;
-    spec.colorType = PNG_COLOR_TYPE_PALETTE;
-    spec.palette = {{10, 20, 30}, {200, 100, 50}};
+    PngPicture picture;
+    picture.width = 2;
+    picture.colorType = PNG_COLOR_TYPE_PALETTE;
+    picture.palette = {{10, 20, 30}, {200, 100, 50}};
     if (withAlpha)
-        spec.paletteAlpha = {0, 128};
-    spec.rows = {0, 1};
-    return spec;
+        picture.paletteAlpha = {0, 128};
+    picture.rows = {0, 1};
+    return picture;
 }
 
 TEST_F(PngReaderTest, EachLayoutDecodesToItsFormat)
 {
-    PngSpec grey2;
+    PngPicture grey2;
     grey2.width = 4;
     grey2.bitDepth = 2;
     grey2.colorType = PNG_COLOR_TYPE_GRAY;
     grey2.rows = {0x1B}; // samples 0, 1, 2, 3
 
-    PngSpec rgb16;
+    PngPicture rgb16;
     rgb16.bitDepth = 16;
     rgb16.rows = {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC};
 
-    PngSpec greyAlpha;
+    PngPicture greyAlpha;
     greyAlpha.colorType = PNG_COLOR_TYPE_GRAY_ALPHA;
     greyAlpha.rows = {77, 99};
 
-    PngSpec rgba;
+    PngPicture rgba;
     rgba.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
     rgba.rows = {1, 2, 3, 4};
 
-    PngSpec greyKey;
+    PngPicture greyKey;
     greyKey.width = 2;
     greyKey.colorType = PNG_COLOR_TYPE_GRAY;
     greyKey.rows = {5, 6};
@@ -70,7 +70,7 @@ TEST_F(PngReaderTest, EachLayoutDecodesToItsFormat)
     const struct
     {
         const char* name;
-        PngSpec spec;
+        PngPicture picture;
         int32_t format;
         std::vector<uint8_t> pixels;
     } cases[] = {
@@ -86,9 +86,9 @@ TEST_F(PngReaderTest, EachLayoutDecodesToItsFormat)
     for (const auto& c : cases)
     {
         cImage image;
-        ASSERT_EQ(ReadPng(&image, Save("a.png", EncodePng(c.spec))), DATA_OK) << c.name;
+        ASSERT_EQ(ReadPng(&image, Save("a.png", EncodePng(c.picture))), DATA_OK) << c.name;
         EXPECT_EQ(image.GetFormat().id, c.format) << c.name;
-        EXPECT_EQ(image.GetWidth(), c.spec.width) << c.name;
+        EXPECT_EQ(image.GetWidth(), c.picture.width) << c.name;
         EXPECT_EQ(image.GetLevelCount(), 1) << c.name;
         EXPECT_EQ(Pixels(image), c.pixels) << c.name;
     }
@@ -96,27 +96,27 @@ TEST_F(PngReaderTest, EachLayoutDecodesToItsFormat)
 
 TEST_F(PngReaderTest, RowsStayTopFirst)
 {
-    PngSpec spec;
-    spec.height = 3;
-    spec.colorType = PNG_COLOR_TYPE_GRAY;
-    spec.rows = {1, 2, 3};
+    PngPicture picture;
+    picture.height = 3;
+    picture.colorType = PNG_COLOR_TYPE_GRAY;
+    picture.rows = {1, 2, 3};
     cImage image;
-    ASSERT_EQ(ReadPng(&image, Save("rows.png", EncodePng(spec))), DATA_OK);
+    ASSERT_EQ(ReadPng(&image, Save("rows.png", EncodePng(picture))), DATA_OK);
     EXPECT_EQ(Pixels(image), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST_F(PngReaderTest, FileGammaIsCorrectedForTheScreen)
 {
-    PngSpec spec;
-    spec.colorType = PNG_COLOR_TYPE_GRAY;
-    spec.rows = {128};
+    PngPicture picture;
+    picture.colorType = PNG_COLOR_TYPE_GRAY;
+    picture.rows = {128};
     cImage plain;
-    ASSERT_EQ(ReadPng(&plain, Save("plain.png", EncodePng(spec))), DATA_OK);
+    ASSERT_EQ(ReadPng(&plain, Save("plain.png", EncodePng(picture))), DATA_OK);
     EXPECT_EQ(Pixels(plain), std::vector<uint8_t>{128});
 
-    spec.gamma = 1.0; // linear samples: brightened by 1/2.2
+    picture.gamma = 1.0; // linear samples: brightened by 1/2.2
     cImage linear;
-    ASSERT_EQ(ReadPng(&linear, Save("linear.png", EncodePng(spec))), DATA_OK);
+    ASSERT_EQ(ReadPng(&linear, Save("linear.png", EncodePng(picture))), DATA_OK);
     EXPECT_NEAR(Pixels(linear)[0], 186, 1);
 }
 
@@ -136,13 +136,13 @@ std::string WithSize(std::string png, uint32_t width, uint32_t height)
 
 TEST_F(PngReaderTest, DamagedFilesGiveTheirCodeAndWarning)
 {
-    PngSpec spec;
-    spec.width = 64;
-    spec.height = 64;
-    spec.rows.resize(64 * 64 * 3);
-    for (size_t i = 0; i < spec.rows.size(); ++i)
-        spec.rows[i] = static_cast<uint8_t>(i * 7);
-    const std::string good = EncodePng(spec);
+    PngPicture picture;
+    picture.width = 64;
+    picture.height = 64;
+    picture.rows.resize(64 * 64 * 3);
+    for (size_t i = 0; i < picture.rows.size(); ++i)
+        picture.rows[i] = static_cast<uint8_t>(i * 7);
+    const std::string good = EncodePng(picture);
     std::string corrupt = good;
     for (size_t i = 60; i < 90; ++i)
         corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
@@ -181,10 +181,10 @@ TEST_F(PngReaderTest, DamagedFilesGiveTheirCodeAndWarning)
 
 TEST_F(PngReaderTest, AMissingEndChunkKeepsTheImage)
 {
-    PngSpec spec;
-    spec.colorType = PNG_COLOR_TYPE_GRAY;
-    spec.rows = {42};
-    const std::string png = EncodePng(spec);
+    PngPicture picture;
+    picture.colorType = PNG_COLOR_TYPE_GRAY;
+    picture.rows = {42};
+    const std::string png = EncodePng(picture);
     cImage image;
     ASSERT_EQ(ReadPng(&image, Save("noend.png", png.substr(0, png.size() - 12))), DATA_OK);
     EXPECT_EQ(Pixels(image), std::vector<uint8_t>{42});

@@ -43,12 +43,12 @@ protected:
     // An opaque RGB picture of one colour.
     static std::string Png(uint32_t width, uint32_t height, uint8_t red = 200)
     {
-        PngSpec spec;
-        spec.width = width;
-        spec.height = height;
+        PngPicture picture;
+        picture.width = width;
+        picture.height = height;
         for (uint32_t i = 0; i < width * height; ++i)
-            spec.rows.insert(spec.rows.end(), {red, 100, 50});
-        return EncodePng(spec);
+            picture.rows.insert(picture.rows.end(), {red, 100, 50});
+        return EncodePng(picture);
     }
     static std::string GreyJpeg(uint32_t width, uint32_t height, uint8_t grey)
     {

@@ -23,8 +23,8 @@ std::map<std::string, std::string> Locale() {
 
 std::string Placeholders(const std::string& pattern) {
   std::string out;
-  const std::regex spec("%[-0-9.]*([a-z])");
-  for (std::sregex_iterator it(pattern.begin(), pattern.end(), spec), end; it != end; ++it) out += (*it)[1];
+  const std::regex conversion("%[-0-9.]*([a-z])");
+  for (std::sregex_iterator it(pattern.begin(), pattern.end(), conversion), end; it != end; ++it) out += (*it)[1];
   return out;
 }
 
@@ -55,18 +55,18 @@ TEST(Fonts, EveryFontCoversTheLocaleAndTheResourceGlyphs) {
       if (c >= 32) needed.insert(datagen::EncodeUtf8(c));
   for (char32_t c : datagen::kResourceGlyphs) needed.insert(datagen::EncodeUtf8(c));
 
-  for (const datagen::FontSpec& spec : datagen::GameFonts()) {
+  for (const datagen::FontStyle& style : datagen::GameFonts()) {
     LuaStubs lua(kData);
     std::string error;
-    const std::string base = kData + "/font/en/" + spec.name;
+    const std::string base = kData + "/font/en/" + style.name;
     ASSERT_TRUE(std::filesystem::exists(base + ".png")) << base;
     ASSERT_TRUE(lua.RunFile(base + ".lua", error)) << error;
     ASSERT_EQ(lua.fonts.size(), 1u);
     const StubFont& font = lua.fonts[0];
-    EXPECT_EQ(font.name, spec.name);
-    EXPECT_EQ(font.texture, spec.name);
+    EXPECT_EQ(font.name, style.name);
+    EXPECT_EQ(font.texture, style.name);
     EXPECT_GT(font.height, 0);
-    for (const std::string& ch : needed) EXPECT_TRUE(font.characters.count(ch)) << spec.name << " lacks " << ch;
+    for (const std::string& ch : needed) EXPECT_TRUE(font.characters.count(ch)) << style.name << " lacks " << ch;
   }
 }
 

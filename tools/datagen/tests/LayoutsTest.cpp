@@ -129,7 +129,7 @@ TEST_F(LayoutsTest, EveryWindowHasTheControlsItsFunctionLooksUp) {
 TEST_F(LayoutsTest, TextsTexturesAndFontsNameWhatTheDataSetHolds) {
   const std::set<std::string> textures = TextureNames();
   std::set<std::string> fonts;
-  for (const datagen::FontSpec& f : datagen::GameFonts()) fonts.insert(f.name);
+  for (const datagen::FontStyle& f : datagen::GameFonts()) fonts.insert(f.name);
   for (const StubControl& c : lua.controls) {
     const std::string where = lua.windows[c.window].name + "." + c.name;
     for (const std::string& t : c.texts)
