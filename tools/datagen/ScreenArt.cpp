@@ -76,6 +76,8 @@ std::vector<ArtItem> ScreenArt() {
   }));
   items.push_back(Picture("splash", "splash_title", 512, 512, [](Canvas& c, TextPainter& text) {
     Seascape(c);
+    // The sky again, without its sun: the title takes that place.
+    c.VerticalGradient(0, 0, 512, 512 * 0.55f, 0, Rgb(0x24476B), Rgb(kSky));
     Island(c, 256, 340, 160, 130);
     Caption(c, text, "Quorvel", 110, 80);
     text.Centered(c, "A rescue on the islands", 256, 180, 24, Rgb(kCream), Rgb(kInk), 2);

@@ -1,0 +1,152 @@
+// Start-up of the real game on the generated data set, offscreen: seconds from launch to the menu
+// and the resident memory once the menu is up. Run by hand:
+//   bench_startup [path of quorvel]   (default: the build's bin/quorvel)
+// Two runs: one plays the splash pictures (their scripted seconds are taken off), one skips them
+// with a key press as a player would.
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+// The seconds of the pictures in conf/splash.lua.
+const double kSplashSeconds = 2.5 + 3.0;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Send(const std::string& channel, const char* command)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    channel.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+    {
+        const ssize_t written = write(fd, command, std::char_traits<char>::length(command));
+        (void)written;
+    }
+    close(fd);
+}
+
+long ResidentKilobytes(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, 6, "VmRSS:") == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+struct cRun
+{
+    double seconds = -1.0;
+    long residentKb = -1;
+};
+
+cRun Measure(const std::string& binary, bool skipSplash)
+{
+    char pattern[] = "/tmp/bench-startup-XXXXXX";
+    const std::string root = mkdtemp(pattern);
+    mkdir((root + "/run").c_str(), 0700);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+    {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "SDL_VIDEODRIVER" && name != "SDL_AUDIODRIVER" && name != "XDG_RUNTIME_DIR" &&
+            name != "XDG_DATA_HOME" && name != "HOME" && name != "DISPLAY" && name != "WAYLAND_DISPLAY")
+            env.push_back(entry);
+    }
+    env.insert(env.end(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                           "XDG_RUNTIME_DIR=" + root + "/run", "XDG_DATA_HOME=" + root + "/share",
+                           "HOME=" + root});
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(&e[0]);
+    envp.push_back(nullptr);
+    std::string arg0 = binary;
+    char* argv[] = {&arg0[0], nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+
+    cRun run;
+    pid_t pid = 0;
+    const auto start = Clock::now();
+    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+        return run;
+    posix_spawn_file_actions_destroy(&actions);
+
+    const std::string log = root + "/share/Morvane/tessik/Quorvel/_log.html";
+    const std::string channel = root + "/run/QuorvelClass.window";
+    const auto end = start + std::chrono::seconds(120);
+    while (Clock::now() < end)
+    {
+        const std::string text = ReadFile(log);
+        if (text.find("Set focus to widget with name &#39;menu&#39;.") != std::string::npos)
+        {
+            run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            break;
+        }
+        if (skipSplash && text.find("Start loading...") == std::string::npos)
+            Send(channel, "key 32");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (run.seconds >= 0.0)
+    {
+        // Raised, the menu draws its first frames; then its memory is what a player has.
+        Send(channel, "raise");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        run.residentKb = ResidentKilobytes(pid);
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return run;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string binary = argc > 1 ? argv[1] : "";
+    if (binary.empty())
+    {
+        // The benchmarks build into <build>/tools/bench, the game into <build>/bin.
+        const std::string self = argv[0];
+        binary = self.substr(0, self.rfind('/') + 1) + "../../bin/quorvel";
+    }
+    if (access(binary.c_str(), X_OK) != 0)
+    {
+        std::fprintf(stderr, "no game at %s\n", binary.c_str());
+        return 1;
+    }
+    const cRun played = Measure(binary, false);
+    const cRun skipped = Measure(binary, true);
+    std::printf("splash played: %.2f s to the menu, %.2f s without the pictures' %.1f s, %.1f MB resident\n",
+                played.seconds, played.seconds - kSplashSeconds, kSplashSeconds, played.residentKb / 1024.0);
+    std::printf("splash skipped: %.2f s to the menu, %.1f MB resident\n", skipped.seconds,
+                skipped.residentKb / 1024.0);
+    return played.seconds < 0.0 || skipped.seconds < 0.0 ? 1 : 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The game in this process over the data folder beside the executable, with screens that end the
+// splash early (on request), keep the software renderer from queueing frames, and then open every
+// window the game created, one after the other, before ending the game.
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+struct cTour
+{
+    // Press a key at every step of the splash, as a player who skips it.
+    bool skipSplash = true;
+    // Long enough for a window to fade in and draw.
+    float secondsPerWindow = 0.25f;
+    // Called after a frame has been drawn and before it is shown: "splash0", "splash1",
+    // "loading", and "window_<name>" for each window.
+    std::function<void(const std::string& moment)> capture;
+
+    std::set<std::string> created;
+    std::vector<std::string> notShown;
+    bool finished = false;
+};
+
+// Runs the game until the tour has shown every window; private user folders under root. Answers
+// the exit code of the game's entry point.
+int RunTour(cTour& tour, const std::string& root);

@@ -1,0 +1,83 @@
+// Pictures of the game as a player first sees it, read back from the offscreen frame: the splash
+// pictures, the loading screen and every window over the menu, as PNG files in a folder.
+//   vgk_screenshots <output folder>
+
+#include "tools/datasettest/GameTour.h"
+
+#include <GL/gl.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+bool WritePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png)))
+    {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+    // OpenGL rows run bottom up.
+    for (int y = height - 1; y >= 0; --y)
+    {
+        const unsigned char* in = &rgba[static_cast<size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                row[x * 3 + c] = in[x * 4 + c];
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return true;
+}
+
+void Capture(const std::string& folder, const std::string& moment)
+{
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLint width = viewport[2], height = viewport[3];
+    if (width <= 0 || height <= 0)
+        return;
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const std::string path = folder + "/" + moment + ".png";
+    if (WritePng(path, width, height, pixels))
+        std::printf("%s\n", path.c_str());
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    char pattern[] = "/tmp/vgk-screenshots-XXXXXX";
+    const char* root = mkdtemp(pattern);
+    if (!root)
+        return 1;
+    cTour tour;
+    tour.skipSplash = false;
+    tour.secondsPerWindow = 0.6f;
+    tour.capture = [folder](const std::string& moment) { Capture(folder, moment); };
+    return RunTour(tour, root);
+}

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Pictures of the splash, the loading screen and every window over the menu, read back from the
+# offscreen frame of the game run on the generated data set.
+#   tools/screenshots.sh [build folder] [output folder]
+set -eu
+build=${1:-build}
+out=${2:-$build/screenshots}
+cmake --build "$build" --target vgk_screenshots
+mkdir -p "$out"
+"$build/bin/vgk_screenshots" "$out"
