@@ -1,14 +1,10 @@
 #pragma once
-// Stand-in for the played level: the screen "level", registered with the engine core so that start-up and
-// the screen switches by name work. It draws only the GUI; the level-based screen replaces it.
+// Stand-in for the played level, the screen "level".
 
-#include "engine/platform/Widget.h"
+#include "game/scene/StandInScreen.h"
 
-class cVamirWidget : public vgk::cWidget
+class cVamirWidget : public cStandInScreen
 {
 public:
-    cVamirWidget();
-
-    // Leaving a screen closes its windows.
-    void Deactivate() override;
+    cVamirWidget() : cStandInScreen("level") {}
 };

@@ -1,14 +1,10 @@
 #pragma once
-// Stand-in for the achievements screen: the screen "achieve", registered with the engine core so that start-up and
-// the screen switches by name work. It draws only the GUI; the level-based screen replaces it.
+// Stand-in for the achievements screen, the screen "achieve".
 
-#include "engine/platform/Widget.h"
+#include "game/scene/StandInScreen.h"
 
-class cAchieveWidget : public vgk::cWidget
+class cAchieveWidget : public cStandInScreen
 {
 public:
-    cAchieveWidget();
-
-    // Leaving a screen closes its windows.
-    void Deactivate() override;
+    cAchieveWidget() : cStandInScreen("achieve") {}
 };

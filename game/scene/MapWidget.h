@@ -1,14 +1,10 @@
 #pragma once
-// Stand-in for the level map: the screen "map", registered with the engine core so that start-up and
-// the screen switches by name work. It draws only the GUI; the level-based screen replaces it.
+// Stand-in for the level map, the screen "map".
 
-#include "engine/platform/Widget.h"
+#include "game/scene/StandInScreen.h"
 
-class cMapWidget : public vgk::cWidget
+class cMapWidget : public cStandInScreen
 {
 public:
-    cMapWidget();
-
-    // Leaving a screen closes its windows.
-    void Deactivate() override;
+    cMapWidget() : cStandInScreen("map") {}
 };

@@ -1,15 +1,13 @@
 #pragma once
-// Stand-in for the main menu: the screen "menu", registered with the engine core so that start-up and
-// the screen switches by name work. It draws only the GUI; the level-based screen replaces it.
+// Stand-in for the main menu, the screen "menu": it opens the main menu's window as the real
+// screen does.
 
-#include "engine/platform/Widget.h"
+#include "game/scene/StandInScreen.h"
 
-class cMenuWidget : public vgk::cWidget
+class cMenuWidget : public cStandInScreen
 {
 public:
-    cMenuWidget();
+    cMenuWidget() : cStandInScreen("menu") {}
 
-    // Opens the main menu's window, as the real screen does.
     void Activate() override;
-    void Deactivate() override;
 };

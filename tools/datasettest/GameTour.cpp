@@ -95,8 +95,6 @@ public:
     // Draw runs at every frame, also while a window such as the escape menu pauses the steps.
     void Draw() override
     {
-        // The stand-in menu screen draws no scene; without a clear each frame keeps the last.
-        ClearToAppColor(g_middle);
         cMenuWidget::Draw();
         cGUI* gui = g_game->GetGUI();
         if (m_names.empty())
