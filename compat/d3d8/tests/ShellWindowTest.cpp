@@ -6,6 +6,7 @@
 #include "compat/win32/Win32Sdl.h"
 #include "compat/win32/Win32Test.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,7 +24,8 @@ protected:
     void SetUp() override
     {
         char pattern[] = "/tmp/d3d8-window-XXXXXX";
-        setenv("XDG_RUNTIME_DIR", mkdtemp(pattern), 1);
+        m_runtime = mkdtemp(pattern);
+        setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
         Win32Test_Reset();
         WNDCLASSW wc{};
         wc.lpfnWndProc = Proc;
@@ -54,6 +56,7 @@ protected:
         if (d3d)
             d3d->Release();
         DestroyWindow(window);
+        std::filesystem::remove_all(m_runtime);
         Win32Test_Reset();
     }
 
@@ -79,6 +82,7 @@ protected:
     }
 
     HWND window = nullptr;
+    std::string m_runtime;
     IDirect3D8* d3d = nullptr;
     IDirect3DDevice8* device = nullptr;
     D3DPRESENT_PARAMETERS params{};

@@ -2,6 +2,7 @@
 #include "compat/win32/Win32Test.h"
 #include "compat/win32/WindowState.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,7 +28,8 @@ protected:
     void SetUp() override
     {
         char pattern[] = "/tmp/win32-window-XXXXXX";
-        setenv("XDG_RUNTIME_DIR", mkdtemp(pattern), 1);
+        m_runtime = mkdtemp(pattern);
+        setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
         Win32Test_Reset();
         WNDCLASSW wc{};
         wc.lpfnWndProc = TestProc;
@@ -43,6 +45,7 @@ protected:
     {
         DestroyWindow(m_window);
         Win32Test_Reset();
+        std::filesystem::remove_all(m_runtime);
     }
 
     std::vector<MSG> Drain()
@@ -58,6 +61,7 @@ protected:
     void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
 
     HWND m_window = nullptr;
+    std::string m_runtime;
     bool m_ignoreResizes = false;
 };
 

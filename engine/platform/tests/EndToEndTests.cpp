@@ -1,5 +1,6 @@
 // The real game binary, headless: start, frames, SIGTERM, a second start, minimising.
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +45,7 @@ protected:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
+        std::filesystem::remove_all(m_root);
     }
 
     pid_t Start()

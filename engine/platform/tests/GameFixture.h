@@ -6,6 +6,7 @@
 #include "engine/platform/Game.h"
 #include "engine/platform/Widget.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,7 +50,11 @@ protected:
         g_stepAccumulator = 0.0f;
         game = new cGame();
     }
-    void TearDown() override { delete game; }
+    void TearDown() override
+    {
+        delete game;
+        std::filesystem::remove_all(m_root);
+    }
 
     void WriteFile(const std::string& relative, const std::string& text);
     void MakeFolder(const std::string& relative);

@@ -7,6 +7,7 @@
 #include "game/framework/ScreenFactories.h"
 #include "game/framework/Tolvar.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -39,6 +40,7 @@ protected:
     {
         delete app;
         delete game;
+        std::filesystem::remove_all(root);
     }
 
     std::string AppFile(const std::string& relative) const { return root + "/app/" + relative; }

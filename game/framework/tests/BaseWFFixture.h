@@ -17,6 +17,7 @@
 #include "game/framework/Player.h"
 #include "game/framework/PlayerBase.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -96,7 +97,7 @@ protected:
     {
         delete app;
         delete game;
-        std::system(("rm -rf '" + m_root + "'").c_str());
+        std::filesystem::remove_all(m_root);
     }
 
     // The window with its function and, in order, probe controls of the given names.

@@ -1,6 +1,7 @@
 // The real game binary, offscreen, on the real data set: the first start asks for a name,
 // the menu follows, the options change the volumes and the display form, and exit asks first.
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -78,7 +79,7 @@ protected:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        std::system(("rm -rf '" + root + "'").c_str());
+        std::filesystem::remove_all(root);
     }
 
     void Start()

@@ -1,6 +1,7 @@
 // The real game binary, offscreen, over a small data folder of its own: start-up reaches the
 // menu with its log lines in order, and the shutdown saves the profile, index and settings.
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,6 +82,7 @@ protected:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
+        std::filesystem::remove_all(root);
     }
 
     void Start()
