@@ -22,6 +22,7 @@
 #include "engine/platform/Game.h"
 #include "engine/render/FontRegistry.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/script/LuaArgs.h"
 #include "engine/script/Script.h"
 
 #include <lua.hpp>
@@ -52,51 +53,11 @@ const char* SelfName(lua_State* L)
     return Self(L).name;
 }
 
-// Numbers from scripts may be NaN or far outside the float and int ranges.
-float ToFloat(double value)
-{
-    if (value > FLT_MAX)
-        return FLT_MAX;
-    if (value < -FLT_MAX)
-        return -FLT_MAX;
-    return static_cast<float>(value);
-}
-
-int ToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-float FloatArg(lua_State* L, int index)
-{
-    return ToFloat(lua_tonumber(L, index));
-}
-
-int IntArg(lua_State* L, int index)
-{
-    return ToInt(lua_tonumber(L, index));
-}
-
 bool BoolArg(lua_State* L, int index)
 {
     return lua_toboolean(L, index) != 0;
 }
 
-// Not a string or a number: the empty text.
-std::string StringArg(lua_State* L, int index)
-{
-    if (!lua_isstring(L, index))
-        return std::string();
-    size_t length = 0;
-    const char* text = lua_tolstring(L, index, &length);
-    return std::string(text, length);
-}
 
 // The control at argument 1 when it is of class T; otherwise null after a warning.
 template <class T>

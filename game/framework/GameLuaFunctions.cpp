@@ -5,6 +5,7 @@
 #include "engine/gui/Log.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/script/GuiBindings.h"
+#include "engine/script/LuaArgs.h"
 #include "engine/script/Script.h"
 #include "game/framework/AnimationCtrl.h"
 #include "game/framework/BonusCtrl.h"
@@ -31,26 +32,6 @@ const size_t kMaxFrames = 4096;
 const int kMaxPlaybacks = 20;
 // Longer than any splash picture would stay; keeps the countdown exact in float.
 const double kMaxSplashSeconds = 3600.0;
-
-// A string or a number (as Lua converts it); anything else is the empty string.
-std::string StringArg(lua_State* L, int index)
-{
-    if (!lua_isstring(L, index))
-        return std::string();
-    size_t length = 0;
-    const char* text = lua_tolstring(L, index, &length);
-    return std::string(text, length);
-}
-
-// A number or a numeric string; NaN is 0 and the rest is kept inside the float range.
-float FloatArg(lua_State* L, int index)
-{
-    const double value = lua_tonumber(L, index);
-    if (std::isnan(value))
-        return 0.0f;
-    return static_cast<float>(std::max(-static_cast<double>(FLT_MAX),
-                                       std::min(static_cast<double>(FLT_MAX), value)));
-}
 
 float Clamp(double value, double low, double high)
 {
