@@ -1,32 +1,9 @@
 #include "GameLog.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/platform/tests/GameProcess.h"
 
 namespace
 {
-std::string PlainText(const std::string& html)
-{
-    std::string out;
-    bool inTag = false;
-    for (char c : html)
-    {
-        if (c == '<')
-            inTag = true;
-        else if (c == '>')
-            inTag = false;
-        else if (!inTag)
-            out.push_back(c);
-    }
-    const struct { const char* entity; const char* text; } entities[] = {
-        {"&nbsp;", " "}, {"&quot;", "\""}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"},
-    };
-    for (const auto& e : entities)
-        for (size_t at; (at = out.find(e.entity)) != std::string::npos;)
-            out.replace(at, std::char_traits<char>::length(e.entity), e.text);
-    return out;
-}
-
 bool StartsWith(const std::string& text, const std::string& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -35,8 +12,7 @@ bool StartsWith(const std::string& text, const std::string& prefix)
 
 std::string ReadWholeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return cGameProcess::ReadFile(path);
 }
 
 std::vector<cLogWarning> LogWarnings(const std::string& html)
@@ -58,10 +34,10 @@ std::vector<cLogWarning> LogWarnings(const std::string& html)
         const std::string kind = html.substr(classStart, classEnd - classStart);
         if (kind == "warning" || kind == "error")
         {
-            std::string sender = PlainText(html.substr(at, senderEnd - at));
+            std::string sender = cGameProcess::PlainText(html.substr(at, senderEnd - at));
             while (!sender.empty() && (sender.back() == ' ' || sender.back() == ':'))
                 sender.pop_back();
-            found.push_back({sender, PlainText(html.substr(classEnd + 2, end - classEnd - 2))});
+            found.push_back({sender, cGameProcess::PlainText(html.substr(classEnd + 2, end - classEnd - 2))});
         }
         at = end;
     }

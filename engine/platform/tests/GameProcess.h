@@ -1,0 +1,221 @@
+#pragma once
+// The real game binary as a child process in a temporary root of its own: offscreen and silent,
+// with private runtime, data and home folders; its log read as plain text, its window reached
+// through the channel the platform stand-in listens on. The destructor kills what still runs
+// and removes the root.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+class cGameProcess
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The root is /tmp/<name>-XXXXXX.
+    explicit cGameProcess(const std::string& name)
+    {
+        std::string pattern = "/tmp/" + name + "-XXXXXX";
+        if (!mkdtemp(&pattern[0]))
+            throw std::runtime_error("cannot make " + pattern);
+        m_root = pattern;
+        mkdir(RuntimeFolder().c_str(), 0700);
+        mkdir(DataHome().c_str(), 0700);
+    }
+    ~cGameProcess()
+    {
+        for (pid_t pid : m_running)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        std::filesystem::remove_all(m_root);
+    }
+    cGameProcess(const cGameProcess&) = delete;
+    cGameProcess& operator=(const cGameProcess&) = delete;
+
+    static std::string Binary() { return std::string(VGK_BIN_DIR) + "/quorvel"; }
+    const std::string& Root() const { return m_root; }
+    std::string RuntimeFolder() const { return m_root + "/run"; }
+    std::string DataHome() const { return m_root + "/share"; }
+    std::string AppPath() const { return DataHome() + "/Morvane/tessik/Quorvel"; }
+    std::string WindowChannel() const { return RuntimeFolder() + "/QuorvelClass.window"; }
+
+    // Each "NAME=value" of the extra environment replaces the inherited one; a bare "NAME"
+    // only removes it. Output goes to /dev/null. Returns 0 when the binary did not start.
+    pid_t Start(const std::vector<std::string>& extra = {}, const std::string& binary = Binary())
+    {
+        std::vector<std::string> own = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                        "XDG_RUNTIME_DIR=" + RuntimeFolder(),
+                                        "XDG_DATA_HOME=" + DataHome(), "HOME=" + m_root,
+                                        "DISPLAY", "WAYLAND_DISPLAY"};
+        own.insert(own.end(), extra.begin(), extra.end());
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+        {
+            const std::string entry = *e;
+            const std::string name = entry.substr(0, entry.find('='));
+            if (std::none_of(own.begin(), own.end(),
+                             [&](const std::string& o) { return o.substr(0, o.find('=')) == name; }))
+                env.push_back(entry);
+        }
+        for (const std::string& entry : own)
+            if (entry.find('=') != std::string::npos)
+                env.push_back(entry);
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(&e[0]);
+        envp.push_back(nullptr);
+        std::string arg0 = binary;
+        char* argv[] = {&arg0[0], nullptr};
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0)
+        {
+            ADD_FAILURE() << "cannot start " << binary;
+            return 0;
+        }
+        m_running.push_back(pid);
+        m_last = pid;
+        return pid;
+    }
+
+    // The last started process while it runs, 0 once it has ended or never started.
+    pid_t Pid() const
+    {
+        return std::find(m_running.begin(), m_running.end(), m_last) != m_running.end() ? m_last : 0;
+    }
+
+    // Never signals pid 0: that would reach the test's own process group.
+    bool Signal(int signal) const { return Signal(Pid(), signal); }
+    static bool Signal(pid_t pid, int signal) { return pid > 0 && kill(pid, signal) == 0; }
+
+    // Exit code (128 + signal when killed), or -1 when the process did not end in time.
+    int WaitExit(int seconds) { return WaitExit(Pid(), seconds); }
+    int WaitExit(pid_t pid, int seconds)
+    {
+        const auto running = std::find(m_running.begin(), m_running.end(), pid);
+        if (running == m_running.end())
+            return -1;
+        const auto end = Clock::now() + std::chrono::seconds(seconds);
+        while (Clock::now() < end)
+        {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+            {
+                m_running.erase(running);
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
+    std::string LogHtml() const { return ReadFile(AppPath() + "/_log.html"); }
+    std::string LogText() const { return PlainText(LogHtml()); }
+
+    // Looks at least once, then every poll until the time is up, running `meanwhile` between.
+    bool WaitForLog(const std::string& text, int seconds, const std::function<void()>& meanwhile = {},
+                    int pollMilliseconds = 20) const
+    {
+        const auto end = Clock::now() + std::chrono::seconds(seconds);
+        for (;;)
+        {
+            if (LogText().find(text) != std::string::npos)
+                return true;
+            if (Clock::now() >= end)
+                return false;
+            if (meanwhile)
+                meanwhile();
+            std::this_thread::sleep_for(std::chrono::milliseconds(pollMilliseconds));
+        }
+    }
+
+    // One command through the window's channel; false while the window does not exist.
+    bool Send(const std::string& command) const
+    {
+        const std::string path = WindowChannel();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof(address.sun_path))
+            return false;
+        path.copy(address.sun_path, path.size());
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0)
+            return false;
+        const bool sent = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                          write(fd, command.data(), command.size()) == static_cast<ssize_t>(command.size());
+        close(fd);
+        return sent;
+    }
+
+    static std::string ReadFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Makes the missing folders on the way.
+    static void WriteFile(const std::string& path, const std::string& text)
+    {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    // Log markup removed and the entities the log writes decoded ("&amp;" last).
+    static std::string PlainText(const std::string& html)
+    {
+        std::string out;
+        bool inTag = false;
+        for (char c : html)
+        {
+            if (c == '<')
+                inTag = true;
+            else if (c == '>')
+                inTag = false;
+            else if (!inTag)
+                out.push_back(c);
+        }
+        const struct
+        {
+            const char* entity;
+            const char* text;
+        } entities[] = {
+            {"&nbsp;", " "}, {"&quot;", "\""}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"},
+        };
+        for (const auto& e : entities)
+            for (size_t at = 0; (at = out.find(e.entity, at)) != std::string::npos; ++at)
+                out.replace(at, std::char_traits<char>::length(e.entity), e.text);
+        return out;
+    }
+
+private:
+    std::string m_root;
+    std::vector<pid_t> m_running;
+    pid_t m_last = 0;
+};
