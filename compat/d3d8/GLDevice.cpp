@@ -14,6 +14,9 @@
 
 namespace
 {
+// The least store of the vertex stream buffer: several frames of a busy 2D scene.
+constexpr size_t kStreamBytes = size_t{4} << 20;
+
 D3DMATRIX Identity()
 {
     D3DMATRIX m{};
@@ -220,6 +223,8 @@ bool cGLDevice::Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, &white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenBuffers(1, &m_streamBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_streamBuffer);
 
     if (!CreateBackBuffer(params))
         return false;
@@ -236,6 +241,7 @@ cGLDevice::~cGLDevice()
             glDeleteSync(static_cast<GLsync>(m_frameFence));
         DestroyBackBuffer();
         glDeleteTextures(1, &m_whiteTexture);
+        glDeleteBuffers(1, &m_streamBuffer);
         SDL_GL_DeleteContext(m_context);
     }
     if (m_ownWindow && m_window)
@@ -387,7 +393,7 @@ void cGLDevice::SetDefaultStates()
     SetMaterial(&material);
     const D3DVIEWPORT8 viewport{0, 0, static_cast<DWORD>(m_width), static_cast<DWORD>(m_height), 0.0f, 1.0f};
     SetViewport(&viewport);
-    m_fvf = 0;
+    m_fvf = m_arraysFvf = 0;
     for (int i = 0; i < kStages; ++i)
     {
         glActiveTexture(GL_TEXTURE0 + i);
@@ -832,16 +838,25 @@ void cGLDevice::ApplyStages()
     m_stagesDirty = m_bindingDirty = false;
 }
 
-void cGLDevice::ApplyVertexFormat(const uint8_t* base, UINT stride)
+namespace
+{
+// Where a vertex attribute starts in the bound stream buffer.
+const void* BufferOffset(size_t offset)
+{
+    return reinterpret_cast<const void*>(static_cast<uintptr_t>(offset));
+}
+}  // namespace
+
+void cGLDevice::ApplyVertexFormat(UINT stride)
 {
     const GLsizei step = static_cast<GLsizei>(stride);
     size_t offset = 0;
-    glVertexPointer(3, GL_FLOAT, step, base);
+    glVertexPointer(3, GL_FLOAT, step, BufferOffset(offset));
     offset += 12;
     if (m_fvf & D3DFVF_NORMAL)
     {
         glEnableClientState(GL_NORMAL_ARRAY);
-        glNormalPointer(GL_FLOAT, step, base + offset);
+        glNormalPointer(GL_FLOAT, step, BufferOffset(offset));
         offset += 12;
     }
     else
@@ -852,7 +867,7 @@ void cGLDevice::ApplyVertexFormat(const uint8_t* base, UINT stride)
     {
         // Colours are stored as B, G, R, A bytes.
         glEnableClientState(GL_COLOR_ARRAY);
-        glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, step, base + offset);
+        glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, step, BufferOffset(offset));
         offset += 4;
     }
     else
@@ -866,12 +881,31 @@ void cGLDevice::ApplyVertexFormat(const uint8_t* base, UINT stride)
         static const GLint kSizes[4] = {2, 3, 4, 1};
         const GLint size = kSizes[(m_fvf >> 16) & 3];
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(size, GL_FLOAT, step, base + offset);
+        glTexCoordPointer(size, GL_FLOAT, step, BufferOffset(offset));
     }
     else
     {
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     }
+    m_arraysFvf = m_fvf;
+    m_arraysStride = stride;
+}
+
+// Vertices go one after another into one buffer, each draw at a multiple of its stride, so the
+// arrays point at the buffer's start and change only with the vertex format; a draw that does
+// not fit starts a fresh buffer store.
+size_t cGLDevice::StreamVertices(const void* data, size_t bytes, UINT stride)
+{
+    size_t offset = (m_streamOffset + stride - 1) / stride * stride;
+    if (offset + bytes > m_streamCapacity)
+    {
+        m_streamCapacity = std::max({m_streamCapacity, bytes, kStreamBytes});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamCapacity), nullptr, GL_STREAM_DRAW);
+        offset = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
+    m_streamOffset = offset + bytes;
+    return offset / stride;
 }
 
 HRESULT cGLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertexData,
@@ -885,10 +919,10 @@ HRESULT cGLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, c
     if (m_stagesDirty || m_bindingDirty)
         ApplyStages();
 
-    // Straight from caller memory: the driver streams client arrays through its own upload
-    // buffer, which measured faster here than a buffer of ours filled with glBufferSubData.
-    ApplyVertexFormat(static_cast<const uint8_t*>(vertexData), stride);
-    glDrawArrays(PrimitiveMode(type), 0, static_cast<GLsizei>(vertices));
+    const size_t first = StreamVertices(vertexData, static_cast<size_t>(vertices) * stride, stride);
+    if (m_fvf != m_arraysFvf || stride != m_arraysStride)
+        ApplyVertexFormat(stride);
+    glDrawArrays(PrimitiveMode(type), static_cast<GLint>(first), static_cast<GLsizei>(vertices));
     return D3D_OK;
 }
 

@@ -5,6 +5,7 @@
 #include "compat/d3d8/LossHooks.h"
 #include "compat/d3d8/RefCounted.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -84,7 +85,9 @@ private:
     void ApplyAlphaFunc();
     void ApplyBlendFunc();
     void ApplyCullMode();
-    void ApplyVertexFormat(const uint8_t* base, UINT stride);
+    void ApplyVertexFormat(UINT stride);
+    // Copies a draw's vertices into the stream buffer; returns the index of its first vertex.
+    size_t StreamVertices(const void* data, size_t bytes, UINT stride);
 
     SDL_Window* m_window = nullptr;
     bool m_ownWindow = false;
@@ -105,6 +108,9 @@ private:
     int m_width = 0;
     int m_height = 0;
     unsigned m_whiteTexture = 0;
+    unsigned m_streamBuffer = 0;
+    size_t m_streamCapacity = 0;
+    size_t m_streamOffset = 0;
 
     DWORD m_renderStates[256] = {};
     cStage m_stages[kStages];
@@ -113,6 +119,8 @@ private:
     D3DMATRIX m_projection{};
     D3DVIEWPORT8 m_viewport{};
     DWORD m_fvf = 0;
+    DWORD m_arraysFvf = 0;  // the format and stride the vertex arrays are set up for
+    UINT m_arraysStride = 0;
     bool m_transformsDirty = true;
     bool m_stagesDirty = true;
     bool m_bindingDirty = true;
