@@ -4,9 +4,9 @@
 #include "engine/gui/LocaleTable.h"
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/Log.h"
-#include "engine/gui/Window.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Texture.h"
+#include "game/framework/BaseWF.h"
 
 const cAchievementInfo kAchievements[kAchievementCount] = {
     {"achieve_helicopter", "achieve_helicopter_d", 30},
@@ -57,16 +57,11 @@ unsigned cMiddle::FindAchievement(const std::string& id)
 void cMiddle::PopupAchieve(const std::string& sprite, const std::string& titleKey)
 {
     const char* sender = "cBaseWidget::PopupAchieve";
+    // FindControl names what is missing before the line of our own.
+    vgk::cCtrl* image = FindControl("level_achieve", "image");
+    vgk::cCtrl* name = FindControl("level_achieve", "name");
     cGUI* gui = g_game ? g_game->GetGUI() : nullptr;
-    vgk::cWindow* window = gui ? gui->FindWnd("level_achieve") : nullptr;
-    vgk::cCtrl* image = nullptr;
-    vgk::cCtrl* name = nullptr;
-    if (window)
-    {
-        image = window->GetCtrl(window->FindCtrl("image"));
-        name = window->GetCtrl(window->FindCtrl("name"));
-    }
-    if (!image || !name)
+    if (!gui || !image || !name)
     {
         Log(sender, "^5", "can't find some of window's elements");
         return;

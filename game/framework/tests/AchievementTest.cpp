@@ -1,7 +1,9 @@
 #include "AppFixture.h"
 
 #include "game/framework/Achievements.h"
+#include "engine/gui/Console.h"
 #include "engine/gui/GUI.h"
+#include "engine/gui/Log.h"
 #include "game/framework/Player.h"
 
 #include <numeric>
@@ -52,5 +54,16 @@ TEST_F(AppTest, AchievementWithoutProfileOrPopupControlsChangesNothingElse)
     app->CompleteAchievement("achieve_boat");
     app->PopupAchieve("achieve_boat", "achieve_boat");
     EXPECT_FALSE(game->GetGUI()->IsWndShown("level_achieve"));
+
+    // The lookup names what is missing, then the popup says it gives up.
+    std::vector<std::string> lines;
+    for (const std::string& line : g_log->GetConsole()->GetLines())
+        if (line.find("FindControl") != std::string::npos ||
+            line.find("cBaseWidget::PopupAchieve") != std::string::npos)
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("window 'level_achieve' not found"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[2].find("can't find some of window's elements"), std::string::npos)
+        << lines[2];
 }
 }  // namespace
