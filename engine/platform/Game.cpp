@@ -263,7 +263,8 @@ void cGame::ChangeLocale(const std::string& requested)
     const std::string name = SafeLocaleName(requested);
     m_locale = name;
     m_cjk = false;
-    if (luafile(cFilePath("{StaticPath}/conf/locale_" + name + ".lua")) != 0)
+    // A refused name is reported like a missing locale, so the switch to "en" is never silent.
+    if (name != requested || luafile(cFilePath("{StaticPath}/conf/locale_" + name + ".lua")) != 0)
     {
         Log("cGame", "^5", "Locale with name %s not found, change to en", requested);
         m_locale = "en";

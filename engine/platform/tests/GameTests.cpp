@@ -1,6 +1,8 @@
 #include "GameFixture.h"
 
+#include "engine/gui/Console.h"
 #include "engine/gui/GUI.h"
+#include "engine/gui/Log.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowFunction.h"
 #include "engine/render/Render.h"
@@ -172,14 +174,21 @@ TEST_F(GameTest, ChangeLocaleLoadsTheFileAndSwapsFolders)
         bool fontFolder;
         const char* locale;
         bool cjk;
+        bool warned;
         std::vector<std::string> calls;
     } cases[] = {
-        {"ja", true, true, "ja", true,
+        {"ja", true, true, "ja", true, false,
          {"{StaticPath}/font/ja", "{StaticPath}/texture/locale/en"}},
-        {"zh", false, false, "en", false,
+        {"zh", false, false, "en", false, true,
          {"{StaticPath}/font/en", "{StaticPath}/texture/locale/en"}},
-        {"de')x('", false, false, "en", false,
+        {"de')x('", false, false, "en", false, true,
          {"{StaticPath}/font/en", "{StaticPath}/texture/locale/en"}},
+    };
+    const auto fallbackWarnings = [] {
+        size_t n = 0;
+        for (const std::string& line : g_log->GetConsole()->GetLines())
+            n += line.find("not found, change to en") != std::string::npos;
+        return n;
     };
     WriteFile("data/conf/locale_en.lua", "loaded = 'en'\n");
     for (const auto& c : cases)
@@ -189,7 +198,9 @@ TEST_F(GameTest, ChangeLocaleLoadsTheFileAndSwapsFolders)
         if (c.fontFolder)
             MakeFolder(std::string("data/font/") + c.name);
         ASSERT_EQ(RunScriptBuffer("calls = {} function updateTextures(p) calls[#calls + 1] = p end"), 0);
+        const size_t warningsBefore = fallbackWarnings();
         game->ChangeLocale(c.name);
+        EXPECT_EQ(fallbackWarnings() - warningsBefore, c.warned ? 1u : 0u) << c.name;
         EXPECT_EQ(game->GetLocale(), c.locale) << c.name;
         EXPECT_EQ(game->IsCJK(), c.cjk) << c.name;
         EXPECT_EQ(UpdateTextureCalls(), c.calls) << c.name;
