@@ -1,8 +1,12 @@
 #include "AppFixture.h"
 
 #include "engine/gui/GUI.h"
+#include "engine/render/Batch.h"
+#include "engine/render/Render.h"
 #include "engine/gui/LocaleTable.h"
 #include "game/framework/Player.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -164,5 +168,42 @@ TEST_F(AppTest, SpriteLookupsOfMissingSprites)
     EXPECT_EQ(none.frameCount, 0);
     EXPECT_EQ(app->GetSpriteInfoEx("nothing").texture, nullptr);
     EXPECT_EQ(app->GetSpriteDuration("nothing"), 0.0f);
+}
+
+// The side bars beside a 4:3 area in a 16:9 client: each overlaps the area by one pixel and
+// reaches one pixel past the window's edge; the right one is the texture mirrored.
+TEST_F(AppTest, WidescreenBarsBesideTheFourByThreeArea)
+{
+    ASSERT_NE(g_render, nullptr);
+    g_render->FullViewport() = cRenderViewport{0, 0, 1280, 720};
+    cBatch* batch = game->GetBatch();
+    app->DrawWidescreenBars(batch);
+    ASSERT_EQ(batch->GetRunCount(), 1);
+    ASSERT_EQ(batch->GetRun(0).count, 12);
+    const cBatchVertex* v = batch->GetVertices();
+    struct Bar
+    {
+        float x0, x1, u0, u1;
+    };
+    const Bar bars[] = {{-1.0f, 161.0f, 0.0f, 1.0f}, {1119.0f, 1281.0f, 1.0f, 0.0f}};
+    for (int b = 0; b < 2; ++b)
+    {
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, uAtMinX = 0, uAtMaxX = 0;
+        for (int i = b * 6; i < b * 6 + 6; ++i)
+        {
+            if (v[i].x < minX)
+                minX = v[i].x, uAtMinX = v[i].u;
+            if (v[i].x > maxX)
+                maxX = v[i].x, uAtMaxX = v[i].u;
+            minY = std::min(minY, v[i].y);
+            maxY = std::max(maxY, v[i].y);
+        }
+        EXPECT_EQ(minX, bars[b].x0) << b;
+        EXPECT_EQ(maxX, bars[b].x1) << b;
+        EXPECT_EQ(minY, 0.0f) << b;
+        EXPECT_EQ(maxY, 720.0f) << b;
+        EXPECT_EQ(uAtMinX, bars[b].u0) << b;
+        EXPECT_EQ(uAtMaxX, bars[b].u1) << b;
+    }
 }
 }  // namespace
