@@ -1,10 +1,13 @@
 #include "compat/win32/Win32Test.h"
 #include "engine/files/PathVariables.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -96,6 +99,21 @@ TEST(InitPaths, VariablesFollowTheExecutableAndTheUserFolders)
     EXPECT_EQ(GetPathVariable(PATHVAR_USER), root);
     struct stat st{};
     EXPECT_EQ(stat(GetPathVariable(PATHVAR_APP).c_str(), &st), 0);
+}
+
+TEST(InitPaths, NoUserDataFolderFallsBackBesideTheProgram)
+{
+    char pattern[] = "/tmp/platform-paths-XXXXXX";
+    const std::string root = mkdtemp(pattern);
+    std::ofstream(root + "/file") << "not a folder";
+    setenv("XDG_DATA_HOME", (root + "/file").c_str(), 1);
+    InitPaths(nullptr);
+    const std::string exe = GetPathVariable(PATHVAR_EXE);
+    EXPECT_EQ(GetPathVariable(PATHVAR_APP), exe + "/Morvane/tessik/Quorvel");
+    EXPECT_EQ(AppPathFallback(), GetPathVariable(PATHVAR_APP));  // for the start-up log line
+    unsetenv("XDG_DATA_HOME");
+    std::filesystem::remove_all(exe + "/Morvane");
+    std::filesystem::remove_all(root);
 }
 
 TEST(GetSystemLanguage, LanguagePartOrEnglish)
