@@ -3,6 +3,7 @@
 #include "compat/win32/Win32Test.h"
 #include "compat/win32/WindowState.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -27,7 +28,8 @@ std::map<uintptr_t, TimerEntry> g_timers;
 std::set<uintptr_t> g_timerPending;  // a timer has at most one WM_TIMER waiting, as on the desktop
 uintptr_t g_nextTimerId = 1;
 bool g_manualTimers = false;
-Uint32 g_wakeEvent = 0;
+// Registered by the main thread, read by the timer and channel threads that wake it.
+std::atomic<Uint32> g_wakeEvent{0};
 
 bool SdlEventsRunning()
 {
