@@ -40,10 +40,11 @@ std::string cMiddle::AllocatePlayerId()
 {
     for (;;)
     {
+        // A number at the end of the int range (only a damaged index has one) starts again
+        // from 0: a profile without an id could never be saved. Taken ids are still skipped.
+        if (m_nextPlayerNumber < 0 || m_nextPlayerNumber == INT32_MAX)
+            m_nextPlayerNumber = 0;
         const std::string id = Format("plr%03i", m_nextPlayerNumber);
-        // The number only grows; past the int range there is no id left to give.
-        if (m_nextPlayerNumber == INT32_MAX)
-            return std::string();
         ++m_nextPlayerNumber;
         if (m_profiles.count(id) == 0 && !FileExists(cFilePath(GetProfilePath(id))))
         {

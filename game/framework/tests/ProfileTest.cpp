@@ -88,6 +88,12 @@ TEST_F(AppTest, NewIdsSkipListedIdsAndExistingFolders)
     EXPECT_EQ(app->NewPlayer("x"), "plr001");
     EXPECT_EQ(app->NewPlayer("y"), "plr003");
     EXPECT_EQ(ReadFile(AppFile("profile/plr002/middle.dat")), "left over");
+
+    // At the end of the number range the ids start again low, past the taken ones, so the
+    // profile can be saved.
+    app->SetNextPlayerNumber(INT32_MAX);
+    EXPECT_EQ(app->NewPlayer("z"), "plr004");
+    EXPECT_FALSE(ReadFile(AppFile("profile/plr004/middle.dat")).empty());
 }
 
 TEST_F(AppTest, DeletePlayerRefusals)
