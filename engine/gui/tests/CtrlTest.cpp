@@ -125,6 +125,31 @@ TEST_F(CtrlTest, ControlsDrawIntoTheBatch)
     EXPECT_EQ(batch.GetVertices()[0].y, 2.0f);
 }
 
+TEST_F(CtrlTest, HiddenControlsAreNotDrawnButIgnoredAndDisabledOnesAre)
+{
+    struct Case
+    {
+        bool visible, ignored, enabled;
+        int vertices;
+    };
+    const Case cases[] = {{true, false, true, 6}, {false, false, true, 0},
+                          {true, true, true, 6},  {true, false, false, 6}};
+    for (const Case& c : cases)
+    {
+        cWindow* local = gui.CreateWnd("draw", nullptr);
+        auto* image = new vgk::cImageCtrl(local, "i");
+        image->SetRect(1, 2, 3, 4, 0);
+        image->Show(c.visible);
+        image->Ignore(c.ignored);
+        image->Enable(c.enabled);
+        local->Call(GUI_DRAW, 0, 0);
+        int vertices = 0;
+        for (int i = 0; i < batch.GetRunCount(); ++i)
+            vertices += batch.GetRun(i).count;
+        EXPECT_EQ(vertices, c.vertices) << c.visible << c.ignored << c.enabled;
+    }
+}
+
 TEST_F(CtrlTest, SliderPlacesItsThumbAndClampsItsRange)
 {
     struct Case

@@ -289,6 +289,17 @@ TEST_F(GuiManagerTest, CloseHidesThroughTheDefaultFunctionAndDestroyReachesEvery
     EXPECT_EQ(Windows(Only(destroyed, GUI_DESTROY)), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(GuiManagerTest, LanguageChangeReachesEveryWindowShownOrNotInNameOrder)
+{
+    for (const char* name : {"c", "a", "b"})
+        Add(name, false);
+    gui.ShowWnd("b");
+    journal.clear();
+    gui.OnLocaleChanged();
+    EXPECT_EQ(Windows(Only(journal, GUI_LOCALECHANGED)),
+              (std::vector<std::string>{"a", "b", "c"}));
+}
+
 TEST_F(GuiManagerTest, CaretBlinksAboutEverySixteenSteps)
 {
     int flips = 0;
