@@ -1,9 +1,14 @@
 #include "engine/render/DeviceTexture.h"
 
+#include "engine/render/Render.h"
+
 cDeviceTexture::~cDeviceTexture()
 {
-    if (texture)
-        texture->Release();
+    if (!texture)
+        return;
+    if (g_render)
+        g_render->ForgetTexture(texture);
+    texture->Release();
 }
 
 void* cDeviceTexture::Lock(int32_t level, bool readOnly)

@@ -312,6 +312,13 @@ void cRender::SetTexture(const cDeviceTexture* texture)
     }
 }
 
+void cRender::ForgetTexture(const IDirect3DTexture8* texture)
+{
+    for (cStageCache& stage : m_stages)
+        if (stage.texture == texture)
+            stage.texture = nullptr;
+}
+
 void cRender::SetTextureFactor(float r, float g, float b, float a)
 {
     if (IDirect3DDevice8* device = Device())

@@ -73,6 +73,9 @@ public:
     cDeviceTexture* CreateDeviceTexture(const cDeviceTexture* description);
     // Binds to the current stage; null unbinds.
     void SetTexture(const cDeviceTexture* texture);
+    // A texture about to be released leaves the stage caches, so that a new texture given
+    // the same interface address is not taken as bound already.
+    void ForgetTexture(const IDirect3DTexture8* texture);
     void SetTextureFactor(float r, float g, float b, float a);
     void SetTextureStageOps(DWORD colorOp, DWORD colorArg1, DWORD colorArg2, DWORD alphaOp,
                             DWORD alphaArg1, DWORD alphaArg2);

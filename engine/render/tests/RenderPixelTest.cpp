@@ -114,6 +114,45 @@ TEST_F(RenderPixelTest, TwentyFourBitImagesAreNotGarbled)
     EXPECT_EQ(pixels[(kSize - 1) * kSize + 1], 0xFF405060u);
 }
 
+TEST_F(RenderPixelTest, ATextureMadeWhereADeletedBoundOneWasIsBound)
+{
+    const auto solid = [](uint32_t color) {
+        cDeviceTexture description;
+        description.width = 1;
+        description.height = 1;
+        description.format = GetPixelFormat(PF_R8G8B8A8);
+        description.filter = TEXFILTER_POINT;
+        cDeviceTexture* texture = g_render->CreateDeviceTexture(&description);
+        void* bits = texture ? texture->Lock(0, false) : nullptr;
+        if (bits)
+        {
+            std::memcpy(bits, &color, sizeof(color));
+            texture->Unlock(0);
+        }
+        return texture;
+    };
+    // Bound when deleted, until a new texture takes over the same interface address.
+    std::unique_ptr<cDeviceTexture> green;
+    for (int attempt = 0; attempt < 64 && !green; ++attempt)
+    {
+        cDeviceTexture* red = solid(0xFFFF0000);
+        ASSERT_NE(red, nullptr);
+        g_render->SetTexture(red);
+        const IDirect3DTexture8* redInterface = red->texture;
+        delete red;
+        std::unique_ptr<cDeviceTexture> next(solid(0xFF00FF00));
+        ASSERT_NE(next, nullptr);
+        if (next->texture == redInterface)
+            green = std::move(next);
+    }
+    if (!green)
+        GTEST_SKIP() << "no interface address was reused";
+    g_render->SetTexture(green.get());
+    Quad(1, 0, 1, 1, 0xFFFFFFFF);
+    g_render->SetTexture(nullptr);
+    EXPECT_EQ(Pixels()[(kSize - 1) * kSize + 1], 0xFF00FF00u);
+}
+
 TEST_F(RenderPixelTest, CustomViewportAndBlendThroughTheRenderer)
 {
     g_render->SetViewport(0, 0, kSize / 2, kSize / 2);
