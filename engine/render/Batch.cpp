@@ -135,7 +135,7 @@ int32_t cBatch::PushCircle(vgk::cTexture* texture, const rect& uv, const vec2& c
     if (segments < 3)
         segments = 3;
     // Bounded before multiplying, so a huge count cannot overflow the vertex count.
-    if (segments >= kMaxVertices / 3)
+    if (segments > kMaxVertices / 3)
         return 0;
     cBatchVertex* v = Push(texture, segments * 3);
     if (!v)

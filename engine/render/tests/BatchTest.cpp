@@ -147,6 +147,10 @@ TEST(BatchTest, LineAndCircle)
     EXPECT_NEAR(v[8].x, 60.0f, 1e-4);
     EXPECT_NEAR(v[8].y, 50.0f, 1e-4);
     EXPECT_EQ(batch.PushCircle(kTexA, rect{}, vec2{}, 1, 1 << 30, 0, 1, 0), 0);
+    // An empty batch takes one circle of 65,535 vertices, its whole capacity.
+    batch.Clear();
+    EXPECT_EQ(batch.PushCircle(kTexA, rect{}, vec2{}, 1, 21845, 0, 1, 0), 21845);
+    EXPECT_EQ(batch.PushCircle(kTexA, rect{}, vec2{}, 1, 3, 0, 1, 0), 0);
 }
 
 class BatchTextTest : public ::testing::Test
