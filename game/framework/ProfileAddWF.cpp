@@ -22,6 +22,13 @@ bool Contains(const char* set, int character)
     return false;
 }
 
+// Typing goes straight into the entry; a layout without one keeps its focus as it is.
+void FocusName(vgk::cWindow* window)
+{
+    if (vgk::cCtrl* name = GetControl(window, "name"))
+        window->SetFocus(name);
+}
+
 // "cancel" is what tells the two windows apart.
 bool IsAddWindow(vgk::cWindow* window)
 {
@@ -83,10 +90,10 @@ int cProfileAddWF::Call(vgk::cWindow* window, int message, int p1, int p2)
         case GUI_SHOW:
             if (vgk::cCtrl* name = GetControl(window, "name"))
                 name->SetText(LocaleString("Player"), 0);
-            window->SetFocus(GetControl(window, "name"));
+            FocusName(window);
             break;
         case GUI_ACTIVATE:
-            window->SetFocus(GetControl(window, "name"));
+            FocusName(window);
             break;
         case GUI_KEYDOWN:
             if (p1 == 13)
