@@ -17,7 +17,10 @@ cFilePath cDirIterator::First(const cFilePath& folder)
         return cFilePath();
     while (const dirent* entry = readdir(listing))
     {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+        // A backslash separates folders in our paths: such a name would name another file,
+        // even one outside the folder ("..\\x"), so it is not listed.
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0 &&
+            !std::strchr(entry->d_name, '\\'))
             m_names.emplace_back(entry->d_name);
     }
     closedir(listing);

@@ -73,6 +73,15 @@ TEST_F(FileSystemTest, StopsAtAnEntryItCannotName)
     EXPECT_TRUE(IsDirectory(Path("tree")));
 }
 
+TEST_F(FileSystemTest, AnEntryNamedWithBackslashesNeverReachesOutside)
+{
+    mkdir(Path("tree").c_str(), 0755);
+    WriteFile(Path("victim.txt"), "x");
+    WriteFile(Path("tree/..\\victim.txt"), "x");
+    EXPECT_FALSE(RemoveFolder(Path("tree")));
+    EXPECT_TRUE(FileExists(Path("victim.txt")));
+}
+
 TEST_F(FileSystemTest, StopsAtAnEntryThatCannotBeRemoved)
 {
     if (geteuid() == 0)
