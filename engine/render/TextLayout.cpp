@@ -43,6 +43,15 @@ private:
     rect m_overall;
 };
 
+// Copies a "^" and the colour code after it (pos just after the "^"), so wrapped lines keep it.
+void CopyColorCode(std::string& out, const char*& pos, const char* end)
+{
+    out += '^';
+    const char* code = pos;
+    if (SkipColorCode(pos, end))
+        out.append(code, pos);
+}
+
 void AppendWord(std::string& line, std::string& word)
 {
     if (line.empty())
@@ -116,6 +125,12 @@ rect WrapTextWords(const vgk::cFont* font, float maxWidth, std::string_view text
     cLineSink sink(font, lines, lineRects);
     std::string line;
     std::string word;
+    // A word that would make the line too wide starts the next one.
+    const auto placeWord = [&]() {
+        if (MeasureWords(font, line, word).w > maxWidth)
+            sink.Emit(line);
+        AppendWord(line, word);
+    };
     const char* pos = text.data();
     const char* end = pos + text.size();
     while (pos < end)
@@ -124,26 +139,17 @@ rect WrapTextWords(const vgk::cFont* font, float maxWidth, std::string_view text
         if (c > 0xFFFF)
             continue;
         if (c == '^')
-        {
-            word += '^';
-            const char* code = pos;
-            if (SkipColorCode(pos, end))
-                word.append(code, pos);
-        }
+            CopyColorCode(word, pos, end);
         else if (c == '\n' || c == ' ')
         {
-            if (MeasureWords(font, line, word).w > maxWidth)
-                sink.Emit(line);
-            AppendWord(line, word);
+            placeWord();
             if (c == '\n')
                 sink.Emit(line);
         }
         else
             Utf8Append(word, c);
     }
-    if (MeasureWords(font, line, word).w > maxWidth)
-        sink.Emit(line);
-    AppendWord(line, word);
+    placeWord();
     if (!line.empty())
         sink.Emit(line);
     return sink.Overall();
@@ -163,10 +169,7 @@ rect WrapTextChars(const vgk::cFont* font, float maxWidth, std::string_view text
             continue;
         if (c == '^')
         {
-            line += '^';
-            const char* code = pos;
-            if (SkipColorCode(pos, end))
-                line.append(code, pos);
+            CopyColorCode(line, pos, end);
         }
         else if (c == '\n')
             sink.Emit(line);
