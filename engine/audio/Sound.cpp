@@ -1,7 +1,7 @@
 #include "engine/audio/Sound.h"
 
 #include "engine/audio/SoundManager.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 namespace vgk
 {

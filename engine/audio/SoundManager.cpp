@@ -1,7 +1,7 @@
 #include "engine/audio/SoundManager.h"
 
 #include "engine/audio/Music.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/files/AtomicWrite.h"
 
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #include "engine/files/ByteBuffer.h"
 
 #include "engine/files/Crc32.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 #include "engine/base/TextUtils.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/File.h"
-#include "engine/render/Image.h"
+#include "engine/files/Image.h"
 
 #include <cstdint>
 #include <cstring>

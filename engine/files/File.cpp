@@ -1,7 +1,7 @@
 #include "engine/files/File.h"
 
 #include "engine/files/FileSystem.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 #include <unzip.h>
 

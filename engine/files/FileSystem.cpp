@@ -2,7 +2,7 @@
 
 #include "engine/files/DirIterator.h"
 #include "engine/files/PathVariables.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 #include "engine/files/DataManager.h"
 
 #include "engine/files/File.h"
-#include "engine/gui/Log.h"
-#include "engine/render/Image.h"
+#include "engine/files/Image.h"
+#include "engine/log/Log.h"
 
 #include <cstdio>
 #include <jpeglib.h>

@@ -4,11 +4,11 @@
 #include "engine/base/TextUtils.h"
 #include "engine/files/DataManager.h"
 #include "engine/files/FileSystem.h"
+#include "engine/gui/EngineHost.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/FontRegistry.h"
 #include "engine/render/Render.h"
-#include "engine/script/Script.h"
 
 #include <algorithm>
 
@@ -49,9 +49,15 @@ cConsole::cConsole(float width, float screenHeight, float dropHeight)
     : m_width(width), m_screenHeight(screenHeight), m_dropHeight(dropHeight)
 {
     LoadHistory();
+    if (g_log)
+        g_log->AddSink(this);
 }
 
-cConsole::~cConsole() = default;
+cConsole::~cConsole()
+{
+    if (g_log)
+        g_log->RemoveSink(this);
+}
 
 void cConsole::LoadHistory()
 {
@@ -64,30 +70,25 @@ void cConsole::LoadHistory()
 
 int cConsole::Print(const char* format, const cFormatArg& a1, const cFormatArg& a2)
 {
-    const std::string text = Format(format, a1, a2);
-    if (!m_lines.empty() && !m_pending.empty())
-        m_lines.pop_back();
-    for (char c : text)
-    {
-        if (c == '\n' || c == '\r')
-        {
-            m_lines.push_back(m_pending);
-            m_pending.clear();
-        }
-        else
-            m_pending += c;
-    }
-    if (!m_pending.empty())
-        m_lines.push_back(m_pending);
-    while (m_lines.size() > kMaxLines)
-        m_lines.pop_front();
-    m_scroll = static_cast<int>(m_lines.size());
+    m_scroll = m_output.Print(format, a1, a2);
     return m_scroll;
+}
+
+void cConsole::WriteLog(const char* sender, const char* level, const char* format,
+                        const cFormatArg& a1, const cFormatArg& a2)
+{
+    m_output.WriteLog(sender, level, format, a1, a2);
+    m_scroll = static_cast<int>(m_output.GetLines().size());
+}
+
+void cConsole::WritePrint(const char* format, const cFormatArg& a1)
+{
+    Print(format, a1);
 }
 
 bool cConsole::Execute(const char* line)
 {
-    return RunScriptBuffer(line ? line : "") == 0;
+    return g_engineHost && g_engineHost->RunConsoleLine(line ? line : "") == 0;
 }
 
 int cConsole::InputLength() const
@@ -130,7 +131,7 @@ bool cConsole::OnKeyDown(int key)
 {
     if (IsClosed())
         return false;
-    const int count = static_cast<int>(m_lines.size());
+    const int count = static_cast<int>(GetLines().size());
     switch (key)
     {
     case VK_BACK:
@@ -191,7 +192,7 @@ bool cConsole::OnKeyDown(int key)
 
 void cConsole::PageUp()
 {
-    const int count = static_cast<int>(m_lines.size());
+    const int count = static_cast<int>(GetLines().size());
     if (GetAsyncKeyState(VK_LCONTROL) & 0x8000)
         m_scroll = std::min(m_visibleLines - 1, count);
     else
@@ -266,7 +267,7 @@ bool cConsole::Draw(float dt)
 
     m_batch->Clear();
     m_batch->PushQuad(nullptr, kWholeTexture, rect{0.0f, bottom - 1.0f, W, 1.0f}, kYellow);
-    const int count = static_cast<int>(m_lines.size());
+    const int count = static_cast<int>(GetLines().size());
     if (count > 0)
     {
         const float n = static_cast<float>(count);
@@ -298,11 +299,11 @@ void cConsole::DrawText(float bottom, float lineHeight, float advance)
                       rect{static_cast<float>(m_caret + 1) * advance, bottom, caret.fWidth,
                            m_font->GetHeight()},
                       kWhite);
-    const int shown = std::min(m_visibleLines, static_cast<int>(m_lines.size()));
+    const int shown = std::min(m_visibleLines, static_cast<int>(GetLines().size()));
     for (int i = 0; i < shown && m_scroll >= i + 1; ++i)
     {
         uint32_t color = kYellow;
-        m_batch->PushColoredText(m_font, m_lines[static_cast<size_t>(m_scroll - 1 - i)],
+        m_batch->PushColoredText(m_font, GetLines()[static_cast<size_t>(m_scroll - 1 - i)],
                                  {0.0f, bottom + static_cast<float>(i + 1) * lineHeight},
                                  &color);
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The drop-down developer console over the top of the screen: it shows the log lines in their
-// colours, keeps a command history and runs each entered line as Lua. The backquote
-// character slides it open and closed.
+// colours, keeps a command history and runs each entered line as Lua through the engine host.
+// The backquote character slides it open and closed. It registers itself with the log, if
+// there is one, once its history is loaded.
 
-#include "engine/base/Format.h"
+#include "engine/log/LogLines.h"
 
 #include <deque>
 #include <memory>
@@ -17,17 +18,17 @@ namespace vgk
 class cFont;
 }
 
-class cConsole
+class cConsole : public cLogSink
 {
 public:
     // The output keeps at most this many lines, oldest out first.
-    static constexpr size_t kMaxLines = 4000;
+    static constexpr size_t kMaxLines = cLogLines::kMaxLines;
     static constexpr const char* kFontName = "a_fontsystem14";
     static constexpr const char* kHistoryPath = "{StaticPath}/conf/concom.txt";
 
     // Loads the history.
     cConsole(float width, float screenHeight, float dropHeight);
-    ~cConsole();
+    ~cConsole() override;
     cConsole(const cConsole&) = delete;
     cConsole& operator=(const cConsole&) = delete;
 
@@ -35,6 +36,9 @@ public:
     // print continues it. Answers the line count.
     int Print(const char* format, const cFormatArg& a1 = g_emptyFormatArg,
               const cFormatArg& a2 = g_emptyFormatArg);
+    void WriteLog(const char* sender, const char* level, const char* format,
+                  const cFormatArg& a1, const cFormatArg& a2) override;
+    void WritePrint(const char* format, const cFormatArg& a1) override;
 
     // Runs the line as Lua; true when it ran without error.
     bool Execute(const char* line);
@@ -45,7 +49,7 @@ public:
     // Slides by the frame time and draws; true when something was drawn.
     bool Draw(float dt);
 
-    const std::deque<std::string>& GetLines() const { return m_lines; }
+    const std::deque<std::string>& GetLines() const { return m_output.GetLines(); }
     const std::vector<std::string>& GetHistory() const { return m_history; }
     const std::string& GetInput() const { return m_input; }
     int GetCaret() const { return m_caret; }
@@ -67,8 +71,7 @@ private:
     void LoadHistory();
     void DrawText(float bottom, float lineHeight, float advance);
 
-    std::deque<std::string> m_lines;
-    std::string m_pending;
+    cLogLines m_output;
     int m_visibleLines = 0;
     int m_scroll = 0;
     std::vector<std::string> m_history;

@@ -1,9 +1,9 @@
 #include "engine/gui/Ctrl.h"
 
+#include "engine/gui/EngineHost.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiMessage.h"
 #include "engine/gui/Window.h"
-#include "engine/platform/Game.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -22,7 +22,7 @@ std::unordered_set<const void*>& LiveControls()
 
 cGUI* EngineGUI()
 {
-    return g_game ? g_game->GetGUI() : nullptr;
+    return g_engineHost ? g_engineHost->GetGUI() : nullptr;
 }
 
 uint32_t Channel(float value)

@@ -1,9 +1,9 @@
 #include "engine/gui/GUI.h"
 
 #include "engine/gui/GuiMessage.h"
-#include "engine/gui/Log.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowFunction.h"
+#include "engine/log/Log.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Render.h"

@@ -1,6 +1,6 @@
 #include "engine/gui/TextBoxSysCtrl.h"
 
-#include "engine/platform/Game.h"
+#include "engine/gui/EngineHost.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
@@ -49,7 +49,7 @@ void cTextBoxSysCtrl::Refresh()
     std::vector<rect> measured;
     const std::string text = GetDisplayText();
     // Japanese, Korean and Chinese texts have no spaces to break at.
-    if (g_game && g_game->IsCJK())
+    if (g_engineHost && g_engineHost->IsCJK())
         WrapTextChars(font, wrapWidth, text, lines, measured);
     else
         WrapTextWords(font, wrapWidth, text, lines, measured);

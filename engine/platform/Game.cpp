@@ -3,11 +3,12 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/files/FilePath.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/LogFile.h"
 #include "engine/files/PathVariables.h"
+#include "engine/gui/Console.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/LocaleTable.h"
-#include "engine/gui/Log.h"
-#include "engine/gui/Console.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Widget.h"
 #include "engine/render/Batch.h"
@@ -82,7 +83,12 @@ cGame::cGame()
     m_batch = new cBatch();
     m_gui = new cGUI(kVirtualWidth, kVirtualHeight, m_batch);
     g_game = this;
-    new cLog(kVirtualWidth, kVirtualHeight);
+    g_engineHost = this;
+    new cLog();
+    // Console first, file second: each line reaches them in that order.
+    m_console = std::make_unique<cConsole>(kVirtualWidth, kVirtualHeight,
+                                           kVirtualHeight * 5.0f / 6.0f);
+    m_logFile = std::make_unique<cLogFile>();
 
     Log("cGame", "^6", "System paths:");
     LogPrint("  {ExePath} = %s\n", GetPathVariable(PATHVAR_EXE));
@@ -115,8 +121,11 @@ cGame::~cGame()
     m_batch = nullptr;
     delete m_gui;
     m_gui = nullptr;
+    m_logFile.reset();
+    m_console.reset();
     delete g_log;
     g_log = nullptr;
+    g_engineHost = nullptr;
     g_game = nullptr;
 }
 
@@ -134,8 +143,8 @@ int cGame::Render()
             device->device->Clear(0, nullptr, D3DCLEAR_TARGET, device->clearColor, 1.0f,
                                   device->clearStencil);
     }
-    if (g_log && g_log->GetConsole())
-        g_log->GetConsole()->Draw(m_frameTime);
+    if (m_console)
+        m_console->Draw(m_frameTime);
     if (g_render)
         g_render->LastFrameCounters() = g_render->FrameCounters();
     ++m_frameCounter;
@@ -170,7 +179,7 @@ int cGame::Resize(int width, int height)
 
 int cGame::OnKeyDown(int key)
 {
-    if (m_consoleEnabled && g_log && g_log->GetConsole() && g_log->GetConsole()->OnKeyDown(key))
+    if (m_consoleEnabled && m_console && m_console->OnKeyDown(key))
         return 1;
     if (m_gui->OnKeyDown(key))
         return 1;
@@ -179,7 +188,7 @@ int cGame::OnKeyDown(int key)
 
 int cGame::OnChar(int character)
 {
-    if (m_consoleEnabled && g_log && g_log->GetConsole() && g_log->GetConsole()->OnChar(character))
+    if (m_consoleEnabled && m_console && m_console->OnChar(character))
         return 1;
     if (m_gui->OnChar(character))
         return 1;
@@ -283,4 +292,9 @@ void cGame::ChangeLocale(const std::string& requested)
 void cGame::SetWindowTitle(const std::string& text)
 {
     PlatformCommand(("title=" + text).c_str());
+}
+
+int cGame::RunConsoleLine(const std::string& line)
+{
+    return RunScriptBuffer(line);
 }

@@ -2,11 +2,16 @@
 // The engine core: builds and owns the long-lived services, keeps the screens, runs each frame
 // with its fixed 1/30 s step and routes input: console, then GUI, then the current screen.
 
+#include "engine/gui/EngineHost.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
 class cBatch;
+class cConsole;
 class cGUI;
+class cLogFile;
 
 namespace vgk
 {
@@ -16,11 +21,12 @@ class cWidget;
 // Frame time left over below one fixed step, carried to the next frame.
 extern float g_stepAccumulator;
 
-class cGame
+class cGame : public cEngineHost
 {
 public:
+    // Becomes g_game and g_engineHost; opens the log with its console and file.
     cGame();
-    ~cGame();
+    ~cGame() override;
     cGame(const cGame&) = delete;
     cGame& operator=(const cGame&) = delete;
 
@@ -37,8 +43,9 @@ public:
     void SetFocus(const std::string& name);
     void OnCreateContext();
     void OnDeleteContext();
-    void ChangeLocale(const std::string& name);
-    void SetWindowTitle(const std::string& text);
+    void ChangeLocale(const std::string& name) override;
+    void SetWindowTitle(const std::string& text) override;
+    int RunConsoleLine(const std::string& line) override;
 
     // Called by the cWidget constructor.
     void AddWidget(vgk::cWidget* widget) { m_widgets.push_back(widget); }
@@ -46,9 +53,10 @@ public:
     vgk::cWidget* GetCurrentWidget() const { return m_current; }
     const std::vector<vgk::cWidget*>& GetWidgets() const { return m_widgets; }
     cBatch* GetBatch() const { return m_batch; }
-    cGUI* GetGUI() const { return m_gui; }
+    cGUI* GetGUI() const override { return m_gui; }
+    cConsole* GetConsole() const { return m_console.get(); }
     const std::string& GetLocale() const { return m_locale; }
-    bool IsCJK() const { return m_cjk; }
+    bool IsCJK() const override { return m_cjk; }
     float GetFrameTime() const { return m_frameTime; }
 
     // Written directly by the shell and the application.
@@ -66,6 +74,8 @@ private:
     std::vector<vgk::cWidget*> m_widgets;
     cBatch* m_batch = nullptr;
     cGUI* m_gui = nullptr;
+    std::unique_ptr<cConsole> m_console;
+    std::unique_ptr<cLogFile> m_logFile;
     std::string m_locale;
     bool m_cjk = false;
     float m_frameTime = 0.01f;

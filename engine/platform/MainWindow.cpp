@@ -1,6 +1,6 @@
 // The main window: its rectangle for each display form, creation, destruction and the switch.
 
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 
 namespace

@@ -1,7 +1,7 @@
 // Program entry: start-up in its fixed order, the frame loop, and shutdown in reverse.
 
 #include "engine/gui/GUI.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"

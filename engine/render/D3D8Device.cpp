@@ -1,6 +1,6 @@
 #include "engine/render/D3D8Device.h"
 
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Render.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // One texture on the device, and the description a new one is made from.
 
 #include "compat/d3d8/D3D8.h"
-#include "engine/render/PixelFormat.h"
+#include "engine/files/PixelFormat.h"
 
 #include <cstdint>
 

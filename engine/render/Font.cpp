@@ -1,7 +1,7 @@
 #include "engine/render/Font.h"
 
 #include "engine/base/TextUtils.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "engine/render/Render.h"
 
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 #include <cstring>
 

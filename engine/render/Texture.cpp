@@ -1,7 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/files/DataManager.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Render.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // back when the device goes away) or from image files (loaded while it is wanted).
 
 #include "engine/files/FilePath.h"
-#include "engine/render/Image.h"
+#include "engine/files/Image.h"
 
 #include <cstdint>
 #include <memory>

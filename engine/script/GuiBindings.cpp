@@ -5,6 +5,7 @@
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/EditCtrl.h"
 #include "engine/gui/EditSysCtrl.h"
+#include "engine/gui/EngineHost.h"
 #include "engine/gui/FrameCtrl.h"
 #include "engine/gui/ImageCtrl.h"
 #include "engine/gui/LabelCtrl.h"
@@ -12,14 +13,13 @@
 #include "engine/gui/ListCtrl.h"
 #include "engine/gui/ListSysCtrl.h"
 #include "engine/gui/LocaleTable.h"
-#include "engine/gui/Log.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
 #include "engine/gui/SliderCtrl.h"
 #include "engine/gui/SliderSysCtrl.h"
 #include "engine/gui/TextBoxSysCtrl.h"
 #include "engine/gui/ToolbarSysCtrl.h"
 #include "engine/gui/Window.h"
-#include "engine/platform/Game.h"
+#include "engine/log/Log.h"
 #include "engine/render/FontRegistry.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/script/LuaArgs.h"
@@ -74,16 +74,16 @@ T* CtrlOfClass(lua_State* L, const char* className)
 
 int SetWindowTitleHost(lua_State* L)
 {
-    if (g_game)
-        g_game->SetWindowTitle(StringArg(L, 1));
+    if (g_engineHost)
+        g_engineHost->SetWindowTitle(StringArg(L, 1));
     lua_pushboolean(L, 1);
     return 1;
 }
 
 int ChangeLocaleHost(lua_State* L)
 {
-    if (g_game)
-        g_game->ChangeLocale(StringArg(L, 1));
+    if (g_engineHost)
+        g_engineHost->ChangeLocale(StringArg(L, 1));
     lua_pushboolean(L, 1);
     return 1;
 }

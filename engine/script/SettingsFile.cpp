@@ -2,7 +2,7 @@
 
 #include "engine/files/DataManager.h"
 #include "engine/files/FilePath.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/script/Script.h"
 
 #include <lua.hpp>

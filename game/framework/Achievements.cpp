@@ -3,7 +3,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/gui/Ctrl.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Texture.h"
 #include "game/framework/BaseWF.h"

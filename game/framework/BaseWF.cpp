@@ -5,7 +5,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiMessage.h"
 #include "engine/gui/LocaleTable.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/gui/Window.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Draw2D.h"

@@ -2,7 +2,7 @@
 
 #include "engine/files/DirIterator.h"
 #include "engine/files/FileSystem.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/script/GuiBindings.h"
 #include "engine/script/LuaArgs.h"

@@ -6,7 +6,7 @@
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/File.h"
 #include "engine/files/FileSystem.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "game/framework/Middle.h"
 
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "engine/audio/Music.h"
 #include "engine/audio/SoundManager.h"
-#include "engine/files/SoundReaders.h"
-#include "engine/gui/Log.h"
+#include "engine/audio/SoundReaders.h"
+#include "engine/log/Log.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/LoadingWidget.h"
 #include "game/framework/TextureFile.h"

@@ -3,7 +3,7 @@
 #include "engine/files/FilePath.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiMessage.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
 #include "engine/gui/Window.h"
 #include "engine/platform/Game.h"

@@ -3,7 +3,7 @@
 #include "engine/files/BinaryFile.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/FileSystem.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "game/framework/Middle.h"
 
 #include <algorithm>

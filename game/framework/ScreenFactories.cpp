@@ -1,6 +1,6 @@
 #include "game/framework/ScreenFactories.h"
 
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 #include <map>
 

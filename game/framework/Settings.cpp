@@ -4,7 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/files/DataManager.h"
 #include "engine/files/FilePath.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
 #include "game/framework/Middle.h"

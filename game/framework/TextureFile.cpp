@@ -2,7 +2,7 @@
 
 #include "engine/files/DataManager.h"
 #include "engine/files/FileSystem.h"
-#include "engine/render/Image.h"
+#include "engine/files/Image.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/script/Script.h"
 

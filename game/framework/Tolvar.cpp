@@ -4,7 +4,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/files/FilePath.h"
 #include "engine/gui/GUI.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"

@@ -7,8 +7,8 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/files/PathVariables.h"
-#include "engine/gui/Console.h"
-#include "engine/gui/Log.h"
+#include "engine/files/tests/CapturedLog.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
         ASSERT_NE(mkdtemp(folder), nullptr);
         m_folder = folder;
         SetPathVariable(PATHVAR_APP, m_folder);
-        m_log = std::make_unique<cLog>(1024.0f, 768.0f);
+        m_log = std::make_unique<cCapturedLog>();
         BassSetMemoryOutput(true);
         if (StartManager())
         {
@@ -99,17 +99,17 @@ protected:
     int CountLog(const std::string& sender, const std::string& text) const
     {
         int count = 0;
-        for (const std::string& line : g_log->GetConsole()->GetLines())
+        for (const std::string& line : m_log->GetLines())
             if (line.find(sender) != std::string::npos && line.find(text) != std::string::npos)
                 ++count;
         return count;
     }
     std::vector<std::string> Lines() const
     {
-        const auto& lines = g_log->GetConsole()->GetLines();
+        const auto& lines = m_log->GetLines();
         return std::vector<std::string>(lines.begin(), lines.end());
     }
 
     std::string m_folder;
-    std::unique_ptr<cLog> m_log;
+    std::unique_ptr<cCapturedLog> m_log;
 };

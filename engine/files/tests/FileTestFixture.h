@@ -2,9 +2,9 @@
 // Shared fixture of the file tests: a fresh temporary folder, a captured log, small file and
 // ZIP writers.
 
-#include "engine/gui/Console.h"
 #include "engine/files/PathVariables.h"
-#include "engine/gui/Log.h"
+#include "engine/files/tests/CapturedLog.h"
+#include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -26,7 +26,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
         SetPathVariable(PATHVAR_APP, m_dir);
-        m_log = std::make_unique<cLog>(1024.0f, 768.0f);
+        m_log = std::make_unique<cCapturedLog>();
     }
 
     void TearDown() override
@@ -56,7 +56,7 @@ protected:
     std::string LogText() const
     {
         std::string text;
-        for (const std::string& line : m_log->GetConsole()->GetLines())
+        for (const std::string& line : m_log->GetLines())
             text += line + "\n";
         return text;
     }
@@ -81,5 +81,5 @@ protected:
     }
 
     std::string m_dir;
-    std::unique_ptr<cLog> m_log;
+    std::unique_ptr<cCapturedLog> m_log;
 };

@@ -1,8 +1,8 @@
 #include "engine/files/DataManager.h"
 #include "engine/files/FilePath.h"
+#include "engine/files/Image.h"
 #include "engine/files/tests/DataTestImages.h"
 #include "engine/files/tests/FileTestFixture.h"
-#include "engine/render/Image.h"
 
 #include <gmock/gmock.h>
 

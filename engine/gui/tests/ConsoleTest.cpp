@@ -1,89 +1,15 @@
+#include "engine/gui/tests/ConsoleTestFixture.h"
+
 #include "compat/win32/Win32Test.h"
 #include "engine/base/TextUtils.h"
-#include "engine/files/PathVariables.h"
 #include "engine/gui/Console.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Batch.h"
-#include "engine/render/FontRegistry.h"
-#include "engine/script/Script.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace
-{
-
-// Printable ASCII, 8 wide (a fixed-pitch font as the console expects), of the given height.
-void MakeConsoleFont(float height)
-{
-    vgk::cFont* font = RegisterFont(cConsole::kFontName);
-    font->Init(cConsole::kFontName, "", 0, height);
-    for (char c = ' '; c < 0x7F; ++c)
-        if (c != '`')
-            font->AddSymbol(8.0f, std::string(1, c), rect{0.0f, 0.0f, 8.0f, 16.0f}, 0.0f, 8.0f);
-}
-
-class ConsoleTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vgk-console-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        ASSERT_EQ(mkdir((m_dir + "/conf").c_str(), 0700), 0);
-        m_savedStatic = GetPathVariable(PATHVAR_STATIC);
-        m_savedApp = GetPathVariable(PATHVAR_APP);
-        SetPathVariable(PATHVAR_STATIC, m_dir);
-        SetPathVariable(PATHVAR_APP, m_dir);
-        MakeConsoleFont(20.0f);
-    }
-    void TearDown() override
-    {
-        Win32Test_Reset();
-        g_fontRegistry.erase(cConsole::kFontName);
-        SetPathVariable(PATHVAR_STATIC, m_savedStatic);
-        SetPathVariable(PATHVAR_APP, m_savedApp);
-        ASSERT_EQ(std::system(("rm -rf '" + m_dir + "'").c_str()), 0);
-    }
-
-    std::string HistoryPath() const { return m_dir + "/conf/concom.txt"; }
-    void WriteHistory(const std::string& text) const
-    {
-        std::ofstream(HistoryPath(), std::ios::binary) << text;
-    }
-    std::string ReadHistory() const
-    {
-        std::ifstream in(HistoryPath(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    // Opens the console fully: half a second of frame time.
-    static void Open(cConsole& console)
-    {
-        console.OnChar('`');
-        console.Draw(0.5f);
-    }
-    static void Type(cConsole& console, const std::string& text)
-    {
-        for (char c : text)
-            console.OnChar(static_cast<unsigned char>(c));
-    }
-
-    std::string m_dir;
-    std::string m_savedStatic;
-    std::string m_savedApp;
-};
-
-} // namespace
 
 TEST_F(ConsoleTest, SlidesOpenAndClosedAtItsSpeed)
 {
@@ -121,39 +47,6 @@ TEST_F(ConsoleTest, WithoutItsFontItNeverOpens)
     console.OnChar('`');
     EXPECT_FALSE(console.Draw(1.0f));
     EXPECT_FLOAT_EQ(console.GetHeight(), 0.0f);
-}
-
-TEST_F(ConsoleTest, TypedLuaRunsAndItsOutputShows)
-{
-    cLog log(1024, 768);
-    ASSERT_TRUE(CreateScript());
-    cConsole& console = *log.GetConsole();
-    Open(console);
-    Type(console, "print('hi' .. 6 * 7)");
-    EXPECT_EQ(console.GetInput(), "print('hi' .. 6 * 7)");
-    EXPECT_TRUE(console.OnKeyDown(13));
-    EXPECT_EQ(console.GetInput(), "");
-    EXPECT_EQ(console.GetCaret(), 0);
-    ASSERT_FALSE(console.GetLines().empty());
-    EXPECT_EQ(console.GetLines().back(), "hi42");
-    EXPECT_EQ(console.GetScroll(), static_cast<int>(console.GetLines().size()));
-
-    // The newest line is drawn just above the prompt: after the prompt (">" and an empty
-    // input) and the caret come the glyphs of the shown lines, newest first.
-    ASSERT_TRUE(console.Draw(0.0f));
-    const cBatch* batch = console.GetBatch();
-    ASSERT_NE(batch, nullptr);
-    const cBatchVertex* v = batch->GetVertices() + batch->GetRun(0).first;
-    const float bottom = 768.0f - 640.0f;
-    EXPECT_FLOAT_EQ(v[0].y, bottom);          // ">"
-    EXPECT_FLOAT_EQ(v[6].x, 8.0f);            // the caret after it
-    EXPECT_FLOAT_EQ(v[12].y, bottom + 20.0f); // "h" of the newest line
-    EXPECT_EQ(v[12].color, 0xFFFFFF00u);
-
-    // A failing line is reported through the log into the console itself.
-    EXPECT_FALSE(console.Execute("error('broken')"));
-    EXPECT_NE(console.GetLines().back().find("broken"), std::string::npos);
-    DestroyScript();
 }
 
 TEST_F(ConsoleTest, HistoryIsReadCompletedAndBrowsed)
@@ -265,4 +158,31 @@ TEST_F(ConsoleTest, PagesScrollWithinTheOutput)
     console.OnKeyDown(0x21);
     console.OnKeyDown(0x22);
     EXPECT_EQ(console.GetScroll(), 22);
+}
+
+TEST_F(ConsoleTest, RegistersWithTheLogAndShowsColouredLines)
+{
+    cLog log;
+    {
+        cConsole console(1024, 768, 640);
+        Log("cGUI", "^5", "Window with name '%s' not found!", "menu");
+        ASSERT_EQ(console.GetLines().size(), 1u);
+        EXPECT_EQ(console.GetLines()[0], "^7cGUI^6: ^5Window with name 'menu' not found!");
+        EXPECT_EQ(console.GetScroll(), 1);
+    }
+    EXPECT_TRUE(log.GetSinks().empty());
+}
+
+TEST(Console, PendingTextContinuesAndLinesAreCapped)
+{
+    cConsole console(1024, 768, 640);
+    console.Print("abc");
+    console.Print("def\nghi");
+    EXPECT_EQ(console.GetLines(), (std::deque<std::string>{"abcdef", "ghi"}));
+    console.Print("\r\n");
+    EXPECT_EQ(console.GetLines(), (std::deque<std::string>{"abcdef", "ghi", ""}));
+    for (size_t i = 0; i < cConsole::kMaxLines + 10; ++i)
+        console.Print("line %i\n", static_cast<int>(i));
+    EXPECT_EQ(console.GetLines().size(), cConsole::kMaxLines);
+    EXPECT_EQ(console.GetLines().back(), "line 4009");
 }

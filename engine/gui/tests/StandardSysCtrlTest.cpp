@@ -7,7 +7,7 @@
 #include "engine/gui/ProgressBarSysCtrl.h"
 #include "engine/gui/SliderSysCtrl.h"
 
-#include "engine/render/Image.h"
+#include "engine/files/Image.h"
 #include "engine/render/TextureRegistry.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "engine/gui/Console.h"
 #include "engine/gui/GUI.h"
-#include "engine/gui/Log.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowFunction.h"
+#include "engine/log/Log.h"
 #include "engine/render/Render.h"
 #include "engine/script/Script.h"
 
@@ -137,6 +137,17 @@ TEST_F(GameTest, RenderWithoutAScreenClearsToDarkTealAndCountsTheFrame)
     EXPECT_EQ(g_render->GetDevice()->clearColor, 0xFF003F3Fu);
 }
 
+// The core opens the log with a console of five sixths of the screen, which takes every line.
+TEST_F(GameTest, ConsoleDropsFiveSixthsAndReceivesTheLog)
+{
+    ASSERT_NE(game->GetConsole(), nullptr);
+    EXPECT_EQ(game->GetConsole()->GetDropHeight(), 640.0f);
+    EXPECT_EQ(g_engineHost, game);
+    Log("cGUI", "^5", "Window with name '%s' not found!", "menu");
+    EXPECT_EQ(game->GetConsole()->GetLines().back(),
+              "^7cGUI^6: ^5Window with name 'menu' not found!");
+}
+
 TEST(SafeLocaleName, OnlyPlainShortNamesPass)
 {
     const struct { const char* in; const char* out; } cases[] = {
@@ -186,7 +197,7 @@ TEST_F(GameTest, ChangeLocaleLoadsTheFileAndSwapsFolders)
     };
     const auto fallbackWarnings = [] {
         size_t n = 0;
-        for (const std::string& line : g_log->GetConsole()->GetLines())
+        for (const std::string& line : g_game->GetConsole()->GetLines())
             n += line.find("not found, change to en") != std::string::npos;
         return n;
     };

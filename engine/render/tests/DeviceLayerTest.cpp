@@ -3,8 +3,8 @@
 
 #include "compat/d3d8/D3D8Testing.h"
 #include "engine/files/PathVariables.h"
-#include "engine/gui/Console.h"
-#include "engine/gui/Log.h"
+#include "engine/files/tests/CapturedLog.h"
+#include "engine/log/Log.h"
 #include "engine/render/D3D8Device.h"
 #include "engine/render/Render.h"
 
@@ -28,7 +28,7 @@ protected:
         logDir = pattern;
         savedApp = GetPathVariable(PATHVAR_APP);
         SetPathVariable(PATHVAR_APP, logDir);
-        log = std::make_unique<cLog>(1024.0f, 768.0f);
+        log = std::make_unique<cCapturedLog>();
         D3D8GetLossHooks() = D3D8LossHooks();
         g_d3d = D3D8CreateRecording(&recorder);
         g_render = new cRender();
@@ -52,7 +52,7 @@ protected:
     bool Logged(const std::string& sender, const std::string& level, const std::string& text) const
     {
         const std::string line = "^7" + sender + "^6: " + level + text;
-        const auto& lines = log->GetConsole()->GetLines();
+        const auto& lines = log->GetLines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
@@ -70,7 +70,7 @@ protected:
 
     std::string logDir;
     std::string savedApp;
-    std::unique_ptr<cLog> log;
+    std::unique_ptr<cCapturedLog> log;
     cD3D8Recorder recorder;
     int updates = 0;
 };

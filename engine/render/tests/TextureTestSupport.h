@@ -1,9 +1,9 @@
 #pragma once
 // Shared by the render tests: a real log in a temporary folder whose console lines can be read.
 
-#include "engine/gui/Console.h"
 #include "engine/files/PathVariables.h"
-#include "engine/gui/Log.h"
+#include "engine/files/tests/CapturedLog.h"
+#include "engine/log/Log.h"
 
 #include <cstdlib>
 #include <memory>
@@ -19,7 +19,7 @@ public:
         if (mkdtemp(pattern))
             m_dir = pattern;
         SetPathVariable(PATHVAR_APP, m_dir);
-        m_log = std::make_unique<cLog>(1024.0f, 768.0f);
+        m_log = std::make_unique<cCapturedLog>();
     }
     ~cTestLog()
     {
@@ -32,13 +32,13 @@ public:
     int Count(const std::string& text) const
     {
         int count = 0;
-        for (const std::string& line : m_log->GetConsole()->GetLines())
+        for (const std::string& line : m_log->GetLines())
             count += line.find(text) != std::string::npos ? 1 : 0;
         return count;
     }
-    size_t Size() const { return m_log->GetConsole()->GetLines().size(); }
+    size_t Size() const { return m_log->GetLines().size(); }
 
 private:
     std::string m_dir;
-    std::unique_ptr<cLog> m_log;
+    std::unique_ptr<cCapturedLog> m_log;
 };

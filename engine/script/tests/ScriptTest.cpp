@@ -36,9 +36,9 @@ TEST_F(ScriptTest, EveryStandardLibraryIsOpen)
 
 TEST_F(ScriptTest, RunScriptBufferReportsCompileAndRuntimeErrors)
 {
-    const size_t before = m_log->GetConsole()->GetLines().size();
+    const size_t before = m_log->GetLines().size();
     EXPECT_EQ(RunScriptBuffer(""), 0);
-    EXPECT_EQ(m_log->GetConsole()->GetLines().size(), before);
+    EXPECT_EQ(m_log->GetLines().size(), before);
 
     EXPECT_EQ(RunScriptBuffer("x ="), LUA_ERRSYNTAX);
     EXPECT_THAT(LogText(), HasSubstr("^7cScript^6: ^5Invalid buffer: x =\n"));
@@ -110,9 +110,9 @@ TEST_F(ScriptTest, PrintErrorsBecomeLuaErrors)
 
 TEST_F(ScriptTest, HooksToleratePoorArguments)
 {
-    const size_t before = m_log->GetConsole()->GetLines().size();
+    const size_t before = m_log->GetLines().size();
     EXPECT_EQ(RunScriptBuffer("_VGK_PRINT() _VGK_PRINT({}) _VGK_PRINT(nil)"), 0);
-    EXPECT_EQ(m_log->GetConsole()->GetLines().size(), before);
+    EXPECT_EQ(m_log->GetLines().size(), before);
 
     EXPECT_EQ(RunScriptBuffer("_ALERT('alarm') _ERROR('first', 'last') _ALERT() _ALERT({})"), 0);
     const std::string log = LogText();

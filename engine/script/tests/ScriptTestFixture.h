@@ -2,9 +2,9 @@
 // A real Lua state and a captured log in a fresh temporary folder.
 
 #include "engine/files/PathVariables.h"
-#include "engine/gui/Console.h"
 #include "engine/files/PathVariables.h"
-#include "engine/gui/Log.h"
+#include "engine/files/tests/CapturedLog.h"
+#include "engine/log/Log.h"
 #include "engine/script/Script.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
         SetPathVariable(PATHVAR_APP, m_dir);
-        m_log = std::make_unique<cLog>(1024.0f, 768.0f);
+        m_log = std::make_unique<cCapturedLog>();
         ASSERT_TRUE(CreateScript());
     }
 
@@ -48,7 +48,7 @@ protected:
     std::string LogText() const
     {
         std::string text;
-        for (const std::string& line : m_log->GetConsole()->GetLines())
+        for (const std::string& line : m_log->GetLines())
             text += line + "\n";
         return text;
     }
@@ -71,6 +71,6 @@ protected:
     }
 
     std::string m_dir;
-    std::unique_ptr<cLog> m_log;
+    std::unique_ptr<cCapturedLog> m_log;
 };
 

@@ -3,7 +3,7 @@
 #include "game/framework/Achievements.h"
 #include "engine/gui/Console.h"
 #include "engine/gui/GUI.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "game/framework/Player.h"
 
 #include <numeric>
@@ -57,7 +57,7 @@ TEST_F(AppTest, AchievementWithoutProfileOrPopupControlsChangesNothingElse)
 
     // The lookup names what is missing, then the popup says it gives up.
     std::vector<std::string> lines;
-    for (const std::string& line : g_log->GetConsole()->GetLines())
+    for (const std::string& line : g_game->GetConsole()->GetLines())
         if (line.find("FindControl") != std::string::npos ||
             line.find("cBaseWidget::PopupAchieve") != std::string::npos)
             lines.push_back(line);

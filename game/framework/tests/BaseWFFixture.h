@@ -9,7 +9,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiMessage.h"
 #include "engine/gui/LocaleTable.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/gui/Window.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
@@ -123,7 +123,7 @@ protected:
 
     bool Logged(const std::string& text) const
     {
-        for (const std::string& line : g_log->GetConsole()->GetLines())
+        for (const std::string& line : g_game->GetConsole()->GetLines())
             if (line.find(text) != std::string::npos)
                 return true;
         return false;

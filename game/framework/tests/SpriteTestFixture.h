@@ -4,7 +4,7 @@
 
 #include "AppFixture.h"
 #include "engine/files/tests/DataTestImages.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/script/Script.h"
 #include "game/framework/GameLuaFunctions.h"

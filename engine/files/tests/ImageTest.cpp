@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/files/Image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "compat/bass/BassMemoryOutput.h"
 #include "compat/bass/tests/AudioFixtures.h"
+#include "engine/audio/SoundReaders.h"
 #include "engine/files/FilePath.h"
-#include "engine/files/SoundReaders.h"
 #include "engine/files/tests/FileTestFixture.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 // Decoded pixels in memory: a pixel format, a size and one buffer per mip level.
 
-#include "engine/render/PixelFormat.h"
+#include "engine/files/PixelFormat.h"
 
 #include <cstdint>
 #include <memory>

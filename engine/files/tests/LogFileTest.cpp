@@ -1,7 +1,7 @@
-#include "engine/gui/Console.h"
-#include "engine/gui/Log.h"
-#include "engine/gui/LogFile.h"
+#include "engine/files/LogFile.h"
 #include "engine/files/PathVariables.h"
+#include "engine/log/Log.h"
+#include "engine/log/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace
 {
-class LogTest : public ::testing::Test
+class LogFileTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -54,10 +54,11 @@ protected:
 };
 } // namespace
 
-TEST_F(LogTest, GoldenFileFromHeaderToFooter)
+TEST_F(LogFileTest, GoldenFileFromHeaderToFooter)
 {
     {
-        cLog log(1024, 768);
+        cLog log;
+        cLogFile file;
         Log("cGUI", "^5", "Window with name '%s' not found!", "menu");
         Log("cGame", "^4", "a<b & c");
         Log("cScript", "^6", " two  blanks");
@@ -91,7 +92,7 @@ TEST_F(LogTest, GoldenFileFromHeaderToFooter)
     EXPECT_EQ(ReadLog(), expected);
 }
 
-TEST_F(LogTest, ColourCodesOpenAndCloseSpans)
+TEST_F(LogFileTest, ColourCodesOpenAndCloseSpans)
 {
     cLogFile file;
     file.WriteEscaped("^4red\n");
@@ -105,7 +106,7 @@ TEST_F(LogTest, ColourCodesOpenAndCloseSpans)
 }
 
 // A span left open by a message is closed by the entry and once more by the next break.
-TEST_F(LogTest, SpanOpenedInsideEntryStaysFlagged)
+TEST_F(LogFileTest, SpanOpenedInsideEntryStaysFlagged)
 {
     cLogFile file;
     file.WriteEntry("text", "s", "^2green");
@@ -116,10 +117,11 @@ TEST_F(LogTest, SpanOpenedInsideEntryStaysFlagged)
               "</span><br />\n</span><br />\n</p></body>\n</html>\n");
 }
 
-TEST_F(LogTest, LevelCodeChoosesClass)
+TEST_F(LogFileTest, LevelCodeChoosesClass)
 {
     {
-        cLog log(1024, 768);
+        cLog log;
+        cLogFile file;
         Log("a", "^6", "x");
         Log("b", "^9", "y");
         Log("c", "^4", "z");
@@ -130,16 +132,7 @@ TEST_F(LogTest, LevelCodeChoosesClass)
     EXPECT_NE(body.find("c: </span><span class='error'>z"), std::string::npos);
 }
 
-TEST_F(LogTest, ConsoleReceivesColouredLine)
-{
-    cLog log(1024, 768);
-    EXPECT_EQ(log.GetConsole()->GetDropHeight(), 640.0f);
-    Log("cGUI", "^5", "Window with name '%s' not found!", "menu");
-    ASSERT_EQ(log.GetConsole()->GetLines().size(), 1u);
-    EXPECT_EQ(log.GetConsole()->GetLines()[0], "^7cGUI^6: ^5Window with name 'menu' not found!");
-}
-
-TEST_F(LogTest, UnwritableFolderMeansNoFileButConsoleWorks)
+TEST_F(LogFileTest, UnwritableFolderMeansNoFileButLinesWork)
 {
     // A regular file where the folder should be: nothing can be created below it.
     const std::string blocker = m_dir + "/blocker";
@@ -147,30 +140,12 @@ TEST_F(LogTest, UnwritableFolderMeansNoFileButConsoleWorks)
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     SetPathVariable(PATHVAR_APP, blocker + "/app");
-    cLog log(1024, 768);
-    EXPECT_FALSE(log.GetFile()->IsOpen());
+    cLog log;
+    cLogLines lines;
+    log.AddSink(&lines);
+    cLogFile file;
+    EXPECT_FALSE(file.IsOpen());
     Log("x", "^6", "still printed");
-    EXPECT_EQ(log.GetConsole()->GetLines().size(), 1u);
+    EXPECT_EQ(lines.GetLines().size(), 1u);
     unlink(blocker.c_str());
-}
-
-TEST(LogWithoutLogger, CallsAreDropped)
-{
-    ASSERT_EQ(g_log, nullptr);
-    Log("x", "^4", "nothing happens");
-    LogPrint("nor here");
-}
-
-TEST(Console, PendingTextContinuesAndLinesAreCapped)
-{
-    cConsole console(1024, 768, 640);
-    console.Print("abc");
-    console.Print("def\nghi");
-    EXPECT_EQ(console.GetLines(), (std::deque<std::string>{"abcdef", "ghi"}));
-    console.Print("\r\n");
-    EXPECT_EQ(console.GetLines(), (std::deque<std::string>{"abcdef", "ghi", ""}));
-    for (size_t i = 0; i < cConsole::kMaxLines + 10; ++i)
-        console.Print("line %i\n", static_cast<int>(i));
-    EXPECT_EQ(console.GetLines().size(), cConsole::kMaxLines);
-    EXPECT_EQ(console.GetLines().back(), "line 4009");
 }

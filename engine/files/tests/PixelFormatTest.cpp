@@ -1,5 +1,5 @@
-#include "engine/render/Image.h"
-#include "engine/render/PixelFormat.h"
+#include "engine/files/Image.h"
+#include "engine/files/PixelFormat.h"
 
 #include <gtest/gtest.h>
 

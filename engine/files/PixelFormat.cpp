@@ -1,4 +1,4 @@
-#include "engine/render/PixelFormat.h"
+#include "engine/files/PixelFormat.h"
 
 #include <algorithm>
 

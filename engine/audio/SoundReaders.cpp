@@ -1,7 +1,7 @@
-#include "engine/files/SoundReaders.h"
+#include "engine/audio/SoundReaders.h"
 
 #include "engine/files/File.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 #include <cstdlib>
 #include <cstring>

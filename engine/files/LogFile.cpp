@@ -1,4 +1,4 @@
-#include "engine/gui/LogFile.h"
+#include "engine/files/LogFile.h"
 
 #include "engine/files/FilePath.h"
 #include "engine/files/FileSystem.h"
@@ -46,17 +46,35 @@ cLogFile::cLogFile()
     CreateFolder("{AppPath}");
     const cFilePath path("{AppPath}/_log.html");
     m_stream = std::fopen(path.GetFullPath().c_str(), "wb");
-    if (!m_stream)
-        return;
-    GrantEveryoneAccess(path);
-    WriteRaw(kHeader);
-    std::fflush(m_stream);
+    if (m_stream)
+    {
+        GrantEveryoneAccess(path);
+        WriteRaw(kHeader);
+        std::fflush(m_stream);
+    }
+    if (g_log)
+        g_log->AddSink(this);
 }
 
 cLogFile::~cLogFile()
 {
-    if (m_stream)
-        std::fclose(m_stream);
+    if (g_log)
+        g_log->RemoveSink(this);
+    Close();
+}
+
+void cLogFile::WriteLog(const char* sender, const char* level, const char* format,
+                        const cFormatArg& a1, const cFormatArg& a2)
+{
+    const char* cssClass = level[0] && level[1] == '4' ? "error"
+                         : level[0] && level[1] == '5' ? "warning"
+                                                       : "text";
+    WriteEntry(cssClass, sender, format ? format : "", a1, a2);
+}
+
+void cLogFile::WritePrint(const char* format, const cFormatArg& a1)
+{
+    Printf(format, a1);
 }
 
 void cLogFile::Printf(const char* format, const cFormatArg& a1, const cFormatArg& a2)

@@ -1,0 +1,3 @@
+#include "engine/gui/EngineHost.h"
+
+cEngineHost* g_engineHost = nullptr;

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Lists every include that reaches up the engine's stack: from a lower engine library into a
+# higher one, from the engine into game/, or from compat/ into either. Prints nothing and
+# exits 0 when there is none.
+# Usage: tools/check-engine-layers.sh <engine layers, lowest first>   (from the repo root)
+set -euo pipefail
+if [ $# -eq 0 ]; then
+  echo "usage: $0 base log files ..." >&2
+  exit 2
+fi
+declare -A rank
+i=0
+for layer in "$@"; do
+  rank[$layer]=$i
+  i=$((i + 1))
+done
+
+found=0
+report() {
+  echo "$1: $2"
+  found=1
+}
+
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  rest=${hit#*:}
+  line=${rest%%:*}
+  target=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${rest#*:}")
+  IFS=/ read -r top from _ <<<"$file"
+  IFS=/ read -r targetTop to _ <<<"$target"
+  case "$top:$targetTop" in
+  compat:engine | compat:game | engine:game)
+    report "$file:$line" "$top/ includes $target" ;;
+  engine:engine)
+    if [ -z "${rank[$from]+x}" ]; then
+      report "$file:$line" "engine/$from is not a listed layer"
+    elif [ -z "${rank[$to]+x}" ]; then
+      report "$file:$line" "$target is in no listed layer"
+    elif [ "${rank[$to]}" -gt "${rank[$from]}" ]; then
+      report "$file:$line" "engine/$from includes $target from a higher layer"
+    fi ;;
+  esac
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(engine|compat|game)/' \
+           --include='*.cpp' --include='*.h' engine compat | sort)
+exit $found
