@@ -51,6 +51,36 @@ TEST_F(SceneTest, LoadedObjectsGoToTheEndOfTheirClampedLayer)
     }
 }
 
+TEST_F(SceneTest, MenuRecordIsWrittenByteForByte)
+{
+    const std::vector<uint8_t> golden = {
+        0x64, 0x00, 0x00, 0x00, 0x04, 0x00, 'm', 'e', 'n', 'u',  // version 100, "menu"
+        0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,          // last id 1, one object
+        0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,          // a decor with id 1
+        0x02, 0x00, 0x00, 0x00, 0x00, 0x00,                      // layer 2, no name
+        0x10, 0x00, 's', 'i', 'm', 'p', 'l', 'e', '=', 'm', 'e', 'n', 'u', '_', 'b', 'a', 'c', 'k',
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                      // no tag, data 0
+        0x00, 0x00, 0x00, 0x44, 0x00, 0x00, 0xC0, 0x43,          // 512, 384
+        0x00, 0x00, 0x00, 0x00,                                  // angle
+        0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x80, 0x3F,          // scale 1, 1
+    };
+    ASSERT_EQ(golden.size(), 76u);
+    screen->SetLevelName("menu");
+    cObject* decor = screen->CreateObject(OBJ_DECOR, 0);
+    ASSERT_NE(decor, nullptr);
+    screen->SetObjectLayer(decor, 2);
+    decor->Init("simple=menu_back");
+    decor->SetPositionXY(512.0f, 384.0f);
+    cByteBuffer buffer;
+    screen->SaveLevel(buffer, 100);
+    EXPECT_EQ(buffer.Data(), golden);
+
+    screen->LoadLevel(buffer, 100);
+    cByteBuffer again;
+    screen->SaveLevel(again, 100);
+    EXPECT_EQ(again.Data(), golden);
+}
+
 TEST_F(SceneTest, HintPopupsFollowTheirTextAndGoOnLeave)
 {
     screen->HintStyle().font = AddFont("hint");
