@@ -1,5 +1,8 @@
 #include "SceneFixture.h"
 
+#include "engine/gui/FrameCtrl.h"
+#include "engine/gui/LabelCtrl.h"
+#include "engine/gui/Window.h"
 #include "engine/render/Batch.h"
 
 namespace
@@ -37,6 +40,26 @@ TEST_F(SceneTest, NoHintStyleMeansNoHints)
     screen->RemoveHint(0);
     screen->SetHintText(0, "x");
     EXPECT_TRUE(screen->GetHints().empty());
+}
+
+TEST_F(SceneTest, HintStyleComesFromALabelAndAFrame)
+{
+    AddFont("hint");
+    vgk::cWindow* window = game->GetGUI()->CreateWnd("hint", nullptr);
+    auto* label = new vgk::cLabelCtrl(window, "text");
+    label->SetFont("hint", 0);
+    label->SetAlign(2, 0);
+    label->SetRect(10, 5, 80, 30, 0);
+    auto* frame = new vgk::cFrameCtrl(window, "frame");
+    frame->SetRect(0, 0, 100, 50, 0);
+
+    screen->SetHintStyle("hint", "text", "no such frame");
+    EXPECT_EQ(screen->AddHint("ab", rect{}), 0);
+    screen->SetHintStyle("hint", "text", "frame");
+    EXPECT_EQ(screen->HintStyle().align, 2);
+    EXPECT_EQ(screen->HintStyle().frameRect.w, 100.0f);
+    EXPECT_EQ(screen->HintStyle().labelRect.x, 10.0f);
+    EXPECT_NE(screen->AddHint("ab", rect{}), 0);
 }
 
 TEST_F(HintTest, LinesAreShiftedByTheHorizontalAlignment)
