@@ -111,8 +111,7 @@ void cLevelWidget::ClearLevel()
 
 void cLevelWidget::SetWorldSize(float w, float h)
 {
-    m_worldSize = {w, h};
-    UpdateCamera();
+    cBaseWidget::SetWorldSize(w, h);
     ResizeGrid();
 }
 

@@ -64,7 +64,6 @@ public:
     bool IsEditing() override;
     int OnEditorKeyDown(int key) override;
     int OnEditorMouseDown(int button) override;
-    int OnEditorMouseUp(int button) override;
     int OnEditorMouseMove(intptr_t packedPosition) override;
 
     // Added after the last operation of cBaseWidget, in this order.
@@ -146,6 +145,7 @@ public:
     std::list<cOrder>& GetOrders() { return m_orders; }
     const std::vector<TalkLine>& GetTalkLines() const { return m_talkLines; }
     const cSpriteAnim& GetTargetMark() const { return m_targetMark; }
+    cSpriteEffectList& GetSpriteEffects() { return *m_spriteEffects; }
 
 protected:
     cCellGeometry Geometry() const { return {m_gridOrigin, GetCellSize()}; }
