@@ -28,6 +28,13 @@ class cFakeLevel : public vgk::cWidget,
 public:
     cFakeLevel() : vgk::cWidget("level") {}
 
+    int OnEvent(int event, intptr_t param) override
+    {
+        if (event == WEVT_KEYDOWN)
+            keys.push_back(static_cast<int>(param));
+        return 1;
+    }
+
     int GetResource(int kind) const override { return resources[kind]; }
     float GetElapsedTime() const override { return clock; }
     float GetTimeLimit() const override { return limit; }
@@ -96,4 +103,6 @@ public:
     bool frozen[10] = {};
     bool hidden[10] = {};
     std::vector<cObjectFields> selection;
+    // Keys that reached the screen under the windows.
+    std::vector<int> keys;
 };
