@@ -133,12 +133,6 @@ int cMiddle::Random(int min, int max)
     return static_cast<int>(min + static_cast<int64_t>(m_seed & 0x7FFFu) % span);
 }
 
-float cMiddle::RandomFraction()
-{
-    m_seed = m_seed * 69069u + 1u;
-    return static_cast<float>(m_seed & 0x7FFFu) / 32768.0f;
-}
-
 vgk::cWindow* cMiddle::LoadWindow(const std::string& name, const std::string& layout,
                                   vgk::cWindowFunction* function)
 {

@@ -118,8 +118,6 @@ public:
 
     // seed = seed x 69069 + 1; min + (seed & 0x7FFF) mod (max - min + 1).
     int Random(int min, int max);
-    // The same step of the seed; (seed & 0x7FFF) / 32768, from 0 up to below 1.
-    float RandomFraction();
 
     // The message box's command once the box has gone, with its result (0 Ok or Yes).
     void RunMessageBoxCommand(const std::string& command, int result);

@@ -4,12 +4,18 @@
 #include "engine/base/Format.h"
 #include "engine/gui/GuiMessage.h"
 #include "game/framework/Middle.h"
-#include "game/framework/StarBursts.h"
+#include "game/framework/ParticleManager.h"
 
 namespace
 {
 constexpr int kStarsPerBurst = 30;
 constexpr float kStarSpread = 30.0f;
+
+// A draw of the application's sequence: (seed & 0x7FFF) / 32768, from 0 up to below 1.
+float Fraction()
+{
+    return static_cast<float>(g_middle->Random(0, 0x7FFF)) / 32768.0f;
+}
 
 // A channel of a light colour: from half to full.
 uint32_t LightChannel(float draw)
@@ -21,17 +27,17 @@ uint32_t LightChannel(float draw)
 // Six draws in this order: the next burst's delay, the colour, the position.
 void cTheEndWF::Burst()
 {
-    m_countdown = g_middle->RandomFraction() * 0.2f + 0.3f;
-    const uint32_t red = LightChannel(g_middle->RandomFraction());
-    const uint32_t green = LightChannel(g_middle->RandomFraction());
-    const uint32_t blue = LightChannel(g_middle->RandomFraction());
+    m_countdown = Fraction() * 0.2f + 0.3f;
+    const uint32_t red = LightChannel(Fraction());
+    const uint32_t green = LightChannel(Fraction());
+    const uint32_t blue = LightChannel(Fraction());
     const uint32_t color = 0xFF000000u | (red << 16) | (green << 8) | blue;
     ++m_bursts;
     // The central half of the 1024 x 768 screen on each axis.
-    const float x = g_middle->RandomFraction() * 512.0f + 256.0f;
-    const float y = g_middle->RandomFraction() * 512.0f + 128.0f;
-    if (cStarBursts* stars = GetStarBursts())
-        stars->AddStars(kStarsPerBurst, vec2{x, y}, color, kStarSpread);
+    const float x = Fraction() * 512.0f + 256.0f;
+    const float y = Fraction() * 512.0f + 128.0f;
+    if (cParticleManager* particles = g_middle->GetParticleManager())
+        particles->AddStars(kStarsPerBurst, vec2{x, y}, kStarSpread, color);
     if (m_bursts % 2 == 0)
         PlaySoundOnce(Format("salute0%i", g_middle->Random(0, 2)));
 }

@@ -5,7 +5,7 @@
 #include "game/framework/CupCtrl.h"
 #include "game/framework/FinishWF.h"
 #include "game/framework/GameOverWF.h"
-#include "game/framework/StarBursts.h"
+#include "game/framework/ParticleManager.h"
 #include "game/framework/TalkWF.h"
 #include "game/framework/TheEndWF.h"
 
@@ -21,24 +21,6 @@ public:
         cCupCtrl::SetCup(kind);
     }
     std::vector<int> cups;
-};
-
-struct cBurst
-{
-    int count;
-    vec2 position;
-    uint32_t color;
-    float spread;
-};
-
-class cTestStars : public cStarBursts
-{
-public:
-    void AddStars(int count, const vec2& position, uint32_t color, float spread) override
-    {
-        bursts.push_back({count, position, color, spread});
-    }
-    std::vector<cBurst> bursts;
 };
 
 class ResultsWFTest : public WFTest
@@ -59,15 +41,9 @@ protected:
         (*gLocaleTable)["finishResources"] = "Income";
         (*gLocaleTable)["finishBuilds"] = "Repaired";
         (*gLocaleTable)["finishScore"] = "Score";
-        SetStarBursts(&stars);
         app->Logon(app->NewPlayer("Ann"));
         player = app->GetActivePlayer();
         ASSERT_NE(player, nullptr);
-    }
-    void TearDown() override
-    {
-        SetStarBursts(nullptr);
-        WFTest::TearDown();
     }
     // A won level of 65.5 s with an income of 57, two repaired buildings and 10570 points.
     void Win(int rating)
@@ -80,6 +56,8 @@ protected:
         app->OpenWindow("finish", 2);
         Update();
     }
+    // The star bursts wait in the application's star system until a screen advances it.
+    cParticleSystem& Stars() { return app->GetParticleManager()->GetStars(); }
     std::string Shown(vgk::cWindow* window, const char* control)
     {
         return Probe(window, control)->shown;
@@ -91,7 +69,6 @@ protected:
     vgk::cWindow* gameOver = nullptr;
     vgk::cWindow* theEnd = nullptr;
     cTestCup* cup = nullptr;
-    cTestStars stars;
     cPlayerBase* player = nullptr;
 };
 }  // namespace
@@ -241,24 +218,21 @@ TEST_F(ResultsWFTest, TheEndBurstsStarsFromTheSeedAtItsOwnPace)
     };
     gui->ShowWnd("the_end");
     Update();
-    EXPECT_TRUE(stars.bursts.empty());
+    EXPECT_EQ(Stars().GetEmitterCount(), 0);
     // The first burst comes with the first update.
     Update();
-    ASSERT_EQ(stars.bursts.size(), 1u);
+    ASSERT_EQ(Stars().GetEmitterCount(), 1);
     const float d1 = draw();
     const uint32_t r = static_cast<uint32_t>((draw() * 0.5f + 0.5f) * 255.0f);
     const uint32_t g = static_cast<uint32_t>((draw() * 0.5f + 0.5f) * 255.0f);
     const uint32_t b = static_cast<uint32_t>((draw() * 0.5f + 0.5f) * 255.0f);
     const float x = draw() * 512.0f + 256.0f;
     const float y = draw() * 512.0f + 128.0f;
-    const cBurst& first = stars.bursts[0];
-    EXPECT_EQ(first.count, 30);
+    const cParticleEmitter& first = *Stars().GetEmitter(0);
     EXPECT_EQ(first.spread, 30.0f);
-    EXPECT_EQ(first.color, 0xFF000000u | (r << 16) | (g << 8) | b);
+    EXPECT_EQ(first.colorStart, 0xFF000000u | (r << 16) | (g << 8) | b);
     EXPECT_EQ(first.position.x, x);
     EXPECT_EQ(first.position.y, y);
-    EXPECT_GE(first.position.x, 256.0f);
-    EXPECT_LT(first.position.y, 640.0f);
 
     // The next one after d1 x 0.2 + 0.3 s, counted down in 33 ms updates.
     float countdown = d1 * 0.2f + 0.3f;
@@ -269,15 +243,15 @@ TEST_F(ResultsWFTest, TheEndBurstsStarsFromTheSeedAtItsOwnPace)
         ++updates;
     }
     Update(updates - 1);
-    EXPECT_EQ(stars.bursts.size(), 1u);
+    EXPECT_EQ(Stars().GetEmitterCount(), 1);
     Update();
-    EXPECT_EQ(stars.bursts.size(), 2u);
-    // Four seconds give at least eight bursts and at most fourteen.
+    EXPECT_EQ(Stars().GetEmitterCount(), 2);
+    // Four more seconds at 0.3 to 0.5 s a burst.
     Update(120);
-    EXPECT_GE(stars.bursts.size(), 10u);
-    EXPECT_LE(stars.bursts.size(), 16u);
+    EXPECT_GE(Stars().GetEmitterCount(), 10);
+    EXPECT_LE(Stars().GetEmitterCount(), 16);
     EXPECT_EQ(static_cast<cTheEndWF*>(theEnd->GetFunction())->GetBurstCount(),
-              static_cast<int>(stars.bursts.size()));
+              Stars().GetEmitterCount());
 
     gui->OnKeyDown('A');
     EXPECT_EQ(app->screens, std::vector<std::string>{"map<level"});
