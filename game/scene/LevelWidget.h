@@ -40,7 +40,7 @@ struct TalkLine
     std::string textKey;
 };
 
-class cLevelWidget : public cBaseWidget, public cTalkLevel
+class cLevelWidget : public cBaseWidget, public cTalkLevel, public cHoverScreen
 {
 public:
     // The area editing tool of the level palette.
@@ -122,6 +122,8 @@ public:
     void NextTalkLine() override;
     virtual void StartTalk();
     void EndTalk() override;
+    // The tutorial hint keeps objects under its frame from reacting to the pointer.
+    void SetHoverBlocked(bool blocked) override;
     virtual int32_t GetDirectionSector(const vec2& vector, uint32_t count) const;
     virtual bool QueueOrder(cGameObject* target, int32_t kind);
     virtual void ClearOrders();
