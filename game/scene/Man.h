@@ -77,6 +77,8 @@ public:
 protected:
     // Sets the move's duration from its ends at its speed; a tiny one arrives at once.
     void RestartMove();
+    // The level's sector of the direction among the direction count.
+    int32_t DirectionSectorOf(const vec2& direction) const;
     // Delivered to the screen at once, not posted.
     void ReportToScreen(int event, cObject* target, int32_t part);
 

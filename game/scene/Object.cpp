@@ -24,12 +24,6 @@ uint32_t OwnerTint(cBaseWidget* owner)
     return 0xFFFFFFFFu;
 }
 
-bool OwnerEditing(cBaseWidget* owner)
-{
-    (void)owner;
-    return false;
-}
-
 int32_t OwnerLayerBlend(cBaseWidget* owner, int32_t layer)
 {
     (void)owner;
@@ -49,6 +43,11 @@ cObject::cObject(cBaseWidget* owner) : m_owner(owner) {}
 cBatch* cObject::GetOwnerBatch() const
 {
     return nullptr;
+}
+
+bool cObject::IsOwnerEditing() const
+{
+    return false;
 }
 
 cObject::~cObject() = default;
@@ -315,7 +314,7 @@ bool cObject::AddAnimation(const std::string& name, const std::string& sprite)
     const cSpriteInfoEx view = g_middle ? g_middle->GetSpriteInfoEx(sprite) : cSpriteInfoEx();
     if (!view.texture)
         return false;
-    WantTexture(view.texture, OwnerEditing(m_owner));
+    WantTexture(view.texture, IsOwnerEditing());
     m_animations[name] = view;
     return true;
 }

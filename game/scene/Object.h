@@ -108,6 +108,8 @@ public:
 protected:
     // The screen's batch; null for an object made without a screen.
     cBatch* GetOwnerBatch() const;
+    // True while the owning screen is in its editor.
+    bool IsOwnerEditing() const;
     // The current frame of the current animation, or -1 when none is drawable.
     int32_t DrawnFrame() const;
     // Pushes one frame as six vertices of two triangles.
