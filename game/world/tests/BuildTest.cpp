@@ -1,6 +1,9 @@
 #include "WorldFixture.h"
 
+#include "compat/win32/Win32.h"
+#include "compat/win32/Win32Test.h"
 #include "game/world/OrderStatus.h"
+#include "game/world/ResourceText.h"
 
 namespace
 {
@@ -290,6 +293,61 @@ TEST_F(BuildTest, TheJobFollowsThePresentCondition)
     burger->SetOccupant(MakeMarauder());
     EXPECT_EQ(burger->GetJob(), JOB_FREE);
     EXPECT_EQ(level->occupations, -1);
+}
+
+TEST_F(BuildTest, HintsFollowTheCondition)
+{
+    for (const char* key : {"house", "house_up", "free_build", "fire", "AddWorker"})
+        (*gLocaleTable)[key] = key;
+    SetStock(0, 100, 100, 0);
+    const std::string wood100 = ResourcesToCostText(Amounts(0, 100, 0, 0), level->GetStock());
+    cBuild* house = MakeBuilding("house", "1;0");
+    EXPECT_EQ(house->GetHintText(), "house_up\nPrice: " + wood100);
+    level->SetHoveredPart(2);
+    EXPECT_EQ(house->GetHintText(), "AddWorker");
+    level->SetHoveredPart(1);
+    house->UpdateWork(0.033333335f);
+    EXPECT_EQ(house->GetHintText(), "");  // being worked
+    house->UpdateWork(10.0f);
+    EXPECT_EQ(house->GetHintText(), "");  // at the top
+
+    cBuild* ruin = MakeBuilding("house", "1");
+    const std::string money100 = ResourcesToCostText(Amounts(0, 0, 100, 0), level->GetStock());
+    EXPECT_EQ(ruin->GetHintText(),
+              "house\nPrice: " + ResourcesToCostText(Amounts(0, 60, 0, 0), level->GetStock()));
+    ruin->StartFire();
+    EXPECT_EQ(ruin->GetHintText(), "fire\nPrice: " + money100);
+    ruin->SetOccupant(MakeMarauder());
+    EXPECT_EQ(ruin->GetHintText(), "free_build\nPrice: " + money100);
+}
+
+TEST_F(BuildTest, EarningsRiseAsFloatingTexts)
+{
+    cBuild* house = MakeBuilding("house", "2;1", {400, 300});
+    house->OnMessage(OBJMSG_INCOME_TICK, 0);
+    ASSERT_EQ(level->FloatingTexts().size(), 1u);
+    EXPECT_EQ(level->FloatingTexts().back().text, std::string("20") + ResourceGlyphs[RES_MONEY]);
+    EXPECT_EQ(level->FloatingTexts().back().position.y, 300.0f + 48.0f);
+    ASSERT_TRUE(house->AddWorker(MakePerson(), 1));
+    EXPECT_EQ(level->FloatingTexts().back().text, std::string("20") + ResourceGlyphs[RES_MONEY]);
+    EXPECT_EQ(level->FloatingTexts().back().position.y, 300.0f);
+}
+
+TEST_F(BuildTest, SlotButtonShowsHoverAndPress)
+{
+    cBuild* house = MakeBuilding("house", "2;0", {300, 200});
+    const cSpriteAnim& button = house->GetSlot(0).GetAddButton();
+    EXPECT_EQ(house->HitTest(vec2{300, 230}), 2);
+    EXPECT_EQ(button.counter.frame, 1);
+    Win32Test_SetKeyDown(VK_LBUTTON, true);
+    EXPECT_EQ(house->HitTest(vec2{300, 230}), 2);
+    EXPECT_EQ(button.counter.frame, 2);
+    EXPECT_EQ(house->HitTest(vec2{300, 100}), 0);
+    EXPECT_EQ(button.counter.frame, 0);
+    Win32Test_Reset();
+    // Without the buttons only the body answers.
+    house->ShowSlotButtons(false);
+    EXPECT_EQ(house->HitTest(vec2{300, 230}), 1);
 }
 
 TEST_F(BuildTest, OrderChecksFollowTheBuildingsCondition)

@@ -11,6 +11,7 @@
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/SpriteInfo.h"
 #include "game/framework/tests/AppFixture.h"
+#include "game/scene/FloatingTextList.h"
 #include "game/world/Base.h"
 #include "game/world/Build.h"
 #include "game/world/ComicsBase.h"
@@ -37,6 +38,8 @@ public:
     cTestLevel()
     {
         SetWorldSize(1024.0f, 768.0f);
+        // As on the played level, which alone shows floating texts.
+        m_floatingTexts = std::make_unique<cFloatingTextList>(GetBatch(), "no font");
         g_vamirWidget = this;
     }
     ~cTestLevel() override
@@ -103,6 +106,8 @@ public:
     }
     void SetFlags(int32_t flags) { m_flags = flags; }
     void UseLevelName(const std::string& name) { m_levelName = name; }
+    void SetHoveredPart(int32_t part) { m_hoveredPart = part; }
+    const std::list<FloatingText>& FloatingTexts() const { return m_floatingTexts->GetTexts(); }
 
     // Every cell passable and none occupied.
     void OpenGrid()
@@ -180,12 +185,16 @@ protected:
         return Create<cBuild>(OBJ_BUILD, kind, position, tag);
     }
 
+    static cResources Amounts(int food, int wood, int money, int gas)
+    {
+        cResources amounts(4);
+        amounts.amounts = {food, wood, money, gas};
+        return amounts;
+    }
     void SetStock(int food, int wood, int money, int gas)
     {
-        cResources stock(4);
-        stock.amounts = {food, wood, money, gas};
         level->PayResources(level->GetStock());
-        level->AddResources(stock);
+        level->AddResources(Amounts(food, wood, money, gas));
     }
     std::vector<int32_t> Stock() { return level->GetStock().amounts; }
 
