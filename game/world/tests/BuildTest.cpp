@@ -381,6 +381,8 @@ TEST_F(BuildTest, OrderChecksFollowTheBuildingsCondition)
         {"burning, poor", BURNING, true, READY, 0, 99, ORDER_NEED_MORE},
         {"burning", BURNING, true, READY, 0, 100, ORDER_ALLOWED},
         {"plain, cut off", PLAIN, false, NONE, 0, 0, ORDER_PATH_BLOCKED},
+        {"plain, upgrade on the way", PLAIN, true, NONE, 1, 0, ORDER_BUSY},
+        {"plain, poor", PLAIN, true, NONE, 0, 0, ORDER_NEED_MORE},
     };
     for (const auto& c : cases)
     {

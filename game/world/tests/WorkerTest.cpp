@@ -226,3 +226,30 @@ TEST_F(WorkerTest, SpeedsByAnimationAndTheFasterWorkersBonus)
     EXPECT_FLOAT_EQ(worker->GetSpeed(), 1.8f);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(WorkerTest, JobSoundComesOnePeriodAfterTheStartFasterWithTheBonus)
+{
+    for (bool fast : {false, true})
+    {
+        SCOPED_TRACE(fast ? "faster workers" : "plain");
+        level->fasterWorkers = fast;
+        cBuild* ruin = Create<cBuild>(OBJ_BUILD, "house", {520, 300}, "2");
+        cWorker* worker = MakeWorker({480, 300});
+        worker->SetTarget(ruin, 1);
+        worker->SetState(WORKER_WORK);
+        TakeSounds();
+        std::vector<int> heard;
+        for (int step = 1; step <= 40; ++step)
+        {
+            worker->Update();
+            for (const std::string& sound : TakeSounds())
+                if (sound == "build")
+                    heard.push_back(step);
+        }
+        // 0.526 s of the worker's time: 16 steps, or 9 at 1.8 times the pace.
+        EXPECT_EQ(heard, fast ? (std::vector<int>{9, 18, 27, 36}) : (std::vector<int>{16, 32}));
+    }
+}
+}  // namespace
