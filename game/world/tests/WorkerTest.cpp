@@ -253,3 +253,37 @@ TEST_F(WorkerTest, JobSoundComesOnePeriodAfterTheStartFasterWithTheBonus)
     }
 }
 }  // namespace
+
+namespace
+{
+TEST_F(WorkerTest, WorkerMovesToANewWorkPointEveryTwoSeconds)
+{
+    cBuild* ruin = Create<cBuild>(OBJ_BUILD, "house", {520, 300}, "2");
+    for (const vec2& at : {vec2{460, 260}, vec2{460, 340}})
+    {
+        cObject* node = level->CreateObject(OBJ_NODE, 0);
+        node->SetPosition(at);
+        ruin->AttachNode(node);
+    }
+    cWorker* worker = MakeWorker({460, 300});
+    worker->SetWorkPoints(ruin->GetNodeRoute());
+    worker->SetTarget(ruin, 1);
+    worker->SetState(WORKER_WORK);
+    // The first step starts the timer; 61 steps of 1/30 s reach 2 s in single precision.
+    Steps(worker, 61);
+    EXPECT_FALSE(worker->IsRunningToWorkPoint());
+    Steps(worker, 1);
+    EXPECT_TRUE(worker->IsRunningToWorkPoint());
+    EXPECT_EQ(worker->GetAnimationName().substr(0, 3), "run");
+    for (int i = 0; i < 30 && worker->IsRunningToWorkPoint(); ++i)
+        worker->Update();
+    EXPECT_FALSE(worker->IsRunningToWorkPoint());
+    EXPECT_EQ(worker->GetAnimationName().substr(0, 6), "repair");
+    EXPECT_EQ(worker->GetPosition().x, 460.0f);
+
+    // With a single point it works in place.
+    worker->SetWorkPoints({vec2{460, 300}});
+    Steps(worker, 70);
+    EXPECT_FALSE(worker->IsRunningToWorkPoint());
+}
+}  // namespace
