@@ -287,3 +287,32 @@ TEST_F(WorkerTest, WorkerMovesToANewWorkPointEveryTwoSeconds)
     EXPECT_FALSE(worker->IsRunningToWorkPoint());
 }
 }  // namespace
+
+namespace
+{
+TEST_F(WorkerTest, ChasingAnAnimalLooksForANewPathEverySecond)
+{
+    cTarget* rabbit = MakeTarget(OBJ_ANIMAL_EX, "rabbit", {900, 600});
+    cWorker* worker = MakeWorker({100, 300});
+    Send(worker, rabbit, 0);
+    TakeSounds();
+    std::vector<int> starts;
+    for (int step = 1; step <= 100; ++step)
+    {
+        worker->Update();
+        for (const std::string& sound : TakeSounds())
+            if (sound == "worker_out")
+                starts.push_back(step);
+    }
+    // The chase timer runs 1 s in plain steps; each new path starts the walk afresh.
+    EXPECT_EQ(starts, (std::vector<int>{32, 64, 96}));
+    EXPECT_EQ(worker->GetState(), WORKER_GO);
+    EXPECT_EQ(worker->GetTarget(), rabbit);
+
+    rabbit->SetState(-2);  // caught by someone else
+    for (int i = 0; i < 40 && worker->GetState() != WORKER_FREE; ++i)
+        worker->Update();
+    EXPECT_EQ(worker->GetState(), WORKER_FREE);
+    EXPECT_EQ(worker->GetTarget(), nullptr);
+}
+}  // namespace
