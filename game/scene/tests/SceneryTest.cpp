@@ -11,6 +11,7 @@
 #include "game/scene/Back.h"
 #include "game/scene/Comics.h"
 #include "game/scene/Decor.h"
+#include "game/scene/DecorTiles.h"
 #include "game/scene/FlyDecor.h"
 #include "game/scene/ParticlesDecor.h"
 
@@ -452,4 +453,40 @@ TEST_F(SceneryTest, DecorDrawsByItsKind)
     Batch()->Clear();
     none->Render();
     EXPECT_EQ(Pushed(), 0);
+}
+
+TEST_F(SceneryTest, WaterAndLavaTileTheWholeWorld)
+{
+    AddSprite("water0", 4, 10.0f, 256.0f, 256.0f);
+    AddSprite("effect_lava_base", 1, 10.0f, 512.0f, 384.0f);
+    AddSprite("effect_lava_add", 1, 10.0f, 512.0f, 384.0f);
+    screen->SetWorldSize(1024.0f, 768.0f);
+    // Both ends included: x 0 to 1024 and y 0 to 768 in steps of 256.
+    EXPECT_EQ(GenerateDecorTiles(*screen, "water0", false), 20);
+    EXPECT_EQ(screen->GetLayer(0).size(), 20u);
+    EXPECT_EQ(GenerateDecorTiles(*screen, "water0", false), 20);
+    EXPECT_EQ(screen->GetLayer(0).size(), 40u);
+    const cObject* tile = screen->GetLayer(0).back();
+    EXPECT_EQ(tile->GetTypeName(), "anim=water0");
+    // The frame's offset (half its width) is added to every point.
+    EXPECT_FLOAT_EQ(tile->GetPosition().x, 1024.0f + 128.0f);
+    EXPECT_FLOAT_EQ(tile->GetPosition().y, 768.0f);
+
+    EXPECT_EQ(GenerateDecorTiles(*screen, "effect_lava_base", true), 9);
+    EXPECT_EQ(screen->GetLayer(1).size(), 9u);
+    EXPECT_EQ(screen->GetLayer(1).back()->GetTypeName(), "offset=effect_lava_add;0.02;0.02");
+}
+
+TEST_F(SceneryTest, TilesOfNoSizeMakeNothing)
+{
+    AddSprite("flat", 1, 10.0f, 0.5f, 64.0f);
+    AddSprite("backward", 1, 10.0f, -64.0f, 64.0f);
+    AddSprite("upside", 1, 10.0f, 64.0f, -1.0f);
+    for (const char* sprite : {"flat", "backward", "upside", "missing"})
+        EXPECT_EQ(GenerateDecorTiles(*screen, sprite, true), 0) << sprite;
+    AddSprite("water1", 1, 10.0f, 256.0f, 256.0f);
+    screen->SetWorldSize(-10.0f, 768.0f);
+    EXPECT_EQ(GenerateDecorTiles(*screen, "water1", false), 0);
+    for (int layer = 0; layer < 10; ++layer)
+        EXPECT_TRUE(screen->GetLayer(layer).empty());
 }
