@@ -201,6 +201,7 @@ TEST_F(LevelRecordTest, LevelNamesThatCouldLeaveTheFoldersAreRefused)
 
 TEST_F(LevelRecordTest, RenamingReinitialisesTheOneBackground)
 {
+    screen->probeTypes = {OBJ_BACK};
     cObject* back = screen->CreateObject(OBJ_BACK, 0);
     back->Init("back");
     auto* probe = static_cast<cProbeObject*>(back);

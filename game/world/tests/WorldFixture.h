@@ -3,10 +3,10 @@
 // of 32-unit cells, the application for sprites and random draws, and test sprites of known
 // sizes. It records the events the objects post or send and the sounds they play.
 
+#include "engine/files/Image.h"
 #include "engine/gui/Console.h"
 #include "engine/gui/LocaleTable.h"
-#include "engine/gui/Log.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Game.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/SpriteInfo.h"
@@ -203,7 +203,7 @@ protected:
     std::vector<std::string> TakeSounds()
     {
         std::vector<std::string> sounds;
-        const auto& lines = g_log->GetConsole()->GetLines();
+        const auto& lines = g_game->GetConsole()->GetLines();
         const std::string marker = "sound buffer not found '";
         for (size_t i = m_seenLines; i < lines.size(); ++i)
         {
@@ -219,7 +219,7 @@ protected:
     int CountLog(const std::string& text) const
     {
         int count = 0;
-        for (const std::string& line : g_log->GetConsole()->GetLines())
+        for (const std::string& line : g_game->GetConsole()->GetLines())
             if (line.find(text) != std::string::npos)
                 ++count;
         return count;
