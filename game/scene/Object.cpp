@@ -6,6 +6,7 @@
 #include "engine/render/Render.h"
 #include "game/framework/Middle.h"
 #include "game/framework/SpriteAnim.h"
+#include "game/scene/BaseWidget.h"
 #include "game/scene/Node.h"
 #include "game/scene/ObjectRecord.h"
 
@@ -20,15 +21,12 @@ constexpr float kStep = 0.033333335f;
 // Objects made without a screen (tools, tests) draw nowhere and see a white tint.
 uint32_t OwnerTint(cBaseWidget* owner)
 {
-    (void)owner;
-    return 0xFFFFFFFFu;
+    return owner ? owner->GetTint() : 0xFFFFFFFFu;
 }
 
 int32_t OwnerLayerBlend(cBaseWidget* owner, int32_t layer)
 {
-    (void)owner;
-    (void)layer;
-    return 1;
+    return owner ? owner->GetLayerBlend(layer) : 1;
 }
 
 uint32_t WithAlpha(uint32_t color, float alpha)
@@ -42,12 +40,12 @@ cObject::cObject(cBaseWidget* owner) : m_owner(owner) {}
 
 cBatch* cObject::GetOwnerBatch() const
 {
-    return nullptr;
+    return m_owner ? m_owner->GetBatch() : nullptr;
 }
 
 bool cObject::IsOwnerEditing() const
 {
-    return false;
+    return m_owner && m_owner->IsEditing();
 }
 
 cObject::~cObject() = default;
