@@ -1,6 +1,8 @@
 #include "game/scene/GameObject.h"
 
+#include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
+#include "game/scene/BaseWidget.h"
 
 #include <algorithm>
 
@@ -21,15 +23,25 @@ cLevelWidget* cGameObject::GetLevel() const
 
 void cGameObject::RemoveHintPopup()
 {
+    if (m_hint && m_owner)
+        m_owner->RemoveHint(m_hint);
     m_hint = 0;
 }
 
 void cGameObject::Update()
 {
     cObject::Update();
+    // Every 15th step: half a second.
     if (++m_hintRefresh < 15)
         return;
     m_hintRefresh = 0;
+    if (!m_hint)
+        return;
+    const std::string text = GetHintText();
+    if (text.empty())
+        RemoveHintPopup();
+    else if (m_owner)
+        m_owner->SetHintText(m_hint, text);
 }
 
 void cGameObject::RenderOverlay() {}
@@ -37,6 +49,12 @@ void cGameObject::RenderOverlay() {}
 void cGameObject::RenderEditorInfo()
 {
     cObject::RenderEditorInfo();
+    cBatch* batch = GetOwnerBatch();
+    if (!batch)
+        return;
+    const vec2 p = GetPosition();
+    for (const cObject* node : m_nodes)
+        batch->PushLine(rect{}, p, node->GetPosition(), 2.0f, 0xFF0000FFu);
 }
 
 int32_t cGameObject::OnMessage(int32_t message, intptr_t data)

@@ -3,13 +3,11 @@
 // work countdown, a footprint of grid cells, a hint popup while hovered, a progress bar and
 // the marks of ordered units on their way.
 
+#include "game/scene/HintPopup.h"
 #include "game/scene/Object.h"
 #include "game/scene/Resources.h"
 
 class cLevelWidget;
-
-// The screen's id of a hint popup, 0 for none.
-using HintHandle = int32_t;
 
 class cGameObject : public cObject
 {

@@ -1,6 +1,7 @@
 #include "game/scene/Man.h"
 
 #include "engine/render/Batch.h"
+#include "game/scene/BaseWidget.h"
 #include "game/scene/DirectionSector.h"
 #include "game/scene/Vec2Math.h"
 
@@ -11,8 +12,6 @@ namespace
 // The fixed step in single precision: a walk's steps are exact float sums of it.
 constexpr float kStep = 0.033333335f;
 constexpr float kMinDuration = 0.0001f;
-constexpr int WEVT_MAN_ARRIVED_EVENT = 5506;
-constexpr int WEVT_MAN_RETARGET_EVENT = 5507;
 
 vec2 Minus(const vec2& a, const vec2& b)
 {
@@ -77,7 +76,7 @@ int32_t cMan::OnMessage(int32_t message, intptr_t data)
     {
         m_reroute = false;
         const auto* arrival = reinterpret_cast<const ManTargetEvent*>(data);
-        ReportToScreen(WEVT_MAN_ARRIVED_EVENT, arrival->target, arrival->part);
+        ReportToScreen(WEVT_MAN_ARRIVED, arrival->target, arrival->part);
         return cGameObject::OnMessage(message, data);
     }
     default:
@@ -140,7 +139,7 @@ void cMan::SetTarget(cObject* target, int32_t part)
 {
     if (target == m_target && part == m_targetPart)
         return;
-    ReportToScreen(WEVT_MAN_RETARGET_EVENT, m_target, m_targetPart);
+    ReportToScreen(WEVT_MAN_RETARGET, m_target, m_targetPart);
     if (m_target && m_targetPart <= 1)
         m_target->ReleasePlace();
     m_target = target;
@@ -242,7 +241,8 @@ int32_t cMan::DirectionSectorOf(const vec2& direction) const
 
 void cMan::ReportToScreen(int event, cObject* target, int32_t part)
 {
-    (void)event;
-    (void)target;
-    (void)part;
+    if (!m_owner)
+        return;
+    ManTargetEvent report{this, target, part};
+    m_owner->OnEvent(event, reinterpret_cast<intptr_t>(&report));
 }

@@ -281,7 +281,10 @@ bool cObject::Load(cByteBuffer& buffer, int32_t version)
     (void)version;
     ObjectRecord record;
     record.Read(buffer);
-    m_layer = std::min(std::max(record.layer, 0), 9);
+    if (m_owner)
+        m_owner->SetObjectLayer(this, record.layer);
+    else
+        m_layer = std::min(std::max(record.layer, 0), 9);
     m_name = record.name;
     m_tag = record.tag;
     m_data = record.data;

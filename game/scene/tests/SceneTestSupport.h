@@ -24,13 +24,16 @@ class cSceneSprites
 public:
     ~cSceneSprites() { g_spriteInfoMap.clear(); }
 
-    // frames frames of w x h with the offset (dx, dy); frame i's texture rectangle starts at u = i.
+    // frames frames of w x h with the offset (dx, dy); frame i's texture rectangle is
+    // {i x uvWidth, 0, uvWidth, 1}.
     void Add(const std::string& name, int frames, float fps, float w = 32.0f, float h = 16.0f,
-             float dx = 8.0f, float dy = 4.0f, vgk::cTexture* texture = nullptr)
+             float dx = 8.0f, float dy = 4.0f, vgk::cTexture* texture = nullptr,
+             float uvWidth = 1.0f)
     {
         std::vector<cTextureInfoExNode> nodes(static_cast<size_t>(frames));
         for (int i = 0; i < frames; ++i)
-            nodes[i] = cTextureInfoExNode{dx, dy, static_cast<float>(i), 0.0f, 1.0f, 1.0f, w, h};
+            nodes[i] = cTextureInfoExNode{dx, dy, static_cast<float>(i) * uvWidth, 0.0f, uvWidth,
+                                          1.0f, w, h};
         cTextureInfoEx* info = cTextureInfoEx::Create(name);
         info->SetTexture(texture ? texture : Texture());
         info->SetFrames(fps, nodes.data(), frames);
