@@ -10,6 +10,7 @@
 #include "game/framework/Middle.h"
 #include "game/framework/SpriteAnim.h"
 #include "game/scene/Achieve.h"
+#include "game/scene/Decor.h"
 #include "game/scene/FloatingTextList.h"
 #include "game/scene/MapPath.h"
 #include "game/scene/MapPoint.h"
@@ -177,6 +178,9 @@ cObject* cBaseWidget::CreateObject(int type, int id)
     {
     case OBJ_OBJECT:
         object = new cObject(this);
+        break;
+    case OBJ_DECOR:
+        object = new cDecor(this);
         break;
     case OBJ_NODE:
         object = new cNode(this);

@@ -97,6 +97,12 @@ public:
     {
         cMenuWidget::Draw();
         cGUI* gui = g_game->GetGUI();
+        // The scene's pictures first: windows such as the pause menu stop the steps that load them.
+        if (GetMode() != MODE_GAME && m_names.empty())
+        {
+            FrameDrawn("");
+            return;
+        }
         if (m_names.empty())
         {
             for (vgk::cWindow* w = gui->FirstWnd(); w; w = gui->NextWnd(w))
