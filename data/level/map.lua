@@ -52,9 +52,7 @@ for i, p in ipairs(points) do
   add{type = OBJ_MAP_POINT, name = tostring(i - 1), layer = 9, x = math.floor(p[1]), y = math.floor(p[2])}
 end
 
--- Over everything: smoke above the volcano, snow over the mountains and a passing cloud. The
--- screens cannot make particle and flying decor yet, and a record stops loading at the first
--- type it cannot make: these wait until they can.
--- add{type = OBJ_PARTICLES_DECOR, init = "smoke", layer = 9, x = 250, y = 608}
--- add{type = OBJ_PARTICLES_DECOR, init = "snow", layer = 9, x = 770, y = 600}
--- add{type = OBJ_FLY_DECOR, init = "map_cloud0", layer = 9, x = 512, y = 700}
+-- Smoke above the volcano, snow over the mountains and a passing cloud.
+add{type = OBJ_PARTICLES_DECOR, init = "smoke", layer = 5, x = 250, y = 608}
+add{type = OBJ_PARTICLES_DECOR, init = "snow", layer = 5, x = 770, y = 600}
+add{type = OBJ_FLY_DECOR, init = "map_cloud0", layer = 8, x = 512, y = 700}
