@@ -172,6 +172,8 @@ protected:
     int32_t m_mode = MODE_NONE;
     std::string m_levelName;
     int32_t m_idCounter = 0;
+    // False once the last LoadLevel stopped before the end of its object records.
+    bool m_objectRecordsComplete = true;
     std::vector<cObject*> m_layers[kLayerCount];
     std::vector<cObject*> m_removalQueue;
     cObject* m_hovered = nullptr;

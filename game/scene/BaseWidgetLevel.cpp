@@ -29,6 +29,7 @@ void cBaseWidget::LoadLevel(cByteBuffer& buffer, int)
     SetLevelName(name);
     m_idCounter = buffer.ReadInt();
     const int32_t count = buffer.ReadInt();
+    m_objectRecordsComplete = count >= 0;
     if (count < 0)
         Log("cBaseWidget::LoadLevel", "^5", "Invalid object count: %i", count);
     // Reads past the end give zeros, so a record shorter than its count ends at type 0.
@@ -40,12 +41,14 @@ void cBaseWidget::LoadLevel(cByteBuffer& buffer, int)
         if (!object)
         {
             Log("cBaseWidget::LoadLevel", "^5", "Invalid object type: %i", type);
+            m_objectRecordsComplete = false;
             break;
         }
         if (!object->Load(buffer, version))
         {
             Log("cBaseWidget::LoadLevel", "^5", "Can't load object. Object type: %i, version: %i",
                 type, version);
+            m_objectRecordsComplete = false;
             break;
         }
     }
