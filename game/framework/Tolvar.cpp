@@ -14,6 +14,7 @@
 #include "engine/script/Script.h"
 #include "game/framework/Achievements.h"
 #include "game/framework/GameLuaFunctions.h"
+#include "game/framework/ParticleManager.h"
 #include "game/framework/Player.h"
 #include "game/framework/ScreenFactories.h"
 #include "game/framework/TextureFile.h"
@@ -191,6 +192,7 @@ void cMiddle::OnLoadingComplete()
 {
     Log("cMiddle", "^6", "Loading complete. Finish game initialization...");
     m_widescreenTexture = FindTexture("widescreen");
+    m_particles->Init(GetBatch());
     ReadProfileIndex();
     Log("cMiddle", "^6", "Found %i Player profiles", static_cast<int>(m_profiles.size()));
     Log("cMiddle", "^6", "Switch to player '%s'", m_storedActiveId);
