@@ -1,6 +1,5 @@
 #include "game/scene/LevelWidget.h"
 
-#include "engine/files/ByteBuffer.h"
 #include "engine/gui/Log.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
@@ -14,7 +13,7 @@
 #include "game/scene/SpriteEffectList.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 
 namespace
 {
@@ -112,8 +111,7 @@ void cLevelWidget::ClearLevel()
 
 void cLevelWidget::SetWorldSize(float w, float h)
 {
-    m_worldSize = {w, h};
-    UpdateCamera();
+    cBaseWidget::SetWorldSize(w, h);
     ResizeGrid();
 }
 
