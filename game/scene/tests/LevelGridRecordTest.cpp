@@ -3,7 +3,7 @@
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/PathVariables.h"
 #include "engine/gui/Console.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "game/scene/LevelGridRecord.h"
 
 #include <cstring>

@@ -5,8 +5,8 @@
 
 #include "engine/gui/Console.h"
 #include "engine/gui/LocaleTable.h"
-#include "engine/gui/Log.h"
-#include "engine/render/Image.h"
+#include "engine/log/Log.h"
+#include "engine/files/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/SpriteInfo.h"
