@@ -1,5 +1,6 @@
 #include "game/scene/LevelWidget.h"
 
+#include "engine/files/ByteBuffer.h"
 #include "engine/log/Log.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
