@@ -12,12 +12,14 @@
 #include "game/framework/SpriteInfo.h"
 #include "game/framework/tests/AppFixture.h"
 #include "game/scene/FloatingTextList.h"
+#include "game/world/Barrier.h"
 #include "game/world/Base.h"
 #include "game/world/Build.h"
 #include "game/world/ComicsBase.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Item.h"
 #include "game/world/ManCloud.h"
+#include "game/world/OrderStatus.h"
 #include "game/world/Marauder.h"
 #include "game/world/Person.h"
 #include "game/world/Station.h"
@@ -58,11 +60,14 @@ public:
     int32_t GetHelicopterTripState() override { return helicopterTrip; }
     int32_t GetBoatTripState() override { return boatTrip; }
     cGameObject* GetDynamiteBarrier() override { return dynamite; }
+    void SetDynamiteBarrier(cGameObject* barrier) override { dynamite = barrier; }
     bool HasFasterWorkers() override { return fasterWorkers; }
     cGameObject* FindNearestMarauderBase(cMan*) override { return marauderBase; }
     void CountRepairedBuilding() override { ++repaired; }
     void CountOccupation() override { --occupations; }
     void SetPersonPutToWork() override { personPutToWork = true; }
+    int32_t ChangeBarrierCount(int32_t counter, int32_t delta) override { return barrierCounts[counter] += delta; }
+    void LowerFireAllowance() override { --fireAllowance; }
 
     cObject* CreateObject(int type, int id) override
     {
@@ -70,6 +75,8 @@ public:
         switch (type)
         {
         case OBJ_BUILD: object = new cBuild(this); break;
+        case OBJ_BARRIER: object = new cBarrier(this); break;
+        case OBJ_FIRE_STATION: object = new cStation(this); break;
         case OBJ_WORKER: object = new cWorker(this); break;
         case OBJ_ITEM: object = new cItem(this); break;
         case OBJ_PERSON: object = new cPerson(this); break;
@@ -129,6 +136,8 @@ public:
     int repaired = 0;
     int occupations = 0;
     bool personPutToWork = false;
+    int32_t barrierCounts[3] = {0, 0, 0};
+    int32_t fireAllowance = 20;
     std::vector<PostedWidgetEvent> posted;
     std::vector<UnitArrivedEvent> unitArrivals;
 };
@@ -203,7 +212,7 @@ protected:
     std::vector<std::string> TakeSounds()
     {
         std::vector<std::string> sounds;
-        const auto& lines = g_log->GetConsole()->GetLines();
+        const auto& lines = game->GetConsole()->GetLines();
         const std::string marker = "sound buffer not found '";
         for (size_t i = m_seenLines; i < lines.size(); ++i)
         {
@@ -219,7 +228,7 @@ protected:
     int CountLog(const std::string& text) const
     {
         int count = 0;
-        for (const std::string& line : g_log->GetConsole()->GetLines())
+        for (const std::string& line : game->GetConsole()->GetLines())
             if (line.find(text) != std::string::npos)
                 ++count;
         return count;
