@@ -104,6 +104,46 @@ TEST_F(BarrierTest, EachKindIsClearedByAWorkerWithItsPriceTimeAndProfit)
     EXPECT_EQ(level->barrierCounts[BARRIER_COUNT_STONE_BRIDGES], 0);
 }
 
+TEST_F(BarrierTest, AWorkerCutsATreeEndToEnd)
+{
+    for (const char* base : {"run", "wood", "bag"})
+        for (int i = 0; i < 8; ++i)
+            AddSprite(std::string("worker_") + base + std::to_string(i), 16, 24, 4);
+    AddSprite("base0", 160, 96);
+    Create<cBase>(OBJ_BASE, "base", {100, 100});
+    cBarrier* tree = MakeBarrier("tree00", {496, 336});
+    cWorker* worker = Create<cWorker>(OBJ_WORKER, "", {200, 336});
+    SetStock(20, 0, 0, 0);
+    ASSERT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
+    ASSERT_TRUE(level->PayResources(tree->GetPrice()));
+    worker->SetOrderPrice(tree->GetPrice());
+    worker->SetWorkPoints(tree->GetNodeRoute());
+    ASSERT_TRUE(level->FindPathToObject(worker, tree, 1));
+
+    int steps = 0;
+    while (worker->GetState() != WORKER_WORK && steps < 1000)
+    {
+        worker->Update();
+        ++steps;
+    }
+    ASSERT_EQ(worker->GetState(), WORKER_WORK);
+    EXPECT_EQ(tree->GetState(), 0);
+    steps = 0;
+    while (tree->GetState() != 1 && steps < 1000)
+    {
+        worker->Update();
+        ++steps;
+    }
+    EXPECT_NEAR(steps, 181, 1);
+    EXPECT_FALSE(Blocked(15, 10));
+    EXPECT_EQ(PathsChanged(tree), 1);
+    EXPECT_EQ(tree->GetAnimation(), nullptr);
+    EXPECT_EQ(Stock(), (std::vector<int32_t>{0, 0, 0, 0}));
+    ASSERT_FALSE(level->unitArrivals.empty());
+    EXPECT_EQ(level->unitArrivals.back().object, tree);
+    EXPECT_EQ(tree->GetProfit().amounts[RES_WOOD], 20);
+}
+
 TEST_F(BarrierTest, FramesFollowTheWorkAndAFinishedTagShowsTheLast)
 {
     cBarrier* bridge = MakeBarrier("bridge_wood0", {352, 336});
