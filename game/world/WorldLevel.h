@@ -6,6 +6,7 @@
 
 class cBase;
 class cGameObject;
+class cItem;
 class cMan;
 class cStation;
 
@@ -50,6 +51,12 @@ public:
     virtual int32_t ChangeBarrierCount(int32_t counter, int32_t delta) = 0;
     // A barrier caught fire: one less of the level's fire allowance.
     virtual void LowerFireAllowance() = 0;
+    // Every barrier with the name: on (-1) or cleared (1).
+    virtual void SwitchBarriers(const std::string& name, bool on) = 0;
+    // A bonus item was taken: its eBonusKind starts.
+    virtual void StartBonus(int32_t kind, cItem* item) = 0;
+    // The dynamite was picked up (bars an achievement).
+    virtual void SetDynamiteTaken() = 0;
 };
 
 // The one played level; null until it is created.

@@ -23,6 +23,7 @@
 #include "game/world/Marauder.h"
 #include "game/world/Person.h"
 #include "game/world/Station.h"
+#include "game/world/Tap.h"
 #include "game/world/Worker.h"
 #include "game/world/WorldLevel.h"
 
@@ -68,6 +69,16 @@ public:
     void SetPersonPutToWork() override { personPutToWork = true; }
     int32_t ChangeBarrierCount(int32_t counter, int32_t delta) override { return barrierCounts[counter] += delta; }
     void LowerFireAllowance() override { --fireAllowance; }
+    void SwitchBarriers(const std::string& name, bool on) override
+    {
+        std::vector<cObject*> barriers;
+        CollectObjectsOfType(barriers, OBJ_BARRIER, -1);
+        for (cObject* barrier : barriers)
+            if (barrier->GetName() == name)
+                barrier->SetState(on ? -1 : 1);
+    }
+    void StartBonus(int32_t kind, cItem* item) override { bonuses.push_back({kind, item}); }
+    void SetDynamiteTaken() override { dynamiteTaken = true; }
 
     cObject* CreateObject(int type, int id) override
     {
@@ -77,6 +88,7 @@ public:
         case OBJ_BUILD: object = new cBuild(this); break;
         case OBJ_BARRIER: object = new cBarrier(this); break;
         case OBJ_FIRE_STATION: object = new cStation(this); break;
+        case OBJ_TAP: object = new cTap(this); break;
         case OBJ_WORKER: object = new cWorker(this); break;
         case OBJ_ITEM: object = new cItem(this); break;
         case OBJ_PERSON: object = new cPerson(this); break;
@@ -138,6 +150,8 @@ public:
     bool personPutToWork = false;
     int32_t barrierCounts[3] = {0, 0, 0};
     int32_t fireAllowance = 20;
+    std::vector<std::pair<int32_t, cItem*>> bonuses;
+    bool dynamiteTaken = false;
     std::vector<PostedWidgetEvent> posted;
     std::vector<UnitArrivedEvent> unitArrivals;
 };
