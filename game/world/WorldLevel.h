@@ -5,6 +5,9 @@
 #include "game/scene/LevelWidget.h"
 
 class cBase;
+class cBoat;
+class cHelicopter;
+class cTrain;
 class cGameObject;
 class cItem;
 class cMan;
@@ -30,6 +33,13 @@ public:
     virtual cStation* GetPoliceStation() = 0;
     virtual cStation* GetFireStation() = 0;
     virtual cStation* GetHospital() = 0;
+    // The vehicles register themselves when they are constructed; null when the level has none.
+    virtual cBoat* GetBoat() = 0;
+    virtual void SetBoat(cBoat* boat) = 0;
+    virtual cHelicopter* GetHelicopter() = 0;
+    virtual void SetHelicopter(cHelicopter* helicopter) = 0;
+    virtual cTrain* GetTrain() = 0;
+    virtual void SetTrain(cTrain* train) = 0;
     // The trip state of the level's helicopter or boat, -1 when the level has none.
     virtual int32_t GetHelicopterTripState() = 0;
     virtual int32_t GetBoatTripState() = 0;
@@ -39,6 +49,8 @@ public:
     virtual void SetDynamiteBarrier(cGameObject* barrier) = 0;
     // The faster-workers bonus runs.
     virtual bool HasFasterWorkers() = 0;
+    // The timer of an eBonusKind runs.
+    virtual bool IsBonusRunning(int32_t kind) = 0;
     // The marauder base nearest to the unit by path, or null.
     virtual cGameObject* FindNearestMarauderBase(cMan* unit) = 0;
 

@@ -14,14 +14,18 @@
 #include "game/scene/FloatingTextList.h"
 #include "game/world/Barrier.h"
 #include "game/world/Base.h"
+#include "game/world/Boat.h"
+#include "game/world/BoatItem.h"
 #include "game/world/Build.h"
 #include "game/world/ComicsBase.h"
 #include "game/world/GameEvents.h"
+#include "game/world/Helicopter.h"
 #include "game/world/Item.h"
 #include "game/world/ManCloud.h"
 #include "game/world/OrderStatus.h"
 #include "game/world/Marauder.h"
 #include "game/world/Person.h"
+#include "game/world/Port.h"
 #include "game/world/Station.h"
 #include "game/world/Tap.h"
 #include "game/world/Worker.h"
@@ -63,6 +67,13 @@ public:
     cGameObject* GetDynamiteBarrier() override { return dynamite; }
     void SetDynamiteBarrier(cGameObject* barrier) override { dynamite = barrier; }
     bool HasFasterWorkers() override { return fasterWorkers; }
+    bool IsBonusRunning(int32_t kind) override { return kind >= 0 && kind < 6 && runningBonuses[kind]; }
+    cBoat* GetBoat() override { return boat; }
+    void SetBoat(cBoat* value) override { boat = value; }
+    cHelicopter* GetHelicopter() override { return helicopter; }
+    void SetHelicopter(cHelicopter* value) override { helicopter = value; }
+    cTrain* GetTrain() override { return train; }
+    void SetTrain(cTrain* value) override { train = value; }
     cGameObject* FindNearestMarauderBase(cMan*) override { return marauderBase; }
     void CountRepairedBuilding() override { ++repaired; }
     void CountOccupation() override { --occupations; }
@@ -89,6 +100,11 @@ public:
         case OBJ_BARRIER: object = new cBarrier(this); break;
         case OBJ_FIRE_STATION: object = new cStation(this); break;
         case OBJ_TAP: object = new cTap(this); break;
+        case OBJ_BOAT: object = new cBoat(this); break;
+        case OBJ_BOAT_ITEM: object = new cBoatItem(this); break;
+        case OBJ_SEAPORT: object = new cSeaport(this); break;
+        case OBJ_HELICOPTER: object = new cHelicopter(this); break;
+        case OBJ_HELIPORT: object = new cHeliport(this); break;
         case OBJ_WORKER: object = new cWorker(this); break;
         case OBJ_ITEM: object = new cItem(this); break;
         case OBJ_PERSON: object = new cPerson(this); break;
@@ -152,6 +168,10 @@ public:
     int32_t fireAllowance = 20;
     std::vector<std::pair<int32_t, cItem*>> bonuses;
     bool dynamiteTaken = false;
+    bool runningBonuses[6] = {false, false, false, false, false, false};
+    cBoat* boat = nullptr;
+    cHelicopter* helicopter = nullptr;
+    cTrain* train = nullptr;
     std::vector<PostedWidgetEvent> posted;
     std::vector<UnitArrivedEvent> unitArrivals;
 };
