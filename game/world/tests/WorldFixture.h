@@ -28,6 +28,8 @@
 #include "game/world/Port.h"
 #include "game/world/Station.h"
 #include "game/world/Tap.h"
+#include "game/world/Terminal.h"
+#include "game/world/Train.h"
 #include "game/world/Worker.h"
 #include "game/world/WorldLevel.h"
 
@@ -105,6 +107,8 @@ public:
         case OBJ_SEAPORT: object = new cSeaport(this); break;
         case OBJ_HELICOPTER: object = new cHelicopter(this); break;
         case OBJ_HELIPORT: object = new cHeliport(this); break;
+        case OBJ_TRAIN: object = new cTrain(this); break;
+        case OBJ_TERMINAL: object = new cTerminal(this); break;
         case OBJ_WORKER: object = new cWorker(this); break;
         case OBJ_ITEM: object = new cItem(this); break;
         case OBJ_PERSON: object = new cPerson(this); break;
