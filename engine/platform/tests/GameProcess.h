@@ -4,6 +4,8 @@
 // through the channel the platform stand-in listens on. The destructor kills what still runs
 // and removes the root.
 
+#include "engine/files/tests/HtmlLogText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,32 +189,7 @@ public:
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    // Log markup removed and the entities the log writes decoded ("&amp;" last).
-    static std::string PlainText(const std::string& html)
-    {
-        std::string out;
-        bool inTag = false;
-        for (char c : html)
-        {
-            if (c == '<')
-                inTag = true;
-            else if (c == '>')
-                inTag = false;
-            else if (!inTag)
-                out.push_back(c);
-        }
-        const struct
-        {
-            const char* entity;
-            const char* text;
-        } entities[] = {
-            {"&nbsp;", " "}, {"&quot;", "\""}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"},
-        };
-        for (const auto& e : entities)
-            for (size_t at = 0; (at = out.find(e.entity, at)) != std::string::npos; ++at)
-                out.replace(at, std::char_traits<char>::length(e.entity), e.text);
-        return out;
-    }
+    static std::string PlainText(const std::string& html) { return HtmlLogText(html); }
 
 private:
     std::string m_root;

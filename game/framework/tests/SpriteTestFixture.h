@@ -4,6 +4,7 @@
 
 #include "AppFixture.h"
 #include "engine/files/tests/DataTestImages.h"
+#include "engine/files/tests/HtmlLogText.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/script/Script.h"
@@ -58,25 +59,7 @@ protected:
     // The run's log so far without markup.
     std::string LogText() const
     {
-        const std::string html = ReadFile(root + "/app/_log.html");
-        std::string out;
-        bool inTag = false;
-        for (char c : html)
-        {
-            if (c == '<')
-                inTag = true;
-            else if (c == '>')
-                inTag = false;
-            else if (!inTag)
-                out += c;
-        }
-        for (const auto& entity : {std::make_pair(std::string("&#39;"), std::string("'")),
-                                   std::make_pair(std::string("&quot;"), std::string("\"")),
-                                   std::make_pair(std::string("&amp;"), std::string("&"))})
-            for (size_t at = out.find(entity.first); at != std::string::npos;
-                 at = out.find(entity.first, at + 1))
-                out.replace(at, entity.first.size(), entity.second);
-        return out;
+        return HtmlLogText(ReadFile(root + "/app/_log.html"));
     }
 
     // Runs a chunk; the number it leaves in the global "result" (NaN when there is none).

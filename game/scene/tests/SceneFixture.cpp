@@ -1,8 +1,8 @@
 #include "SceneFixture.h"
 
+#include "engine/files/tests/HtmlLogText.h"
 #include "game/scene/FloatingTextList.h"
 
-#include <utility>
 
 void cProbeScreen::MakeFloatingTexts(const std::string& font)
 {
@@ -11,23 +11,5 @@ void cProbeScreen::MakeFloatingTexts(const std::string& font)
 
 bool SceneTest::LogHas(const std::string& text) const
 {
-    const std::string html = ReadFile(root + "/app/_log.html");
-    std::string plain;
-    bool inTag = false;
-    for (char c : html)
-    {
-        if (c == '<')
-            inTag = true;
-        else if (c == '>')
-            inTag = false;
-        else if (!inTag)
-            plain += c;
-    }
-    for (const auto& entity : {std::make_pair(std::string("&#39;"), std::string("'")),
-                               std::make_pair(std::string("&quot;"), std::string("\"")),
-                               std::make_pair(std::string("&amp;"), std::string("&"))})
-        for (size_t at = plain.find(entity.first); at != std::string::npos;
-             at = plain.find(entity.first, at + 1))
-            plain.replace(at, entity.first.size(), entity.second);
-    return plain.find(text) != std::string::npos;
+    return HtmlLogText(ReadFile(root + "/app/_log.html")).find(text) != std::string::npos;
 }
