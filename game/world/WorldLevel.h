@@ -67,6 +67,9 @@ public:
     virtual void StartBonus(int32_t kind, cItem* item) = 0;
     // The dynamite was picked up (bars an achievement).
     virtual void SetDynamiteTaken() = 0;
+    // The chipmunks and rabbits not yet caught: each adds the change and answers the count.
+    virtual int32_t AddFreeChips(int32_t change) = 0;
+    virtual int32_t AddFreeRabbits(int32_t change) = 0;
 };
 
 // The one played level; null until it is created.

@@ -6,24 +6,30 @@
 #include "engine/files/Image.h"
 #include "engine/gui/Console.h"
 #include "engine/gui/LocaleTable.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/SpriteInfo.h"
 #include "game/framework/tests/AppFixture.h"
 #include "game/scene/FloatingTextList.h"
+#include "game/world/AnimalEx.h"
 #include "game/world/Barrier.h"
 #include "game/world/Base.h"
 #include "game/world/Boat.h"
 #include "game/world/BoatItem.h"
 #include "game/world/Build.h"
 #include "game/world/ComicsBase.h"
+#include "game/world/Cop.h"
+#include "game/world/Firefighter.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Helicopter.h"
 #include "game/world/Item.h"
 #include "game/world/ManCloud.h"
-#include "game/world/OrderStatus.h"
 #include "game/world/Marauder.h"
+#include "game/world/MarauderBase.h"
+#include "game/world/Medic.h"
+#include "game/world/OrderStatus.h"
 #include "game/world/Person.h"
 #include "game/world/Port.h"
 #include "game/world/Station.h"
@@ -92,6 +98,8 @@ public:
     }
     void StartBonus(int32_t kind, cItem* item) override { bonuses.push_back({kind, item}); }
     void SetDynamiteTaken() override { dynamiteTaken = true; }
+    int32_t AddFreeChips(int32_t change) override { return freeChips += change; }
+    int32_t AddFreeRabbits(int32_t change) override { return freeRabbits += change; }
 
     cObject* CreateObject(int type, int id) override
     {
@@ -100,7 +108,6 @@ public:
         {
         case OBJ_BUILD: object = new cBuild(this); break;
         case OBJ_BARRIER: object = new cBarrier(this); break;
-        case OBJ_FIRE_STATION: object = new cStation(this); break;
         case OBJ_TAP: object = new cTap(this); break;
         case OBJ_BOAT: object = new cBoat(this); break;
         case OBJ_BOAT_ITEM: object = new cBoatItem(this); break;
@@ -116,6 +123,15 @@ public:
         case OBJ_MARAUDER: object = new cMarauder(this); break;
         case OBJ_MAN_CLOUD: object = new cManCloud(this); break;
         case OBJ_COMICS_BASE: object = new cComicsBase(this); break;
+        case OBJ_MARAUDER_BASE: object = new cMarauderBase(this); break;
+        case OBJ_POLICE_STATION: object = police = new cPoliceStation(this); break;
+        case OBJ_FIRE_STATION: object = fire = new cFireStation(this); break;
+        case OBJ_HOSPITAL: object = hospital = new cHospital(this); break;
+        case OBJ_COP: object = new cCop(this); break;
+        case OBJ_FIREFIGHTER: object = new cFirefighter(this); break;
+        case OBJ_MEDIC: object = new cMedic(this); break;
+        case OBJ_ANIMAL: object = new cAnimal(this); break;
+        case OBJ_ANIMAL_EX: object = new cAnimalEx(this); break;
         default: return cWorldLevel::CreateObject(type, id);
         }
         AddObject(object, id);
@@ -176,6 +192,8 @@ public:
     cBoat* boat = nullptr;
     cHelicopter* helicopter = nullptr;
     cTrain* train = nullptr;
+    int32_t freeChips = 0;
+    int32_t freeRabbits = 0;
     std::vector<PostedWidgetEvent> posted;
     std::vector<UnitArrivedEvent> unitArrivals;
 };
