@@ -364,6 +364,60 @@ TEST_F(BarrierTest, DynamiteBurnsItsFuseFlashesAndClearsTheRock)
     EXPECT_EQ(rock->GetAnimation(), nullptr);
 }
 
+TEST_F(BarrierTest, AWorkerFetchesTheDynamiteAndBlowsUpTheRock)
+{
+    for (const char* base : {"run", "bag", "gather"})
+        for (int i = 0; i < 8; ++i)
+            AddSprite(std::string("worker_") + base + std::to_string(i), 16, 24, 4);
+    AddSprite("base0", 160, 96);
+    Create<cBase>(OBJ_BASE, "base", {100, 100});
+    cBarrier* rock = MakeBarrier("stone_dynamite", {656, 336});
+    cItem* dynamite = Create<cItem>(OBJ_ITEM, "dynamite", {400, 200});
+    cWorker* worker = Create<cWorker>(OBJ_WORKER, "", {200, 200});
+    ASSERT_EQ(dynamite->CheckOrder(), ORDER_ALLOWED);
+    ASSERT_TRUE(level->FindPathToObject(worker, dynamite, 1));
+    auto stepUntilArrivedAt = [&](cObject* target) {
+        for (int i = 0; i < 2000; ++i)
+        {
+            worker->Update();
+            if (!level->unitArrivals.empty() && level->unitArrivals.back().object == target)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(stepUntilArrivedAt(dynamite));
+    EXPECT_FALSE(dynamite->IsVisible());
+    EXPECT_TRUE(level->dynamiteTaken);
+
+    // The level sends the worker on to the rock with the dynamite.
+    worker->SetWorkPoints(rock->GetNodeRoute());
+    ASSERT_TRUE(level->FindPathToObject(worker, rock, 1));
+    ASSERT_TRUE(stepUntilArrivedAt(rock));
+    EXPECT_TRUE(rock->IsShowingDynamite());
+    for (int i = 0; i < 151; ++i)
+        rock->Update();
+    EXPECT_EQ(rock->GetState(), 1);
+    EXPECT_FALSE(Blocked(20, 10));
+    EXPECT_EQ(PathsChanged(rock), 1);
+}
+
+TEST_F(BarrierTest, ABridgeFallsApartFrameByFrame)
+{
+    cBarrier* bridge = MakeBarrier("bridge_wood0", {352, 336});
+    cBarrier* tree = MakeBarrier("tree00", {500, 500});
+    tree->StartBridge();
+    EXPECT_FALSE(tree->IsCollapsing());
+    bridge->StartBridge();
+    EXPECT_TRUE(bridge->IsCollapsing());
+    EXPECT_EQ(bridge->GetFrame(), 7);
+    for (int i = 0; i < 61; ++i)
+        bridge->Update();
+    EXPECT_EQ(bridge->GetFrame(), 6);  // one frame per 2 s
+    for (int i = 0; i < 61 * 7; ++i)
+        bridge->Update();
+    EXPECT_EQ(bridge->GetFrame(), 0);
+}
+
 TEST_F(BarrierTest, HintsFollowTheBarriersCondition)
 {
     (*gLocaleTable)["tree00"] = "Tree";
