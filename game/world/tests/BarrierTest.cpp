@@ -212,6 +212,44 @@ TEST_F(BarrierTest, FireReachesATreeAndIsPutOutStanding)
     EXPECT_EQ(tree->CheckOrder(), ORDER_ALLOWED);  // a worker may still cut it
 }
 
+TEST_F(BarrierTest, AFirefighterPutsOutABurningTreeEndToEnd)
+{
+    for (int i = 0; i < 8; ++i)
+    {
+        AddSprite("firefighter_run" + std::to_string(i), 16, 24, 4);
+        AddSprite("firefighter_work" + std::to_string(i), 16, 24, 4);
+    }
+    for (const char* name : {"firefighter_idle0", "firefighter_idle0a", "firefighter_shadow"})
+        AddSprite(name, 16, 24, 4);
+    AddSprite("firestation", 96, 96, 4);
+    AddSprite("firestation_br", 96, 96, 4);
+    AddSprite("icon_firefighter", 32, 16);
+    AddSprite("base0", 160, 96);
+    Create<cBase>(OBJ_BASE, "base", {900, 100});
+    cStation* station = MakeFireStation();
+    cFirefighter* firefighter = Create<cFirefighter>(OBJ_FIREFIGHTER, "firefighter", {150, 600});
+    firefighter->SetState(UNIT_IN_STATION);
+    station->SetUnitFlag();
+
+    cBarrier* tree = MakeBarrier("tree00", {496, 336});
+    tree->StartFire();
+    SetStock(0, 0, 100, 0);
+    ASSERT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
+    ASSERT_TRUE(level->FindPathToObject(firefighter, tree, 0));
+    int steps = 0;
+    while (tree->IsBurning() && steps < 3000)
+    {
+        firefighter->Update();
+        tree->Update();
+        ++steps;
+    }
+    EXPECT_FALSE(tree->IsBurning());
+    EXPECT_EQ(tree->GetState(), -1);
+    EXPECT_TRUE(Blocked(15, 10));
+    EXPECT_FALSE(Emitting(tree->GetEffect(0)));
+    EXPECT_EQ(firefighter->GetTarget(), station);
+}
+
 TEST_F(BarrierTest, AFinishedBridgeBurnsBlocksAndIsPutOutOrBurnsDown)
 {
     MakeFireStation();
