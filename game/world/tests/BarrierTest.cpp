@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "game/framework/ParticleEmitter.h"
+#include "game/framework/Player.h"
 #include "game/scene/SpriteEffectList.h"
 
 namespace
@@ -142,6 +143,37 @@ TEST_F(BarrierTest, AWorkerCutsATreeEndToEnd)
     ASSERT_FALSE(level->unitArrivals.empty());
     EXPECT_EQ(level->unitArrivals.back().object, tree);
     EXPECT_EQ(tree->GetProfit().amounts[RES_WOOD], 20);
+}
+
+TEST_F(BarrierTest, ClearingTheLastOfAKindCompletesItsAchievementOnItsLevel)
+{
+    app->Init();
+    const struct
+    {
+        const char* kind;
+        const char* level;
+        const char* achievement;
+    } cases[] = {{"tree00", "010", "achieve_wood_barrier"},
+                 {"stone_big00", "002", "achieve_stone_barrier"},
+                 {"bridge_auto0", "036", "achieve_bridge_auto"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        const unsigned achievement = app->FindAchievement(c.achievement);
+        ASSERT_LT(achievement, app->GetAchievementCount());
+        for (const char* name : {"001", c.level})
+        {
+            level->UseLevelName(name);
+            cBarrier* first = MakeBarrier(c.kind, {352, 336});
+            cBarrier* last = MakeBarrier(c.kind, {600, 336});
+            first->SetState(0);
+            WorkUntilDone(first);
+            EXPECT_LT(app->GetPlayer()->achievementProgress[achievement], 1.0f);
+            last->SetState(0);
+            WorkUntilDone(last);
+            EXPECT_EQ(app->GetPlayer()->achievementProgress[achievement] >= 1.0f, std::string(name) == c.level);
+        }
+    }
 }
 
 TEST_F(BarrierTest, FramesFollowTheWorkAndAFinishedTagShowsTheLast)
