@@ -483,7 +483,7 @@ void cBarrier::Render()
     for (cParticleEffect& effect : m_effects)
         effect.Draw(view);
     if (m_explosions)
-        m_explosions->Draw(owner->GetBatch());
+        m_explosions->DrawEffects(owner->GetBatch());
 }
 
 void cBarrier::RenderOverlay()

@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "game/framework/Player.h"
 #include "game/scene/Node.h"
 
 #include <cmath>
@@ -122,6 +123,27 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
     EXPECT_EQ(boat->GetTarget(), nullptr);
     EXPECT_EQ(boat->GetCargo(), nullptr);
     EXPECT_EQ(other->CheckOrder(), ORDER_ALLOWED);
+}
+
+TEST_F(BoatTest, MooringWithNoRaftLeftCompletesTheBoatAchievementOn006)
+{
+    app->Init();
+    level->UseLevelName("006");
+    const unsigned achievement = app->FindAchievement("achieve_boat");
+    ASSERT_LT(achievement, app->GetAchievementCount());
+    cBoatItem* first = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});
+    cBoatItem* last = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {700, 500});
+    boat->SetTripState(BOAT_MOORED);
+    for (cBoatItem* raft : {first, last})
+    {
+        EXPECT_LT(app->GetPlayer()->achievementProgress[achievement], 1.0f);
+        SetStock(0, 0, 0, 80);
+        Order(raft);
+        ASSERT_GT(StepUntil(BOAT_LOADING), 0);
+        ASSERT_GT(LoadAndSendHome(raft), 0);
+        ASSERT_GT(StepUntil(BOAT_MOORED), 0);
+    }
+    EXPECT_EQ(app->GetPlayer()->achievementProgress[achievement], 1.0f);
 }
 
 TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)
