@@ -488,6 +488,27 @@ TEST_F(BarrierTest, ABridgeFallsApartFrameByFrame)
     EXPECT_EQ(bridge->GetFrame(), 0);
 }
 
+TEST_F(BarrierTest, DrawsItsSpriteDynamiteAndBurnCountdown)
+{
+    // The level takes its progress bar when it is named.
+    AddSprite("progress", 40, 8, 2);
+    level->SetLevelName("001");
+    cBatch* batch = level->GetBatch();
+    ASSERT_NE(batch, nullptr);
+    cBarrier* fog = MakeBarrier("green_fog", {512, 512});
+    EXPECT_EQ(VerticesOf(batch, [&] { fog->Render(); }), 0);
+    cBarrier* rock = MakeBarrier("stone_dynamite");
+    EXPECT_EQ(VerticesOf(batch, [&] { rock->Render(); }), 6);
+    rock->OnMessage(OBJMSG_WORK_DONE, 0);
+    EXPECT_EQ(VerticesOf(batch, [&] { rock->Render(); }), 12);  // and the stick
+    cBarrier* bridge = MakeBarrier("bridge_auto0", {600, 336}, "0");
+    bridge->SetState(1);
+    EXPECT_EQ(VerticesOf(batch, [&] { bridge->RenderOverlay(); }), 0);
+    bridge->StartFire();
+    bridge->Update();
+    EXPECT_GT(VerticesOf(batch, [&] { bridge->RenderOverlay(); }), 0);
+}
+
 TEST_F(BarrierTest, HintsFollowTheBarriersCondition)
 {
     (*gLocaleTable)["tree00"] = "Tree";

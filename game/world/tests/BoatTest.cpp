@@ -146,6 +146,27 @@ TEST_F(BoatTest, MooringWithNoRaftLeftCompletesTheBoatAchievementOn006)
     EXPECT_EQ(app->GetPlayer()->achievementProgress[achievement], 1.0f);
 }
 
+TEST_F(BoatTest, DrawsOnlyInServiceAndShowsTheLoading)
+{
+    // The level takes its progress bar when it is named.
+    AddSprite("progress", 40, 8, 2);
+    level->SetLevelName("001");
+    cBatch* batch = level->GetBatch();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(VerticesOf(batch, [&] { boat->Render(); }), 0);
+    EXPECT_GT(VerticesOf(batch, [&] { boat->RenderEditorInfo(); }), 0);
+    cBoatItem* raft = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});
+    boat->SetTripState(BOAT_MOORED);
+    EXPECT_EQ(VerticesOf(batch, [&] { boat->Render(); }), 6);
+    EXPECT_EQ(VerticesOf(batch, [&] { boat->RenderOverlay(); }), 0);
+    SetStock(0, 0, 0, 80);
+    Order(raft);
+    ASSERT_GT(StepUntil(BOAT_LOADING), 0);
+    boat->Update();
+    EXPECT_GT(VerticesOf(batch, [&] { boat->RenderOverlay(); }), 0);
+    EXPECT_EQ(VerticesOf(batch, [&] { raft->Render(); }), 6);
+}
+
 TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)
 {
     cPerson* person = Create<cPerson>(OBJ_PERSON, "boat", {700, 500});

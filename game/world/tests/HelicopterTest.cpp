@@ -150,6 +150,24 @@ TEST_F(HelicopterTest, RescuesAPersonEndToEnd)
     EXPECT_EQ(second->CheckOrder(), ORDER_ALLOWED);
 }
 
+TEST_F(HelicopterTest, DrawsShadowBodyAndRotorAndTheBoarding)
+{
+    // The level takes its progress bar when it is named.
+    AddSprite("progress", 40, 8, 2);
+    level->SetLevelName("001");
+    cBatch* batch = level->GetBatch();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(VerticesOf(batch, [&] { helicopter->Render(); }), 0);
+    Park();
+    EXPECT_EQ(VerticesOf(batch, [&] { helicopter->Render(); }), 18);
+    cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {300, 300});
+    helicopter->SetTarget(person);
+    ASSERT_GT(StepUntil(HELI_HOVER), 0);
+    helicopter->Update();
+    helicopter->Update();
+    EXPECT_GT(VerticesOf(batch, [&] { helicopter->RenderOverlay(); }), 0);
+}
+
 TEST_F(HelicopterTest, AShortFlightArrivesStillAccelerating)
 {
     Park();

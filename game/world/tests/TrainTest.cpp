@@ -132,6 +132,18 @@ TEST_F(TrainTest, ACargoOfGasShowsTheLocomotiveAndTheGasWagon)
     EXPECT_EQ(gas.y, 35.0f);
     EXPECT_EQ(train->WagonOffset(3).x, -85.0f - 73.0f);
     EXPECT_EQ(train->WagonOffset(-1).x, 0.0f);
+
+    // Two quads: the gas wagon first, the locomotive over it.
+    train->SetPosition({400.0f, 400.0f});
+    cBatch* batch = level->GetBatch();
+    ASSERT_NE(batch, nullptr);
+    batch->Clear();
+    train->Render();
+    ASSERT_EQ(batch->GetRunCount(), 1);
+    ASSERT_EQ(batch->GetRun(0).count, 12);
+    const cBatchVertex* v = batch->GetVertices() + batch->GetRun(0).first;
+    EXPECT_EQ(v[0].x - v[6].x, -85.0f);
+    EXPECT_EQ(v[0].y - v[6].y, 35.0f);
 }
 
 TEST_F(TrainTest, StopsAtAnIntactTerminalUnloadsAndLeaves)

@@ -8,6 +8,7 @@
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Game.h"
+#include "engine/render/Batch.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/SpriteInfo.h"
@@ -298,6 +299,17 @@ protected:
         return count;
     }
 
+    // Vertices pushed by the drawing call.
+    template <typename Draw>
+    static int32_t VerticesOf(cBatch* batch, Draw draw)
+    {
+        batch->Clear();
+        draw();
+        int32_t count = 0;
+        for (int32_t i = 0; i < batch->GetRunCount(); ++i)
+            count += batch->GetRun(i).count;
+        return count;
+    }
     static void Steps(cObject* object, int count)
     {
         for (int i = 0; i < count; ++i)
