@@ -54,6 +54,9 @@ bool WriteFileAtomic(const cFilePath& path, const void* data, size_t size)
         if (!S_ISREG(existing.st_mode))
             return Fail(target, "", EINVAL);
         mode = existing.st_mode & 0777;
+        // The rename would replace a read-only file too, even for the superuser.
+        if ((mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)
+            return Fail(target, "", EACCES);
     }
 
     std::string temporary = target + ".tmpXXXXXX";

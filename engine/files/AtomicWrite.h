@@ -8,6 +8,6 @@
 #include <string>
 
 // False (with a warning under "File") on any failure; the old target is then left untouched.
-// Paths inside ZIP archives cannot be written.
+// Paths inside ZIP archives and read-only files cannot be written.
 bool WriteFileAtomic(const cFilePath& path, const void* data, size_t size);
 bool WriteFileAtomic(const cFilePath& path, const std::string& data);

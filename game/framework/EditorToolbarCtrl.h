@@ -4,19 +4,12 @@
 
 #include "engine/gui/ImageCtrl.h"
 #include "engine/gui/ListCtrl.h"
+#include "game/framework/LevelScreen.h"
 #include "game/framework/SpriteInfo.h"
 
 #include <string>
 
 class cEditorToolbarCtrl;
-
-// The screens that take the palette's commands (the level-based screens) implement this.
-class cEditorCommandTarget
-{
-public:
-    virtual ~cEditorCommandTarget() = default;
-    virtual void SendEditorCommand(int tool, const std::string& command, int value) = 0;
-};
 
 class cEditorToolbarItemCtrl : public vgk::cImageCtrl
 {

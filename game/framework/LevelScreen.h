@@ -89,6 +89,15 @@ public:
     virtual void SetLevelName(const std::string& name) = 0;
 };
 
+// The screens that take the editor palette's commands (the level-based screens).
+class cEditorCommandTarget
+{
+public:
+    virtual ~cEditorCommandTarget() = default;
+    // The screen's answer to the command.
+    virtual int SendEditorCommand(int tool, const std::string& command, int value) = 0;
+};
+
 // The current screen when it offers T; null otherwise.
 template <typename T>
 T* CurrentScreenAs()

@@ -6,6 +6,7 @@
 
 #include "engine/base/MathTypes.h"
 #include "engine/platform/Widget.h"
+#include "game/framework/LevelScreen.h"
 #include "game/scene/HintPopup.h"
 #include "game/scene/WidgetTypes.h"
 
@@ -49,7 +50,7 @@ struct cEdgeMargins
     float bottom = 10.0f;
 };
 
-class cBaseWidget : public vgk::cWidget
+class cBaseWidget : public vgk::cWidget, public cEditorScreen, public cEditorCommandTarget
 {
 public:
     static constexpr int kLayerCount = 10;
@@ -66,7 +67,7 @@ public:
     int OnEvent(int event, intptr_t data) override;
     // The handler of the current mode may veto with a non-zero reply, which is returned.
     virtual int SetMode(int mode);
-    virtual void SetLevelName(const std::string& name);
+    void SetLevelName(const std::string& name) override;
     virtual void LoadLevel(cByteBuffer& buffer, int version);
     virtual void SaveLevel(cByteBuffer& buffer, int version);
     virtual void StartLevel();
@@ -126,7 +127,7 @@ public:
     virtual void StepEditor();
     virtual int OnEditorEvent(int event, intptr_t data);
     virtual bool IsEditing() { return m_mode == MODE_EDITOR; }
-    virtual int SendEditorCommand(int tool, const std::string& command, int value);
+    int SendEditorCommand(int tool, const std::string& command, int value) override;
     virtual void ClearPalette();
     virtual void AddPaletteItem(const std::string& image, int tool, const std::string& command,
                                 int frame);
@@ -143,12 +144,27 @@ public:
     virtual int OnEditorMouseMove(intptr_t packedPosition);
     virtual int OnEditorCommand(int tool, const std::string& command, int value);
 
+    // What the editor's dialogs change; a layer outside 0 to 9 is neither frozen nor hidden,
+    // and an index outside the selection reads empty fields and changes nothing.
+    bool IsLayerFrozen(int layer) const override;
+    void SetLayerFrozen(int layer, bool frozen) override;
+    bool IsLayerHidden(int layer) const override;
+    void SetLayerHidden(int layer, bool hidden) override;
+    int GetSelectionCount() const override { return static_cast<int>(m_selection.size()); }
+    cObjectFields GetSelectedFields(int index) const override;
+    void SetSelectedFields(int index, const cObjectFields& fields) override;
+    std::string GetLevelName() const override { return m_levelName; }
+
     int GetMode() const { return m_mode; }
-    const std::string& GetLevelName() const { return m_levelName; }
     int32_t GetIdCounter() const { return m_idCounter; }
     const std::vector<cObject*>& GetLayer(int layer) const;
     const std::vector<cObject*>& GetRemovalQueue() const { return m_removalQueue; }
     cObject* GetHovered() const { return m_hovered; }
+    const std::vector<cObject*>& GetSelection() const { return m_selection; }
+    int32_t GetTool() const { return m_tool; }
+    const std::string& GetToolTypeName() const { return m_toolTypeName; }
+    int32_t GetEditorFlags() const { return m_editorFlags; }
+    const rect& GetRubberBand() const { return m_rubberBand; }
     int32_t GetHoveredPart() const { return m_hoveredPart; }
     const mat4& GetViewMatrix() const { return m_view; }
     const vec2& GetScroll() const { return m_scroll; }
@@ -170,6 +186,10 @@ protected:
     // Frame and lines of a popup in its screen box, the lines on whole pixels when asked.
     void DrawHintBox(const cHintPopup& popup, const rect& box, bool snapLines);
     bool IsLayerIndex(int layer) const { return layer >= 0 && layer < kLayerCount; }
+    // The cursor in the virtual 1024 x 768 screen.
+    vec2 GetCursorScreenPos();
+    // Neither frozen nor hidden: the editor may pick its objects.
+    bool IsLayerPickable(int layer) const;
 
     int32_t m_mode = MODE_NONE;
     std::string m_levelName;
@@ -223,6 +243,11 @@ private:
     void FadeHints();
     void StepCutsceneBars();
     void UpdateHover(cObject* candidate, int32_t part);
+    // The editor's frame-rate and particle lines in screen space.
+    void DrawEditorInfoLines(cBatch* batch);
+    void CopySelection();
+    void PasteClipboard();
+    void AttachSelectedNodes();
     std::vector<cObject*>* LayerOf(cObject* object);
 
     HintHandle m_lastHintHandle = 0;

@@ -70,10 +70,7 @@ void cBaseWidget::TickCamera(float dt)
 
 void cBaseWidget::EdgeScroll()
 {
-    int x = 0;
-    int y = 0;
-    GetCursorClientPos(x, y);
-    const vec2 p = ClientToScreen(vec2{static_cast<float>(x), static_cast<float>(y)});
+    const vec2 p = GetCursorScreenPos();
     if (p.x < m_edgeMargins.left)
         m_scrollVelocity.x = -1000.0f;
     if (p.x > 1024.0f - m_edgeMargins.right)
@@ -121,12 +118,17 @@ rect cBaseWidget::WorldToScreenRect(const rect& area)
     return rect{corner.x, corner.y, area.w, area.h};
 }
 
-vec2 cBaseWidget::GetCursorWorldPos()
+vec2 cBaseWidget::GetCursorScreenPos()
 {
     int x = 0;
     int y = 0;
     GetCursorClientPos(x, y);
-    return ScreenToWorld(ClientToScreen(vec2{static_cast<float>(x), static_cast<float>(y)}));
+    return ClientToScreen(vec2{static_cast<float>(x), static_cast<float>(y)});
+}
+
+vec2 cBaseWidget::GetCursorWorldPos()
+{
+    return ScreenToWorld(GetCursorScreenPos());
 }
 
 void cBaseWidget::SetWorldSize(float w, float h)

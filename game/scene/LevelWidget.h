@@ -62,10 +62,14 @@ public:
     int OnGameEvent(int event, intptr_t data) override;
     int OnModeEntered() override;
     int OnModeLeaving() override;
+    void DrawEditor(cBatch* batch) override;
     bool IsEditing() override;
+    // Tab and R also store the scene into its level buffer and load it again from there.
     int OnEditorKeyDown(int key) override;
     int OnEditorMouseDown(int button) override;
     int OnEditorMouseMove(intptr_t packedPosition) override;
+    // The level palette's pages and the level's actions.
+    int OnEditorCommand(int tool, const std::string& command, int value) override;
 
     // Added after the last operation of cBaseWidget, in this order.
     virtual vec2 GetCellSize() const;
@@ -131,6 +135,10 @@ public:
     virtual int32_t GetQueuedOrderCount(cGameObject* target);
     // The goal list belongs to the played level; clearing the level empties it through this.
     virtual void ClearGoals();
+    // The scene into the level buffer of the profile's current level, and back from it (then
+    // started); both warn and change nothing when that level does not exist.
+    virtual void StoreLevel();
+    virtual bool ReloadLevel();
 
     const cResources& GetStock() const { return m_stock; }
     cResources& GetStock() { return m_stock; }
@@ -170,6 +178,15 @@ protected:
     std::unique_ptr<cSpriteEffectList> m_spriteEffects;
 
 private:
+    // The area tool's keys; every other key is consumed while the tool is active.
+    int EditCellKinds(int key);
+    // Fills the palette with the page; false for a name that is not a page.
+    bool FillLevelPalette(const std::string& page);
+    // The editor's level actions; false for a name that is not one.
+    bool RunLevelAction(const std::string& action);
+    // The profile's current level when its buffer exists, else -1 with a warning.
+    int CurrentLevelIndex(const char* what) const;
+
     // A talk whose window lacks its controls cannot be shown: it is over, and the level goes on
     // under its HUD instead of waiting without a window.
     void SkipTalk();

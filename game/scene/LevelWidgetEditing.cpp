@@ -153,10 +153,8 @@ void cLevelWidget::FillCells(const GridCell& start, int32_t kind)
         sweep(column, start.row + 1, 1);
 }
 
-int cLevelWidget::OnEditorKeyDown(int key)
+int cLevelWidget::EditCellKinds(int key)
 {
-    if (m_tool != kAreaTool)
-        return cBaseWidget::OnEditorKeyDown(key);
     int32_t kind = CELL_OPEN;
     if (!KindOfKey(key, kind))
         return 0;

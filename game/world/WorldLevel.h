@@ -24,6 +24,9 @@ enum eBarrierCounter
 class cWorldLevel : public cLevelWidget
 {
 public:
+    // A pickup placed in the editor over a building becomes that building's item.
+    int OnEditorMouseDown(int button) override;
+
     // Registered objects: the home base registers itself in its Init; the stations are
     // registered by the object factory. Null when the level has none.
     virtual cBase* GetBase() = 0;

@@ -161,4 +161,9 @@ TEST_F(BinaryFileTest, OnlyRegularFilesAreReplaced)
     ASSERT_EQ(stat(Path("new.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(ReadFile(Path("new.txt")), "more");
+
+    // A read-only file is left alone, whoever runs the program.
+    ASSERT_EQ(chmod(Path("new.txt").c_str(), 0444), 0);
+    EXPECT_FALSE(WriteFileAtomic(cFilePath(Path("new.txt")), "lost"));
+    EXPECT_EQ(ReadFile(Path("new.txt")), "more");
 }

@@ -16,13 +16,14 @@
 
 namespace
 {
-class cEditorScreen : public vgk::cWidget, public cEditorCommandTarget
+class cCommandScreen : public vgk::cWidget, public cEditorCommandTarget
 {
 public:
-    cEditorScreen() : vgk::cWidget("editor_screen") {}
-    void SendEditorCommand(int tool, const std::string& command, int value) override
+    cCommandScreen() : vgk::cWidget("editor_screen") {}
+    int SendEditorCommand(int tool, const std::string& command, int value) override
     {
         commands.emplace_back(tool, command, value);
+        return 0;
     }
     std::vector<std::tuple<int, std::string, int>> commands;
 };
@@ -99,7 +100,7 @@ TEST_F(GameCtrlTest, ToolbarPlacesOneRowOfSquareCellsAndSendsPresses)
     auto* whole = dynamic_cast<cEditorToolbarItemCtrl*>(toolbar->GetItem(12));
     EXPECT_EQ(whole->GetUVRect().w, 1.0f);
 
-    auto* screen = new cEditorScreen();
+    auto* screen = new cCommandScreen();
     game->SetFocus("editor_screen");
     toolbar->OnMessage(GUI_MOUSEMOVE, 0, PackGuiPos(125, 20));
     EXPECT_EQ(toolbar->GetHoveredIndex(), 3);

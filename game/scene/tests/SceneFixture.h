@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // An object that reports what reaches it and is hit where the test says.
@@ -46,12 +47,14 @@ public:
         ++inits;
         cObject::Init(typeName);
     }
+    void RenderEditor() override { ++editorRenders; }
 
     rect area;
     int32_t part = 1;
     bool vetoState = false;
     bool refuseLoad = false;
     int inits = 0;
+    int editorRenders = 0;
     std::vector<int32_t> messages;
 
 private:
@@ -91,6 +94,7 @@ public:
     }
 
     cHintStyle& HintStyle() { return m_hintStyle; }
+    void SetSelection(std::vector<cObject*> selection) { m_selection = std::move(selection); }
     void SetScrollVelocity(const vec2& v) { m_scrollVelocity = v; }
     const vec2& ScrollVelocity() const { return m_scrollVelocity; }
     void SetTargetZoom(float zoom) { m_targetZoom = zoom; }
