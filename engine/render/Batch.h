@@ -4,6 +4,7 @@
 
 #include "engine/base/MathTypes.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -67,6 +68,14 @@ public:
         if (v)
             WriteQuad(v, screen.x, screen.y, screen.x + screen.w, screen.y + screen.h, uv.x, uv.y,
                       uv.x + uv.w, uv.y + uv.h, color);
+    }
+    // The rectangle's x, y, w and h floored to whole units, so unscaled sprites stay sharp.
+    void PushQuadSnapped(vgk::cTexture* texture, const rect& uv, const rect& screen, uint32_t color)
+    {
+        PushQuad(texture, uv,
+                 rect{std::floor(screen.x), std::floor(screen.y), std::floor(screen.w),
+                      std::floor(screen.h)},
+                 color);
     }
     // A 9-slice frame: the corners keep their size, edges stretch along one axis, the
     // centre (optional) along both.

@@ -325,6 +325,24 @@ int cMiddle::GetLevelCount()
 
 void cMiddle::ChangeScreen(const std::string&, const std::string&) {}
 
+bool cMiddle::DeferScreenChange(const std::string& to, const std::string& from)
+{
+    if (m_screenChangeHold == 0)
+        return false;
+    m_screenChangeHeld = true;
+    m_heldScreenTo = to;
+    m_heldScreenFrom = from;
+    return true;
+}
+
+void cMiddle::ReleaseScreenChanges()
+{
+    if (m_screenChangeHold == 0 || --m_screenChangeHold > 0 || !m_screenChangeHeld)
+        return;
+    m_screenChangeHeld = false;
+    ChangeScreen(m_heldScreenTo, m_heldScreenFrom);
+}
+
 vgk::cWidget* cMiddle::GetCurrentWidget()
 {
     return g_game ? g_game->GetCurrentWidget() : nullptr;

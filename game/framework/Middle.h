@@ -126,6 +126,10 @@ public:
     void ReadProfileIndex();
     // The settings file's text from the current display form, volumes and locale.
     std::string FormatSettings() const;
+    // While held (a screen is stepping), a screen change waits for the release: the screen
+    // left would clear the scene its step is still walking. The last request wins.
+    void HoldScreenChanges() { ++m_screenChangeHold; }
+    void ReleaseScreenChanges();
 
     std::map<std::string, std::string>& GetProfiles() { return m_profiles; }
     cPlayerBase* GetActivePlayer() const { return m_player; }
@@ -150,6 +154,8 @@ public:
 
 protected:
     void CreateLevelBuffers();
+    // True when the change was kept for the release of the hold.
+    bool DeferScreenChange(const std::string& to, const std::string& from);
 
     uint32_t m_seed = 0;
     cPlayerBase* m_player = nullptr;
@@ -166,6 +172,10 @@ protected:
     cByteBuffer* m_achieveBuffer = nullptr;
     cByteBuffer* m_menuBuffer = nullptr;
     cByteBuffer* m_comicsBuffer = nullptr;
+    int m_screenChangeHold = 0;
+    bool m_screenChangeHeld = false;
+    std::string m_heldScreenTo;
+    std::string m_heldScreenFrom;
 };
 
 extern cMiddle* g_middle;

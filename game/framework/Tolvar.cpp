@@ -252,7 +252,8 @@ void cTolvar::ChangeScreen(const std::string& to, const std::string& from)
     for (const char* name : kGameScreens)
         if (to == name)
         {
-            g_game->SetFocus(to);
+            if (!DeferScreenChange(to, from))
+                g_game->SetFocus(to);
             return;
         }
 }

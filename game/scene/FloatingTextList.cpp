@@ -1,0 +1,54 @@
+#include "game/scene/FloatingTextList.h"
+
+#include "engine/render/Batch.h"
+#include "engine/render/FontRegistry.h"
+#include "engine/render/TextLayout.h"
+
+cFloatingTextList::cFloatingTextList(cBatch* batch, const std::string& fontName) : m_batch(batch)
+{
+    const auto found = g_fontRegistry.find(fontName);
+    if (found != g_fontRegistry.end())
+        m_font = found->second.get();
+}
+
+void cFloatingTextList::Add(const std::string& text, const vec2& point)
+{
+    const rect size = MeasureText(m_font, text, false);
+    FloatingText entry;
+    entry.life = 2.0f;
+    entry.text = text;
+    entry.position = vec2{point.x - size.w / 2.0f, point.y - size.h / 2.0f};
+    m_texts.push_back(entry);
+}
+
+void cFloatingTextList::Update(float dt)
+{
+    for (auto it = m_texts.begin(); it != m_texts.end();)
+    {
+        it->life -= dt;
+        if (it->life <= 0.0f)
+        {
+            it = m_texts.erase(it);
+            continue;
+        }
+        it->position.y += 12.0f * dt;
+        if (it->life < 1.0f)
+            it->color = (static_cast<uint32_t>(it->life * 255.0f) << 24) | 0xFFFFFFu;
+        ++it;
+    }
+}
+
+void cFloatingTextList::Draw(const mat4& view)
+{
+    if (!m_batch)
+        return;
+    m_batch->Clear();
+    for (const FloatingText& entry : m_texts)
+    {
+        const vec2& p = entry.position;
+        const vec2 screen{p.x * view.m[0][0] + p.y * view.m[1][0] + view.m[3][0],
+                          p.x * view.m[0][1] + p.y * view.m[1][1] + view.m[3][1]};
+        m_batch->PushText(m_font, entry.text, screen, entry.color);
+    }
+    m_batch->Flush();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// A scene object that takes part in play: orders are given to it, units work at it. Adds a
+// work countdown, a footprint of grid cells, a hint popup while hovered, a progress bar and
+// the marks of ordered units on their way.
+
+#include "game/scene/HintPopup.h"
+#include "game/scene/Object.h"
+#include "game/scene/Resources.h"
+
+class cLevelWidget;
+
+class cGameObject : public cObject
+{
+public:
+    explicit cGameObject(cBaseWidget* owner);
+    ~cGameObject() override;
+
+    void Update() override;
+    void RenderOverlay() override;
+    void RenderEditorInfo() override;
+    int32_t OnMessage(int32_t message, intptr_t data) override;
+    int32_t GetTypeId() const override { return OBJ_GAME_OBJECT; }
+    bool IsKindOf(int32_t type) const override
+    {
+        return type == OBJ_GAME_OBJECT || cObject::IsKindOf(type);
+    }
+    int32_t HitTest(const vec2& point) override;
+
+    // Added after the last operation of cObject, in this order.
+    virtual int32_t OnStateChange(int32_t oldState, int32_t newState);
+    virtual int32_t CheckOrder();
+    virtual cResources GetPrice();
+    virtual cResources GetProfit();
+    virtual std::string GetHintText();
+    // 0 idle or just done, 1 running, 2 started.
+    virtual int32_t UpdateWork(float dt);
+    virtual float GetWorkProgress() const;
+    virtual void SetWorkTime(float seconds);
+    virtual rect GetHintRect(int32_t part);
+    virtual float GetApproachRadius();
+    virtual void SetFootprint(int32_t width, int32_t height);
+    virtual void MarkCells(bool blocked);
+    virtual rect GetHighlightRect();
+    virtual void AddTargetMark();
+    virtual int32_t RemoveTargetMark();
+    virtual void ClearTargetMarks();
+
+    bool IsActive() const { return m_active; }
+    void SetActive(bool active) { m_active = active; }
+    float GetWorkLeft() const { return m_workLeft; }
+    float GetWorkTime() const { return m_workTime; }
+    int32_t GetFootprintWidth() const { return m_footprintWidth; }
+    int32_t GetFootprintHeight() const { return m_footprintHeight; }
+    int32_t GetTargetMarks() const { return m_targetMarks; }
+    // The level screen's ShowObjectHint works on these.
+    HintHandle GetHint() const { return m_hint; }
+    void SetHint(HintHandle hint) { m_hint = hint; }
+    int32_t GetHintRefresh() const { return m_hintRefresh; }
+    void SetHintRefresh(int32_t steps) { m_hintRefresh = steps; }
+
+protected:
+    // The owning screen as a level screen, or null on the other screens.
+    cLevelWidget* GetLevel() const;
+    void RemoveHintPopup();
+
+    bool m_active = true;
+    float m_workLeft = 0.0f;
+    float m_workTime = 0.0f;
+    int32_t m_footprintWidth = 1;
+    int32_t m_footprintHeight = 1;
+    HintHandle m_hint = 0;
+    vec2 m_progressOffset;
+    vec2 m_targetMarkOffset;  // from the right bottom corner of the bounds of frame 0
+    int32_t m_targetMarks = 0;
+    int32_t m_hintRefresh = 0;
+};

@@ -1,0 +1,3 @@
+#include "game/scene/SceneParticles.h"
+
+cSceneParticles* g_sceneParticles = nullptr;
