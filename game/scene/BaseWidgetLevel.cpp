@@ -3,7 +3,7 @@
 #include "game/scene/BaseWidget.h"
 
 #include "engine/files/ByteBuffer.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "game/scene/Object.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "game/scene/LevelGridRecord.h"
 
 #include "engine/files/ByteBuffer.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "game/scene/PathGrid.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "game/scene/LevelWidget.h"
 
 #include "engine/files/ByteBuffer.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/scene/DirectionSector.h"

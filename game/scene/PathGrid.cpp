@@ -1,6 +1,6 @@
 #include "game/scene/PathGrid.h"
 
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/PathVariables.h"
-#include "engine/gui/Console.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
+#include "engine/log/LogLines.h"
 #include "game/scene/LevelGridRecord.h"
 
 #include <cstring>
@@ -35,7 +35,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
         SetPathVariable(PATHVAR_APP, m_dir);
-        m_log = std::make_unique<cLog>(1024.0f, 768.0f);
+        m_log = std::make_unique<cLog>();
+        m_log->AddSink(&m_lines);
     }
     void TearDown() override
     {
@@ -45,12 +46,13 @@ protected:
     std::string LogText() const
     {
         std::string text;
-        for (const std::string& line : m_log->GetConsole()->GetLines())
+        for (const std::string& line : m_lines.GetLines())
             text += line + "\n";
         return text;
     }
 
     std::string m_dir;
+    cLogLines m_lines;
     std::unique_ptr<cLog> m_log;
 };
 
@@ -158,7 +160,7 @@ TEST_F(LevelGridRecordTest, DamagedRecordsReadWhatTheyHoldAndWarn)
     };
     for (const auto& c : cases)
     {
-        const size_t linesBefore = m_log->GetConsole()->GetLines().size();
+        const size_t linesBefore = m_lines.GetLines().size();
         cLevelGrid grid;
         grid.GetGrid().Resize(2, 2);
         cByteBuffer buffer;
@@ -171,7 +173,7 @@ TEST_F(LevelGridRecordTest, DamagedRecordsReadWhatTheyHoldAndWarn)
             kinds += kind < 0 ? '#' : static_cast<char>('0' + kind);
         }
         EXPECT_EQ(kinds, c.kinds) << c.name;
-        const bool warned = m_log->GetConsole()->GetLines().size() > linesBefore;
+        const bool warned = m_lines.GetLines().size() > linesBefore;
         EXPECT_EQ(warned, c.warning != nullptr) << c.name;
         if (c.warning)
         {

@@ -2,7 +2,7 @@
 // The application's sprite lookups over sprites made in the test, for objects without a
 // screen or on the test screen.
 
-#include "engine/render/Image.h"
+#include "engine/files/Image.h"
 #include "engine/render/Texture.h"
 #include "game/framework/Middle.h"
 #include "game/framework/SpriteInfo.h"
