@@ -94,6 +94,17 @@ std::string LocaleString(const std::string& key)
     return found == gLocaleTable->end() ? std::string() : found->second;
 }
 
+int KeepKeys(int message, int result)
+{
+    return message == GUI_KEYDOWN ? 1 : result;
+}
+
+void SetDrawAlpha(float alpha)
+{
+    const uint32_t byte = static_cast<uint32_t>(static_cast<int>(alpha * 255.0f)) & 0xFFu;
+    SetDrawColor((byte << 24) | 0xFFFFFFu);
+}
+
 cBaseWF::cBaseWF()
 {
     m_alpha.speed = kFadeSpeed;
@@ -119,8 +130,7 @@ void cBaseWF::Draw(vgk::cWindow* window, int p1, int p2)
     cGUI* gui = window->GetGUI();
     if (fading)
     {
-        const uint32_t alpha = static_cast<uint32_t>(static_cast<int>(value * 255.0f)) & 0xFFu;
-        SetDrawColor((alpha << 24) | 0xFFFFFFu);
+        SetDrawAlpha(value);
         if (g_render && gui)
         {
             const float scale = 1.1f - 0.1f * value;

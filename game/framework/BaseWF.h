@@ -30,6 +30,11 @@ vgk::cCtrl* FindControl(const std::string& windowName, const std::string& contro
 int SendMessage(const std::string& windowName);
 // The locale table's text for a key, or an empty text; never adds the key.
 std::string LocaleString(const std::string& key);
+// A window over the running level answers every key itself (Esc would open the escape menu
+// underneath): 1 for a key down, else the handler's own result.
+int KeepKeys(int message, int result);
+// White with the opacity of a fade (0 to 1) as the draw colour; 0xFFFFFFFF restores it.
+void SetDrawAlpha(float alpha);
 
 class cBaseWF : public vgk::cWindowFunction
 {

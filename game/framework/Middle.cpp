@@ -19,6 +19,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/script/Script.h"
 #include "game/framework/MessageBoxWF.h"
+#include "game/framework/ParticleManager.h"
 #include "game/framework/PlayerBase.h"
 #include "game/framework/SpriteInfo.h"
 
@@ -70,7 +71,7 @@ cMessageBoxLook GetMessageBoxLook(int flags)
     return look;
 }
 
-cMiddle::cMiddle()
+cMiddle::cMiddle() : m_particles(std::make_unique<cParticleManager>())
 {
     g_middle = this;
 }
@@ -84,6 +85,7 @@ cMiddle::~cMiddle()
     delete m_achieveBuffer;
     delete m_mapBuffer;
     delete m_player;
+    m_particles.reset();
     g_spriteInfoMap.clear();
     if (g_middle == this)
         g_middle = nullptr;

@@ -8,12 +8,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class cBatch;
 class cByteBuffer;
 class cMessageBoxWF;
+class cParticleManager;
 class cPlayerBase;
 
 namespace vgk
@@ -144,6 +146,8 @@ public:
     cByteBuffer* GetAchieveBuffer() const { return m_achieveBuffer; }
     cByteBuffer* GetMenuBuffer() const { return m_menuBuffer; }
     cByteBuffer* GetComicsBuffer() const { return m_comicsBuffer; }
+    // The weather set: rain, snow, star bursts and sun rays.
+    cParticleManager* GetParticleManager() const { return m_particles.get(); }
     void SetMessageBox(cMessageBoxWF* messageBox) { m_messageBox = messageBox; }
 
     int m_editorSwitch = 0;
@@ -172,6 +176,7 @@ protected:
     cByteBuffer* m_achieveBuffer = nullptr;
     cByteBuffer* m_menuBuffer = nullptr;
     cByteBuffer* m_comicsBuffer = nullptr;
+    std::unique_ptr<cParticleManager> m_particles;
     int m_screenChangeHold = 0;
     bool m_screenChangeHeld = false;
     std::string m_heldScreenTo;

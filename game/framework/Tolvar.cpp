@@ -14,15 +14,27 @@
 #include "engine/script/Script.h"
 #include "game/framework/Achievements.h"
 #include "game/framework/GameLuaFunctions.h"
+#include "game/framework/ParticleManager.h"
 #include "game/framework/Player.h"
 #include "game/framework/ScreenFactories.h"
 #include "game/framework/TextureFile.h"
+#include "game/framework/AchievePopupWF.h"
 #include "game/framework/EscapeWF.h"
+#include "game/framework/FinishWF.h"
+#include "game/framework/FreezeWF.h"
+#include "game/framework/GameOverWF.h"
+#include "game/framework/LevelWF.h"
 #include "game/framework/MainWF.h"
 #include "game/framework/MessageBoxWF.h"
+#include "game/framework/NameWF.h"
+#include "game/framework/ObjectWF.h"
 #include "game/framework/OptionsWF.h"
 #include "game/framework/ProfileAddWF.h"
 #include "game/framework/ProfileSelectWF.h"
+#include "game/framework/TalkWF.h"
+#include "game/framework/TaskPopupWF.h"
+#include "game/framework/TheEndWF.h"
+#include "game/framework/TrainingWF.h"
 
 #include <lua.hpp>
 
@@ -58,9 +70,9 @@ vgk::cWindowFunction* MakeMessageBox()
 // The game's windows in the order they are made; each layout defines FillWindow.
 const cGameWindow kGameWindows[] = {
     {"editor", "{StaticPath}/gui/editor.lua", nullptr},
-    {"freeze", "{StaticPath}/gui/freeze.lua", nullptr},
-    {"object", "{StaticPath}/gui/object.lua", nullptr},
-    {"name", "{StaticPath}/gui/level_name.lua", nullptr},
+    {"freeze", "{StaticPath}/gui/freeze.lua", Make<cFreezeWF>},
+    {"object", "{StaticPath}/gui/object.lua", Make<cObjectWF>},
+    {"name", "{StaticPath}/gui/level_name.lua", Make<cNameWF>},
     {"messagebox", "{StaticPath}/gui/messagebox.lua", MakeMessageBox},
     {"menu", "{StaticPath}/gui/main.lua", Make<cMainGDWF>},
     {"options", "{StaticPath}/gui/options.lua", Make<cOptionsWF>},
@@ -69,16 +81,16 @@ const cGameWindow kGameWindows[] = {
     {"profile_new", "{StaticPath}/gui/profile_new.lua", Make<cProfileAddWF>},
     {"profile_select", "{StaticPath}/gui/profile_select.lua", Make<cProfileSelectWF>},
     {"escape", "{StaticPath}/gui/escape.lua", Make<cEscapeGDWF>},
-    {"level", "{StaticPath}/gui/level.lua", nullptr},
+    {"level", "{StaticPath}/gui/level.lua", Make<cLevelWF>},
     {"hint", "{StaticPath}/gui/hint.lua", Make<cBaseWF>},
     {"achieve", "{StaticPath}/gui/achieve.lua", nullptr},
-    {"talk", "{StaticPath}/gui/talk.lua", nullptr},
-    {"finish", "{StaticPath}/gui/finish.lua", nullptr},
-    {"level_achieve", "{StaticPath}/gui/level_achieve.lua", nullptr},
-    {"training", "{StaticPath}/gui/training.lua", nullptr},
-    {"level_task", "{StaticPath}/gui/level_task.lua", nullptr},
-    {"game_over", "{StaticPath}/gui/game_over.lua", nullptr},
-    {"the_end", "{StaticPath}/gui/theend.lua", nullptr},
+    {"talk", "{StaticPath}/gui/talk.lua", Make<cTalkWF>},
+    {"finish", "{StaticPath}/gui/finish.lua", Make<cFinishWF>},
+    {"level_achieve", "{StaticPath}/gui/level_achieve.lua", Make<cAchievePopupWF>},
+    {"training", "{StaticPath}/gui/training.lua", Make<cTrainingWF>},
+    {"level_task", "{StaticPath}/gui/level_task.lua", Make<cTaskPopupWF>},
+    {"game_over", "{StaticPath}/gui/game_over.lua", Make<cGameOverWF>},
+    {"the_end", "{StaticPath}/gui/theend.lua", Make<cTheEndWF>},
 };
 
 // The screens made once loading is complete, in this order.
@@ -191,6 +203,7 @@ void cMiddle::OnLoadingComplete()
 {
     Log("cMiddle", "^6", "Loading complete. Finish game initialization...");
     m_widescreenTexture = FindTexture("widescreen");
+    m_particles->Init(GetBatch());
     ReadProfileIndex();
     Log("cMiddle", "^6", "Found %i Player profiles", static_cast<int>(m_profiles.size()));
     Log("cMiddle", "^6", "Switch to player '%s'", m_storedActiveId);

@@ -1,0 +1,204 @@
+#include "game/framework/FinishWF.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/base/Format.h"
+#include "engine/gui/Ctrl.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GuiMessage.h"
+#include "engine/gui/Window.h"
+#include "game/framework/CupCtrl.h"
+#include "game/framework/LevelScreen.h"
+#include "game/framework/Middle.h"
+#include "game/framework/PlayerBase.h"
+
+namespace
+{
+// Repaired buildings shown per second.
+constexpr float kRepairedSpeed = 5.0f;
+
+// A count-up that always takes 1 s: the speed is the distance (1 for none).
+float OneSecond(float distance)
+{
+    return distance != 0.0f ? distance : 1.0f;
+}
+
+// The next level becomes open and current; after the last one nothing changes.
+void AdvanceProfile()
+{
+    cPlayerBase* player = g_middle ? g_middle->GetActivePlayer() : nullptr;
+    if (!player)
+        return;
+    const int next = player->currentLevel + 1;
+    if (next >= g_middle->GetLevelCount())
+        return;
+    if (next < static_cast<int>(player->levels.size()) && player->levels[next].state == 0)
+        player->levels[next].state = 1;
+    player->SetCurrentLevel(next);
+}
+
+void Jump(LinearTween& tween)
+{
+    tween.Reset(tween.to);
+}
+
+void Jump(LinearTweenInt& tween)
+{
+    tween.Reset(tween.to);
+}
+}  // namespace
+
+cFinishWF::cFinishWF()
+{
+    m_repaired.speed = kRepairedSpeed;
+}
+
+void cFinishWF::Fill(vgk::cWindow* window)
+{
+    m_vars = GetControl(window, "vars");
+    m_vals = GetControl(window, "vals");
+    m_scoreLabel = GetControl(window, "score");
+    m_cup = dynamic_cast<cCupCtrl*>(GetControl(window, "cup"));
+    if (m_cup)
+        m_cup->SetFont("tmpCalibriBold25", 0);
+    if (!m_vars || !m_vals || !m_scoreLabel || !m_cup)
+        SetError(window, "Some controls not found");
+}
+
+void cFinishWF::Start()
+{
+    const cResultsLevel* level = CurrentScreenAs<cResultsLevel>();
+    if (!level)
+        return;
+    m_rating = level->GetTimeRating();
+    PlaySoundOnce("level_done");
+
+    m_time.Reset(0.0f);
+    m_time.SetTarget(level->GetElapsedTime());
+    m_time.SetSpeed(level->GetElapsedTime());
+
+    m_income.Reset(0);
+    m_income.SetTarget(level->GetTotalIncome());
+    m_income.SetSpeed(OneSecond(static_cast<float>(m_income.to)));
+
+    m_repaired.Reset(0);
+    m_repaired.SetTarget(level->GetRepairedCount());
+
+    const cPlayerBase* player = g_middle ? g_middle->GetActivePlayer() : nullptr;
+    const int base = player ? player->scoreBase : 0;
+    m_score.Reset(base);
+    m_score.SetTarget(base + level->GetScore());
+    m_score.SetSpeed(OneSecond(static_cast<float>(m_score.to) - static_cast<float>(base)));
+
+    m_vars->SetText(LocaleString("finishTime") + "\n" + LocaleString("finishResources") + "\n" +
+                        LocaleString("finishBuilds"),
+                    0);
+    m_scoreLabel->SetText(Format("%s %i", LocaleString("finishScore"), m_score.value), 0);
+    m_phase = 0;
+    AdvanceProfile();
+}
+
+void cFinishWF::ShowCup()
+{
+    // Ratings 4, 3 and 2 are gold, silver and bronze; a level without a limit has no cup.
+    if (m_rating >= 2 && m_rating <= 4)
+        m_cup->SetCup(4 - m_rating);
+}
+
+// One phase a step: each begins in the update in which the one before arrived.
+void cFinishWF::Step(float dt)
+{
+    switch (m_phase)
+    {
+    case 0:
+        if (m_time.Step(dt) != TWEEN_MOVING)
+        {
+            m_phase = 1;
+            ShowCup();
+        }
+        break;
+    case 1:
+        if (m_income.Step(dt) != TWEEN_MOVING)
+            m_phase = 2;
+        break;
+    case 2:
+        if (m_repaired.Step(dt) != TWEEN_MOVING)
+            m_phase = 3;
+        break;
+    default:
+        m_score.Step(dt);
+        break;
+    }
+}
+
+void cFinishWF::ShowTexts()
+{
+    int minutes = static_cast<int>(m_time.value / 60.0f);
+    int seconds = static_cast<int>(m_time.value - static_cast<float>(minutes) * 60.0f);
+    minutes = minutes < 0 ? 0 : minutes;
+    seconds = seconds < 0 ? 0 : seconds;
+    const std::string income = m_phase >= 1 ? Format("%i", m_income.value) : std::string("0");
+    const std::string repaired = m_phase >= 2 ? Format("%i", m_repaired.value) : std::string("0");
+    m_vals->SetText(Format("%02i:%02i", minutes, seconds) + "\n" + income + "\n" + repaired, 0);
+    m_scoreLabel->SetText(Format("%s %i", LocaleString("finishScore"), m_score.value), 0);
+}
+
+void cFinishWF::Close(vgk::cWindow* window)
+{
+    if (m_score.value != m_score.to)
+    {
+        // The count-up ends at once; the next updates still show the cup and the final texts.
+        Jump(m_time);
+        Jump(m_income);
+        Jump(m_repaired);
+        Jump(m_score);
+        return;
+    }
+    if (!g_middle)
+        return;
+    g_middle->Save();
+    const cResultsLevel* level = CurrentScreenAs<cResultsLevel>();
+    cGUI* gui = window->GetGUI();
+    if (level && level->GetLevelName() == "040" && gui)
+    {
+        gui->CloseWnd("finish");
+        gui->ShowWnd("the_end");
+        return;
+    }
+    g_middle->ChangeScreen("map", "level");
+}
+
+int cFinishWF::Call(vgk::cWindow* window, int message, int p1, int p2)
+{
+    if (!window)
+        return 0;
+    if (message == GUI_FILLED)
+        Fill(window);
+    // A window that was never filled has no controls to count on.
+    if (IsReady() && m_cup)
+    {
+        switch (message)
+        {
+        case GUI_KEYDOWN:
+            if (p1 == 13 || p1 == 27 || p1 == 32)
+                PostClick(window, "close");
+            break;
+        case GUI_SHOW:
+            Start();
+            break;
+        case GUI_UPDATE:
+            Step(static_cast<float>(p1) / 1000.0f);
+            ShowTexts();
+            break;
+        case GUI_CLICK:
+            if (IsControl(window, p2, "close"))
+                Close(window);
+            return 1;
+        case GUI_HIDE:
+            m_cup->Reset();
+            break;
+        default:
+            break;
+        }
+    }
+    return KeepKeys(message, cBaseWF::Call(window, message, p1, p2));
+}

@@ -1,0 +1,173 @@
+#include "game/framework/LevelWF.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/TextUtils.h"
+#include "engine/gui/Ctrl.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GuiMessage.h"
+#include "engine/gui/Log.h"
+#include "engine/gui/ProgressBarSysCtrl.h"
+#include "engine/gui/Window.h"
+#include "engine/render/Texture.h"
+#include "game/framework/BonusCtrl.h"
+#include "game/framework/LevelScreen.h"
+#include "game/framework/Middle.h"
+
+#include <cstring>
+
+namespace
+{
+// In resource-kind order: food, wood, money, gas.
+const char* const kResourceControls[] = {"food", "wood", "money", "mana"};
+const char kGoalFrame[] = "frame_task";
+// Seconds between two refreshes of the counters.
+constexpr float kCounterPeriod = 0.1f;
+constexpr float kProductionPeriod = 10.0f;
+
+template <typename T>
+T* GetControlAs(vgk::cWindow* window, const std::string& name)
+{
+    return dynamic_cast<T*>(GetControl(window, name));
+}
+}  // namespace
+
+int cLevelWF::Fill(vgk::cWindow* window)
+{
+    bool complete = true;
+    for (int kind = 0; kind < 4; ++kind)
+    {
+        m_resources[kind] = GetControl(window, kResourceControls[kind]);
+        complete = complete && m_resources[kind];
+    }
+    m_time = GetControlAs<vgk::cProgressBarSysCtrl>(window, "time");
+    m_minute = GetControlAs<vgk::cProgressBarSysCtrl>(window, "minute");
+    if (m_minute)
+        m_minute->SetRadial(true);
+    for (int i = 0; i < kGoalSlots; ++i)
+    {
+        m_goals[i].count = GetControl(window, Format("label_task%i0", i));
+        m_goals[i].state = GetControl(window, Format("label_task%i1", i));
+        m_goals[i].image = GetControl(window, Format("image_task%i", i));
+    }
+    for (int i = 0; i < kBonusSlots; ++i)
+        m_bonuses[i] = GetControlAs<cBonusCtrl>(window, Format("bonus%i", i));
+    m_complete = complete && m_time && m_minute;
+    if (!m_complete)
+        return SetError(window, "Some controls not found");
+    return 1;
+}
+
+void cLevelWF::Update(const cHudLevel& level, int ms)
+{
+    m_counterTimer += static_cast<float>(ms) / 1000.0f;
+    if (m_counterTimer >= kCounterPeriod)
+    {
+        for (int kind = 0; kind < 4; ++kind)
+            m_resources[kind]->SetText(Format("%i", level.GetResource(kind)), 0);
+        // Reset, not reduced: with 33 ms updates the counters change every fourth one.
+        m_counterTimer = 0.0f;
+    }
+    const float clock = level.GetElapsedTime();
+    const float limit = level.GetTimeLimit();
+    if (!(limit > 0.0f))
+        m_time->SetValue(1.0f);
+    else
+        m_time->SetValue(clock >= limit ? 0.0f : 1.0f - clock / limit);
+    m_minute->SetValue(level.GetProductionTimer() / kProductionPeriod);
+}
+
+void cLevelWF::RefreshGoals(const cHudLevel& level)
+{
+    const int count = level.GetGoalCount();
+    for (int i = 0; i < kGoalSlots; ++i)
+    {
+        const cGoalSlot& slot = m_goals[i];
+        if (!slot.count || !slot.state || !slot.image)
+            continue;
+        if (i >= count)
+        {
+            slot.count->SetText(std::string(), 0);
+            slot.state->SetText(std::string(), 0);
+            slot.image->Show(false);
+            continue;
+        }
+        const std::string icon = level.GetGoalIcon(i);
+        const cSpriteInfoEx sprite = g_middle ? g_middle->GetSpriteInfoEx(icon) : cSpriteInfoEx();
+        if (!sprite.texture)
+        {
+            Log("cLevelWF::Call", "^5", "Unknown task icon: %s", icon);
+            continue;
+        }
+        slot.image->Show(true);
+        slot.image->SetTexture(sprite.texture->GetName(), 0);
+        if (sprite.uv && sprite.frameCount > 0)
+            slot.image->SetUVRect(sprite.uv[0].x, sprite.uv[0].y, sprite.uv[0].w, sprite.uv[0].h, 0);
+        const auto texts = level.GetGoalTexts(i);
+        slot.count->SetText(texts.first, 0);
+        slot.state->SetText(texts.second, 0);
+    }
+}
+
+void cLevelWF::ShowGoalTip(vgk::cWindow* window, int message, int id)
+{
+    vgk::cCtrl* control = id >= 0 ? window->GetCtrl(static_cast<unsigned>(id)) : nullptr;
+    if (!control)
+        return;
+    const std::string& name = control->GetName();
+    if (name.compare(0, std::strlen(kGoalFrame), kGoalFrame) != 0)
+        return;
+    cGUI* gui = window->GetGUI();
+    const cHudLevel* level = CurrentScreenAs<cHudLevel>();
+    // A name such as "frame_task-1" must not reach a goal before the first.
+    const int goal = StrToInt(name.c_str() + std::strlen(kGoalFrame));
+    vgk::cCtrl* text = nullptr;
+    if (message == GUI_MOUSEENTER && level && goal >= 0 && goal < level->GetGoalCount())
+        text = FindControl("level_task", "text");
+    if (!text)
+    {
+        if (gui)
+            gui->CloseWnd("level_task");
+        return;
+    }
+    text->SetText(LocaleString(level->GetGoalTextKey(goal)), 0);
+    if (gui)
+        gui->ShowWnd("level_task");
+}
+
+int cLevelWF::Call(vgk::cWindow* window, int message, int p1, int p2)
+{
+    if (window && IsReady())
+    {
+        switch (message)
+        {
+        case GUI_FILLED:
+            if (Fill(window) == 0)
+                return 0;
+            break;
+        case GUI_UPDATE:
+            if (const cHudLevel* level = CurrentScreenAs<cHudLevel>(); level && m_complete)
+                Update(*level, p1);
+            break;
+        case GUI_REFRESH:
+            if (const cHudLevel* level = CurrentScreenAs<cHudLevel>())
+                RefreshGoals(*level);
+            break;
+        case GUI_MOUSEENTER:
+        case GUI_MOUSELEAVE:
+            ShowGoalTip(window, message, p2);
+            break;
+        case GUI_CLICK:
+            if (IsControl(window, p2, "menu") && g_middle)
+                g_middle->OpenWindow("escape", 2);
+            return 1;
+        case GUI_HIDE:
+            for (cBonusCtrl* bonus : m_bonuses)
+                if (bonus)
+                    bonus->Stop();
+            break;
+        default:
+            break;
+        }
+    }
+    return cBaseWF::Call(window, message, p1, p2);
+}
