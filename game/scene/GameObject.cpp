@@ -3,6 +3,7 @@
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/LevelWidget.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ cGameObject::~cGameObject()
 
 cLevelWidget* cGameObject::GetLevel() const
 {
-    return nullptr;
+    return dynamic_cast<cLevelWidget*>(m_owner);
 }
 
 void cGameObject::RemoveHintPopup()
@@ -44,7 +45,28 @@ void cGameObject::Update()
         m_owner->SetHintText(m_hint, text);
 }
 
-void cGameObject::RenderOverlay() {}
+void cGameObject::RenderOverlay()
+{
+    cLevelWidget* level = GetLevel();
+    if (!level)
+        return;
+    const vec2 p = GetPosition();
+    if (m_workLeft > 0.0f && m_workTime > 0.0f)
+        level->DrawProgressBar(level->WorldToScreen(vec2{p.x + m_progressOffset.x,
+                                                         p.y + m_progressOffset.y}),
+                               GetWorkProgress());
+    const cSpriteAnim& mark = level->GetTargetMark();
+    if (m_targetMarks <= 0 || !mark.sprite.texture || mark.sprite.frameCount < 1 ||
+        !mark.sprite.sizes)
+        return;
+    const rect b = GetBounds(0);
+    const vec2 start = level->WorldToScreen(
+        vec2{b.x + b.w + m_targetMarkOffset.x, b.y + m_targetMarkOffset.y});
+    const float step = 0.3f * mark.sprite.sizes[0].x;
+    for (int32_t i = 0; i < m_targetMarks; ++i)
+        mark.Draw(GetOwnerBatch(), vec2{start.x + static_cast<float>(i) * step, start.y},
+                  0xFFFFFFFFu);
+}
 
 void cGameObject::RenderEditorInfo()
 {
@@ -68,6 +90,10 @@ int32_t cGameObject::OnMessage(int32_t message, intptr_t data)
     }
     case OBJMSG_HOVER_LEAVE:
         RemoveHintPopup();
+        return 0;
+    case OBJMSG_SHOW_HINT:
+        if (cLevelWidget* level = GetLevel())
+            level->ShowObjectHint(this, std::string(), 0.0f);
         return 0;
     case OBJMSG_WORK_DONE:
         SetState(1);
@@ -97,6 +123,16 @@ int32_t cGameObject::CheckOrder()
         return -3;
     if (m_places == 1 && m_targetMarks >= m_freePlaces)
         return -2;
+    cLevelWidget* level = GetLevel();
+    const int32_t queued = level ? level->GetQueuedOrderCount(this) : 0;
+    if (m_places > 1 && queued + m_targetMarks >= m_places)
+        return -2;
+    if (GetState() != 0)
+    {
+        const cResources price = GetPrice();
+        if (!price.IsEmpty() && !(level && level->HasResources(price)))
+            return 2;
+    }
     return 0;
 }
 
@@ -163,12 +199,26 @@ void cGameObject::SetFootprint(int32_t width, int32_t height)
 
 void cGameObject::MarkCells(bool blocked)
 {
-    (void)blocked;
+    cLevelWidget* level = GetLevel();
+    GridCell first;
+    GridCell last;
+    if (m_footprintWidth < 1 || m_footprintHeight < 1 || !level ||
+        !level->GetObjectCellRange(this, first, last))
+        return;
+    for (int32_t column = first.column; column <= last.column; ++column)
+        for (int32_t row = first.row; row <= last.row; ++row)
+            level->SetCellBlocked(column, row, blocked);
 }
 
 rect cGameObject::GetHighlightRect()
 {
-    return rect{};
+    cLevelWidget* level = GetLevel();
+    const vec2 cell = level ? level->GetCellSize() : vec2{};
+    const float w = static_cast<float>(std::max(m_footprintWidth, 1)) * cell.x;
+    const float h = static_cast<float>(std::max(m_footprintHeight, 1)) * cell.y;
+    const vec2 p = GetPosition();
+    // Widened by 0.4 w at the sides and 0.4 w / 2.5 above and below.
+    return rect{p.x - w / 2.0f - 0.4f * w, p.y - h / 2.0f - 0.16f * w, 1.8f * w, h + 0.32f * w};
 }
 
 void cGameObject::AddTargetMark()

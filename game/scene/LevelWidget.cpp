@@ -14,7 +14,7 @@
 #include "game/scene/SpriteEffectList.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 
 namespace
 {
@@ -112,8 +112,7 @@ void cLevelWidget::ClearLevel()
 
 void cLevelWidget::SetWorldSize(float w, float h)
 {
-    m_worldSize = {w, h};
-    UpdateCamera();
+    cBaseWidget::SetWorldSize(w, h);
     ResizeGrid();
 }
 

@@ -64,7 +64,6 @@ public:
     bool IsEditing() override;
     int OnEditorKeyDown(int key) override;
     int OnEditorMouseDown(int button) override;
-    int OnEditorMouseUp(int button) override;
     int OnEditorMouseMove(intptr_t packedPosition) override;
 
     // Added after the last operation of cBaseWidget, in this order.
@@ -135,12 +134,9 @@ public:
     cLevelGrid& GetLevelGrid() { return m_grid; }
     const cLevelGrid& GetLevelGrid() const { return m_grid; }
     const std::vector<GridCell>& GetFreeCells() const { return m_grid.GetFreeCells(); }
-    const vec2& GetGridOrigin() const { return m_gridOrigin; }
     const GridCell& GetSelectionAnchor() const { return m_selectionAnchor; }
     const GridCell& GetSelectionEnd() const { return m_selectionEnd; }
-    bool IsGridShown() const { return m_showGrid; }
     void SetGridShown(bool shown) { m_showGrid = shown; }
-    bool GetOpenInEditor() const { return m_openInEditor; }
     void SetOpenInEditor(bool open) { m_openInEditor = open; }
     cRenderHighlight* GetHighlightMarker() const { return m_highlightMarker; }
     void SetHighlightMarker(cRenderHighlight* marker) { m_highlightMarker = marker; }
@@ -148,7 +144,6 @@ public:
     const std::list<cOrder>& GetOrders() const { return m_orders; }
     std::list<cOrder>& GetOrders() { return m_orders; }
     const std::vector<TalkLine>& GetTalkLines() const { return m_talkLines; }
-    int32_t GetTalkIndex() const { return m_talkIndex; }
     const cSpriteAnim& GetTargetMark() const { return m_targetMark; }
     cSpriteEffectList& GetSpriteEffects() { return *m_spriteEffects; }
 

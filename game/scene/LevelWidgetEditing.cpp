@@ -202,11 +202,6 @@ int cLevelWidget::OnEditorMouseDown(int button)
     return result;
 }
 
-int cLevelWidget::OnEditorMouseUp(int button)
-{
-    return cBaseWidget::OnEditorMouseUp(button);
-}
-
 int cLevelWidget::OnEditorMouseMove(intptr_t packedPosition)
 {
     if (m_tool != kAreaTool || !IsPrimaryButtonDown())

@@ -3,9 +3,11 @@
 #include "engine/render/Batch.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/DirectionSector.h"
+#include "game/scene/LevelWidget.h"
 #include "game/scene/Vec2Math.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -225,9 +227,91 @@ void cMan::AddFootprint()
     m_trail.push_back(footprint);
 }
 
-void cMan::CheckStuck() {}
+bool cMan::IsInTargetFootprint(const GridCell& cell) const
+{
+    cLevelWidget* level = GetLevel();
+    GridCell first;
+    GridCell last;
+    return m_target && level && level->GetObjectCellRange(m_target, first, last) &&
+           cell.column >= first.column && cell.column <= last.column && cell.row >= first.row &&
+           cell.row <= last.row;
+}
 
-void cMan::CheckAhead() {}
+void cMan::CheckStuck()
+{
+    if (m_state == MAN_WALKING && m_target && m_target->IsKindOf(OBJ_GAME_OBJECT) &&
+        static_cast<cGameObject*>(m_target)->IsActive())
+        return;
+    if (m_reroute)
+        return;
+    if (--m_stuckCounter > 0)
+        return;
+    m_stuckCounter = 5;
+    cLevelWidget* level = GetLevel();
+    if (!level)
+        return;
+    GridCell cell;
+    level->GetObjectCell(cell, this);
+    if (level->GetCellKindAt(cell) >= 0 || IsInTargetFootprint(cell))
+        return;
+    GridCell free;
+    level->FindFreeCellNear(free, this);
+    if (free.column == -1 && free.row == -1)
+        return;
+    std::vector<vec2> path;
+    if (!level->FindPathToCell(path, this, free, true))
+    {
+        vec2 centre;
+        level->GetCellCenter(centre, free);
+        path = {GetPosition(), centre};
+    }
+    m_reroute = true;
+    FollowPath(path, nullptr, 0);
+}
+
+void cMan::CheckAhead()
+{
+    if (m_reroute)
+        return;
+    if (--m_aheadCounter > 0)
+        return;
+    m_aheadCounter = 5;
+    cLevelWidget* level = GetLevel();
+    if (!level)
+        return;
+    GridCell own;
+    level->GetObjectCell(own, this);
+    if (level->GetCellKindAt(own) < 0)
+        return;
+    const vec2 toEnd = Minus(m_move.to, m_move.current);
+    const vec2 direction = Normalize(toEnd);
+    const float length = Length(toEnd);
+    const float step = Length(level->GetCellSize()) / 10.0f;
+    // A damaged position (not finite) or a cell of no size would never end the probe.
+    if (!(step > 0.0f) || !std::isfinite(length) || !std::isfinite(step))
+        return;
+    vec2 probe = m_move.current;
+    GridCell start;
+    level->WorldToCell(start, probe);
+    GridCell cell = start;
+    float travelled = 0.0f;
+    while (cell == start && !(cell.column == -1 && cell.row == -1))
+    {
+        travelled += step;
+        if (travelled >= length)
+            return;
+        probe = vec2{probe.x + direction.x * step, probe.y + direction.y * step};
+        level->WorldToCell(cell, probe);
+    }
+    if ((cell.column == -1 && cell.row == -1) || level->GetCellKindAt(cell) >= 0 ||
+        IsInTargetFootprint(cell))
+        return;
+    if (m_target && !level->FindPathToObject(this, m_target, m_targetPart))
+    {
+        SetTarget(nullptr, 0);
+        SetState(MAN_IDLE);
+    }
+}
 
 bool cMan::IsFree()
 {
@@ -236,7 +320,10 @@ bool cMan::IsFree()
 
 int32_t cMan::DirectionSectorOf(const vec2& direction) const
 {
-    return GetDirectionSector(direction, m_directionCount);
+    const int32_t count = std::max(m_directionCount, 0);
+    cLevelWidget* level = GetLevel();
+    return level ? level->GetDirectionSector(direction, static_cast<uint32_t>(count))
+                 : GetDirectionSector(direction, count);
 }
 
 void cMan::ReportToScreen(int event, cObject* target, int32_t part)

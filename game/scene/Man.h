@@ -6,6 +6,7 @@
 #include "game/framework/SpriteAnim.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/LinearTweenVec2.h"
+#include "game/scene/PathGrid.h"
 
 #include <string>
 #include <vector>
@@ -79,6 +80,8 @@ protected:
     void RestartMove();
     // The level's sector of the direction among the direction count.
     int32_t DirectionSectorOf(const vec2& direction) const;
+    // Whether the cell lies in the footprint of the target.
+    bool IsInTargetFootprint(const GridCell& cell) const;
     // Delivered to the screen at once, not posted.
     void ReportToScreen(int event, cObject* target, int32_t part);
 

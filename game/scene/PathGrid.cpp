@@ -140,12 +140,13 @@ float cPathGrid::GetLineCost(const GridCell& a, const GridCell& b) const
     float sum = 0.0f;
     if (dc == 0 || dr == 0)
     {
+        // Along one column or one row, from the lower end to the higher one.
+        const int32_t length = std::abs(dc) + std::abs(dr);
         const GridCell from{std::min(a.column, b.column), std::min(a.row, b.row)};
-        const GridCell to{std::max(a.column, b.column), std::max(a.row, b.row)};
-        for (GridCell cell = from; cell.column <= to.column && cell.row <= to.row;
-             dc == 0 ? ++cell.row : ++cell.column)
+        for (int32_t step = 0; step <= length; ++step)
         {
-            const float cost = GetCost(cell);
+            const float cost = GetCost(dc == 0 ? GridCell{from.column, from.row + step}
+                                               : GridCell{from.column + step, from.row});
             if (cost < 0.0f)
                 return -1.0f;
             sum += cost;

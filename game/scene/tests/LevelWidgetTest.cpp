@@ -465,4 +465,24 @@ TEST_F(LevelWidgetTest, ObjectHintsWaitTheirDelayBeforeTheNextRefresh)
     level->ShowObjectHint(house, "Ready", 1.5f);
     EXPECT_EQ(house->GetHintRefresh(), -45);
 }
+TEST_F(LevelWidgetTest, TalkLinesNameTheSpeakersSprites)
+{
+    EXPECT_TRUE(level->IsTalkOver());
+    level->AddTalkLine(0, "speech_boss", "Talk000_0");
+    level->AddAnimatedTalkLine(1, "speech_cop", "", "Talk000_1");
+    level->AddAnimatedTalkLine(1, "speech_cop", "v", "Talk000_2");
+    const std::vector<TalkLine>& lines = level->GetTalkLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].face, "speech_boss_face");
+    EXPECT_EQ(lines[0].eye + lines[0].mouth, "");
+    EXPECT_EQ(lines[1].face, "speech_cop_face");
+    EXPECT_EQ(lines[1].eye, "speech_cop_eye");
+    EXPECT_EQ(lines[1].mouth, "speech_cop_mouth");
+    EXPECT_EQ(lines[2].eye, "speech_cop_eye_v");
+    EXPECT_EQ(lines[2].textKey, "Talk000_2");
+    EXPECT_FALSE(level->IsTalkOver());
+    level->ClearLevel();
+    EXPECT_TRUE(level->GetTalkLines().empty());
+    EXPECT_TRUE(level->IsTalkOver());
+}
 }  // namespace

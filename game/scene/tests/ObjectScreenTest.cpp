@@ -172,6 +172,16 @@ TEST_F(SceneTest, EditorMarksAndTheRotatedDraw)
     EXPECT_EQ(batch->GetVertices()[0].x, 95.0f);
     EXPECT_EQ(batch->GetVertices()[48].color, 0xFF0000FFu);
 
+    // A node shows in the editor whether it has an owner.
+    batch->Clear();
+    node.RenderEditor();
+    cNode alone(screen);
+    alone.RenderEditor();
+    ASSERT_EQ(batch->GetRun(0).count, 12);
+    EXPECT_EQ(batch->GetVertices()[0].color, 0xFF000080u);
+    EXPECT_EQ(batch->GetVertices()[0].x, 124.0f);
+    EXPECT_EQ(batch->GetVertices()[6].color, 0x80800000u);
+
     // Two triangles over the corners 0, 1, 3 and 3, 1, 2, the texture offset in the UVs.
     batch->Clear();
     object.SetTextureOffsetXY(0.5f, 0.25f);

@@ -2,6 +2,8 @@
 
 #include "game/scene/FloatingTextList.h"
 
+#include <utility>
+
 void cProbeScreen::MakeFloatingTexts(const std::string& font)
 {
     m_floatingTexts = std::make_unique<cFloatingTextList>(GetBatch(), font);
@@ -21,5 +23,11 @@ bool SceneTest::LogHas(const std::string& text) const
         else if (!inTag)
             plain += c;
     }
+    for (const auto& entity : {std::make_pair(std::string("&#39;"), std::string("'")),
+                               std::make_pair(std::string("&quot;"), std::string("\"")),
+                               std::make_pair(std::string("&amp;"), std::string("&"))})
+        for (size_t at = plain.find(entity.first); at != std::string::npos;
+             at = plain.find(entity.first, at + 1))
+            plain.replace(at, entity.first.size(), entity.second);
     return plain.find(text) != std::string::npos;
 }

@@ -37,6 +37,10 @@ public:
             return 1;
         return cObject::OnMessage(message, data);
     }
+    bool Load(cByteBuffer& buffer, int32_t version) override
+    {
+        return cObject::Load(buffer, version) && !refuseLoad;
+    }
     void Init(const std::string& typeName) override
     {
         ++inits;
@@ -46,6 +50,7 @@ public:
     rect area;
     int32_t part = 1;
     bool vetoState = false;
+    bool refuseLoad = false;
     int inits = 0;
     std::vector<int32_t> messages;
 
@@ -92,11 +97,18 @@ public:
     void SetTargetZoom(float zoom) { m_targetZoom = zoom; }
     void MakeFloatingTexts(const std::string& font);
     float BarHeight() const { return m_barHeight; }
+    int32_t LoadedCount() const { return m_loadedCount; }
+    void OnDrawLayer(cBatch* batch, int layer) override
+    {
+        drawnLayers.push_back(layer);
+        cBaseWidget::OnDrawLayer(batch, layer);
+    }
 
     std::vector<int> probeTypes{OBJ_DECOR, OBJ_BACK};
     std::vector<std::pair<int, intptr_t>> gameEvents;
     std::function<void(int, intptr_t)> onGameEvent;
     std::vector<cObject*> clicked;
+    std::vector<int> drawnLayers;
     int leaveVeto = 0;
 };
 
