@@ -172,6 +172,15 @@ protected:
         return static_cast<T*>(object);
     }
 
+    // The base with its entrance node right of its footprint, where routes to it begin.
+    cBase* MakeBase(const vec2& position)
+    {
+        auto* base = Make<cBase>(OBJ_BASE, "", position);
+        cObject* node = Make(OBJ_NODE, "", {position.x + 96.0f, position.y});
+        node->SetData(base->GetId());
+        return base;
+    }
+
     // The scene as the record of the level index, made current and played from its start.
     void StoreAndPlay(const std::string& name, int index = 1)
     {
