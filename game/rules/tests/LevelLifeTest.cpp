@@ -34,6 +34,10 @@ TEST_F(LevelLifeTest, ALevelThatDoesNotExistIsNotPlayed)
     }
     EXPECT_EQ(CountLog("Can't load level 41: no such level"), 1);
     EXPECT_EQ(CountLog("Can't store level -1: no such level"), 1);
+    // A level without a file has an empty record: it would never end.
+    Player()->currentLevel = 5;
+    EXPECT_FALSE(level->ReloadLevel());
+    EXPECT_EQ(CountLog("Can't load level 5: no such level"), 1);
     Player()->currentLevel = 3;
     EXPECT_TRUE(level->ReloadLevel());
     EXPECT_EQ(level->GetLevelName(), "004");
