@@ -18,6 +18,7 @@ class cTestLevel : public cLevelWidget
 {
 public:
     void SetTool(int tool) { m_tool = tool; }
+    void SetPendingTexture(const std::string& name) { m_pendingTexture = name; }
     void Hover(cObject* object, int32_t part)
     {
         m_hovered = object;
@@ -484,5 +485,17 @@ TEST_F(LevelWidgetTest, TalkLinesNameTheSpeakersSprites)
     level->ClearLevel();
     EXPECT_TRUE(level->GetTalkLines().empty());
     EXPECT_TRUE(level->IsTalkOver());
+}
+TEST_F(LevelWidgetTest, ALevelOpenedInTheEditorEntersItOnceItsTexturesAreLoaded)
+{
+    level->SetOpenInEditor(true);
+    EXPECT_TRUE(level->IsEditing());
+    level->SetPendingTexture("not_loaded_yet");
+    level->StepLoading();
+    EXPECT_NE(level->GetMode(), MODE_EDITOR);
+    level->StepLoading();
+    EXPECT_EQ(level->GetMode(), MODE_EDITOR);
+    level->SetMode(MODE_GAME);
+    EXPECT_FALSE(level->IsEditing());
 }
 }  // namespace
