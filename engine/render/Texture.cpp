@@ -138,6 +138,13 @@ void cTexture::OnDeleteContext()
     m_deviceTexture = nullptr;
 }
 
+void cTexture::SetAddressMode(int32_t mode)
+{
+    m_addressMode = mode;
+    if (m_deviceTexture)
+        m_deviceTexture->address = mode;
+}
+
 void cTexture::SetImage(const cImage* image)
 {
     OnDeleteContext();
