@@ -265,3 +265,11 @@ int32_t cLevelWidget::GetQueuedOrderCount(cGameObject*)
 }
 
 void cLevelWidget::ClearGoals() {}
+
+void cLevelWidget::SetHoverBlocked(bool blocked)
+{
+    if (blocked)
+        m_flags |= WFLAG_NO_HOVER;
+    else
+        m_flags &= ~WFLAG_NO_HOVER;
+}

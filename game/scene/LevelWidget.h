@@ -3,6 +3,7 @@
 // finder, the order queue, the talk scene, the one-shot sprite effects, the sprites game
 // objects draw over themselves, and the area and highlight markers with the grid editor.
 
+#include "game/framework/LevelScreen.h"
 #include "game/framework/SpriteAnim.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/CellGeometry.h"
@@ -39,7 +40,7 @@ struct TalkLine
     std::string textKey;
 };
 
-class cLevelWidget : public cBaseWidget
+class cLevelWidget : public cBaseWidget, public cTalkLevel, public cHoverScreen
 {
 public:
     // The area editing tool of the level palette.
@@ -116,10 +117,12 @@ public:
     virtual void AddTalkLine(int32_t side, const std::string& speaker, const std::string& textKey);
     virtual void AddAnimatedTalkLine(int32_t side, const std::string& speaker,
                                      const std::string& eyeVariant, const std::string& textKey);
-    virtual bool IsTalkOver() const;
-    virtual void NextTalkLine();
+    bool IsTalkOver() const override;
+    void NextTalkLine() override;
     virtual void StartTalk();
-    virtual void EndTalk();
+    void EndTalk() override;
+    // The tutorial hint keeps objects under its frame from reacting to the pointer.
+    void SetHoverBlocked(bool blocked) override;
     virtual int32_t GetDirectionSector(const vec2& vector, uint32_t count) const;
     virtual bool QueueOrder(cGameObject* target, int32_t kind);
     virtual void ClearOrders();
@@ -167,6 +170,9 @@ protected:
     std::unique_ptr<cSpriteEffectList> m_spriteEffects;
 
 private:
+    // A talk whose window lacks its controls cannot be shown: it is over, and the level goes on
+    // under its HUD instead of waiting without a window.
+    void SkipTalk();
     // The cells of a search from start to goal as points; false, nothing appended, without one.
     bool AppendCellPath(std::vector<vec2>& out, const GridCell& start, const GridCell& goal,
                         bool smooth);

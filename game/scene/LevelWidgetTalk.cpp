@@ -64,7 +64,10 @@ void cLevelWidget::StartTalk()
 {
     cFaceCtrl* faces[2] = {FindFace(0), FindFace(1)};
     if (!faces[0] || !faces[1])
+    {
+        SkipTalk();
         return;
+    }
     bool set[2] = {false, false};
     for (const TalkLine& line : m_talkLines)
     {
@@ -95,7 +98,10 @@ void cLevelWidget::NextTalkLine()
     vgk::cCtrl* otherFrame = FindSideControl(1 - side, "frame");
     vgk::cCtrl* otherText = FindSideControl(1 - side, "text");
     if (!face || !FindFace(1 - side) || !frame || !text || !otherFrame || !otherText)
+    {
+        SkipTalk();
         return;
+    }
     face->SetFace(line.face, line.eye, line.mouth);
     frame->Show(true);
     text->SetText((*gLocaleTable)[line.textKey], 0);
@@ -104,6 +110,12 @@ void cLevelWidget::NextTalkLine()
     otherText->Show(false);
     PlaySoundOnce("hint");
     ++m_talkIndex;
+}
+
+void cLevelWidget::SkipTalk()
+{
+    m_talkIndex = static_cast<int32_t>(m_talkLines.size());
+    EndTalk();
 }
 
 void cLevelWidget::EndTalk()
