@@ -21,8 +21,6 @@ class cVamirWidget : public cWorldLevel,
                      public cEscapeLevel,
                      public cHudLevel,
                      public cResultsLevel,
-                     public cTalkLevel,
-                     public cHoverScreen,
                      public cEditorScreen
 {
 public:
@@ -91,9 +89,7 @@ public:
     std::string GetGoalIcon(int index) const override;
     std::string GetGoalTextKey(int index) const override;
     std::pair<std::string, std::string> GetGoalTexts(int index) const override;
-    bool IsTalkOver() const override { return cLevelWidget::IsTalkOver(); }
-    void NextTalkLine() override { cLevelWidget::NextTalkLine(); }
-    void EndTalk() override { cLevelWidget::EndTalk(); }
+    // The end of the level keeps the hover off for good.
     void SetHoverBlocked(bool blocked) override;
     bool IsLayerFrozen(int layer) const override;
     void SetLayerFrozen(int layer, bool frozen) override;

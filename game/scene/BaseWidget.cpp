@@ -189,15 +189,6 @@ cObject* cBaseWidget::CreateObject(int type, int id)
     case OBJ_NODE:
         object = new cNode(this);
         break;
-    case OBJ_MAP_POINT:
-        object = new cMapPoint(this);
-        break;
-    case OBJ_MAP_PATH:
-        object = new cMapPath(this);
-        break;
-    case OBJ_ACHIEVE:
-        object = new cAchieve(this);
-        break;
     case OBJ_BACK:
         object = new cBack(this);
         break;
@@ -210,6 +201,15 @@ cObject* cBaseWidget::CreateObject(int type, int id)
     case OBJ_COMICS_FRAME:
         object = new cComicsFrame(this);
         object->SetFadeTime(0.5f);
+        break;
+    case OBJ_MAP_POINT:
+        object = new cMapPoint(this);
+        break;
+    case OBJ_MAP_PATH:
+        object = new cMapPath(this);
+        break;
+    case OBJ_ACHIEVE:
+        object = new cAchieve(this);
         break;
     case OBJ_COMICS_TEXT:
         object = new cComicsText(this);
