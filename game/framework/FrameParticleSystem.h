@@ -11,13 +11,12 @@ public:
     // The frame grid of the atlas; one frame is frameWidth x frameHeight in texture units.
     void SetFrames(int32_t columns, int32_t rows, float frameWidth, float frameHeight);
 
+    void Update(float dt) override;
+
     int32_t GetColumns() const { return m_columns; }
     int32_t GetRows() const { return m_rows; }
     float GetFrameWidth() const { return m_frameWidth; }
     float GetFrameHeight() const { return m_frameHeight; }
-
-protected:
-    void BuildQuad(const Particle& particle) override;
 
 private:
     int32_t m_columns = 1;

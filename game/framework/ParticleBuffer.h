@@ -42,20 +42,6 @@ public:
     const vec3& GetAxisY() const { return m_axisY; }
 
 protected:
-    // The six vertices of the next quad; vertex 3 repeats 2 and vertex 4 repeats 1.
-    void WriteQuad(const vec3& c0, const vec3& c1, const vec3& c2, const vec3& c5, uint32_t color,
-                   float u0, float v0, float u1, float v1)
-    {
-        cBatchVertex* v = &m_vertices[static_cast<size_t>(m_quadCount) * 6];
-        v[0] = {c0.x, c0.y, c0.z, color, u0, v0};
-        v[1] = {c1.x, c1.y, c1.z, color, u1, v0};
-        v[2] = {c2.x, c2.y, c2.z, color, u0, v1};
-        v[3] = v[2];
-        v[4] = v[1];
-        v[5] = {c5.x, c5.y, c5.z, color, u1, v1};
-        ++m_quadCount;
-    }
-
     cBatch* m_batch = nullptr;
     std::unique_ptr<cBatchVertex[]> m_vertices;
     vgk::cTexture* m_texture = nullptr;
@@ -68,3 +54,21 @@ protected:
 inline vec3 operator+(const vec3& a, const vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 inline vec3 operator-(const vec3& a, const vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 inline vec3 operator*(const vec3& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+
+// The six vertices of one particle quad: two triangles (0, 1, 2) and (3, 4, 5), vertex 3
+// repeating 2 and vertex 4 repeating 1; texture coordinates (u0, v0) at vertex 0.
+inline void WriteParticleQuad(cBatchVertex* v, const vec3& c0, const vec3& c1, const vec3& c2,
+                              const vec3& c5, uint32_t color, float u0, float v0, float u1,
+                              float v1)
+{
+    // Built in registers and stored twice: copying a vertex just written would read back
+    // through the store buffer.
+    const cBatchVertex second{c1.x, c1.y, c1.z, color, u1, v0};
+    const cBatchVertex third{c2.x, c2.y, c2.z, color, u0, v1};
+    v[0] = {c0.x, c0.y, c0.z, color, u0, v0};
+    v[1] = second;
+    v[2] = third;
+    v[3] = third;
+    v[4] = second;
+    v[5] = {c5.x, c5.y, c5.z, color, u1, v1};
+}

@@ -54,13 +54,13 @@ public:
     Emitter* GetEmitter(int32_t index) const { return m_emitters[static_cast<size_t>(index)].get(); }
 
 protected:
-    // One update; advance(particle, dt) runs for each live slot after its life dropped by dt
-    // and builds its quad.
+    // One update; advance(particle, dt, vertices) runs for each live slot after its life
+    // dropped by dt and writes its quad's six vertices.
     template <class Advance>
     void RunUpdate(float dt, Advance&& advance)
     {
         ScheduleEmitters(dt);
-        m_quadCount = 0;
+        cBatchVertex* out = m_vertices.get();
         const int32_t previousHighWater = m_highWater;
         int32_t highWater = 0;
         size_t next = 0;
@@ -71,7 +71,8 @@ protected:
             if (particle.life > 0.0f)
             {
                 particle.life -= dt;
-                advance(particle, dt);
+                advance(particle, dt, out);
+                out += 6;
                 highWater = i;
             }
             else if (!m_pending.empty())
@@ -92,6 +93,7 @@ protected:
             }
         }
         m_highWater = highWater;
+        m_quadCount = static_cast<int32_t>((out - m_vertices.get()) / 6);
     }
 
 private:

@@ -34,7 +34,9 @@ void cShineEmitter::Spawn(ShineParticle& ray)
 
 void cShineParticleSystem::Update(float dt)
 {
-    RunUpdate(dt, [this](ShineParticle& ray, float step) {
+    const vec3 x = m_axisX;
+    const vec3 y = m_axisY;
+    RunUpdate(dt, [x, y](ShineParticle& ray, float step, cBatchVertex* out) {
         ray.position = ray.emitter->position;
         if (ray.life <= 0.0f)
         {
@@ -50,29 +52,22 @@ void cShineParticleSystem::Update(float dt)
                 ray.angle = kTwoPi;
             ray.halfWidth += ray.widening * step;
         }
-        BuildQuad(ray);
+
+        const float c = std::cos(ray.angle);
+        const float s = std::sin(ray.angle);
+        const vec3 direction = x * c + y * s;
+        const vec3 side = x * s - y * c;
+        const vec3 tip = ray.position + direction * ray.length;
+        const float w = ray.halfWidth;
+        const float age = ray.initialLife - ray.life;
+        float brightness = 1.0f;
+        if (age < 0.5f)
+            brightness = 2.0f * age;
+        else if (ray.life < 0.25f)
+            brightness = 4.0f * ray.life;
+        const uint32_t grey = static_cast<uint32_t>(static_cast<int32_t>(brightness * 255.0f)) & 0xFF;
+        WriteParticleQuad(out, ray.position + side * w, tip + side * w, ray.position - side * w,
+                          tip - side * w, 0xFF000000u | grey * 0x010101u, ray.stripU, ray.stripV,
+                          ray.stripU + ray.stripWidth, ray.stripV + ray.stripHeight);
     });
-}
-
-void cShineParticleSystem::BuildQuad(const ShineParticle& ray)
-{
-    const float c = std::cos(ray.angle);
-    const float s = std::sin(ray.angle);
-    const vec3 direction = m_axisX * c + m_axisY * s;
-    const vec3 side = m_axisX * s - m_axisY * c;
-    const vec3 tip = ray.position + direction * ray.length;
-    const float w = ray.halfWidth;
-
-    const float age = ray.initialLife - ray.life;
-    float brightness = 1.0f;
-    if (age < 0.5f)
-        brightness = 2.0f * age;
-    else if (ray.life < 0.25f)
-        brightness = 4.0f * ray.life;
-    const uint32_t grey = static_cast<uint32_t>(static_cast<int32_t>(brightness * 255.0f)) & 0xFF;
-    const uint32_t color = 0xFF000000u | grey * 0x010101u;
-
-    WriteQuad(ray.position + side * w, tip + side * w, ray.position - side * w, tip - side * w,
-              color, ray.stripU, ray.stripV, ray.stripU + ray.stripWidth,
-              ray.stripV + ray.stripHeight);
 }

@@ -52,7 +52,4 @@ public:
     cShineParticleSystem() : cParticlePool(30) {}
 
     void Update(float dt);
-
-private:
-    void BuildQuad(const ShineParticle& ray);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // An amount per resource kind (food, wood, money, gas): stocks, prices, profits, cargo.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

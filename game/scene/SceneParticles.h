@@ -1,6 +1,6 @@
 #pragma once
 // What the screens need of the application's weather particles (rain, snow, stars, shine).
-// The particle manager implements it and registers itself while it exists; without one the
+// By default it reaches the application's particle manager; without an application the
 // screens draw and step no particles.
 
 #include "engine/base/MathTypes.h"

@@ -1,7 +1,7 @@
 // The weather set: its four pools, the emitters it adds, its handles and its textures.
 
 #include "AppFixture.h"
-#include "engine/render/Image.h"
+#include "engine/files/Image.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/ParticleManager.h"
 

@@ -1,7 +1,7 @@
 // Particle effects from their preset texts: the table, the parameters, drawing and steering.
 
 #include "engine/render/Batch.h"
-#include "engine/render/Image.h"
+#include "engine/files/Image.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/FrameParticleSystem.h"
 #include "game/scene/ParticleEffect.h"

@@ -1,0 +1,84 @@
+#include "game/world/Base.h"
+
+#include "engine/render/Batch.h"
+#include "game/framework/Middle.h"
+#include "game/scene/BaseWidget.h"
+#include "game/world/OrderStatus.h"
+#include "game/world/WorldLevel.h"
+
+#include <cmath>
+
+cBase::cBase(cBaseWidget* owner) : cGameObject(owner)
+{
+    m_highlight = g_middle->GetSpriteInfoEx("highlight");
+}
+
+void cBase::Init(const std::string& typeName)
+{
+    cGameObject::Init(typeName);
+    AddAnimation("0", "base0");
+    SwitchAnimation("0");
+    SetFootprint(5, 3);
+    SetPlaces(1000);
+    m_manIcon.SetSprite("icon_man", ANIM_STOP, false);
+    g_vamirWidget->SetBase(this);
+}
+
+void cBase::Update()
+{
+    cGameObject::Update();
+    m_highlightPhase += 0.1f;
+    if (m_highlightPhase >= 6.2831855f)
+        m_highlightPhase = 0.0f;
+    if ((GetOwner()->GetFlags() & WFLAG_PAUSED) == 0 && m_highlightLeft > 0.0f)
+        m_highlightLeft -= 0.033333335f;
+}
+
+void cBase::Render()
+{
+    if (m_highlightLeft > 0.0f && m_highlight.frameCount > 1)
+    {
+        const rect r = GetHighlightRect();
+        const float c = std::cos(m_highlightPhase);
+        const float s = std::sin(m_highlightPhase);
+        GetOwner()->GetBatch()->PushQuad(m_highlight.texture, m_highlight.uv[1],
+                                         rect{r.x - 2.0f * c, r.y - 2.0f * s, r.w + 4.0f * c, r.h + 4.0f * s},
+                                         0xFFFFFFFF);
+    }
+    cGameObject::Render();
+}
+
+void cBase::RenderOverlay()
+{
+    for (int i = 0; i < m_personCount; ++i)
+    {
+        const rect r = GetManIconRect(i);
+        m_manIcon.Draw(GetOwner()->GetBatch(), vec2{r.x + r.w / 2.0f, r.y + r.h / 2.0f}, 0xFFFFFFFF);
+    }
+}
+
+int32_t cBase::CheckOrder()
+{
+    return ORDER_NOTHING_TO_DO;
+}
+
+rect cBase::GetManIconRect(int index)
+{
+    if (index < 0 || index >= m_personCount)
+        return rect{};
+    const cSpriteInfoEx& icon = m_manIcon.sprite;
+    const int frame = m_manIcon.counter.frame;
+    const bool sized = icon.sizes && frame >= 0 && frame < icon.frameCount;
+    const float w = sized ? icon.sizes[frame].x * 0.5f : 0.0f;
+    const float h = sized ? icon.sizes[frame].y : 0.0f;
+    const rect bounds = GetBounds(-1);
+    const vec2 s = GetOwner()->WorldToScreen(vec2{GetPosition().x, bounds.y + bounds.h});
+    return rect{s.x - static_cast<float>(m_personCount) * w / 2.0f + static_cast<float>(index) * w,
+                s.y - h, w, h};
+}
+
+void cBase::RemovePerson()
+{
+    if (m_personCount > 0)
+        --m_personCount;
+}

@@ -1,0 +1,109 @@
+#include "game/world/ManCloud.h"
+
+#include "engine/render/Batch.h"
+#include "game/framework/Middle.h"
+#include "game/scene/BaseWidget.h"
+#include "game/world/WorldLevel.h"
+
+namespace
+{
+// A fraction in [0, 1) from the application's sequence.
+float NextFraction()
+{
+    return static_cast<float>(g_middle->Random(0, 0x7FFF)) / 32768.0f;
+}
+
+void StartPeriod(LinearTween& timer, float seconds)
+{
+    timer.Reset(0.0f);
+    timer.SetTarget(seconds);
+}
+}  // namespace
+
+cManCloud::cManCloud(cBaseWidget* owner) : cObject(owner)
+{
+    m_layer = 7;
+    StartPeriod(m_wait, 4.0f + 3.0f * NextFraction());
+}
+
+void cManCloud::Init(const std::string& typeName)
+{
+    cObject::Init(typeName);
+    m_bubble.SetSprite("icon_cloud", ANIM_STOP, false);
+    AddAnimation("life", "icon_exclamation");
+    PlayAnimation("life", ANIM_LOOP);
+}
+
+void cManCloud::Update()
+{
+    cObject::Update();
+    m_fade.Step(0.033333335f);
+    SetColor((static_cast<uint32_t>(m_fade.value * 255.0f) & 0xFF) << 24 | 0x00FFFFFF, 0xFF000000);
+    const int step = m_wait.Step(0.033333335f);
+    if (step == TWEEN_MOVING)
+        return;
+    if (!m_shown)
+    {
+        if (step == TWEEN_IDLE)
+            StartPeriod(m_wait, 18.0f + 7.0f * NextFraction());
+        else
+        {
+            m_shown = true;
+            StartPeriod(m_fade, 1.0f);
+        }
+    }
+    else if (step == TWEEN_IDLE)
+        StartPeriod(m_wait, 8.0f);
+    else
+    {
+        m_shown = false;
+        m_fade.Reset(1.0f);
+        m_fade.SetTarget(0.0f);
+    }
+}
+
+void cManCloud::Render()
+{
+    if (m_fade.value < 1.1920929e-7f)
+        return;
+    cBatch* batch = GetOwner()->GetBatch();
+    const vec2 position = GetPosition();
+    const bool leftHalf = position.x < 512.0f;
+    const float dx = leftHalf ? 30.0f : -30.0f;
+    const uint32_t color = GetColor();
+    const cSpriteInfoEx& bubble = m_bubble.sprite;
+    if (bubble.texture && bubble.frameCount > 0)
+    {
+        rect uv = bubble.uv[0];
+        if (leftHalf)
+        {
+            uv.x += uv.w;
+            uv.w = -uv.w;
+        }
+        const vec2 offset = bubble.offsets[0];
+        const vec2 size = bubble.sizes[0];
+        batch->PushQuad(bubble.texture, uv,
+                        rect{position.x + dx - offset.x, position.y - 5.0f - offset.y, size.x, size.y},
+                        color);
+    }
+    const cSpriteInfoEx* mark = GetAnimation();
+    const int frame = GetFrame();
+    if (mark && mark->texture && frame >= 0 && frame < mark->frameCount)
+    {
+        rect bounds = GetBounds(-1);
+        bounds.x += dx;
+        batch->PushQuadSnapped(mark->texture, mark->uv[frame], bounds, color);
+    }
+}
+
+cManCloud* SpawnManCloud(const vec2& position)
+{
+    if (g_vamirWidget->IsEditing())
+        return nullptr;
+    cObject* object = g_vamirWidget->CreateObject(OBJ_MAN_CLOUD, 0);
+    if (!object || object->GetTypeId() != OBJ_MAN_CLOUD)
+        return nullptr;
+    object->Init("man_cloud");
+    object->SetPosition(position);
+    return static_cast<cManCloud*>(object);
+}

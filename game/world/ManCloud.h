@@ -1,0 +1,31 @@
+#pragma once
+// The thought cloud with an exclamation mark over a unit that cannot reach the base. It fades
+// in and out at random intervals, so several stuck units do not blink in step.
+
+#include "engine/base/LinearTween.h"
+#include "game/framework/SpriteAnim.h"
+#include "game/scene/Object.h"
+
+class cManCloud : public cObject
+{
+public:
+    explicit cManCloud(cBaseWidget* owner);
+
+    void Update() override;
+    void Render() override;
+    int32_t GetTypeId() const override { return OBJ_MAN_CLOUD; }
+    void Init(const std::string& typeName) override;
+
+    bool IsShown() const { return m_shown; }
+    float GetFade() const { return m_fade.value; }
+
+private:
+    cSpriteAnim m_bubble;
+    LinearTween m_wait;
+    bool m_shown = false;
+    LinearTween m_fade;
+};
+
+// A new cloud at the position on the played level; null in the editor. The caller removes it
+// with cBaseWidget::RemoveObject.
+cManCloud* SpawnManCloud(const vec2& position);

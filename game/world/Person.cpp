@@ -1,0 +1,261 @@
+#include "game/world/Person.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/base/Format.h"
+#include "engine/gui/LocaleTable.h"
+#include "game/framework/Middle.h"
+#include "game/scene/BaseWidget.h"
+#include "game/world/Base.h"
+#include "game/world/Build.h"
+#include "game/world/OrderStatus.h"
+#include "game/world/ResourceText.h"
+#include "game/world/Station.h"
+#include "game/world/WorldLevel.h"
+
+#include <cmath>
+
+namespace
+{
+const float kTwoPi = 6.2831855f;
+
+// The 15-bit value of the next draw of the application's sequence.
+int32_t NextRandom()
+{
+    return g_middle->Random(0, 0x7FFF);
+}
+}  // namespace
+
+cPerson::cPerson(cBaseWidget* owner) : cMan(owner), m_price(g_middle->GetResourceKindCount())
+{
+    m_directionCount = 8;
+    m_layer = 6;
+}
+
+void cPerson::Init(const std::string& typeName)
+{
+    cMan::Init(typeName);
+    m_man = static_cast<float>(NextRandom()) / 32768.0f > 0.5f;
+    const std::string prefix = m_man ? "man_" : "wman_";
+    const bool ill = typeName == "medic";
+    AddAnimation("rest", prefix + (ill ? "ill" : "idle0"));
+    AddAnimation("alert", prefix + (ill ? "ill_alert" : "idle1"));
+    for (int i = 0; i < 8; ++i)
+        AddAnimation(Format("run%i", i), Format("%srun%i", prefix, i));
+    AddAnimation("sink", prefix + "idle2");
+    m_shadow.SetSprite(prefix + "shadow", ANIM_STOP, false);
+    SwitchAnimation("rest");
+
+    if (typeName == "helicopter" || typeName == "boat")
+    {
+        SetState(typeName == "boat" ? PERSON_WAIT_BOAT : PERSON_WAIT_HELICOPTER);
+        m_pickUpTime = 4.0f;
+        m_price.amounts[RES_GAS] = 100;
+    }
+    else if (ill)
+    {
+        SetState(PERSON_ILL);
+        m_pickUpTime = 4.0f;
+        m_price.amounts[RES_MONEY] = 100;
+    }
+}
+
+void cPerson::Update()
+{
+    cMan::Update();
+    if (GetState() != PERSON_WAIT_BOAT)
+        return;
+    m_bobPhase += 0.033333335f;
+    if (m_bobPhase >= kTwoPi)
+        m_bobPhase = 0.0f;
+    SetAngle(std::cos(4.0f * m_bobPhase) * 0.15707964f);
+    SetOffset(vec2{2.0f * std::cos(3.0f * m_bobPhase), 2.0f * std::sin(4.0f * m_bobPhase)});
+}
+
+void cPerson::Render()
+{
+    const int32_t state = GetState();
+    if (GetOwner()->IsEditing())
+        cMan::Render();
+    else if (state == PERSON_AT_WORK || state == PERSON_IN_BASE || state == PERSON_PICKED_UP)
+        return;
+    else if (state == PERSON_WAIT_BOAT)
+        RenderTransformed();
+    else
+        cMan::Render();
+}
+
+int32_t cPerson::HitTest(const vec2& point)
+{
+    const int32_t state = GetState();
+    if (state != PERSON_WAIT_HELICOPTER && state != PERSON_WAIT_BOAT && state != PERSON_ILL)
+        return 0;
+    return GetBounds(-1).Contains(point) ? 1 : 0;
+}
+
+int32_t cPerson::OnStateChange(int32_t oldState, int32_t newState)
+{
+    if (oldState == PERSON_IDLE)
+    {
+        const int32_t r = NextRandom();
+        if (GetOwner()->GetLevelName() == "000")
+            PlaySoundOnce("people_fear");
+        else
+            PlaySoundOnce(Format(m_man ? "people_joy_man%i" : "people_joy_woman%i", r % 2));
+    }
+    if (oldState == PERSON_IN_BASE)
+    {
+        if (cBase* base = g_vamirWidget->GetBase())
+            base->RemovePerson();
+        PlaySoundOnce("worker_out");
+    }
+    switch (newState)
+    {
+    case PERSON_RUN:
+        PlayDirectedAnimation("run", GetHeading(), ANIM_LOOP);
+        break;
+    case PERSON_IDLE:
+    case PERSON_WAIT_HELICOPTER:
+    case PERSON_ILL:
+        PlayAnimation("rest", ANIM_ONCE);
+        break;
+    case PERSON_WAIT_BOAT:
+        PlayAnimation("sink", ANIM_LOOP);
+        break;
+    case PERSON_AT_WORK:
+        if (!m_target || m_target->GetTypeId() != OBJ_COMICS_BASE)
+            PlaySoundOnce("worker_in");
+        g_vamirWidget->SetPersonPutToWork();
+        break;
+    case PERSON_IN_BASE:
+        if (cBase* base = g_vamirWidget->GetBase())
+            base->AddPerson();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int32_t cPerson::OnMessage(int32_t message, intptr_t data)
+{
+    if (message == OBJMSG_ANIM_END)
+        PlayAnimation(NextRandom() % 101 > 90 ? "alert" : "rest", ANIM_ONCE);
+    else if (message == OBJMSG_WORK_DONE)
+    {
+        SetState(PERSON_PICKED_UP);
+        return 0;
+    }
+    else if (message == OBJMSG_ARRIVED)
+    {
+        const ManTargetEvent* arrival = reinterpret_cast<const ManTargetEvent*>(data);
+        cObject* target = arrival ? arrival->target : nullptr;
+        if (target && target->IsKindOf(OBJ_BASE))
+        {
+            SetState(PERSON_IN_BASE);
+            PlaySoundOnce("worker_in");
+        }
+        else if (target && target->IsKindOf(OBJ_BUILD))
+        {
+            if (static_cast<cBuild*>(target)->AddWorker(this, arrival->part - 2))
+                SetState(PERSON_AT_WORK);
+            else
+                GoHome();
+        }
+        else if (target && target->IsKindOf(OBJ_COMICS_BASE))
+            SetState(PERSON_AT_WORK);
+    }
+    return cMan::OnMessage(message, data);
+}
+
+bool cPerson::GoHome()
+{
+    cBase* base = g_vamirWidget->GetBase();
+    if (base && g_vamirWidget->FindPathToObject(this, base, 0))
+        return true;
+    SetState(PERSON_IDLE);
+    return false;
+}
+
+int32_t cPerson::CheckPrice()
+{
+    return m_price.IsEmpty() || g_vamirWidget->HasResources(m_price) ? ORDER_ALLOWED : ORDER_NEED_MORE;
+}
+
+int32_t cPerson::CheckOrder()
+{
+    switch (GetState())
+    {
+    case PERSON_WAIT_HELICOPTER:
+    case PERSON_WAIT_BOAT:
+    {
+        const bool boat = GetState() == PERSON_WAIT_BOAT;
+        const int32_t trip = boat ? g_vamirWidget->GetBoatTripState() : g_vamirWidget->GetHelicopterTripState();
+        if (trip < 0)
+            return ORDER_NOTHING_TO_DO;
+        if (trip != 1)
+            return ORDER_PATH_BLOCKED;
+        return CheckPrice();
+    }
+    case PERSON_ILL:
+    {
+        if (GetTargetMarks() > 0)
+            return ORDER_BUSY;
+        cStation* hospital = g_vamirWidget->GetHospital();
+        if (!hospital || !hospital->IsIntact() || hospital->GetWorkLeft() > 0.0f)
+            return ORDER_HOSPITAL_BROKEN;
+        if (!hospital->HasUnitFlag())
+            return ORDER_NO_FREE_MEDIC;
+        if (!IsActive())
+            return ORDER_PATH_BLOCKED;
+        return CheckPrice();
+    }
+    default:
+        return ORDER_NOTHING_TO_DO;
+    }
+}
+
+std::string cPerson::GetHintText()
+{
+    const int32_t state = GetState();
+    std::string key;
+    if (state == PERSON_WAIT_HELICOPTER || state == PERSON_WAIT_BOAT)
+        key = "person_free";
+    else if (state == PERSON_ILL)
+        key = "person_heal";
+    else
+        return std::string();
+    return (*gLocaleTable)[key] + "\n" + (*gLocaleTable)["Price"] + ": " +
+           ResourcesToCostText(m_price, g_vamirWidget->GetStock());
+}
+
+int32_t cPerson::UpdateWork(float dt)
+{
+    if (m_pickUpLeft > 0.0f)
+    {
+        m_pickUpLeft -= dt;
+        if (m_pickUpLeft > 0.0f)
+            return 1;
+        m_pickUpLeft = 0.0f;
+        // One pick-up per person: a unit that goes on calling must not start another.
+        m_pickUpTime = 0.0f;
+        OnMessage(OBJMSG_WORK_DONE, 0);
+        return 0;
+    }
+    if (m_pickUpTime > 0.0f)
+    {
+        m_pickUpLeft = m_pickUpTime;
+        return 2;
+    }
+    return 0;
+}
+
+void cPerson::StartMove()
+{
+    m_move.speed = 170.0f;
+    RestartMove();
+}
+
+bool cPerson::IsIdle()
+{
+    return GetState() == PERSON_IDLE;
+}

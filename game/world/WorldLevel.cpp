@@ -1,0 +1,3 @@
+#include "game/world/WorldLevel.h"
+
+cWorldLevel* g_vamirWidget = nullptr;

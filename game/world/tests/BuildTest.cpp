@@ -1,0 +1,414 @@
+#include "WorldFixture.h"
+
+#include "compat/win32/Win32.h"
+#include "compat/win32/Win32Test.h"
+#include "game/world/OrderStatus.h"
+#include "game/world/ResourceText.h"
+
+namespace
+{
+class BuildTest : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        AddBuildingSprites("house", 96, 96);
+        AddBuildingSprites("sawmill", 96, 64);
+        AddBuildingSprites("burger", 64, 64);
+        AddBuildingSprites("gas", 128, 96);
+        AddSprite("smbtn_add", 24, 24, 3);
+        AddSprite("icon_marauder", 16, 16);
+        (*gLocaleTable)["Price"] = "Price";
+    }
+
+    // A finished repair or upgrade, as the worker's countdown ends it.
+    static void FinishJob(cBuild* building) { building->OnMessage(OBJMSG_WORK_DONE, 0); }
+    // Calls of UpdateWork at 1/30 s until the countdown ends, the starting call included.
+    static int WorkCalls(cBuild* building)
+    {
+        int calls = 0;
+        while (true)
+        {
+            ++calls;
+            const int32_t result = building->UpdateWork(0.033333335f);
+            if (result == 0 || calls > 10000)
+                return calls;
+        }
+    }
+    cMarauder* MakeMarauder() { return Create<cMarauder>(OBJ_MARAUDER, "invader", {100, 100}); }
+    cPerson* MakePerson(const vec2& position = {100, 100})
+    {
+        return Create<cPerson>(OBJ_PERSON, "", position);
+    }
+};
+
+TEST_F(BuildTest, KindsHaveTheirPricesFootprintsAndFire)
+{
+    const struct
+    {
+        const char* kind;
+        const char* typeName;
+        int footprintW, footprintH;
+        int resource;
+        int prices[3];
+        float fire;
+    } cases[] = {
+        {"house", "house", 3, 3, RES_MONEY, {60, 100, 120}, 0.0f},
+        {"sawmill", "sawmill", 3, 2, RES_WOOD, {30, 50, 70}, 0.0f},
+        {"burger", "burger", 2, 2, RES_FOOD, {50, 80, 110}, 100.0f},
+        {"derrick", "derrick", 4, 3, RES_GAS, {80, 120, 150}, 100.0f},
+        {"gas", "derrick", 4, 3, RES_GAS, {80, 120, 150}, 100.0f},
+    };
+    for (const auto& c : cases)
+    {
+        cBuild* building = MakeBuilding(c.kind, "2");
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(building->GetTypeName(), c.typeName);
+        EXPECT_EQ(building->GetFootprintWidth(), c.footprintW);
+        EXPECT_EQ(building->GetFootprintHeight(), c.footprintH);
+        EXPECT_EQ(building->GetFireDuration(), c.fire);
+        EXPECT_EQ(building->GetLevel(), -1);
+        EXPECT_EQ(building->GetAnimationName(), "0_br");
+        for (int level = -1; level <= 2; ++level)
+        {
+            cResources wood(4);
+            if (level < 2)
+                wood.amounts[RES_WOOD] = c.prices[level + 1];
+            EXPECT_EQ(building->GetPrice().amounts, wood.amounts) << "level " << level;
+            if (level >= 0)
+            {
+                cResources income(4);
+                income.amounts[c.resource] = 10 * (level + 1);
+                EXPECT_EQ(building->GetIncome().amounts, income.amounts) << "level " << level;
+                EXPECT_EQ(building->GetSlot(0).GetReward().amounts[c.resource], 20);
+            }
+            if (level < 2)
+                FinishJob(building);
+        }
+        EXPECT_EQ(building->GetLevel(), 2);
+    }
+    EXPECT_EQ(level->repaired, 5);
+}
+
+TEST_F(BuildTest, LevelsSetWorkTimesProductsAndSlots)
+{
+    cBuild* house = MakeBuilding("house", "2");
+    const struct
+    {
+        int level;
+        float work, product;
+        int slot0, slot1;
+        float work0, rest0, work1, rest1;
+        int repairCalls;
+    } cases[] = {
+        {-1, 7.0f, 0.0f, SLOT_OFF, SLOT_OFF, 0, 0, 0, 0, 212},
+        {0, 6.0f, 30.0f, SLOT_FREE, SLOT_OFF, 25, 17, 0, 0, 182},
+        {1, 6.0f, 25.0f, SLOT_FREE, SLOT_FREE, 25, 15, 25, 15, 182},
+        {2, 6.0f, 15.0f, SLOT_FREE, SLOT_FREE, 15, 10, 10, 10, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.level);
+        ASSERT_EQ(house->GetLevel(), c.level);
+        EXPECT_EQ(house->GetWorkTime(), c.work);
+        EXPECT_EQ(house->GetProductInterval(), c.product);
+        EXPECT_EQ(house->GetSlot(0).GetState(), c.slot0);
+        EXPECT_EQ(house->GetSlot(1).GetState(), c.slot1);
+        if (c.slot0 != SLOT_OFF)
+        {
+            EXPECT_EQ(house->GetSlot(0).GetWorkTime(), c.work0);
+            EXPECT_EQ(house->GetSlot(0).GetRestTime(), c.rest0);
+        }
+        if (c.slot1 != SLOT_OFF)
+        {
+            EXPECT_EQ(house->GetSlot(1).GetWorkTime(), c.work1);
+            EXPECT_EQ(house->GetSlot(1).GetRestTime(), c.rest1);
+        }
+        if (c.repairCalls == 0)
+            break;
+        // The job runs 7 s (repair) or 6 s (upgrade) of 1/30 s calls and ends the level.
+        EXPECT_EQ(WorkCalls(house), c.repairCalls);
+    }
+    EXPECT_EQ(house->GetAnimationName(), "2");
+    // At the top only the slot buttons can be clicked.
+    EXPECT_EQ(house->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(house->HitTest(house->GetPosition()), 0);
+}
+
+TEST_F(BuildTest, SlotButtonsSitSideBySideFromLevelOne)
+{
+    cBuild* house = MakeBuilding("house", "2;0", {300, 200});
+    EXPECT_EQ(house->GetSlot(0).GetOffset().x, 0.0f);
+    EXPECT_EQ(house->GetSlot(0).GetOffset().y, 30.0f);
+    FinishJob(house);
+    EXPECT_EQ(house->GetSlot(0).GetOffset().x, -12.0f);
+    EXPECT_EQ(house->GetSlot(1).GetOffset().x, 12.0f);
+    EXPECT_EQ(house->HitTest(vec2{300 - 12, 230}), 2);
+    EXPECT_EQ(house->HitTest(vec2{300 + 12, 230}), 3);
+    EXPECT_EQ(house->HitTest(vec2{300, 180}), 1);
+}
+
+TEST_F(BuildTest, TagsOutsideTheLevelsAreClampedWithAWarning)
+{
+    const struct
+    {
+        const char* tag;
+        int max, level;
+        bool warned;
+    } cases[] = {
+        {"", 0, -1, false},
+        {"2;0", 2, 0, false},
+        {"1;1", 1, 1, false},
+        {"  2 ; 1", 2, 1, false},
+        {"3", 2, -1, true},
+        {"7;5", 2, 2, true},
+        {"1;2", 1, 1, true},
+        {"-1", 0, -1, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.tag);
+        const int before = CountLog("cBuild");
+        cBuild* house = MakeBuilding("house", c.tag);
+        EXPECT_EQ(house->GetMaxLevel(), c.max);
+        EXPECT_EQ(house->GetLevel(), c.level);
+        EXPECT_EQ(house->GetTag(), c.tag);
+        EXPECT_EQ(CountLog("cBuild") > before, c.warned);
+        // Whatever the tag asked, the building shows a sprite it has.
+        EXPECT_NE(house->GetAnimation(), nullptr);
+    }
+}
+
+TEST_F(BuildTest, IncomeIsPaidOnlyByAnIntactIdleBuilding)
+{
+    cBuild* burger = MakeBuilding("burger", "2;1");
+    SetStock(0, 0, 1000, 0);
+    burger->OnMessage(OBJMSG_INCOME_TICK, 0);
+    EXPECT_EQ(Stock(), (std::vector<int32_t>{20, 0, 1000, 0}));
+
+    // While an upgrade runs, while burning or occupied, and while broken: nothing.
+    burger->UpdateWork(0.033333335f);
+    burger->OnMessage(OBJMSG_INCOME_TICK, 0);
+    while (burger->UpdateWork(0.033333335f) != 0)
+        ;
+    EXPECT_EQ(burger->GetLevel(), 2);
+    burger->StartFire();
+    burger->OnMessage(OBJMSG_INCOME_TICK, 0);
+    FinishJob(burger);  // put out
+    EXPECT_FALSE(burger->IsBurning());
+    burger->SetOccupant(MakeMarauder());
+    burger->OnMessage(OBJMSG_INCOME_TICK, 0);
+    EXPECT_EQ(Stock(), (std::vector<int32_t>{20, 0, 1000, 0}));
+    FinishJob(burger);  // the cop drives the marauder out
+    EXPECT_FALSE(burger->IsOccupied());
+    burger->OnMessage(OBJMSG_INCOME_TICK, 0);
+    EXPECT_EQ(Stock(), (std::vector<int32_t>{50, 0, 1000, 0}));
+    burger->Collapse();
+    burger->OnMessage(OBJMSG_INCOME_TICK, 0);
+    EXPECT_EQ(Stock(), (std::vector<int32_t>{50, 0, 1000, 0}));
+}
+
+TEST_F(BuildTest, ProductItemComesBackOneIntervalAfterEachPickup)
+{
+    const struct
+    {
+        const char* tag;
+        int steps;
+    } cases[] = {{"2;0", 901}, {"2;1", 751}, {"2;2", 450}};  // 30 s, 25 s and 15 s
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.tag);
+        cBuild* house = MakeBuilding("house", c.tag);
+        cItem* item = Create<cItem>(OBJ_ITEM, "money", {520, 380});
+        house->SetItem(item);
+        item->SetVisible(false);
+        // The timer starts at 0: the item is back on the first intact step.
+        Steps(house, 1);
+        EXPECT_TRUE(item->IsVisible());
+        item->SetVisible(false);
+        Steps(house, c.steps - 1);
+        EXPECT_FALSE(item->IsVisible());
+        Steps(house, 1);
+        EXPECT_TRUE(item->IsVisible());
+    }
+}
+
+TEST_F(BuildTest, UnattendedFireBreaksTheBuildingWhichKeepsBurning)
+{
+    cBuild* burger = MakeBuilding("burger", "2;1");
+    const uint32_t seed = 12345;
+    g_middle->SetSeed(seed);
+    burger->StartFire();
+    // The four flames each take one draw of the shared sequence.
+    uint32_t expected = seed;
+    for (int i = 0; i < 4; ++i)
+        expected = expected * 69069u + 1u;
+    EXPECT_EQ(g_middle->GetSeed(), expected);
+    EXPECT_EQ(burger->GetFireTimeLeft(), 100.0f);
+
+    Steps(burger, 85);
+    EXPECT_EQ(burger->GetBrightness(), 0.3f);
+    // A firefighter at work holds the countdown.
+    burger->UpdateWork(0.056666668f);
+    const float left = burger->GetFireTimeLeft();
+    Steps(burger, 10);
+    EXPECT_EQ(burger->GetFireTimeLeft(), left);
+    while (burger->GetWorkLeft() > 0.0f)
+        burger->UpdateWork(100.0f);
+    EXPECT_FALSE(burger->IsBurning());
+
+    burger->StartFire();
+    level->posted.clear();
+    Steps(burger, 3000);
+    EXPECT_EQ(burger->GetLevel(), 1);
+    Steps(burger, 1);
+    EXPECT_EQ(burger->GetLevel(), -1);
+    EXPECT_TRUE(burger->IsBurning());
+    EXPECT_EQ(burger->GetAnimationName(), "0_br");
+    EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_BUILD), 1);
+    EXPECT_EQ(burger->GetSlot(0).GetState(), SLOT_OFF);
+    EXPECT_EQ(burger->GetPrice().amounts, (std::vector<int32_t>{0, 0, 100, 0}));
+
+    // Put out, it climbs back to full brightness in 21 steps and needs its repair.
+    FinishJob(burger);
+    EXPECT_FALSE(burger->IsBurning());
+    Steps(burger, 20);
+    EXPECT_LT(burger->GetBrightness(), 1.0f);
+    Steps(burger, 1);
+    EXPECT_EQ(burger->GetBrightness(), 1.0f);
+    EXPECT_EQ(burger->GetPrice().amounts, (std::vector<int32_t>{0, 50, 0, 0}));
+}
+
+TEST_F(BuildTest, TheJobFollowsThePresentCondition)
+{
+    cBuild* house = MakeBuilding("house", "1;0");
+    EXPECT_EQ(house->GetJob(), JOB_BUILD);
+    FinishJob(house);
+    EXPECT_EQ(house->GetJob(), JOB_NONE);  // at the top
+    cBuild* burger = MakeBuilding("burger", "1");
+    EXPECT_EQ(burger->GetJob(), JOB_BUILD);  // broken: a repair
+    burger->StartFire();
+    EXPECT_EQ(burger->GetJob(), JOB_PUT_OUT);
+    burger->SetOccupant(MakeMarauder());
+    EXPECT_EQ(burger->GetJob(), JOB_FREE);
+    EXPECT_EQ(level->occupations, -1);
+}
+
+TEST_F(BuildTest, HintsFollowTheCondition)
+{
+    for (const char* key : {"house", "house_up", "free_build", "fire", "AddWorker"})
+        (*gLocaleTable)[key] = key;
+    SetStock(0, 100, 100, 0);
+    const std::string wood100 = ResourcesToCostText(Amounts(0, 100, 0, 0), level->GetStock());
+    cBuild* house = MakeBuilding("house", "1;0");
+    EXPECT_EQ(house->GetHintText(), "house_up\nPrice: " + wood100);
+    level->SetHoveredPart(2);
+    EXPECT_EQ(house->GetHintText(), "AddWorker");
+    level->SetHoveredPart(1);
+    house->UpdateWork(0.033333335f);
+    EXPECT_EQ(house->GetHintText(), "");  // being worked
+    house->UpdateWork(10.0f);
+    EXPECT_EQ(house->GetHintText(), "");  // at the top
+
+    cBuild* ruin = MakeBuilding("house", "1");
+    const std::string money100 = ResourcesToCostText(Amounts(0, 0, 100, 0), level->GetStock());
+    EXPECT_EQ(ruin->GetHintText(),
+              "house\nPrice: " + ResourcesToCostText(Amounts(0, 60, 0, 0), level->GetStock()));
+    ruin->StartFire();
+    EXPECT_EQ(ruin->GetHintText(), "fire\nPrice: " + money100);
+    ruin->SetOccupant(MakeMarauder());
+    EXPECT_EQ(ruin->GetHintText(), "free_build\nPrice: " + money100);
+}
+
+TEST_F(BuildTest, EarningsRiseAsFloatingTexts)
+{
+    cBuild* house = MakeBuilding("house", "2;1", {400, 300});
+    house->OnMessage(OBJMSG_INCOME_TICK, 0);
+    ASSERT_EQ(level->FloatingTexts().size(), 1u);
+    EXPECT_EQ(level->FloatingTexts().back().text, std::string("20") + ResourceGlyphs[RES_MONEY]);
+    EXPECT_EQ(level->FloatingTexts().back().position.y, 300.0f + 48.0f);
+    ASSERT_TRUE(house->AddWorker(MakePerson(), 1));
+    EXPECT_EQ(level->FloatingTexts().back().text, std::string("20") + ResourceGlyphs[RES_MONEY]);
+    EXPECT_EQ(level->FloatingTexts().back().position.y, 300.0f);
+}
+
+TEST_F(BuildTest, SlotButtonShowsHoverAndPress)
+{
+    cBuild* house = MakeBuilding("house", "2;0", {300, 200});
+    const cSpriteAnim& button = house->GetSlot(0).GetAddButton();
+    EXPECT_EQ(house->HitTest(vec2{300, 230}), 2);
+    EXPECT_EQ(button.counter.frame, 1);
+    Win32Test_SetKeyDown(VK_LBUTTON, true);
+    EXPECT_EQ(house->HitTest(vec2{300, 230}), 2);
+    EXPECT_EQ(button.counter.frame, 2);
+    EXPECT_EQ(house->HitTest(vec2{300, 100}), 0);
+    EXPECT_EQ(button.counter.frame, 0);
+    Win32Test_Reset();
+    // Without the buttons only the body answers.
+    house->ShowSlotButtons(false);
+    EXPECT_EQ(house->HitTest(vec2{300, 230}), 1);
+}
+
+TEST_F(BuildTest, OrderChecksFollowTheBuildingsCondition)
+{
+    enum Condition { PLAIN, OCCUPIED, BURNING };
+    enum Station { NONE, BROKEN, REPAIRING, NO_UNIT_YET, READY };
+    const struct
+    {
+        const char* name;
+        Condition condition;
+        bool reachable;
+        Station station;  // the police station when occupied, the fire station when burning
+        int marks;
+        int money;
+        int expected;
+    } cases[] = {
+        {"occupied, cut off", OCCUPIED, false, READY, 0, 100, ORDER_PATH_BLOCKED},
+        {"occupied, no police", OCCUPIED, true, NONE, 0, 100, ORDER_POLICE_BROKEN},
+        {"occupied, police broken", OCCUPIED, true, BROKEN, 0, 100, ORDER_POLICE_BROKEN},
+        {"occupied, police repairing", OCCUPIED, true, REPAIRING, 0, 100, ORDER_POLICE_BROKEN},
+        {"occupied, no cop yet", OCCUPIED, true, NO_UNIT_YET, 0, 100, ORDER_NO_FREE_COP},
+        {"occupied, cop on the way", OCCUPIED, true, READY, 1, 100, ORDER_BUSY},
+        {"occupied, poor", OCCUPIED, true, READY, 0, 99, ORDER_NEED_MORE},
+        {"occupied", OCCUPIED, true, READY, 0, 100, ORDER_ALLOWED},
+        {"burning, cut off", BURNING, false, READY, 0, 100, ORDER_PATH_BLOCKED},
+        {"burning, no fire station", BURNING, true, NONE, 0, 100, ORDER_NO_FIRE_STATION},
+        {"burning, station broken", BURNING, true, BROKEN, 0, 100, ORDER_FIRE_STATION_BROKEN},
+        {"burning, station repairing", BURNING, true, REPAIRING, 0, 100, ORDER_FIRE_STATION_BROKEN},
+        {"burning, no firefighter yet", BURNING, true, NO_UNIT_YET, 0, 100, ORDER_NO_FREE_FIREFIGHTER},
+        {"burning, firefighter on the way", BURNING, true, READY, 1, 100, ORDER_BUSY},
+        {"burning, poor", BURNING, true, READY, 0, 99, ORDER_NEED_MORE},
+        {"burning", BURNING, true, READY, 0, 100, ORDER_ALLOWED},
+        {"plain, cut off", PLAIN, false, NONE, 0, 0, ORDER_PATH_BLOCKED},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        cBuild* building = MakeBuilding("burger", "2;0");
+        building->SetActive(c.reachable);
+        for (int i = 0; i < c.marks; ++i)
+            building->AddTargetMark();
+        std::unique_ptr<cStation> station;
+        if (c.station != NONE)
+        {
+            station = std::make_unique<cStation>(level);
+            station->SetTag(c.station == BROKEN ? "0" : "0;0");
+            station->Init("station");
+            if (c.station == REPAIRING)
+                station->UpdateWork(0.033333335f);
+            if (c.station != NO_UNIT_YET)
+                station->SetUnitFlag();
+        }
+        level->police = c.condition == OCCUPIED ? station.get() : nullptr;
+        level->fire = c.condition == BURNING ? station.get() : nullptr;
+        if (c.condition == OCCUPIED)
+            building->SetOccupant(MakeMarauder());
+        else if (c.condition == BURNING)
+            building->StartFire();
+        SetStock(0, 0, c.money, 0);
+        EXPECT_EQ(building->CheckOrder(), c.expected);
+        level->police = level->fire = nullptr;
+    }
+}
+}  // namespace

@@ -1,0 +1,203 @@
+#include "WorldFixture.h"
+
+#include "game/world/OrderStatus.h"
+
+namespace
+{
+class PersonTest : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        for (const char* prefix : {"man_", "wman_"})
+            for (const char* name : {"idle0", "idle1", "idle2", "ill", "ill_alert", "run0", "run2", "run4", "run6"})
+                AddSprite(std::string(prefix) + name, 16, 24, 2);
+        AddSprite("base0", 160, 96);
+        (*gLocaleTable)["Price"] = "Price";
+        (*gLocaleTable)["person_free"] = "Free";
+        (*gLocaleTable)["person_heal"] = "Heal";
+    }
+    cPerson* MakePerson(const std::string& kind, const vec2& position = {600, 400})
+    {
+        return Create<cPerson>(OBJ_PERSON, kind, position);
+    }
+};
+
+TEST_F(PersonTest, KindsStartWaitingWithTheirPrices)
+{
+    const struct
+    {
+        const char* kind;
+        int state;
+        std::vector<int32_t> price;
+        float pickUp;
+        const char* rest;
+    } cases[] = {
+        {"helicopter", PERSON_WAIT_HELICOPTER, {0, 0, 0, 100}, 4.0f, "idle0"},
+        {"boat", PERSON_WAIT_BOAT, {0, 0, 0, 100}, 4.0f, "idle0"},
+        {"medic", PERSON_ILL, {0, 0, 100, 0}, 4.0f, "ill"},
+        {"", -1, {0, 0, 0, 0}, 0.0f, "idle0"},
+        {"anything", -1, {0, 0, 0, 0}, 0.0f, "idle0"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        cPerson* person = MakePerson(c.kind);
+        EXPECT_EQ(person->GetState(), c.state);
+        EXPECT_EQ(person->GetPrice().amounts, c.price);
+        EXPECT_EQ(person->GetPickUpTime(), c.pickUp);
+        EXPECT_EQ(person->GetLayer(), 6);
+    }
+}
+
+TEST_F(PersonTest, GenderComesFromTheFirstDraw)
+{
+    // Seed 1: the first draw is 69070 & 0x7FFF = 3534, r = 0.108 (a woman); seed 7 gives
+    // 483484 & 0x7FFF = 24732, r = 0.755 (a man).
+    g_middle->SetSeed(1);
+    EXPECT_FALSE(MakePerson("")->IsMan());
+    g_middle->SetSeed(7);
+    EXPECT_TRUE(MakePerson("")->IsMan());
+}
+
+TEST_F(PersonTest, PickUpTakesFourSecondsOnce)
+{
+    cPerson* person = MakePerson("helicopter");
+    EXPECT_EQ(person->UpdateWork(0.033333335f), 2);
+    int calls = 0;
+    while (person->UpdateWork(0.033333335f) == 1)
+        ++calls;
+    EXPECT_EQ(calls + 1, 121);  // decrements of 1/30 s in 4 s
+    EXPECT_EQ(person->GetState(), PERSON_PICKED_UP);
+    // A unit that goes on calling starts no second pick-up.
+    EXPECT_EQ(person->UpdateWork(0.033333335f), 0);
+    EXPECT_EQ(person->UpdateWork(0.033333335f), 0);
+    EXPECT_EQ(person->GetState(), PERSON_PICKED_UP);
+}
+
+TEST_F(PersonTest, OnlyWaitingAndIllPersonsCanBeClicked)
+{
+    cPerson* person = MakePerson("medic");
+    const vec2 at = person->GetPosition();
+    const struct
+    {
+        int state;
+        int part;
+        const char* hint;
+    } cases[] = {
+        {PERSON_WAIT_HELICOPTER, 1, "Free\nPrice: "},
+        {PERSON_WAIT_BOAT, 1, "Free\nPrice: "},
+        {PERSON_ILL, 1, "Heal\nPrice: "},
+        {PERSON_HEALING, 0, ""},
+        {PERSON_RUN, 0, ""},
+        {PERSON_IDLE, 0, ""},
+        {PERSON_IN_BASE, 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        person->SetState(c.state);
+        EXPECT_EQ(person->HitTest(at), c.part) << c.state;
+        EXPECT_EQ(person->GetHintText().substr(0, std::string(c.hint).size()), c.hint) << c.state;
+    }
+}
+
+TEST_F(PersonTest, OrderChecksOfWaitingAndIllPersons)
+{
+    cStation hospital(level);
+    hospital.SetTag("0;0");
+    hospital.Init("hospital");
+    const struct
+    {
+        const char* name;
+        const char* kind;
+        int vehicleTrip;  // -1: the level has none
+        bool hasHospital;
+        bool hospitalBroken;
+        bool medicReady;
+        bool reachable;
+        int marks;
+        int money, gas;
+        int expected;
+    } cases[] = {
+        {"no helicopter", "helicopter", -1, false, false, false, true, 0, 0, 100, ORDER_NOTHING_TO_DO},
+        {"helicopter away", "helicopter", 3, false, false, false, true, 0, 0, 100, ORDER_PATH_BLOCKED},
+        {"no gas", "helicopter", 1, false, false, false, true, 0, 0, 99, ORDER_NEED_MORE},
+        {"helicopter ready", "helicopter", 1, false, false, false, true, 0, 0, 100, ORDER_ALLOWED},
+        {"boat away", "boat", 2, false, false, false, true, 0, 0, 100, ORDER_PATH_BLOCKED},
+        {"boat ready", "boat", 1, false, false, false, true, 0, 0, 100, ORDER_ALLOWED},
+        {"medic on the way", "medic", -1, true, false, true, true, 1, 100, 0, ORDER_BUSY},
+        {"no hospital", "medic", -1, false, false, true, true, 0, 100, 0, ORDER_HOSPITAL_BROKEN},
+        {"hospital broken", "medic", -1, true, true, true, true, 0, 100, 0, ORDER_HOSPITAL_BROKEN},
+        {"no medic yet", "medic", -1, true, false, false, true, 0, 100, 0, ORDER_NO_FREE_MEDIC},
+        {"cut off", "medic", -1, true, false, true, false, 0, 100, 0, ORDER_PATH_BLOCKED},
+        {"no money", "medic", -1, true, false, true, true, 0, 99, 0, ORDER_NEED_MORE},
+        {"heal", "medic", -1, true, false, true, true, 0, 100, 0, ORDER_ALLOWED},
+        {"plain", "", 1, true, false, true, true, 0, 100, 100, ORDER_NOTHING_TO_DO},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        cPerson* person = MakePerson(c.kind);
+        person->SetActive(c.reachable);
+        for (int i = 0; i < c.marks; ++i)
+            person->AddTargetMark();
+        level->helicopterTrip = level->boatTrip = c.vehicleTrip;
+        std::unique_ptr<cStation> station;
+        if (c.hasHospital)
+        {
+            station = std::make_unique<cStation>(level);
+            station->SetTag(c.hospitalBroken ? "0" : "0;0");
+            station->Init("hospital");
+            if (c.medicReady)
+                station->SetUnitFlag();
+        }
+        level->hospital = station.get();
+        SetStock(0, 0, c.money, c.gas);
+        EXPECT_EQ(person->CheckOrder(), c.expected);
+        level->hospital = nullptr;
+    }
+}
+
+TEST_F(PersonTest, LeavingIdlePlaysJoyOrFearOnTheIntroLevel)
+{
+    cPerson* person = MakePerson("");
+    person->SetState(PERSON_IDLE);
+    TakeSounds();
+    g_middle->SetSeed(1);  // the draw is 3534: variant 0
+    person->SetState(PERSON_RUN);
+    const std::string voice = person->IsMan() ? "people_joy_man0" : "people_joy_woman0";
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{voice});
+    person->SetState(PERSON_IDLE);
+    level->UseLevelName("000");
+    person->SetState(PERSON_RUN);
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"people_fear"});
+}
+
+TEST_F(PersonTest, PersonCutOffFromTheBaseStandsIdleInView)
+{
+    Create<cBase>(OBJ_BASE, "base", {100, 100});
+    for (int r = 0; r < 24; ++r)
+        level->SetCellKind(10, r, -1);
+    cPerson* person = MakePerson("helicopter");
+    person->SetState(PERSON_PICKED_UP);
+    EXPECT_FALSE(person->GoHome());
+    EXPECT_EQ(person->GetState(), PERSON_IDLE);
+    EXPECT_EQ(person->GetPosition().x, 600.0f);
+    EXPECT_TRUE(person->IsIdle());
+}
+
+TEST_F(PersonTest, PersonInTheWaterSwingsWithoutAShadow)
+{
+    cPerson* person = MakePerson("boat");
+    float low = 0.0f, high = 0.0f;
+    for (int i = 0; i < 200; ++i)
+    {
+        person->Update();
+        low = std::min(low, person->GetAngle());
+        high = std::max(high, person->GetAngle());
+    }
+    EXPECT_NEAR(low, -0.15707964f, 1e-4f);
+    EXPECT_NEAR(high, 0.15707964f, 1e-4f);
+}
+}  // namespace
