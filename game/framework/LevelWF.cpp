@@ -5,7 +5,7 @@
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiMessage.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
 #include "engine/gui/Window.h"
 #include "engine/render/Texture.h"

@@ -2,7 +2,7 @@
 #include "LevelScreenFake.h"
 
 #include "engine/gui/ProgressBarSysCtrl.h"
-#include "engine/render/Image.h"
+#include "engine/files/Image.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/BonusCtrl.h"
 #include "game/framework/LevelWF.h"
