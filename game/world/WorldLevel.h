@@ -50,6 +50,9 @@ public:
     virtual int32_t ChangeBarrierCount(int32_t counter, int32_t delta) = 0;
     // A barrier caught fire: one less of the level's fire allowance.
     virtual void LowerFireAllowance() = 0;
+    // The chipmunks and rabbits not yet caught: each adds the change and answers the count.
+    virtual int32_t AddFreeChips(int32_t change) = 0;
+    virtual int32_t AddFreeRabbits(int32_t change) = 0;
 };
 
 // The one played level; null until it is created.

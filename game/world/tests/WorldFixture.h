@@ -13,14 +13,19 @@
 #include "game/framework/tests/AppFixture.h"
 #include "game/scene/FloatingTextList.h"
 #include "game/world/Barrier.h"
+#include "game/world/AnimalEx.h"
 #include "game/world/Base.h"
 #include "game/world/Build.h"
 #include "game/world/ComicsBase.h"
+#include "game/world/Cop.h"
+#include "game/world/Firefighter.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Item.h"
 #include "game/world/ManCloud.h"
 #include "game/world/OrderStatus.h"
 #include "game/world/Marauder.h"
+#include "game/world/MarauderBase.h"
+#include "game/world/Medic.h"
 #include "game/world/Person.h"
 #include "game/world/Station.h"
 #include "game/world/Worker.h"
@@ -68,6 +73,8 @@ public:
     void SetPersonPutToWork() override { personPutToWork = true; }
     int32_t ChangeBarrierCount(int32_t counter, int32_t delta) override { return barrierCounts[counter] += delta; }
     void LowerFireAllowance() override { --fireAllowance; }
+    int32_t AddFreeChips(int32_t change) override { return freeChips += change; }
+    int32_t AddFreeRabbits(int32_t change) override { return freeRabbits += change; }
 
     cObject* CreateObject(int type, int id) override
     {
@@ -76,7 +83,6 @@ public:
         {
         case OBJ_BUILD: object = new cBuild(this); break;
         case OBJ_BARRIER: object = new cBarrier(this); break;
-        case OBJ_FIRE_STATION: object = new cStation(this); break;
         case OBJ_WORKER: object = new cWorker(this); break;
         case OBJ_ITEM: object = new cItem(this); break;
         case OBJ_PERSON: object = new cPerson(this); break;
@@ -84,6 +90,15 @@ public:
         case OBJ_MARAUDER: object = new cMarauder(this); break;
         case OBJ_MAN_CLOUD: object = new cManCloud(this); break;
         case OBJ_COMICS_BASE: object = new cComicsBase(this); break;
+        case OBJ_MARAUDER_BASE: object = new cMarauderBase(this); break;
+        case OBJ_POLICE_STATION: object = police = new cPoliceStation(this); break;
+        case OBJ_FIRE_STATION: object = fire = new cFireStation(this); break;
+        case OBJ_HOSPITAL: object = hospital = new cHospital(this); break;
+        case OBJ_COP: object = new cCop(this); break;
+        case OBJ_FIREFIGHTER: object = new cFirefighter(this); break;
+        case OBJ_MEDIC: object = new cMedic(this); break;
+        case OBJ_ANIMAL: object = new cAnimal(this); break;
+        case OBJ_ANIMAL_EX: object = new cAnimalEx(this); break;
         default: return cWorldLevel::CreateObject(type, id);
         }
         AddObject(object, id);
@@ -138,6 +153,8 @@ public:
     bool personPutToWork = false;
     int32_t barrierCounts[3] = {0, 0, 0};
     int32_t fireAllowance = 20;
+    int32_t freeChips = 0;
+    int32_t freeRabbits = 0;
     std::vector<PostedWidgetEvent> posted;
     std::vector<UnitArrivedEvent> unitArrivals;
 };
