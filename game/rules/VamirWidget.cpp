@@ -5,6 +5,7 @@
 #include "engine/files/ByteBuffer.h"
 #include "engine/log/Log.h"
 #include "game/framework/PlayerBase.h"
+#include "game/rules/TrainingChains.h"
 #include "game/scene/FloatingTextList.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/SpriteEffectList.h"
@@ -72,6 +73,7 @@ cVamirWidget::cVamirWidget() : m_tasks(this), m_wanderingSprites(std::make_uniqu
         m_frozenLayers[layer] = 1;
     // The windows exist before the screens: the hint look comes from window "hint".
     SetHintStyle("hint", "text", "frame");
+    FindTrainingWindow();
 }
 
 cVamirWidget::~cVamirWidget()
@@ -130,6 +132,7 @@ void cVamirWidget::StoreLevel()
 void cVamirWidget::ClearLevel()
 {
     cLevelWidget::ClearLevel();
+    m_training.reset();
     m_script.Reset();
     StopAmbienceLoop();
     m_ambienceName.clear();
@@ -142,6 +145,9 @@ void cVamirWidget::ClearLevel()
     m_dynamiteBarrier = nullptr;
     m_policeStation = nullptr;
     m_fireStation = nullptr;
+    m_boat = nullptr;
+    m_helicopter = nullptr;
+    m_train = nullptr;
     m_wanderingSprites = std::make_unique<cWanderingSpriteList>();
     m_orders.clear();
     // The events of the run that ended name its objects: a restart must not receive them.
@@ -213,6 +219,7 @@ void cVamirWidget::StartLevel()
     if (m_levelName == "023")
         for (cObject* building : buildings)
             static_cast<cBuild*>(building)->ShowSlotButtons(false);
+    m_training = MakeFirstTrainingStep(m_levelName);
     OnGameEvent(WEVT_RECOUNT_TASKS, 0);
 }
 

@@ -11,15 +11,18 @@
 #include "game/rules/Lightning.h"
 #include "game/rules/TaskList.h"
 #include "game/rules/TimeRating.h"
+#include "game/rules/Training.h"
 #include "game/world/WorldLevel.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class cBuild;
 class cItem;
 class cPlayerLevel;
+class cTrainingWF;
 class cWanderingSpriteList;
 
 class cVamirWidget : public cWorldLevel,
@@ -73,10 +76,17 @@ public:
     cStation* GetPoliceStation() override { return m_policeStation; }
     cStation* GetFireStation() override { return m_fireStation; }
     cStation* GetHospital() override { return m_hospital; }
-    int32_t GetHelicopterTripState() override { return -1; }
-    int32_t GetBoatTripState() override { return -1; }
+    cBoat* GetBoat() override { return m_boat; }
+    void SetBoat(cBoat* boat) override { m_boat = boat; }
+    cHelicopter* GetHelicopter() override { return m_helicopter; }
+    void SetHelicopter(cHelicopter* helicopter) override { m_helicopter = helicopter; }
+    cTrain* GetTrain() override { return m_train; }
+    void SetTrain(cTrain* train) override { m_train = train; }
+    int32_t GetHelicopterTripState() override;
+    int32_t GetBoatTripState() override;
     cGameObject* GetDynamiteBarrier() override { return m_dynamiteBarrier; }
     bool HasFasterWorkers() override { return m_bonuses.IsRunning(BONUS_FAST_PEOPLE); }
+    bool IsBonusRunning(int32_t kind) override { return m_bonuses.IsRunning(kind); }
     cGameObject* FindNearestMarauderBase(cMan* unit) override;
     void CountRepairedBuilding() override { ++m_repairedCount; }
     void CountOccupation() override { --m_occupations; }
@@ -88,9 +98,9 @@ public:
 
     // Fire, barriers and bases over the whole level.
     virtual void SpreadFire(bool heatBuildings);
-    virtual void SwitchBarriers(const std::string& name, bool on);
+    void SwitchBarriers(const std::string& name, bool on) override;
     // Bonuses: started by a taken item, stopped by the tick when their time is used up.
-    static void StartBonus(int index, cItem* item);
+    void StartBonus(int32_t index, cItem* item) override;
     virtual void StopBonus(int index);
     static void ShowBonusSlot(float seconds, const std::string& kind);
     // Weather and the storm's lightning.
@@ -99,10 +109,14 @@ public:
     virtual void DrawLightning(cBatch* batch);
     // The scripted events of the level, the last part of every step.
     virtual void RunLevelScript();
+    // The current tutorial step, null without one.
+    cTraining* GetTraining() const { return m_training.get(); }
+    // The hint window's function; the level finds the one of window "training" itself.
+    void SetTrainingWindow(cTrainingWF* window) { m_trainingWindow = window; }
 
     // The windows' view of the level.
     std::string GetLevelName() const override { return m_levelName; }
-    int GetTrainingState() const override { return -1; }
+    int GetTrainingState() const override;
     int GetResource(int kind) const override;
     float GetTimeLimit() const override { return m_timeLimit; }
     float GetProductionTimer() const override { return m_incomePhase; }
@@ -124,8 +138,8 @@ public:
     const std::string& GetLoseText() const { return m_loseText; }
     void SetLoseText(const std::string& text) { m_loseText = text; }
     void SetTimeLimit(float seconds) { m_timeLimit = seconds; }
-    void SetDynamiteBarrier(cGameObject* barrier) { m_dynamiteBarrier = barrier; }
-    void SetDynamiteTaken() { m_dynamiteTaken = true; }
+    void SetDynamiteBarrier(cGameObject* barrier) override { m_dynamiteBarrier = barrier; }
+    void SetDynamiteTaken() override { m_dynamiteTaken = true; }
     float GetBonusTimer(int kind) const { return m_bonuses.GetTimer(kind); }
     bool HasNoFastHelicopter() const { return m_bonuses.HasNoFastHelicopter(); }
     const cLightning& GetLightning() const { return m_lightning; }
@@ -178,6 +192,12 @@ private:
     void ApplyScenario(const std::string& name);
     // The level end waits while a talk or a cutscene pauses the level.
     void DeliverPendingEnd();
+    // The tutorial's part of the tick; a key or a click in the hint's frame ends a modal hint.
+    void FindTrainingWindow();
+    void StepTraining();
+    bool IsModalHintShown() const;
+    void CloseModalHint();
+    void CloseModalHintAtCursor();
 
     cTaskList m_tasks;
     std::string m_loseText;
@@ -186,6 +206,9 @@ private:
     cGameObject* m_dynamiteBarrier = nullptr;
     cStation* m_policeStation = nullptr;
     cStation* m_fireStation = nullptr;
+    cBoat* m_boat = nullptr;
+    cHelicopter* m_helicopter = nullptr;
+    cTrain* m_train = nullptr;
     std::unique_ptr<cWanderingSpriteList> m_wanderingSprites;
     float m_clock = 0.0f;
     float m_timeLimit = 0.0f;
@@ -214,4 +237,7 @@ private:
     // Separate from the pause: a level end that comes during a talk waits for its end.
     bool m_levelEnded = false;
     bool m_levelEndPending = false;
+    std::unique_ptr<cTraining> m_training;
+    cTrainingWF* m_trainingWindow = nullptr;
+    LinearTween m_trainingTimeout;
 };

@@ -25,6 +25,7 @@
 namespace
 {
 constexpr int kEscapeKey = 27;
+constexpr int kLeftButton = 0;
 constexpr int kRightButton = 2;
 constexpr int32_t kMarauderWaiting = 1;
 constexpr int32_t kMarauderGuard = 4;
@@ -62,6 +63,7 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
     switch (event)
     {
     case WEVT_KEYDOWN:
+        CloseModalHint();
         if (data == kEscapeKey)
         {
             g_middle->OpenWindow("escape", 2);
@@ -69,6 +71,8 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
         }
         break;
     case WEVT_MOUSEDOWN:
+        if (data == kLeftButton)
+            CloseModalHintAtCursor();
         if (data == kRightButton)
             OnMouseDown(kRightButton);
         break;

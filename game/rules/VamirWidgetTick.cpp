@@ -1,5 +1,5 @@
 // The level's fixed step: the scene, lightning, the clock with income and production bonus,
-// dispatch, the bonus countdowns, the ambience and the level script, in this order.
+// dispatch, the bonus countdowns, the ambience, the tutorial and the level script, in this order.
 #include "game/rules/VamirWidget.h"
 
 #include "engine/audio/Sound.h"
@@ -28,6 +28,8 @@ void cVamirWidget::StepGame()
     ProcessOrders();
     m_bonuses.Countdown(*this);
     StepAmbience();
+    if (!(m_flags & WFLAG_PAUSED))
+        StepTraining();
     RunLevelScript();
 }
 
