@@ -219,7 +219,7 @@ void cVamirWidget::StartLevel()
     if (m_levelName == "023")
         for (cObject* building : buildings)
             static_cast<cBuild*>(building)->ShowSlotButtons(false);
-    m_training = MakeFirstTrainingStep(m_levelName);
+    SetTraining(MakeFirstTrainingStep(m_levelName));
     OnGameEvent(WEVT_RECOUNT_TASKS, 0);
 }
 

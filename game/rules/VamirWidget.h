@@ -111,6 +111,7 @@ public:
     virtual void RunLevelScript();
     // The current tutorial step, null without one.
     cTraining* GetTraining() const { return m_training.get(); }
+    void SetTraining(std::unique_ptr<cTraining> step) { m_training = std::move(step); }
     // The hint window's function; the level finds the one of window "training" itself.
     void SetTrainingWindow(cTrainingWF* window) { m_trainingWindow = window; }
 
