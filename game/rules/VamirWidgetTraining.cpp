@@ -10,7 +10,6 @@
 #include "game/framework/Player.h"
 #include "game/framework/Tolvar.h"
 #include "game/framework/TrainingWF.h"
-#include "game/rules/TrainingChains.h"
 
 namespace
 {

@@ -14,7 +14,6 @@
 #include "game/world/Build.h"
 #include "game/world/Item.h"
 #include "game/world/ServiceUnit.h"
-#include "game/world/Station.h"
 
 namespace
 {
