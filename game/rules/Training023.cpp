@@ -1,0 +1,166 @@
+#include "game/rules/Training023.h"
+
+#include "game/framework/BaseWF.h"
+#include "game/rules/TrainingTargets.h"
+#include "game/world/Worker.h"
+
+namespace training023
+{
+using namespace training;
+
+cTakeFood::cTakeFood()
+{
+    SetTargetObject(FindNamed("food0"));
+    SetHint("Training023TakeFood");
+}
+
+bool cTakeFood::IsDone()
+{
+    return IsItemTaken(GetTargetObject());
+}
+
+std::unique_ptr<cTraining> cTakeFood::Next()
+{
+    return std::make_unique<cBarTree>();
+}
+
+cBarTree::cBarTree()
+{
+    SetTargetObject(FindNamed("tree0"));
+    SetHint("Training023BarTree");
+}
+
+bool cBarTree::IsDone()
+{
+    return IsWorkDone(GetTargetObject());
+}
+
+std::unique_ptr<cTraining> cBarTree::Next()
+{
+    return std::make_unique<cPanelTask>();
+}
+
+cPanelTask::cPanelTask()
+{
+    SetTargetControl(FindControl("level", "image_task0"));
+    SetHint("Training023PanelTask");
+}
+
+bool cPanelTask::IsDone()
+{
+    return IsTaskWindowOpen();
+}
+
+std::unique_ptr<cTraining> cPanelTask::Next()
+{
+    return std::make_unique<cBurger>();
+}
+
+cBurger::cBurger()
+{
+    SetTargetObject(FindNamed("burger0"));
+    SetHint("Training023Burger");
+    SetFlags(9);
+}
+
+bool cBurger::IsDone()
+{
+    return IsWorkDone(GetTargetObject());
+}
+
+std::unique_ptr<cTraining> cBurger::Next()
+{
+    return std::make_unique<cGameMinute>();
+}
+
+cGameMinute::cGameMinute()
+{
+    SetTargetControl(FindControl("level", "minute"));
+    SetHint("Training023GameMinute");
+    SetModal(true);
+    SetFlags(36);
+}
+
+std::unique_ptr<cTraining> cGameMinute::Next()
+{
+    return std::make_unique<cLevelTime>();
+}
+
+cLevelTime::cLevelTime()
+{
+    SetTargetControl(FindControl("level", "spin"));
+    SetHint("Training023LevelTime");
+    SetModal(true);
+}
+
+std::unique_ptr<cTraining> cLevelTime::Next()
+{
+    return std::make_unique<cTakeMoney>();
+}
+
+cTakeMoney::cTakeMoney()
+{
+    SetTargetObject(FindNamed("money0"));
+    SetHint("Training023TakeMoney");
+}
+
+bool cTakeMoney::IsDone()
+{
+    return IsItemTaken(GetTargetObject());
+}
+
+std::unique_ptr<cTraining> cTakeMoney::Next()
+{
+    return std::make_unique<cBarStone>();
+}
+
+cBarStone::cBarStone()
+{
+    SetTargetObject(FindNamed("stone0"));
+    SetHint("Training023BarStone");
+}
+
+bool cBarStone::IsDone()
+{
+    return IsWorkDone(GetTargetObject());
+}
+
+std::unique_ptr<cTraining> cBarStone::Next()
+{
+    return std::make_unique<cTargets>();
+}
+
+cTargets::cTargets()
+{
+    SetTargetObject(FindNamed("money1"));
+    SetHint("Training023Targets");
+}
+
+bool cTargets::IsDone()
+{
+    return IsItemTaken(GetTargetObject());
+}
+
+std::unique_ptr<cTraining> cTargets::Next()
+{
+    return std::make_unique<cFreeWorker>();
+}
+
+cFreeWorker::cFreeWorker()
+{
+    SetTargetObject(FindNamed("worker0"));
+    SetHint("Training023FreeWorker");
+    SetFlags(9);
+}
+
+bool cFreeWorker::IsDone()
+{
+    return HasLeftState(GetTargetObject(), WORKER_WAIT);
+}
+
+std::unique_ptr<cTraining> cFreeWorker::Next()
+{
+    Finish();
+    return nullptr;
+}
+}  // namespace training023

@@ -1,0 +1,92 @@
+// The tutorial on the played level: the first step of the level's chain, the step in the
+// tick with its backstop, and the keys and clicks that close a modal hint.
+#include "game/rules/VamirWidget.h"
+
+#include "engine/gui/Ctrl.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/Window.h"
+#include "engine/platform/Game.h"
+#include "game/framework/BaseWF.h"
+#include "game/framework/Player.h"
+#include "game/framework/Tolvar.h"
+#include "game/framework/TrainingWF.h"
+
+namespace
+{
+constexpr float kStep = 0.033333335f;
+// Behind the step's own 7 s: a modal hint is never left open longer than this.
+constexpr float kModalBackstop = 10.0f;
+
+cGUI* Gui()
+{
+    return g_game ? g_game->GetGUI() : nullptr;
+}
+
+bool HintsOn()
+{
+    const cPlayer* player = g_tolvar ? g_tolvar->GetPlayer() : nullptr;
+    return player && player->hints;
+}
+}  // namespace
+
+void cVamirWidget::FindTrainingWindow()
+{
+    cGUI* gui = Gui();
+    vgk::cWindow* window = gui ? gui->FindWnd("training") : nullptr;
+    m_trainingWindow = window ? dynamic_cast<cTrainingWF*>(window->GetFunction()) : nullptr;
+}
+
+int cVamirWidget::GetTrainingState() const
+{
+    return m_training ? m_training->GetState() : -1;
+}
+
+void cVamirWidget::StepTraining()
+{
+    if (!m_training)
+        return;
+    if (m_training->IsFinished() || !HintsOn())
+    {
+        m_training.reset();
+        cGUI* gui = Gui();
+        if (gui && gui->IsWndShown("training"))
+            gui->CloseWnd("training");
+        return;
+    }
+    // The step that closed hands over its successor; the old one is not touched again.
+    if (std::unique_ptr<cTraining> next = m_training->Update(m_trainingWindow))
+        m_training = std::move(next);
+    if (m_training->GetState() != TRAINING_SHOWN || !m_training->IsModal())
+    {
+        m_trainingTimeout.Reset(0.0f);
+        return;
+    }
+    const int step = m_trainingTimeout.Step(kStep);
+    if (step == TWEEN_IDLE)
+    {
+        m_trainingTimeout.Reset(0.0f);
+        m_trainingTimeout.SetTarget(kModalBackstop);
+    }
+    else if (step == TWEEN_ARRIVED)
+        m_training->SetState(TRAINING_CLOSE);
+}
+
+bool cVamirWidget::IsModalHintShown() const
+{
+    return m_training && m_training->GetState() == TRAINING_SHOWN && m_training->IsModal();
+}
+
+void cVamirWidget::CloseModalHint()
+{
+    if (IsModalHintShown())
+        m_training->SetState(TRAINING_CLOSE);
+}
+
+void cVamirWidget::CloseModalHintAtCursor()
+{
+    if (!IsModalHintShown())
+        return;
+    vgk::cCtrl* frame = FindControl("training", "frame");
+    if (frame && g_middle && frame->GetRect().Contains(g_middle->GetCursorGuiPos()))
+        m_training->SetState(TRAINING_CLOSE);
+}

@@ -1,0 +1,415 @@
+// The tutorial driver's timing, the level's side of it, and two whole chains on test levels.
+#include "RulesFixture.h"
+
+#include "compat/win32/Win32Test.h"
+#include "engine/gui/FrameCtrl.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GuiMessage.h"
+#include "engine/gui/Window.h"
+#include "game/framework/AnimationCtrl.h"
+#include "game/framework/TrainingWF.h"
+#include "game/rules/Training.h"
+#include "game/rules/TrainingTargets.h"
+#include "game/world/BoatItem.h"
+#include "game/world/Build.h"
+#include "game/world/Item.h"
+#include "game/world/ServiceUnit.h"
+
+namespace
+{
+constexpr int kKeyA = 65;
+
+// The hint text as the window function sets it.
+class cProbeCtrl : public vgk::cCtrl
+{
+public:
+    using cCtrl::cCtrl;
+    void SetText(std::string value, int parts) override
+    {
+        shown = value;
+        cCtrl::SetText(std::move(value), parts);
+    }
+    std::string shown;
+};
+
+// A step whose situation and completion the test decides, counting its Next calls.
+class cProbeStep : public cTraining
+{
+public:
+    cProbeStep(cObject* target, bool modal, int startFrom, int doneFrom, int* nexts)
+        : m_startFrom(startFrom), m_doneFrom(doneFrom), m_nexts(nexts)
+    {
+        SetTargetObject(target);
+        SetModal(modal);
+        SetHint("ProbeHint");
+    }
+    bool CanStart() override { return ++m_asked >= m_startFrom; }
+    bool IsDone() override { return m_doneFrom > 0 && ++m_checked >= m_doneFrom; }
+    std::unique_ptr<cTraining> Next() override
+    {
+        ++*m_nexts;
+        return nullptr;
+    }
+
+private:
+    int m_startFrom;
+    int m_doneFrom;
+    int* m_nexts;
+    int m_asked = 0;
+    int m_checked = 0;
+};
+
+class TrainingTest : public RulesTest
+{
+protected:
+    void SetUp() override
+    {
+        RulesTest::SetUp();
+        gui = g_game->GetGUI();
+        training = gui->CreateWnd("training", new cTrainingWF());
+        auto* arrow = new cAnimationCtrl(training, "arrow");
+        arrow->SetRect(0.0f, 0.0f, 64.0f, 64.0f, 0);
+        auto* frame = new vgk::cFrameCtrl(training, "frame");
+        frame->SetFrame(100.0f, 100.0f, 800.0f, 200.0f, 8.0f, 8.0f, 0);
+        new cProbeCtrl(training, "text");
+        training->Call(GUI_FILLED, 0, 0);
+        level->SetTrainingWindow(static_cast<cTrainingWF*>(training->GetFunction()));
+        for (const char* key : {"Training024Sawmill", "Training024House", "Training024FreeMan",
+                                "Training024AddMan", "Training024WorkingMan", "Training024BuildPaused",
+                                "Training024AddManHouse", "Training028FireStation", "Training028FireFighter",
+                                "Training028Fire", "Training019Terminal", "ProbeHint"})
+            (*gLocaleTable)[key] = std::string("hint ") + key;
+        (*gLocaleTable)["ClickToContinue"] = "Click";
+    }
+    void TearDown() override
+    {
+        Win32Test_Reset();
+        RulesTest::TearDown();
+    }
+
+    std::string Text() const
+    {
+        return static_cast<cProbeCtrl*>(training->GetCtrl(training->FindCtrl("text")))->shown;
+    }
+    cTraining* Step() const { return level->GetTraining(); }
+    // Game steps until the current step shows its hint; the count, or -1 after the limit.
+    int StepsUntilShown(int limit = 400)
+    {
+        for (int i = 1; i <= limit; ++i)
+        {
+            Steps(1);
+            if (Step() && Step()->GetState() == TRAINING_SHOWN)
+                return i;
+        }
+        return -1;
+    }
+    void ExpectShownOn(cObject* target, const std::string& key, bool modal)
+    {
+        ASSERT_NE(StepsUntilShown(), -1) << key;
+        EXPECT_EQ(Step()->GetTargetObject(), target) << key;
+        EXPECT_EQ(Text(), "hint " + key + (modal ? "\nClick" : "")) << key;
+        EXPECT_TRUE(gui->IsWndShown("training")) << key;
+    }
+    // The hint closes and the next step starts waiting; true when that took a step or two.
+    bool Advances()
+    {
+        cTraining* shown = Step();
+        Steps(2);
+        return Step() != shown || Step() == nullptr || Step()->IsFinished();
+    }
+    void Key() { level->OnEvent(WEVT_KEYDOWN, kKeyA); }
+
+    cBuild* Building(const std::string& kind, const std::string& name, const std::string& tag,
+                     const vec2& position)
+    {
+        cObject* object = level->CreateObject(OBJ_BUILD, 0);
+        object->SetName(name);
+        object->SetTag(tag);
+        object->SetPosition(position);
+        object->Init(kind);
+        AddEntrance(object);
+        return static_cast<cBuild*>(object);
+    }
+    // Routes to a building end at its entrance below it, outside its blocked footprint.
+    void AddEntrance(cObject* object)
+    {
+        const vec2 at = object->GetPosition();
+        Make(OBJ_NODE, "", {at.x, at.y - 80.0f})->SetData(object->GetId());
+    }
+    cObject* Named(const std::string& name) { return level->FindObjectByName(name, -1); }
+    cBuild* NamedBuilding(const std::string& name) { return static_cast<cBuild*>(Named(name)); }
+    cPerson* NewPerson(const vec2& position) { return Make<cPerson>(OBJ_PERSON, "", position); }
+
+    // Level "024": a sawmill, a broken house, a stone and an intact burger bar.
+    void Make024()
+    {
+        MakeBase({100, 100});
+        Building("sawmill", "sawmill0", "2;0", {300, 500});
+        Building("house", "house0", "2", {600, 500});
+        Make(OBJ_BARRIER, "stone00", {800, 300})->SetName("stone0");
+        Building("burger", "burger0", "2;0", {300, 250});
+        StoreAndPlay("024");
+    }
+    // From the start of "024" to the paused-building step, its delay not yet begun.
+    void WalkTo024BuildPaused()
+    {
+        ExpectShownOn(Named("sawmill0"), "Training024Sawmill", true);
+        Key();
+        ASSERT_TRUE(Advances());
+        ExpectShownOn(Named("house0"), "Training024House", false);
+        Steps(10);
+        EXPECT_EQ(Step()->GetState(), TRAINING_SHOWN) << "the house is not repaired yet";
+        NamedBuilding("house0")->OnMessage(OBJMSG_WORK_DONE, 0);
+        ASSERT_TRUE(Advances());
+        ExpectShownOn(Named("stone0"), "Training024FreeMan", false);
+        EXPECT_EQ(Step()->GetFlags(), 9);
+        Named("stone0")->SetState(kBarrierCleared);
+        ASSERT_TRUE(Advances());
+        ExpectShownOn(Named("burger0"), "Training024AddMan", false);
+        ASSERT_TRUE(NamedBuilding("burger0")->AddWorker(NewPerson({300, 300}), 0));
+        ASSERT_TRUE(Advances());
+        ExpectShownOn(Named("burger0"), "Training024WorkingMan", true);
+        Key();
+        ASSERT_TRUE(Advances());
+    }
+
+    cGUI* gui = nullptr;
+    vgk::cWindow* training = nullptr;
+};
+
+struct DriverCase
+{
+    const char* name;
+    bool modal;
+    bool target;
+    int startFrom;
+    int doneFrom;
+    int shownAt;
+    int closedAt;
+    int nextAt;
+};
+
+TEST_F(TrainingTest, TheDriverWaitsASecondThenShowsAndClosesAsItsStepSays)
+{
+    cObject* target = Make(OBJ_BUILD, "house", {500, 300});
+    const DriverCase cases[] = {
+        {"a second's delay, then done at once", false, true, 1, 1, 30, 31, 32},
+        {"situation late", false, true, 21, 5, 50, 55, 56},
+        {"modal closes by itself on the 211th call", true, true, 1, 0, 30, 241, 242},
+        {"no target: over at once, no next", false, false, 1, 1, -1, -1, -1},
+    };
+    for (const DriverCase& c : cases)
+    {
+        int nexts = 0;
+        cProbeStep step(c.target ? target : nullptr, c.modal, c.startFrom, c.doneFrom, &nexts);
+        int shownAt = -1;
+        int closedAt = -1;
+        int nextAt = -1;
+        for (int call = 1; call <= 400; ++call)
+        {
+            step.Update(nullptr);
+            if (shownAt < 0 && step.GetState() == TRAINING_SHOWN)
+                shownAt = call;
+            if (closedAt < 0 && step.GetState() == TRAINING_CLOSE)
+                closedAt = call;
+            if (nextAt < 0 && nexts > 0)
+                nextAt = call;
+        }
+        EXPECT_EQ(shownAt, c.shownAt) << c.name;
+        EXPECT_EQ(closedAt, c.closedAt) << c.name;
+        EXPECT_EQ(nextAt, c.nextAt) << c.name;
+        EXPECT_EQ(nexts, c.nextAt > 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(step.GetState(), TRAINING_OVER) << c.name;
+    }
+}
+
+TEST_F(TrainingTest, TheFocusIsTheCentreOfTheObjectOrTheControl)
+{
+    int nexts = 0;
+    AddSprite("probe_target", 60, 30);
+    cObject* target = Make(OBJ_ITEM, "food", {200, 100});
+    target->AddAnimation("0", "probe_target");
+    target->SwitchAnimation("0");
+    cProbeStep step(target, false, 1, 0, &nexts);
+    vec2 point;
+    float radius = 0.0f;
+    ASSERT_TRUE(step.GetFocus(point, radius));
+    const rect bounds = target->GetBounds(-1);
+    EXPECT_EQ(point.x, bounds.x + 30.0f);
+    EXPECT_EQ(point.y, bounds.y + 15.0f);
+    EXPECT_EQ(radius, 10.0f);
+    cProbeStep none(nullptr, false, 1, 0, &nexts);
+    EXPECT_FALSE(none.GetFocus(point, radius));
+}
+
+TEST_F(TrainingTest, TheLevelsBackstopClosesAModalHintLeftOpenTenSeconds)
+{
+    // A modal step put into view by hand once its delay is spent never runs its own 7 s:
+    // only the level's 10 s close it.
+    Make(OBJ_BUILD, "terminal", {500, 300})->SetName("terminal0");
+    StoreAndPlay("019");
+    int nexts = 0;
+    level->SetTraining(std::make_unique<cProbeStep>(Named("terminal0"), true, 1000, 0, &nexts));
+    Steps(40);
+    ASSERT_EQ(Step()->GetState(), TRAINING_WAIT);
+    Step()->SetState(TRAINING_SHOWN);
+    int closedAt = -1;
+    for (int i = 1; i <= 400 && closedAt < 0; ++i)
+    {
+        Steps(1);
+        if (Step()->GetState() == TRAINING_CLOSE)
+            closedAt = i;
+    }
+    EXPECT_EQ(closedAt, 301);
+    Steps(1);
+    EXPECT_EQ(nexts, 1);
+}
+
+TEST_F(TrainingTest, AKeyOrAClickInTheFrameClosesAModalHintAndAClickOutsideDoesNot)
+{
+    Make(OBJ_BUILD, "terminal", {500, 300})->SetName("terminal0");
+    StoreAndPlay("019");
+    ExpectShownOn(level->FindObjectByName("terminal0", -1), "Training019Terminal", true);
+    Win32Test_SetCursorClientPos(20, 20);
+    level->OnEvent(WEVT_MOUSEDOWN, 0);
+    EXPECT_EQ(Step()->GetState(), TRAINING_SHOWN) << "outside the frame";
+    Win32Test_SetCursorClientPos(500, 200);
+    level->OnEvent(WEVT_MOUSEDOWN, 0);
+    EXPECT_EQ(Step()->GetState(), TRAINING_CLOSE);
+
+    StoreAndPlay("019");
+    ASSERT_NE(StepsUntilShown(), -1);
+    Key();
+    EXPECT_EQ(Step()->GetState(), TRAINING_CLOSE);
+    Steps(1);
+    EXPECT_EQ(Step()->GetState(), TRAINING_OVER);
+    EXPECT_TRUE(Step()->IsFinished()) << "the one step of its chain";
+    Steps(1);
+    EXPECT_EQ(Step(), nullptr);
+}
+
+TEST_F(TrainingTest, APausedLevelFreezesTheStepAndHintsOffEndTheChain)
+{
+    Make(OBJ_BUILD, "terminal", {500, 300})->SetName("terminal0");
+    StoreAndPlay("019");
+    Steps(20);
+    level->BeginCutscene();
+    Steps(100);
+    EXPECT_EQ(Step()->GetState(), TRAINING_WAIT);
+    level->EndCutscene();
+    EXPECT_EQ(StepsUntilShown(), 10);
+    const int sounds = CountLog("'hint'");
+    EXPECT_GE(sounds, 1);
+
+    Player()->hints = false;
+    Steps(1);
+    EXPECT_EQ(Step(), nullptr);
+    EXPECT_EQ(static_cast<cTrainingWF*>(training->GetFunction())->GetAlpha().to, 0.0f) << "closing";
+    Player()->hints = true;
+}
+TEST_F(TrainingTest, Chain024FromTheSawmillToTheHousesWorker)
+{
+    Make024();
+    WalkTo024BuildPaused();
+    cBuild* burger = NamedBuilding("burger0");
+    // Shown only once the bar's first slot rests.
+    int shown = -1;
+    for (int i = 1; i <= 3000 && shown < 0; ++i)
+    {
+        Steps(1);
+        if (Step()->GetState() == TRAINING_SHOWN)
+            shown = i;
+    }
+    ASSERT_GE(shown, 30);
+    EXPECT_EQ(burger->GetSlot(0).GetState(), SLOT_RESTING);
+    EXPECT_EQ(Step()->GetTargetObject(), burger);
+    EXPECT_EQ(Text(), "hint Training024BuildPaused\nClick");
+    // Modal: it closes when the rest is over or after 7 s, whichever comes first.
+    int open = 0;
+    while (open < 3000 && Step()->GetState() == TRAINING_SHOWN)
+    {
+        Steps(1);
+        ++open;
+    }
+    EXPECT_LE(open, 211);
+    EXPECT_TRUE(open == 211 || burger->GetSlot(0).GetState() != SLOT_RESTING);
+    Steps(1);
+
+    ExpectShownOn(Named("house0"), "Training024AddManHouse", false);
+    ASSERT_TRUE(NamedBuilding("house0")->AddWorker(NewPerson({600, 560}), 0));
+    Steps(2);
+    ASSERT_NE(Step(), nullptr);
+    EXPECT_TRUE(Step()->IsFinished());
+    Steps(1);
+    EXPECT_EQ(Step(), nullptr) << "the chain has ended";
+    Steps(60);
+    EXPECT_EQ(Step(), nullptr);
+}
+
+TEST_F(TrainingTest, Chain028FromTheFireStationToTheFire)
+{
+    MakeBase({100, 100});
+    cObject* station = level->CreateObject(OBJ_FIRE_STATION, 0);
+    station->SetName("firestation0");
+    station->SetTag("0");
+    station->SetPosition({500, 400});
+    station->Init("firestation");
+    AddEntrance(station);
+    Make(OBJ_FIREFIGHTER, "", {700, 200})->SetName("firefighter0");
+    Make(OBJ_BARRIER, "fire", {800, 600})->SetName("fire0");
+    StoreAndPlay("028");
+    SetStock(0);
+    EXPECT_EQ(Named("firefighter0")->GetState(), UNIT_REST);
+    // The station's hint waits until its repair could be ordered.
+    EXPECT_EQ(StepsUntilShown(90), -1);
+    SetStock(500, 500, 500, 500);
+    ExpectShownOn(Named("firestation0"), "Training028FireStation", false);
+    EXPECT_EQ(Step()->GetFlags(), 9);
+    Named("firestation0")->OnMessage(OBJMSG_WORK_DONE, 0);
+    ASSERT_TRUE(Advances());
+
+    ExpectShownOn(Named("firefighter0"), "Training028FireFighter", false);
+    if (Named("firefighter0")->GetState() == UNIT_REST)
+        Named("firefighter0")->SetState(UNIT_IN_STATION);
+    ASSERT_TRUE(Advances());
+
+    ExpectShownOn(Named("fire0"), "Training028Fire", false);
+    Steps(10);
+    EXPECT_EQ(Step()->GetState(), TRAINING_SHOWN);
+    Named("fire0")->SetState(kBarrierCleared);
+    Steps(2);
+    EXPECT_TRUE(Step()->IsFinished());
+    Steps(1);
+    EXPECT_EQ(Step(), nullptr);
+}
+
+TEST_F(TrainingTest, ConditionsOnATargetOfTheWrongKindAreFalse)
+{
+    using namespace training;
+    cBuild* house = Building("house", "house0", "2;1", {300, 300});
+    cObject* stone = Make(OBJ_BARRIER, "stone00", {500, 300});
+    auto* item = Make<cItem>(OBJ_ITEM, "wood", {600, 300});
+    auto* fish = Make<cBoatItem>(OBJ_BOAT_ITEM, "fish", {700, 300});
+    cObject* node = Make(OBJ_NODE, "", {800, 300});
+    EXPECT_TRUE(IsUpgraded(house));
+    EXPECT_FALSE(IsUpgraded(stone));
+    EXPECT_FALSE(IsUpgraded(item));
+    EXPECT_FALSE(IsFirstSlot(stone, stone->GetState()));
+    EXPECT_FALSE(IsFirstSlot(nullptr, SLOT_OFF));
+    EXPECT_FALSE(IsItemTaken(house));
+    EXPECT_FALSE(IsItemTaken(item));
+    item->SetVisible(false);
+    // The boat's loading ends its work and takes it.
+    for (int i = 0; i < 1000 && fish->IsVisible(); ++i)
+        fish->UpdateWork(0.033333335f);
+    EXPECT_TRUE(IsItemTaken(item));
+    EXPECT_TRUE(IsItemTaken(fish)) << "a boat item counts as well";
+    EXPECT_TRUE(IsReachable(house));
+    EXPECT_FALSE(IsReachable(node));
+    EXPECT_FALSE(IsOrderAllowed(node));
+    EXPECT_FALSE(IsWorkDone(nullptr));
+    EXPECT_FALSE(HasLeftState(nullptr, 5));
+    EXPECT_FALSE(IsTrainRunning());
+    EXPECT_FALSE(IsBoatMoored());
+}
+}  // namespace
