@@ -21,7 +21,6 @@
 namespace
 {
 const int kBlockingTypes[] = {OBJ_BUILD, OBJ_BASE, OBJ_BARRIER, OBJ_MARAUDER, OBJ_TAP, 0};
-constexpr int kLevelVersion = 100;
 constexpr float kCellSize = 32.0f;
 // The units a station holds at the start.
 constexpr int32_t kUnitInStation = 4;
@@ -41,23 +40,6 @@ std::vector<cObject*> Collect(cBaseWidget& screen, int type)
     return found;
 }
 
-// The profile's level index when its buffer exists (and, to load it, holds a record); -1 with
-// a log line otherwise.
-int CurrentLevelIndex(const char* what, bool needsRecord)
-{
-    const cPlayerBase* player = g_middle ? g_middle->GetActivePlayer() : nullptr;
-    const int count = g_middle ? g_middle->GetLevelCount() : 0;
-    const int index = player ? player->currentLevel : -1;
-    // An empty buffer is a level file that was never there: it would never end either.
-    const cByteBuffer* buffer =
-        count > 0 && index >= 0 && index < count ? g_middle->GetLevelBuffer(index) : nullptr;
-    if (!buffer || (needsRecord && buffer->Length() == 0))
-    {
-        Log("cVamirWidget", "^5", "Can't %s level %i: no such level", what, index);
-        return -1;
-    }
-    return index;
-}
 }  // namespace
 
 cVamirWidget::cVamirWidget() : m_tasks(this), m_wanderingSprites(std::make_unique<cWanderingSpriteList>())
@@ -114,19 +96,7 @@ void cVamirWidget::SetLevelName(const std::string& name)
 
 bool cVamirWidget::ReloadLevel()
 {
-    const int index = CurrentLevelIndex("load", true);
-    if (index < 0)
-        return false;
-    LoadLevel(*g_middle->GetLevelBuffer(index), kLevelVersion);
-    StartLevel();
-    return true;
-}
-
-void cVamirWidget::StoreLevel()
-{
-    const int index = CurrentLevelIndex("store", false);
-    if (index >= 0)
-        SaveLevel(*g_middle->GetLevelBuffer(index), kLevelVersion);
+    return CurrentLevelIndex("load", true) >= 0 && cLevelWidget::ReloadLevel();
 }
 
 void cVamirWidget::ClearLevel()

@@ -28,8 +28,7 @@ class cWanderingSpriteList;
 class cVamirWidget : public cWorldLevel,
                      public cEscapeLevel,
                      public cHudLevel,
-                     public cResultsLevel,
-                     public cEditorScreen
+                     public cResultsLevel
 {
 public:
     cVamirWidget();
@@ -39,6 +38,9 @@ public:
     void Deactivate() override;
     int SetMode(int mode) override;
     void SetLevelName(const std::string& name) override;
+    // False, loading nothing, when the profile's level is missing or empty: played, it could
+    // never end.
+    bool ReloadLevel() override;
     void StartLevel() override;
     cObject* CreateObject(int type, int id) override;
     void ClearLevel() override;
@@ -57,9 +59,6 @@ public:
     void ClearGoals() override;
 
     // Added after the last operation of cLevelWidget.
-    // False, loading nothing, when the profile's current level does not exist.
-    bool ReloadLevel() override;
-    virtual void StoreLevel();
     int GetTimeRating() const override;
     float GetElapsedTime() const override;
     int GetScore() const override;
@@ -127,13 +126,6 @@ public:
     std::pair<std::string, std::string> GetGoalTexts(int index) const override;
     // The end of the level keeps the hover off for good.
     void SetHoverBlocked(bool blocked) override;
-    bool IsLayerFrozen(int layer) const override;
-    void SetLayerFrozen(int layer, bool frozen) override;
-    bool IsLayerHidden(int layer) const override;
-    void SetLayerHidden(int layer, bool hidden) override;
-    int GetSelectionCount() const override { return static_cast<int>(m_selection.size()); }
-    cObjectFields GetSelectedFields(int index) const override;
-    void SetSelectedFields(int index, const cObjectFields& fields) override;
 
     cTaskList& GetTasks() { return m_tasks; }
     const std::string& GetLoseText() const { return m_loseText; }

@@ -177,6 +177,10 @@ protected:
     cSpriteAnim m_targetMark;
     std::unique_ptr<cSpriteEffectList> m_spriteEffects;
 
+    // The profile's current level when its buffer exists (and, with needsRecord, holds a record:
+    // the editor opens empty levels, play cannot), else -1 with a warning.
+    int CurrentLevelIndex(const char* what, bool needsRecord) const;
+
 private:
     // The area tool's keys; every other key is consumed while the tool is active.
     int EditCellKinds(int key);
@@ -184,8 +188,6 @@ private:
     bool FillLevelPalette(const std::string& page);
     // The editor's level actions; false for a name that is not one.
     bool RunLevelAction(const std::string& action);
-    // The profile's current level when its buffer exists, else -1 with a warning.
-    int CurrentLevelIndex(const char* what) const;
 
     // A talk whose window lacks its controls cannot be shown: it is over, and the level goes on
     // under its HUD instead of waiting without a window.

@@ -147,11 +147,15 @@ bool cLevelWidget::RunLevelAction(const std::string& action)
     return true;
 }
 
-int cLevelWidget::CurrentLevelIndex(const char* what) const
+int cLevelWidget::CurrentLevelIndex(const char* what, bool needsRecord) const
 {
     const cPlayerBase* player = ActivePlayer();
     const int index = player ? player->currentLevel : -1;
-    if (!g_middle || index < 0 || !g_middle->GetLevelBuffer(static_cast<unsigned>(index)))
+    const int count = g_middle ? static_cast<int>(g_middle->GetLevelCount()) : 0;
+    const cByteBuffer* buffer =
+        index >= 0 && index < count ? g_middle->GetLevelBuffer(static_cast<unsigned>(index)) : nullptr;
+    // An empty buffer is a level file that was never there: played, it could never end.
+    if (!buffer || (needsRecord && buffer->Length() == 0))
     {
         Log("cLevelWidget", "^5", "Can't %s level %i: no such level", what, index);
         return -1;
@@ -161,7 +165,7 @@ int cLevelWidget::CurrentLevelIndex(const char* what) const
 
 void cLevelWidget::StoreLevel()
 {
-    const int index = CurrentLevelIndex("store");
+    const int index = CurrentLevelIndex("store", false);
     if (index >= 0)
         SaveLevel(*g_middle->GetLevelBuffer(static_cast<unsigned>(index)),
                   g_middle->GetLevelVersion());
@@ -169,7 +173,7 @@ void cLevelWidget::StoreLevel()
 
 bool cLevelWidget::ReloadLevel()
 {
-    const int index = CurrentLevelIndex("load");
+    const int index = CurrentLevelIndex("load", false);
     if (index < 0)
         return false;
     LoadLevel(*g_middle->GetLevelBuffer(static_cast<unsigned>(index)), g_middle->GetLevelVersion());
