@@ -3,6 +3,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformPaths.h"
@@ -56,6 +57,7 @@ bool RunFramePass()
     g_game->Update(dt);
     if (ok)
         SwapBuffers();
+    g_framePacer.EndFrame(counter, g_game->PacesFrame());
     return true;
 }
 
@@ -92,6 +94,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, char*, int)
     DX8SetDeviceWindow(g_hWnd);
     if (!DX8CreateDevice())
         return EXIT_DEVICE;
+    D3DDISPLAYMODE mode{};
+    if (g_d3d && SUCCEEDED(g_d3d->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
+        g_framePacer.SetRate(static_cast<int>(mode.RefreshRate));
     g_game->OnCreateContext();
     RECT client{};
     GetClientRect(g_hWnd, &client);
