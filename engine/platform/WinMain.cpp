@@ -9,12 +9,25 @@
 #include "engine/platform/PlatformPaths.h"
 #include "engine/render/D3D8Device.h"
 
+#include <sstream>
+#include <string>
+
 namespace
 {
 const char16_t kMutexName[] = u"QuorvelMutex";
 const char16_t kClassName[] = u"QuorvelClass";
 const int kGameCursor = 105;
 const UINT kTimerMilliseconds = 500;
+
+// Whether the command line holds the option as a word of its own.
+bool HasOption(const char* commandLine, const std::string& option)
+{
+    std::istringstream words(commandLine ? commandLine : "");
+    for (std::string word; words >> word;)
+        if (word == option)
+            return true;
+    return false;
+}
 
 void LogStartNotes(bool singleInstance)
 {
@@ -61,7 +74,7 @@ bool RunFramePass()
     return true;
 }
 
-int WinMain(HINSTANCE instance, HINSTANCE, char*, int)
+int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
 {
     HANDLE mutex = CreateMutexW(nullptr, 0, kMutexName);
     if (mutex && GetLastError() == ERROR_ALREADY_EXISTS)
@@ -90,6 +103,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, char*, int)
         return EXIT_WINDOW;
 
     new cGame();
+    // "-unpaced": every frame runs as loading frames do, for tests and benchmarks.
+    g_game->m_paceFrames = !HasOption(commandLine, "-unpaced");
     LogStartNotes(mutex != nullptr);
     DX8SetDeviceWindow(g_hWnd);
     if (!DX8CreateDevice())

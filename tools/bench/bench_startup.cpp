@@ -184,17 +184,18 @@ double BareFrameMilliseconds(int frames)
     double milliseconds = -1.0;
     if (window && DX8Create() && DX8CreateDevice())
     {
-        const auto frame = [] {
+        // Two colours in turn: the device does not draw again a frame that repeats the last.
+        const auto frame = [](int i) {
             Begin();
-            g_d3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF204060, 1.0f, 0);
+            g_d3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET, i % 2 ? 0xFF204060 : 0xFF604020, 1.0f, 0);
             End();
             SwapBuffers();
         };
         for (int i = 0; i < 10; ++i)
-            frame();
+            frame(i);
         const auto start = Clock::now();
         for (int i = 0; i < frames; ++i)
-            frame();
+            frame(i);
         milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
     }
     DX8ReleaseDevice();
