@@ -5,9 +5,8 @@
 
 void cFrameLog::PutWord(uint32_t word)
 {
-    const size_t at = m_bytes.size();
-    m_bytes.resize(at + sizeof(word));
-    std::memcpy(&m_bytes[at], &word, sizeof(word));
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&word);
+    m_bytes.insert(m_bytes.end(), bytes, bytes + sizeof(word));
 }
 
 void cFrameLog::Put(uint32_t kind, std::initializer_list<uint32_t> words, const void* data, size_t size)
@@ -18,11 +17,9 @@ void cFrameLog::Put(uint32_t kind, std::initializer_list<uint32_t> words, const 
     for (uint32_t word : all)
         PutWord(word);
     PutWord(static_cast<uint32_t>(size));
-    if (size == 0)
-        return;
-    const size_t at = m_bytes.size();
-    m_bytes.resize(at + size);
-    std::memcpy(&m_bytes[at], data, size);
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    if (size > 0)
+        m_bytes.insert(m_bytes.end(), bytes, bytes + size);
 }
 
 bool cFrameLog::Next(size_t* offset, cEntry* entry) const

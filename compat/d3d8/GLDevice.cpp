@@ -927,39 +927,61 @@ void cGLDevice::ApplyVertexFormat(UINT stride)
     m_arraysStride = stride;
 }
 
-// Vertices go one after another into one buffer, each draw at a multiple of its stride, so the
-// arrays point at the buffer's start and change only with the vertex format; a draw that does
-// not fit starts a fresh buffer store.
-size_t cGLDevice::StreamVertices(const void* data, size_t bytes, UINT stride)
+// A frame's vertices go into one buffer in one upload, each draw at a multiple of its stride,
+// so the arrays point at the buffer's start and change only with the vertex format; a frame that
+// does not fit after the last one starts a fresh buffer store. Returns each draw's first vertex.
+const std::vector<size_t>& cGLDevice::StreamFrameVertices()
 {
-    size_t offset = (m_streamOffset + stride - 1) / stride * stride;
-    if (offset + bytes > m_streamCapacity)
+    const auto layout = [this](size_t start) {
+        m_drawFirsts.clear();
+        size_t offset = start;
+        size_t at = 0;
+        cFrameLog::cEntry e;
+        while (m_log.Next(&at, &e))
+            if (e.kind == LOGGED_DRAW)
+            {
+                const size_t stride = e.words[2];
+                offset = (offset + stride - 1) / stride * stride;
+                m_drawFirsts.push_back(offset / stride);
+                offset += e.size;
+            }
+        return offset;
+    };
+    size_t start = m_streamOffset;
+    size_t end = layout(start);
+    if (end > m_streamCapacity)
     {
-        m_streamCapacity = std::max({m_streamCapacity, bytes, kStreamBytes});
+        start = 0;
+        end = layout(0);
+        m_streamCapacity = std::max({m_streamCapacity, end, kStreamBytes});
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamCapacity), nullptr, GL_STREAM_DRAW);
-        offset = 0;
     }
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
-    m_streamOffset = offset + bytes;
-    return offset / stride;
+    if (end == start)
+        return m_drawFirsts;
+    if (m_staging.size() < end - start)
+        m_staging.resize(end - start);
+    size_t at = 0;
+    size_t draw = 0;
+    cFrameLog::cEntry e;
+    while (m_log.Next(&at, &e))
+        if (e.kind == LOGGED_DRAW)
+            std::memcpy(&m_staging[m_drawFirsts[draw++] * e.words[2] - start], e.data, e.size);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(end - start),
+                    m_staging.data());
+    m_streamOffset = end;
+    return m_drawFirsts;
 }
 
-HRESULT cGLDevice::ApplyDraw(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertexData,
-                                   UINT stride)
+void cGLDevice::ApplyDraw(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT stride, size_t first)
 {
-    const UINT vertices = VertexCount(type, primitiveCount);
-    if (!vertexData || vertices == 0 || stride < 12 || m_fvf == 0)
-        return D3DERR_INVALIDCALL;
     if (m_transformsDirty)
         ApplyTransforms();
     if (m_stagesDirty || m_bindingDirty)
         ApplyStages();
-
-    const size_t first = StreamVertices(vertexData, static_cast<size_t>(vertices) * stride, stride);
     if (m_fvf != m_arraysFvf || stride != m_arraysStride)
         ApplyVertexFormat(stride);
-    glDrawArrays(PrimitiveMode(type), static_cast<GLint>(first), static_cast<GLsizei>(vertices));
-    return D3D_OK;
+    glDrawArrays(PrimitiveMode(type), static_cast<GLint>(first),
+                 static_cast<GLsizei>(VertexCount(type, primitiveCount)));
 }
 
 void cGLDevice::ReadBackBuffer(int x, int y, int width, int height, std::vector<uint32_t>* pixels)
@@ -1032,6 +1054,8 @@ bool cGLDevice::ResolveFrame()
     if (m_log.IsEmpty())
         return false;
     const bool repeat = m_canRepeat && m_logCleared && m_log == m_lastLog && m_logStart == m_lastStart;
+    const std::vector<size_t>* firsts = repeat ? nullptr : &StreamFrameVertices();
+    size_t draw = 0;
     size_t offset = 0;
     cFrameLog::cEntry e;
     while (!repeat && m_log.Next(&offset, &e))
@@ -1060,7 +1084,7 @@ bool cGLDevice::ResolveFrame()
             ApplyTextureStageState(w[0], static_cast<D3DTEXTURESTAGESTATETYPE>(w[1]), w[2]);
             break;
         case LOGGED_VERTEX_SHADER: ApplyVertexShader(w[0]); break;
-        case LOGGED_DRAW: ApplyDraw(static_cast<D3DPRIMITIVETYPE>(w[0]), w[1], e.data, w[2]); break;
+        case LOGGED_DRAW: ApplyDraw(static_cast<D3DPRIMITIVETYPE>(w[0]), w[1], w[2], (*firsts)[draw++]); break;
         default: break;
         }
     }

@@ -101,7 +101,7 @@ private:
     HRESULT ApplyTexture(DWORD stage, IDirect3DTexture8* texture);
     HRESULT ApplyTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value);
     HRESULT ApplyVertexShader(DWORD fvf);
-    HRESULT ApplyDraw(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertexData, UINT stride);
+    void ApplyDraw(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT stride, size_t first);
     bool Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params);
     bool CreateBackBuffer(const D3DPRESENT_PARAMETERS& params);
     void DestroyBackBuffer();
@@ -117,8 +117,7 @@ private:
     void ApplyBlendFunc();
     void ApplyCullMode();
     void ApplyVertexFormat(UINT stride);
-    // Copies a draw's vertices into the stream buffer; returns the index of its first vertex.
-    size_t StreamVertices(const void* data, size_t bytes, UINT stride);
+    const std::vector<size_t>& StreamFrameVertices();
 
     SDL_Window* m_window = nullptr;
     bool m_ownWindow = false;
@@ -142,6 +141,8 @@ private:
     unsigned m_streamBuffer = 0;
     size_t m_streamCapacity = 0;
     size_t m_streamOffset = 0;
+    std::vector<uint8_t> m_staging;     // the frame's vertices on their way to the stream buffer
+    std::vector<size_t> m_drawFirsts;
 
     DWORD m_renderStates[256] = {};
     cStage m_stages[kStages];
