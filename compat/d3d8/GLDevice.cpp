@@ -152,6 +152,20 @@ bool IsPlainModulate(const DWORD* states)
            states[D3DTSS_ALPHAARG1] == D3DTA_TEXTURE && states[D3DTSS_ALPHAARG2] == D3DTA_CURRENT;
 }
 
+uint32_t BitsFromFloat(float value)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+float FloatFromBits(uint32_t bits)
+{
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
 UINT VertexCount(D3DPRIMITIVETYPE type, UINT primitives)
 {
     switch (type)
@@ -369,7 +383,7 @@ void cGLDevice::SetDefaultStates()
         {D3DRS_BLENDOP, D3DBLENDOP_ADD},
     };
     for (const auto& entry : defaults)
-        SetRenderState(entry.state, entry.value);
+        ApplyRenderState(entry.state, entry.value);
 
     for (int i = 0; i < kStages; ++i)
     {
@@ -390,10 +404,10 @@ void cGLDevice::SetDefaultStates()
     }
     m_world = m_view = m_projection = Identity();
     const D3DMATERIAL8 material{};
-    SetMaterial(&material);
+    ApplyMaterial(&material);
     const D3DVIEWPORT8 viewport{0, 0, static_cast<DWORD>(m_width), static_cast<DWORD>(m_height), 0.0f, 1.0f};
-    SetViewport(&viewport);
-    m_fvf = m_arraysFvf = 0;
+    ApplyViewport(&viewport);
+    m_fvf = m_arraysFvf = m_loggedFvf = 0;
     for (int i = 0; i < kStages; ++i)
     {
         glActiveTexture(GL_TEXTURE0 + i);
@@ -415,6 +429,8 @@ HRESULT cGLDevice::Reset(D3DPRESENT_PARAMETERS* params)
     if (!m_loss.OnReset())
         return D3DERR_DEVICELOST;
     SDL_GL_MakeCurrent(m_window, m_context);
+    ResolveFrame();
+    m_canRepeat = false;
     DestroyBackBuffer();
     if (!CreateBackBuffer(*params))
         return D3DERR_NOTAVAILABLE;
@@ -424,11 +440,20 @@ HRESULT cGLDevice::Reset(D3DPRESENT_PARAMETERS* params)
 
 HRESULT cGLDevice::Present(const RECT*, const RECT*, HWND, const void*)
 {
+    ResolveFrame();
     const HRESULT hr = m_loss.OnPresent();
     if (FAILED(hr))
+    {
+        m_canRepeat = false;
         return hr;
+    }
     if (!m_topDown)
     {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(m_window, &width, &height);
+        if (width != m_width || height != m_height)
+            m_canRepeat = false;
         SwapAndThrottle();
         return D3D_OK;
     }
@@ -511,10 +536,13 @@ HRESULT cGLDevice::BeginScene()
 
 HRESULT cGLDevice::EndScene()
 {
+    // The rasteriser starts on the frame while the caller goes on with its own work.
+    if (ResolveFrame())
+        glFlush();
     return D3D_OK;
 }
 
-HRESULT cGLDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z, DWORD stencil)
+HRESULT cGLDevice::ApplyClear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z, DWORD stencil)
 {
     GLbitfield mask = 0;
     if (flags & D3DCLEAR_TARGET)
@@ -570,7 +598,7 @@ HRESULT cGLDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD c
     return D3D_OK;
 }
 
-HRESULT cGLDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix)
+HRESULT cGLDevice::ApplyTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix)
 {
     if (!matrix)
         return D3DERR_INVALIDCALL;
@@ -588,7 +616,7 @@ HRESULT cGLDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* ma
     return D3D_OK;
 }
 
-HRESULT cGLDevice::SetViewport(const D3DVIEWPORT8* viewport)
+HRESULT cGLDevice::ApplyViewport(const D3DVIEWPORT8* viewport)
 {
     if (!viewport || viewport->Width == 0 || viewport->Height == 0)
         return D3DERR_INVALIDCALL;
@@ -601,10 +629,11 @@ HRESULT cGLDevice::SetViewport(const D3DVIEWPORT8* viewport)
     return D3D_OK;
 }
 
-HRESULT cGLDevice::SetMaterial(const D3DMATERIAL8* material)
+HRESULT cGLDevice::ApplyMaterial(const D3DMATERIAL8* material)
 {
     if (!material)
         return D3DERR_INVALIDCALL;
+    m_material = *material;
     glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, &material->Diffuse.r);
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, &material->Ambient.r);
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, &material->Specular.r);
@@ -647,7 +676,7 @@ void cGLDevice::ApplyCullMode()
     }
 }
 
-HRESULT cGLDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
+HRESULT cGLDevice::ApplyRenderState(D3DRENDERSTATETYPE state, DWORD value)
 {
     if (state >= 256)
         return D3DERR_INVALIDCALL;
@@ -680,7 +709,7 @@ HRESULT cGLDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
     return D3D_OK;
 }
 
-HRESULT cGLDevice::SetTexture(DWORD stage, IDirect3DTexture8* texture)
+HRESULT cGLDevice::ApplyTexture(DWORD stage, IDirect3DTexture8* texture)
 {
     if (stage >= kStages)
         return D3DERR_INVALIDCALL;
@@ -689,7 +718,7 @@ HRESULT cGLDevice::SetTexture(DWORD stage, IDirect3DTexture8* texture)
     return D3D_OK;
 }
 
-HRESULT cGLDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value)
+HRESULT cGLDevice::ApplyTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value)
 {
     if (stage >= kStages || type >= 32)
         return D3DERR_INVALIDCALL;
@@ -708,7 +737,7 @@ HRESULT cGLDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE ty
     return D3D_OK;
 }
 
-HRESULT cGLDevice::SetVertexShader(DWORD fvf)
+HRESULT cGLDevice::ApplyVertexShader(DWORD fvf)
 {
     if (!(fvf & D3DFVF_XYZ))
         return D3DERR_INVALIDCALL;
@@ -716,8 +745,15 @@ HRESULT cGLDevice::SetVertexShader(DWORD fvf)
     return D3D_OK;
 }
 
+void cGLDevice::OnTextureChanging()
+{
+    ResolveFrame();
+    m_canRepeat = false;
+}
+
 void cGLDevice::OnTextureDestroyed(cGLTexture* texture)
 {
+    OnTextureChanging();
     for (cStage& stage : m_stages)
         if (stage.texture == texture)
             stage.texture = nullptr;
@@ -891,39 +927,61 @@ void cGLDevice::ApplyVertexFormat(UINT stride)
     m_arraysStride = stride;
 }
 
-// Vertices go one after another into one buffer, each draw at a multiple of its stride, so the
-// arrays point at the buffer's start and change only with the vertex format; a draw that does
-// not fit starts a fresh buffer store.
-size_t cGLDevice::StreamVertices(const void* data, size_t bytes, UINT stride)
+// A frame's vertices go into one buffer in one upload, each draw at a multiple of its stride,
+// so the arrays point at the buffer's start and change only with the vertex format; a frame that
+// does not fit after the last one starts a fresh buffer store. Returns each draw's first vertex.
+const std::vector<size_t>& cGLDevice::StreamFrameVertices()
 {
-    size_t offset = (m_streamOffset + stride - 1) / stride * stride;
-    if (offset + bytes > m_streamCapacity)
+    const auto layout = [this](size_t start) {
+        m_drawFirsts.clear();
+        size_t offset = start;
+        size_t at = 0;
+        cFrameLog::cEntry e;
+        while (m_log.Next(&at, &e))
+            if (e.kind == LOGGED_DRAW)
+            {
+                const size_t stride = e.words[2];
+                offset = (offset + stride - 1) / stride * stride;
+                m_drawFirsts.push_back(offset / stride);
+                offset += e.size;
+            }
+        return offset;
+    };
+    size_t start = m_streamOffset;
+    size_t end = layout(start);
+    if (end > m_streamCapacity)
     {
-        m_streamCapacity = std::max({m_streamCapacity, bytes, kStreamBytes});
+        start = 0;
+        end = layout(0);
+        m_streamCapacity = std::max({m_streamCapacity, end, kStreamBytes});
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamCapacity), nullptr, GL_STREAM_DRAW);
-        offset = 0;
     }
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
-    m_streamOffset = offset + bytes;
-    return offset / stride;
+    if (end == start)
+        return m_drawFirsts;
+    if (m_staging.size() < end - start)
+        m_staging.resize(end - start);
+    size_t at = 0;
+    size_t draw = 0;
+    cFrameLog::cEntry e;
+    while (m_log.Next(&at, &e))
+        if (e.kind == LOGGED_DRAW)
+            std::memcpy(&m_staging[m_drawFirsts[draw++] * e.words[2] - start], e.data, e.size);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(end - start),
+                    m_staging.data());
+    m_streamOffset = end;
+    return m_drawFirsts;
 }
 
-HRESULT cGLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertexData,
-                                   UINT stride)
+void cGLDevice::ApplyDraw(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT stride, size_t first)
 {
-    const UINT vertices = VertexCount(type, primitiveCount);
-    if (!vertexData || vertices == 0 || stride < 12 || m_fvf == 0)
-        return D3DERR_INVALIDCALL;
     if (m_transformsDirty)
         ApplyTransforms();
     if (m_stagesDirty || m_bindingDirty)
         ApplyStages();
-
-    const size_t first = StreamVertices(vertexData, static_cast<size_t>(vertices) * stride, stride);
     if (m_fvf != m_arraysFvf || stride != m_arraysStride)
         ApplyVertexFormat(stride);
-    glDrawArrays(PrimitiveMode(type), static_cast<GLint>(first), static_cast<GLsizei>(vertices));
-    return D3D_OK;
+    glDrawArrays(PrimitiveMode(type), static_cast<GLint>(first),
+                 static_cast<GLsizei>(VertexCount(type, primitiveCount)));
 }
 
 void cGLDevice::ReadBackBuffer(int x, int y, int width, int height, std::vector<uint32_t>* pixels)
@@ -931,6 +989,7 @@ void cGLDevice::ReadBackBuffer(int x, int y, int width, int height, std::vector<
     pixels->assign(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0);
     if (pixels->empty())
         return;
+    ResolveFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(x, StorageY(y, height), width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels->data());
@@ -950,4 +1009,178 @@ int cGLDevice::StorageY(int top, int height) const
 bool cGLDevice::IsBackBufferOffscreen() const
 {
     return m_topDown;
+}
+
+// Calls are logged until the frame is resolved, at the end of the scene, at Present or before
+// anything that needs their result. A frame that opens with a clear of the whole target and
+// repeats the last one call for call from the same states would draw the pixels the back buffer
+// holds already: it is not drawn again.
+void cGLDevice::LogCall(eLoggedCall kind, std::initializer_list<uint32_t> words, const void* data, size_t size)
+{
+    if (m_log.IsEmpty())
+    {
+        m_logStart = StateBytes();
+        m_logViewport = m_viewport;
+        m_logCleared = m_logDrew = false;
+    }
+    m_log.Put(kind, words, data, size);
+}
+
+std::vector<uint8_t> cGLDevice::StateBytes() const
+{
+    std::vector<uint8_t> bytes;
+    const auto append = [&bytes](const void* data, size_t size) {
+        const uint8_t* first = static_cast<const uint8_t*>(data);
+        bytes.insert(bytes.end(), first, first + size);
+    };
+    append(m_renderStates, sizeof(m_renderStates));
+    for (const cStage& stage : m_stages)
+    {
+        append(&stage.texture, sizeof(stage.texture));
+        append(stage.states, sizeof(stage.states));
+        append(&stage.matrix, sizeof(stage.matrix));
+    }
+    append(&m_world, sizeof(m_world));
+    append(&m_view, sizeof(m_view));
+    append(&m_projection, sizeof(m_projection));
+    append(&m_viewport, sizeof(m_viewport));
+    append(&m_material, sizeof(m_material));
+    append(&m_fvf, sizeof(m_fvf));
+    return bytes;
+}
+
+bool cGLDevice::ResolveFrame()
+{
+    if (m_log.IsEmpty())
+        return false;
+    const bool repeat = m_canRepeat && m_logCleared && m_log == m_lastLog && m_logStart == m_lastStart;
+    const std::vector<size_t>* firsts = repeat ? nullptr : &StreamFrameVertices();
+    size_t draw = 0;
+    size_t offset = 0;
+    cFrameLog::cEntry e;
+    while (!repeat && m_log.Next(&offset, &e))
+    {
+        const uint32_t* w = e.words;
+        switch (e.kind)
+        {
+        case LOGGED_CLEAR:
+            ApplyClear(w[0], static_cast<const D3DRECT*>(static_cast<const void*>(e.data)), w[1], w[2],
+                       FloatFromBits(w[3]), w[4]);
+            break;
+        case LOGGED_TRANSFORM:
+            ApplyTransform(static_cast<D3DTRANSFORMSTATETYPE>(w[0]), reinterpret_cast<const D3DMATRIX*>(e.data));
+            break;
+        case LOGGED_VIEWPORT: ApplyViewport(reinterpret_cast<const D3DVIEWPORT8*>(e.data)); break;
+        case LOGGED_MATERIAL: ApplyMaterial(reinterpret_cast<const D3DMATERIAL8*>(e.data)); break;
+        case LOGGED_RENDER_STATE: ApplyRenderState(static_cast<D3DRENDERSTATETYPE>(w[0]), w[1]); break;
+        case LOGGED_TEXTURE:
+        {
+            IDirect3DTexture8* texture = nullptr;
+            std::memcpy(&texture, e.data, sizeof(texture));
+            ApplyTexture(w[0], texture);
+            break;
+        }
+        case LOGGED_STAGE_STATE:
+            ApplyTextureStageState(w[0], static_cast<D3DTEXTURESTAGESTATETYPE>(w[1]), w[2]);
+            break;
+        case LOGGED_VERTEX_SHADER: ApplyVertexShader(w[0]); break;
+        case LOGGED_DRAW: ApplyDraw(static_cast<D3DPRIMITIVETYPE>(w[0]), w[1], w[2], (*firsts)[draw++]); break;
+        default: break;
+        }
+    }
+    m_lastLog.Swap(m_log);
+    m_lastStart.swap(m_logStart);
+    m_log.Clear();
+    m_canRepeat = true;
+    return !repeat;
+}
+
+HRESULT cGLDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z, DWORD stencil)
+{
+    if (!rects)
+        count = 0;
+    LogCall(LOGGED_CLEAR, {count, flags, color, BitsFromFloat(z), stencil}, rects, count * sizeof(D3DRECT));
+    // Only a clear of everything before any draw makes the frame independent of what the
+    // buffers held.
+    const bool whole = m_logViewport.X == 0 && m_logViewport.Y == 0 &&
+                       static_cast<int>(m_logViewport.Width) == m_width &&
+                       static_cast<int>(m_logViewport.Height) == m_height;
+    const bool hasStencil = m_depthBuffer != 0 && m_params.AutoDepthStencilFormat == D3DFMT_D24S8;
+    const bool buffersCleared = (flags & D3DCLEAR_TARGET) && (m_depthBuffer == 0 || (flags & D3DCLEAR_ZBUFFER)) &&
+                                (!hasStencil || (flags & D3DCLEAR_STENCIL));
+    if (!m_logDrew && count == 0 && whole && buffersCleared)
+        m_logCleared = true;
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix)
+{
+    const bool known = state == D3DTS_WORLD || state == D3DTS_VIEW || state == D3DTS_PROJECTION ||
+                       (state >= D3DTS_TEXTURE0 && state < D3DTS_TEXTURE0 + kStages);
+    if (!matrix || !known)
+        return D3DERR_INVALIDCALL;
+    LogCall(LOGGED_TRANSFORM, {static_cast<uint32_t>(state)}, matrix, sizeof(*matrix));
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetViewport(const D3DVIEWPORT8* viewport)
+{
+    if (!viewport || viewport->Width == 0 || viewport->Height == 0)
+        return D3DERR_INVALIDCALL;
+    LogCall(LOGGED_VIEWPORT, {}, viewport, sizeof(*viewport));
+    m_logViewport = *viewport;
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetMaterial(const D3DMATERIAL8* material)
+{
+    if (!material)
+        return D3DERR_INVALIDCALL;
+    LogCall(LOGGED_MATERIAL, {}, material, sizeof(*material));
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
+{
+    if (state >= 256)
+        return D3DERR_INVALIDCALL;
+    LogCall(LOGGED_RENDER_STATE, {static_cast<uint32_t>(state), value});
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetTexture(DWORD stage, IDirect3DTexture8* texture)
+{
+    if (stage >= kStages)
+        return D3DERR_INVALIDCALL;
+    LogCall(LOGGED_TEXTURE, {stage}, &texture, sizeof(texture));
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value)
+{
+    if (stage >= kStages || type >= 32)
+        return D3DERR_INVALIDCALL;
+    LogCall(LOGGED_STAGE_STATE, {stage, static_cast<uint32_t>(type), value});
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::SetVertexShader(DWORD fvf)
+{
+    if (!(fvf & D3DFVF_XYZ))
+        return D3DERR_INVALIDCALL;
+    LogCall(LOGGED_VERTEX_SHADER, {fvf});
+    m_loggedFvf = fvf;
+    return D3D_OK;
+}
+
+HRESULT cGLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertexData,
+                                   UINT stride)
+{
+    const UINT vertices = VertexCount(type, primitiveCount);
+    if (!vertexData || vertices == 0 || stride < 12 || m_loggedFvf == 0)
+        return D3DERR_INVALIDCALL;
+    LogCall(LOGGED_DRAW, {static_cast<uint32_t>(type), primitiveCount, stride}, vertexData,
+        static_cast<size_t>(vertices) * stride);
+    m_logDrew = true;
+    return D3D_OK;
 }

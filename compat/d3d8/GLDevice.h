@@ -2,6 +2,7 @@
 // The device over an OpenGL 2.1 compatibility context: fixed-function states, an off-screen
 // back buffer copied to the window on Present, triangle lists streamed from caller memory.
 
+#include "compat/d3d8/FrameLog.h"
 #include "compat/d3d8/LossHooks.h"
 #include "compat/d3d8/RefCounted.h"
 
@@ -45,7 +46,9 @@ public:
     // Back-buffer pixels, top-left origin, as 0xAARRGGBB.
     void ReadBackBuffer(int x, int y, int width, int height, std::vector<uint32_t>* pixels);
 
-    // Texture objects tell the device when they bind themselves or go away.
+    // Texture objects tell the device before their pixels change, when they bind themselves and
+    // when they go away.
+    void OnTextureChanging();
     void OnTextureBindingChanged() { m_bindingDirty = true; }
     void OnTextureDestroyed(cGLTexture* texture);
 
@@ -70,7 +73,35 @@ private:
         D3DMATRIX matrix{};
     };
 
+    enum eLoggedCall : uint32_t
+    {
+        LOGGED_CLEAR = 1,
+        LOGGED_TRANSFORM,
+        LOGGED_VIEWPORT,
+        LOGGED_MATERIAL,
+        LOGGED_RENDER_STATE,
+        LOGGED_TEXTURE,
+        LOGGED_STAGE_STATE,
+        LOGGED_VERTEX_SHADER,
+        LOGGED_DRAW,
+    };
+
     cGLDevice() = default;
+    void LogCall(eLoggedCall kind, std::initializer_list<uint32_t> words, const void* data = nullptr,
+             size_t size = 0);
+    // Draws the logged calls unless they repeat the last frame; true when it drew.
+    bool ResolveFrame();
+    // Every state a logged call reads, as bytes.
+    std::vector<uint8_t> StateBytes() const;
+    HRESULT ApplyClear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z, DWORD stencil);
+    HRESULT ApplyTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix);
+    HRESULT ApplyViewport(const D3DVIEWPORT8* viewport);
+    HRESULT ApplyMaterial(const D3DMATERIAL8* material);
+    HRESULT ApplyRenderState(D3DRENDERSTATETYPE state, DWORD value);
+    HRESULT ApplyTexture(DWORD stage, IDirect3DTexture8* texture);
+    HRESULT ApplyTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value);
+    HRESULT ApplyVertexShader(DWORD fvf);
+    void ApplyDraw(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT stride, size_t first);
     bool Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params);
     bool CreateBackBuffer(const D3DPRESENT_PARAMETERS& params);
     void DestroyBackBuffer();
@@ -86,8 +117,7 @@ private:
     void ApplyBlendFunc();
     void ApplyCullMode();
     void ApplyVertexFormat(UINT stride);
-    // Copies a draw's vertices into the stream buffer; returns the index of its first vertex.
-    size_t StreamVertices(const void* data, size_t bytes, UINT stride);
+    const std::vector<size_t>& StreamFrameVertices();
 
     SDL_Window* m_window = nullptr;
     bool m_ownWindow = false;
@@ -111,6 +141,8 @@ private:
     unsigned m_streamBuffer = 0;
     size_t m_streamCapacity = 0;
     size_t m_streamOffset = 0;
+    std::vector<uint8_t> m_staging;     // the frame's vertices on their way to the stream buffer
+    std::vector<size_t> m_drawFirsts;
 
     DWORD m_renderStates[256] = {};
     cStage m_stages[kStages];
@@ -118,6 +150,7 @@ private:
     D3DMATRIX m_view{};
     D3DMATRIX m_projection{};
     D3DVIEWPORT8 m_viewport{};
+    D3DMATERIAL8 m_material{};
     DWORD m_fvf = 0;
     DWORD m_arraysFvf = 0;  // the format and stride the vertex arrays are set up for
     UINT m_arraysStride = 0;
@@ -125,4 +158,14 @@ private:
     bool m_stagesDirty = true;
     bool m_bindingDirty = true;
     int m_enabledUnits = 0;
+
+    cFrameLog m_log;
+    cFrameLog m_lastLog;               // the calls last resolved
+    std::vector<uint8_t> m_logStart;   // the states when the log began
+    std::vector<uint8_t> m_lastStart;
+    D3DVIEWPORT8 m_logViewport{};      // the viewport the logged calls leave
+    DWORD m_loggedFvf = 0;
+    bool m_logCleared = false;  // the log clears the whole target before it draws
+    bool m_logDrew = false;
+    bool m_canRepeat = false;   // the back buffer holds what the last log drew
 };

@@ -45,6 +45,7 @@ cGLTexture::cGLTexture(cGLDevice* device, UINT width, UINT height, UINT levels, 
     : m_device(device), m_memory(width, height, levels, format), m_compression(compressionAvailable)
 {
     m_device->AddRef();
+    m_device->OnTextureChanging();
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(m_memory.LevelCount() - 1));
@@ -78,6 +79,7 @@ HRESULT cGLTexture::UnlockRect(UINT level)
     m_lockedLevel = ~0u;
     if (!m_lockedReadOnly)
     {
+        m_device->OnTextureChanging();
         glBindTexture(GL_TEXTURE_2D, m_name);
         Upload(level);
         m_device->OnTextureBindingChanged();

@@ -169,6 +169,11 @@ int cGame::Update(float dt)
     return 0;
 }
 
+bool cGame::PacesFrame() const
+{
+    return m_paceFrames && !(m_current && m_current->IsLoading());
+}
+
 int cGame::Resize(int width, int height)
 {
     if (g_render)

@@ -58,9 +58,13 @@ public:
     const std::string& GetLocale() const { return m_locale; }
     bool IsCJK() const override { return m_cjk; }
     float GetFrameTime() const { return m_frameTime; }
+    // Whether the frame loop waits out the display period after this frame.
+    bool PacesFrame() const;
 
     // Written directly by the shell and the application.
     bool m_runWhileInactive = false;
+    // Off: every frame runs unpaced, as loading frames do (benchmarks and tests that count frames).
+    bool m_paceFrames = true;
     int m_pauseCounter = 0;
     bool m_consoleEnabled = false;
     int m_fps = 0;

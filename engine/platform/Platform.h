@@ -16,6 +16,8 @@ constexpr int kWindowTitleUnits = 255;
 extern char16_t g_windowTitle[kWindowTitleUnits];
 extern LARGE_INTEGER g_perfFrequency;
 extern LARGE_INTEGER g_lastCounter;
+class cFramePacer;
+extern cFramePacer g_framePacer;
 
 constexpr DWORD kWindowedStyle = 0x00CB0000u;  // caption, system menu, minimise and maximise boxes
 constexpr int kAboutCommand = 1001;

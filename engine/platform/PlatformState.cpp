@@ -1,5 +1,6 @@
 // The shell's program-wide state.
 
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 
 HINSTANCE g_hInstance = nullptr;
@@ -11,3 +12,4 @@ int g_displayChanged = 0;
 char16_t g_windowTitle[kWindowTitleUnits] = u"Quorvel";
 LARGE_INTEGER g_perfFrequency = 0;
 LARGE_INTEGER g_lastCounter = 0;
+cFramePacer g_framePacer;

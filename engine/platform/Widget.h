@@ -39,6 +39,8 @@ public:
     virtual const std::string& GetName() const { return m_name; }
     virtual void Activate() {}
     virtual void Deactivate() {}
+    // True while the screen works through loading: its frames run unpaced.
+    virtual bool IsLoading() const { return false; }
     // Parameters may carry pointers of the screens' own events, hence intptr_t.
     virtual int OnEvent(int event, intptr_t param)
     {

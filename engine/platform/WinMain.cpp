@@ -3,10 +3,14 @@
 #include "engine/gui/GUI.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformPaths.h"
 #include "engine/render/D3D8Device.h"
+
+#include <sstream>
+#include <string>
 
 namespace
 {
@@ -14,6 +18,16 @@ const char16_t kMutexName[] = u"QuorvelMutex";
 const char16_t kClassName[] = u"QuorvelClass";
 const int kGameCursor = 105;
 const UINT kTimerMilliseconds = 500;
+
+// Whether the command line holds the option as a word of its own.
+bool HasOption(const char* commandLine, const std::string& option)
+{
+    std::istringstream words(commandLine ? commandLine : "");
+    for (std::string word; words >> word;)
+        if (word == option)
+            return true;
+    return false;
+}
 
 void LogStartNotes(bool singleInstance)
 {
@@ -56,10 +70,11 @@ bool RunFramePass()
     g_game->Update(dt);
     if (ok)
         SwapBuffers();
+    g_framePacer.EndFrame(counter, g_game->PacesFrame());
     return true;
 }
 
-int WinMain(HINSTANCE instance, HINSTANCE, char*, int)
+int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
 {
     HANDLE mutex = CreateMutexW(nullptr, 0, kMutexName);
     if (mutex && GetLastError() == ERROR_ALREADY_EXISTS)
@@ -88,10 +103,15 @@ int WinMain(HINSTANCE instance, HINSTANCE, char*, int)
         return EXIT_WINDOW;
 
     new cGame();
+    // "-unpaced": every frame runs as loading frames do, for tests and benchmarks.
+    g_game->m_paceFrames = !HasOption(commandLine, "-unpaced");
     LogStartNotes(mutex != nullptr);
     DX8SetDeviceWindow(g_hWnd);
     if (!DX8CreateDevice())
         return EXIT_DEVICE;
+    D3DDISPLAYMODE mode{};
+    if (g_d3d && SUCCEEDED(g_d3d->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
+        g_framePacer.SetRate(static_cast<int>(mode.RefreshRate));
     g_game->OnCreateContext();
     RECT client{};
     GetClientRect(g_hWnd, &client);

@@ -12,7 +12,9 @@
 #include "game/scene/MapWidget.h"
 #include "game/scene/MenuWidget.h"
 
-int main()
+#include <string>
+
+int main(int argc, char** argv)
 {
     // The framework makes the screens by name; only the program knows their classes.
     SetScreenFactory("splash", []() -> vgk::cWidget* { return new cSplashWidget(g_middle); });
@@ -22,5 +24,8 @@ int main()
     SetScreenFactory("level", []() -> vgk::cWidget* { return new cVamirWidget(); });
     SetScreenFactory("achieve", []() -> vgk::cWidget* { return new cAchieveWidget(); });
     SetPlatformAppFactory(CreateTolvarApp);
-    return WinMain(nullptr, nullptr, nullptr, 1);
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i)
+        commandLine += std::string(i > 1 ? " " : "") + argv[i];
+    return WinMain(nullptr, nullptr, &commandLine[0], 1);
 }

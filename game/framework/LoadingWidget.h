@@ -26,6 +26,8 @@ public:
     void Tick(float dt) override;
     void Activate() override;
     void Deactivate() override;
+    // Until the queue is done and the application told.
+    bool IsLoading() const override { return m_finishPending; }
     virtual void Enqueue(cLoadData* item);
 
     size_t GetQueuedCount() const { return m_queue.size(); }

@@ -36,9 +36,12 @@ double Seconds(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-rect QuadAt(int i)
+// Moved a little each frame, so that no frame is a copy of the last (the device does not draw
+// those again).
+rect QuadAt(int i, int frame)
 {
-    return rect{static_cast<float>((i * 37) % (kWidth - 16)), static_cast<float>((i * 53) % (kHeight - 16)), kQuadSide, kQuadSide};
+    return rect{static_cast<float>((i * 37) % (kWidth - 16) + frame % 8),
+                static_cast<float>((i * 53) % (kHeight - 16)), kQuadSide, kQuadSide};
 }
 
 // Waits for the device by reading one pixel back, so that every run ends with the GPU idle.
@@ -61,7 +64,7 @@ double BenchBatch(cBatch& batch, vgk::cTexture* a, vgk::cTexture* b, int quads, 
         batch.Clear();
         for (int i = 0; i < quads; ++i)
         {
-            batch.PushQuad(i % 2 ? b : a, uv, QuadAt(i), 0xFFFFFFFF);
+            batch.PushQuad(i % 2 ? b : a, uv, QuadAt(i, f), 0xFFFFFFFF);
             if ((i + 1) % perFlush == 0)
             {
                 batch.Flush();
@@ -89,7 +92,7 @@ double BenchPushOnly(cBatch& batch, vgk::cTexture* texture, int quads, int frame
         {
             if (i % perClear == 0)
                 batch.Clear();
-            batch.PushQuad(texture, uv, QuadAt(i), 0xFFFFFFFF);
+            batch.PushQuad(texture, uv, QuadAt(i, f), 0xFFFFFFFF);
         }
     }
     const double seconds = Seconds(start);
@@ -123,7 +126,7 @@ double BenchSdl(SDL_Renderer* renderer, SDL_Texture* a, SDL_Texture* b, int quad
             for (int i = 0; i < quads; ++i)
             {
                 vertices.clear();
-                AppendQuad(vertices, QuadAt(i));
+                AppendQuad(vertices, QuadAt(i, f));
                 SDL_RenderGeometry(renderer, i % 2 ? b : a, vertices.data(), 6, nullptr, 0);
             }
         }
@@ -131,7 +134,7 @@ double BenchSdl(SDL_Renderer* renderer, SDL_Texture* a, SDL_Texture* b, int quad
         {
             vertices.clear();
             for (int i = 0; i < quads; ++i)
-                AppendQuad(vertices, QuadAt(i));
+                AppendQuad(vertices, QuadAt(i, f));
             SDL_RenderGeometry(renderer, a, vertices.data(), static_cast<int>(vertices.size()),
                                nullptr, 0);
         }

@@ -1,8 +1,14 @@
-// Start-up of the real game on the generated data set, offscreen: seconds from launch to the menu
-// and the resident memory once the menu is up. Run by hand:
-//   bench_startup [path of quorvel]   (default: the build's bin/quorvel)
+// Start-up of the real game on the generated data set, offscreen: seconds from launch to the menu,
+// the loading frames' count and mean cost (from the game's log), the resident memory and the CPU
+// used over 10 s at the idle menu. Beside them, in the same run, a bare frame (clear and present
+// only) on the same device. Run by hand:
+//   SDL_VIDEODRIVER=offscreen bench_startup [path of quorvel]   (default: the build's bin/quorvel)
 // Two runs: one plays the splash pictures (their scripted seconds are taken off), one skips them
 // with a key press as a player would.
+
+#include "compat/win32/Win32.h"
+#include "engine/render/D3D8Device.h"
+#include "engine/render/Render.h"
 
 #include <chrono>
 #include <csignal>
@@ -11,6 +17,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <spawn.h>
 #include <string>
 #include <sys/socket.h>
@@ -59,13 +66,40 @@ long ResidentKilobytes(pid_t pid)
     return -1;
 }
 
+// User and system seconds the process has used so far.
+double CpuSeconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Fields after the command name's closing parenthesis: state is field 3, utime 14, stime 15.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    unsigned long long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i >= 14)
+            ticks += std::stoull(field);
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The game's own line once loading ends: "Unpaced frames: N, X ms each on average."
+bool ReadLoadingFrames(const std::string& log, int* frames, double* milliseconds)
+{
+    const std::string key = "Unpaced frames: ";
+    const size_t at = log.find(key);
+    return at != std::string::npos &&
+           std::sscanf(log.c_str() + at + key.size(), "%d, %lf", frames, milliseconds) == 2;
+}
+
 struct cRun
 {
     double seconds = -1.0;
     long residentKb = -1;
+    int loadingFrames = 0;
+    double loadingFrameMs = 0.0;
+    double idleCpuShare = -1.0;  // of one core, at the menu
 };
 
-cRun Measure(const std::string& binary, bool skipSplash)
+cRun Measure(const std::string& binary, bool skipSplash, bool measureIdle)
 {
     char pattern[] = "/tmp/bench-startup-XXXXXX";
     const std::string root = mkdtemp(pattern);
@@ -121,10 +155,56 @@ cRun Measure(const std::string& binary, bool skipSplash)
         Send(channel, "raise");
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         run.residentKb = ResidentKilobytes(pid);
+        ReadLoadingFrames(ReadFile(log), &run.loadingFrames, &run.loadingFrameMs);
+        if (measureIdle)
+        {
+            const double cpuBefore = CpuSeconds(pid);
+            const auto idleStart = Clock::now();
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+            run.idleCpuShare = (CpuSeconds(pid) - cpuBefore) /
+                               std::chrono::duration<double>(Clock::now() - idleStart).count();
+        }
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     return run;
+}
+// Milliseconds a frame that only clears and presents costs on the engine's own device, 1024 x 768.
+double BareFrameMilliseconds(int frames)
+{
+    static const char16_t kClass[] = u"vgk_bench_startup";
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpszClassName = kClass;
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, kClass, u"bench_startup", WS_POPUP, 0, 0, 1024, 768, nullptr,
+                                  nullptr, nullptr, nullptr);
+    CreateRender();
+    DX8SetDeviceWindow(window);
+    double milliseconds = -1.0;
+    if (window && DX8Create() && DX8CreateDevice())
+    {
+        // Two colours in turn: the device does not draw again a frame that repeats the last.
+        const auto frame = [](int i) {
+            Begin();
+            g_d3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET, i % 2 ? 0xFF204060 : 0xFF604020, 1.0f, 0);
+            End();
+            SwapBuffers();
+        };
+        for (int i = 0; i < 10; ++i)
+            frame(i);
+        const auto start = Clock::now();
+        for (int i = 0; i < frames; ++i)
+            frame(i);
+        milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+    }
+    DX8ReleaseDevice();
+    DX8Destroy();
+    g_render->FreeDevice();
+    delete g_render;
+    g_render = nullptr;
+    DestroyWindow(window);
+    return milliseconds;
 }
 }  // namespace
 
@@ -142,11 +222,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no game at %s\n", binary.c_str());
         return 1;
     }
-    const cRun played = Measure(binary, false);
-    const cRun skipped = Measure(binary, true);
+    const cRun played = Measure(binary, false, false);
+    const cRun skipped = Measure(binary, true, true);
+    const double bareMs = BareFrameMilliseconds(300);
     std::printf("splash played: %.2f s to the menu, %.2f s without the pictures' %.1f s, %.1f MB resident\n",
                 played.seconds, played.seconds - kSplashSeconds, kSplashSeconds, played.residentKb / 1024.0);
     std::printf("splash skipped: %.2f s to the menu, %.1f MB resident\n", skipped.seconds,
                 skipped.residentKb / 1024.0);
+    std::printf("loading: %d frames, %.2f ms each; bare frame (clear and present) %.2f ms; ratio %.2f\n",
+                skipped.loadingFrames, skipped.loadingFrameMs, bareMs,
+                bareMs > 0.0 ? skipped.loadingFrameMs / bareMs : 0.0);
+    std::printf("idle menu: %.1f %% of one core over 10 s\n", skipped.idleCpuShare * 100.0);
     return played.seconds < 0.0 || skipped.seconds < 0.0 ? 1 : 0;
 }

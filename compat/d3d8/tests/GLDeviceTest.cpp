@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -333,6 +335,72 @@ TEST_P(GLDeviceTest, PresentKeepsTheFrameAndTexturesSurviveReset)
     Quad(0, 0, 2, 2, 0xFFFFFFFF);
     EXPECT_EQ(Pixel(0, kSize - 1), 0xFF102030u);
     device->SetTexture(0, nullptr);
+    texture->Release();
+}
+
+// Marks a pixel behind the device's back, top-left origin, so that a test sees whether a frame
+// drew over it.
+void MarkPixelDirectly(int x, int y, bool topDown)
+{
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, topDown ? y : kSize - 1 - y, 1, 1);
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+TEST_P(GLDeviceTest, OnlyAFrameRepeatingTheLastFromAClearIsNotDrawnAgain)
+{
+    IDirect3DTexture8* texture = Texture(1, 1, D3DFMT_A8R8G8B8, {0x30, 0x20, 0x10, 0xFF});
+    const auto present = [this] { EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK); };
+    const auto frame = [this, texture] {
+        Clear(0xFF000000);
+        device->SetTexture(0, texture);
+        Quad(0, 0, 4, 4, 0xFFFFFFFF);
+        device->SetTexture(0, nullptr);
+    };
+    frame();
+    present();
+    MarkPixelDirectly(10, 10, offscreen);
+    frame();
+    present();
+    EXPECT_EQ(Pixel(10, 10), 0xFF00FF00u) << "the repeated frame was drawn";
+    EXPECT_EQ(Pixel(0, kSize - 1), 0xFF102030u);
+
+    // New pixels in a texture: the same calls draw again.
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    const uint8_t bytes[4] = {0x60, 0x50, 0x40, 0xFF};
+    std::memcpy(locked.pBits, bytes, sizeof(bytes));
+    texture->UnlockRect(0);
+    frame();
+    present();
+    EXPECT_EQ(Pixel(0, kSize - 1), 0xFF405060u);
+    EXPECT_EQ(Pixel(10, 10), 0xFF000000u);
+
+    // The same calls from other states: blending left on by the last frame mixes this one.
+    Clear(0xFF0000FF);
+    Quad(0, 0, 4, 4, 0x80FF0000);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    present();
+    EXPECT_EQ(Pixel(0, kSize - 1) & 0xFFFFFF, 0xFF0000u);
+    Clear(0xFF0000FF);
+    Quad(0, 0, 4, 4, 0x80FF0000);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    present();
+    EXPECT_NEAR(Channel(Pixel(0, kSize - 1), 0), 127, 1);
+
+    // Without a clear first a frame builds on the last one: repeated, it is drawn again.
+    for (int i = 0; i < 2; ++i)
+    {
+        Quad(0, 0, 4, 4, 0x80FF0000);
+        present();
+    }
+    EXPECT_LE(Channel(Pixel(0, kSize - 1), 0), 32);
     texture->Release();
 }
 

@@ -61,8 +61,8 @@ protected:
         return utime + stime;
     }
 
-    // Share of one processor the process used over the interval: frames run flat out, a
-    // waiting loop uses next to nothing.
+    // Share of one processor the process used over the interval: unpaced frames run flat out,
+    // a waiting loop uses next to nothing.
     static double CpuShare(pid_t pid, int milliseconds)
     {
         const long before = CpuTicks(pid);
@@ -71,12 +71,14 @@ protected:
         return static_cast<double>(used) / sysconf(_SC_CLK_TCK) / (milliseconds / 1000.0);
     }
 
+    pid_t StartUnpaced() { return m_game.Start({}, cGameProcess::Binary(), {"-unpaced"}); }
+
     cGameProcess m_game{"platform-e2e"};
 };
 
 TEST_F(GameProcess, RunsFramesAndEndsWithZeroOnSigterm)
 {
-    const pid_t game = m_game.Start();
+    const pid_t game = StartUnpaced();
     ASSERT_TRUE(WaitForWindow(30));
     EXPECT_GT(CpuShare(game, 700), 0.25);
     m_game.Signal(game, SIGTERM);
@@ -87,7 +89,7 @@ TEST_F(GameProcess, RunsFramesAndEndsWithZeroOnSigterm)
 
 TEST_F(GameProcess, MinimisedGameWaitsUntilASecondStartRaisesIt)
 {
-    const pid_t first = m_game.Start();
+    const pid_t first = StartUnpaced();
     ASSERT_TRUE(WaitForWindow(30));
     ASSERT_TRUE(WaitForStartUp(60));
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // past the start-mode tick

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "compat/win32/Win32Test.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 
 #include <chrono>
@@ -87,6 +88,52 @@ TEST_F(FrameLoop, RunWhileInactiveKeepsFramesGoing)
     Win32Test_AdvanceClock(g_perfFrequency / 10);
     EXPECT_TRUE(RunFramePass());
     EXPECT_EQ(screen->ticks.size(), 1u);
+}
+
+// A screen that says it is loading, for as long as loading is set.
+class cLoadingScreen : public cRecordingWidget
+{
+public:
+    using cRecordingWidget::cRecordingWidget;
+    bool IsLoading() const override { return loading; }
+    bool loading = true;
+};
+
+TEST_F(FrameLoop, FramesOutsideLoadingSleepOutTheDisplayPeriod)
+{
+    auto* loader = new cLoadingScreen("loading");
+    g_framePacer.SetRate(0);
+    EXPECT_EQ(g_framePacer.GetRate(), cFramePacer::kDefaultRate);
+    const struct
+    {
+        const char* screen;
+        bool loading;
+        bool paceFrames;
+        bool sleeps;
+    } cases[] = {
+        {"play", false, true, true},
+        {"loading", true, true, false},
+        {"loading", false, true, true},  // loading done: paced again
+        {"play", false, false, false},   // the option for unpaced frames
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.screen) + (c.loading ? " loading" : "") + (c.paceFrames ? "" : " unpaced"));
+        game->SetFocus(c.screen);
+        loader->loading = c.loading;
+        game->m_paceFrames = c.paceFrames;
+        // A fresh period: a frame well after the last one.
+        Win32Test_AdvanceClock(g_perfFrequency);
+        EXPECT_TRUE(RunFramePass());
+        LARGE_INTEGER before = 0;
+        QueryPerformanceCounter(&before);
+        EXPECT_TRUE(RunFramePass());
+        LARGE_INTEGER after = 0;
+        QueryPerformanceCounter(&after);
+        // The manual clock moves only by sleeping: 1/60 s is 16 whole milliseconds.
+        EXPECT_EQ(after - before, c.sleeps ? g_perfFrequency * 16 / 1000 : 0);
+    }
+    game->m_paceFrames = true;
 }
 
 TEST_F(FrameLoop, TimerComputesFramesPerSecond)

@@ -65,7 +65,8 @@ public:
 
     // Each "NAME=value" of the extra environment replaces the inherited one; a bare "NAME"
     // only removes it. Output goes to /dev/null. Returns 0 when the binary did not start.
-    pid_t Start(const std::vector<std::string>& extra = {}, const std::string& binary = Binary())
+    pid_t Start(const std::vector<std::string>& extra = {}, const std::string& binary = Binary(),
+                std::vector<std::string> arguments = {})
     {
         std::vector<std::string> own = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                         "XDG_RUNTIME_DIR=" + RuntimeFolder(),
@@ -88,15 +89,18 @@ public:
         for (std::string& e : env)
             envp.push_back(&e[0]);
         envp.push_back(nullptr);
-        std::string arg0 = binary;
-        char* argv[] = {&arg0[0], nullptr};
+        arguments.insert(arguments.begin(), binary);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(&argument[0]);
+        argv.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         pid_t pid = 0;
-        const int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, envp.data());
+        const int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0)
         {
