@@ -10,11 +10,16 @@
 #include "game/framework/Middle.h"
 #include "game/framework/SpriteAnim.h"
 #include "game/scene/Achieve.h"
+#include "game/scene/Back.h"
+#include "game/scene/Comics.h"
+#include "game/scene/Decor.h"
 #include "game/scene/FloatingTextList.h"
+#include "game/scene/FlyDecor.h"
 #include "game/scene/MapPath.h"
 #include "game/scene/MapPoint.h"
 #include "game/scene/Node.h"
 #include "game/scene/Object.h"
+#include "game/scene/ParticlesDecor.h"
 #include "game/scene/SceneParticles.h"
 
 #include <algorithm>
@@ -178,8 +183,24 @@ cObject* cBaseWidget::CreateObject(int type, int id)
     case OBJ_OBJECT:
         object = new cObject(this);
         break;
+    case OBJ_DECOR:
+        object = new cDecor(this);
+        break;
     case OBJ_NODE:
         object = new cNode(this);
+        break;
+    case OBJ_BACK:
+        object = new cBack(this);
+        break;
+    case OBJ_PARTICLES_DECOR:
+        object = new cParticlesDecor(this);
+        break;
+    case OBJ_FLY_DECOR:
+        object = new cFlyDecor(this);
+        break;
+    case OBJ_COMICS_FRAME:
+        object = new cComicsFrame(this);
+        object->SetFadeTime(0.5f);
         break;
     case OBJ_MAP_POINT:
         object = new cMapPoint(this);
@@ -189,6 +210,9 @@ cObject* cBaseWidget::CreateObject(int type, int id)
         break;
     case OBJ_ACHIEVE:
         object = new cAchieve(this);
+        break;
+    case OBJ_COMICS_TEXT:
+        object = new cComicsText(this);
         break;
     default:
         return nullptr;

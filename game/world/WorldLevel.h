@@ -20,8 +20,6 @@ enum eBarrierCounter
 class cWorldLevel : public cLevelWidget
 {
 public:
-    cWorldLevel() = default;
-
     // Registered objects: the home base registers itself in its Init; the stations are
     // registered by the object factory. Null when the level has none.
     virtual cBase* GetBase() = 0;

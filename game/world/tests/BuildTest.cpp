@@ -2,6 +2,7 @@
 
 #include "compat/win32/Win32.h"
 #include "compat/win32/Win32Test.h"
+#include "engine/render/Batch.h"
 #include "game/world/OrderStatus.h"
 #include "game/world/ResourceText.h"
 
@@ -381,6 +382,8 @@ TEST_F(BuildTest, OrderChecksFollowTheBuildingsCondition)
         {"burning, poor", BURNING, true, READY, 0, 99, ORDER_NEED_MORE},
         {"burning", BURNING, true, READY, 0, 100, ORDER_ALLOWED},
         {"plain, cut off", PLAIN, false, NONE, 0, 0, ORDER_PATH_BLOCKED},
+        {"plain, upgrade on the way", PLAIN, true, NONE, 1, 0, ORDER_BUSY},
+        {"plain, poor", PLAIN, true, NONE, 0, 0, ORDER_NEED_MORE},
     };
     for (const auto& c : cases)
     {
@@ -413,5 +416,37 @@ TEST_F(BuildTest, OrderChecksFollowTheBuildingsCondition)
         EXPECT_EQ(building->CheckOrder(), c.expected);
         level->police = level->fire = nullptr;
     }
+}
+}  // namespace
+
+namespace
+{
+TEST_F(BuildTest, OverlayDrawsWhatTheConditionShows)
+{
+    AddSprite("icon_star", 12, 12);
+    AddSprite("icon_upgrade", 16, 16, 2);
+    AddSprite("smbtn_back", 24, 24);
+    AddSprite("smbtn_green", 24, 24);
+    AddSprite("smbtn_man", 12, 12);
+    cBatch* batch = level->GetBatch();
+    ASSERT_NE(batch, nullptr);
+    const auto verticesOf = [&](cBuild* building) {
+        batch->Clear();
+        building->RenderOverlay();
+        int32_t count = 0;
+        for (int32_t i = 0; i < batch->GetRunCount(); ++i)
+            count += batch->GetRun(i).count;
+        return count;
+    };
+    SetStock(0, 1000, 0, 0);
+    cBuild* house = MakeBuilding("house", "2;1");
+    // One star, the upgrade icon and two free buttons.
+    EXPECT_EQ(verticesOf(house), 4 * 6);
+    ASSERT_TRUE(house->AddWorker(MakePerson(), 0));
+    Steps(house, 30);
+    // The star, the icon, the working slot's disc, pie of 16 segments and man, the free button.
+    EXPECT_EQ(verticesOf(house), 6 + 6 + 6 + 16 * 3 + 6 + 6);
+    house->SetOccupant(MakeMarauder());
+    EXPECT_EQ(verticesOf(house), 6);  // the marauder icon only
 }
 }  // namespace

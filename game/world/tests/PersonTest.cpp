@@ -201,3 +201,22 @@ TEST_F(PersonTest, PersonInTheWaterSwingsWithoutAShadow)
     EXPECT_NEAR(high, 0.15707964f, 1e-4f);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(PersonTest, PersonSentToTheSecondButtonTakesTheSecondSlot)
+{
+    AddBuildingSprites("house", 96, 96);
+    Create<cBase>(OBJ_BASE, "base", {100, 100});
+    cBuild* house = Create<cBuild>(OBJ_BUILD, "house", {600, 300}, "1;1");
+    cPerson* person = MakePerson("", {600, 260});
+    TakeSounds();
+    ManTargetEvent arrival{person, house, 3};
+    person->OnMessage(OBJMSG_ARRIVED, reinterpret_cast<intptr_t>(&arrival));
+    EXPECT_EQ(person->GetState(), PERSON_AT_WORK);
+    EXPECT_EQ(house->GetSlot(1).GetPerson(), person);
+    EXPECT_EQ(house->GetSlot(0).GetPerson(), nullptr);
+    EXPECT_TRUE(level->personPutToWork);
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"worker_in", "worker_in"}));
+}
+}  // namespace

@@ -226,3 +226,93 @@ TEST_F(WorkerTest, SpeedsByAnimationAndTheFasterWorkersBonus)
     EXPECT_FLOAT_EQ(worker->GetSpeed(), 1.8f);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(WorkerTest, JobSoundComesOnePeriodAfterTheStartFasterWithTheBonus)
+{
+    for (bool fast : {false, true})
+    {
+        SCOPED_TRACE(fast ? "faster workers" : "plain");
+        level->fasterWorkers = fast;
+        cBuild* ruin = Create<cBuild>(OBJ_BUILD, "house", {520, 300}, "2");
+        cWorker* worker = MakeWorker({480, 300});
+        worker->SetTarget(ruin, 1);
+        worker->SetState(WORKER_WORK);
+        TakeSounds();
+        std::vector<int> heard;
+        for (int step = 1; step <= 40; ++step)
+        {
+            worker->Update();
+            for (const std::string& sound : TakeSounds())
+                if (sound == "build")
+                    heard.push_back(step);
+        }
+        // 0.526 s of the worker's time: 16 steps, or 9 at 1.8 times the pace.
+        EXPECT_EQ(heard, fast ? (std::vector<int>{9, 18, 27, 36}) : (std::vector<int>{16, 32}));
+    }
+}
+}  // namespace
+
+namespace
+{
+TEST_F(WorkerTest, WorkerMovesToANewWorkPointEveryTwoSeconds)
+{
+    cBuild* ruin = Create<cBuild>(OBJ_BUILD, "house", {520, 300}, "2");
+    for (const vec2& at : {vec2{460, 260}, vec2{460, 340}})
+    {
+        cObject* node = level->CreateObject(OBJ_NODE, 0);
+        node->SetPosition(at);
+        ruin->AttachNode(node);
+    }
+    cWorker* worker = MakeWorker({460, 300});
+    worker->SetWorkPoints(ruin->GetNodeRoute());
+    worker->SetTarget(ruin, 1);
+    worker->SetState(WORKER_WORK);
+    // The first step starts the timer; 61 steps of 1/30 s reach 2 s in single precision.
+    Steps(worker, 61);
+    EXPECT_FALSE(worker->IsRunningToWorkPoint());
+    Steps(worker, 1);
+    EXPECT_TRUE(worker->IsRunningToWorkPoint());
+    EXPECT_EQ(worker->GetAnimationName().substr(0, 3), "run");
+    for (int i = 0; i < 30 && worker->IsRunningToWorkPoint(); ++i)
+        worker->Update();
+    EXPECT_FALSE(worker->IsRunningToWorkPoint());
+    EXPECT_EQ(worker->GetAnimationName().substr(0, 6), "repair");
+    EXPECT_EQ(worker->GetPosition().x, 460.0f);
+
+    // With a single point it works in place.
+    worker->SetWorkPoints({vec2{460, 300}});
+    Steps(worker, 70);
+    EXPECT_FALSE(worker->IsRunningToWorkPoint());
+}
+}  // namespace
+
+namespace
+{
+TEST_F(WorkerTest, ChasingAnAnimalLooksForANewPathEverySecond)
+{
+    cTarget* rabbit = MakeTarget(OBJ_ANIMAL_EX, "rabbit", {900, 600});
+    cWorker* worker = MakeWorker({100, 300});
+    Send(worker, rabbit, 0);
+    TakeSounds();
+    std::vector<int> starts;
+    for (int step = 1; step <= 100; ++step)
+    {
+        worker->Update();
+        for (const std::string& sound : TakeSounds())
+            if (sound == "worker_out")
+                starts.push_back(step);
+    }
+    // The chase timer runs 1 s in plain steps; each new path starts the walk afresh.
+    EXPECT_EQ(starts, (std::vector<int>{32, 64, 96}));
+    EXPECT_EQ(worker->GetState(), WORKER_GO);
+    EXPECT_EQ(worker->GetTarget(), rabbit);
+
+    rabbit->SetState(-2);  // caught by someone else
+    for (int i = 0; i < 40 && worker->GetState() != WORKER_FREE; ++i)
+        worker->Update();
+    EXPECT_EQ(worker->GetState(), WORKER_FREE);
+    EXPECT_EQ(worker->GetTarget(), nullptr);
+}
+}  // namespace

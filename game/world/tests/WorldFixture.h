@@ -3,11 +3,11 @@
 // of 32-unit cells, the application for sprites and random draws, and test sprites of known
 // sizes. It records the events the objects post or send and the sounds they play.
 
+#include "engine/files/Image.h"
 #include "engine/gui/Console.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Game.h"
-#include "engine/files/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/SpriteInfo.h"
