@@ -77,6 +77,13 @@ public:
     int32_t GetBoatTripState() override { return -1; }
     cGameObject* GetDynamiteBarrier() override { return m_dynamiteBarrier; }
     bool HasFasterWorkers() override { return m_bonuses.IsRunning(BONUS_FAST_PEOPLE); }
+    bool IsBonusRunning(int32_t kind) override { return m_bonuses.IsRunning(kind); }
+    cBoat* GetBoat() override { return m_boat; }
+    void SetBoat(cBoat* boat) override { m_boat = boat; }
+    cHelicopter* GetHelicopter() override { return m_helicopter; }
+    void SetHelicopter(cHelicopter* helicopter) override { m_helicopter = helicopter; }
+    cTrain* GetTrain() override { return m_train; }
+    void SetTrain(cTrain* train) override { m_train = train; }
     cGameObject* FindNearestMarauderBase(cMan* unit) override;
     void CountRepairedBuilding() override { ++m_repairedCount; }
     void CountOccupation() override { --m_occupations; }
@@ -88,9 +95,9 @@ public:
 
     // Fire, barriers and bases over the whole level.
     virtual void SpreadFire(bool heatBuildings);
-    virtual void SwitchBarriers(const std::string& name, bool on);
+    void SwitchBarriers(const std::string& name, bool on) override;
     // Bonuses: started by a taken item, stopped by the tick when their time is used up.
-    static void StartBonus(int index, cItem* item);
+    void StartBonus(int32_t index, cItem* item) override;
     virtual void StopBonus(int index);
     static void ShowBonusSlot(float seconds, const std::string& kind);
     // Weather and the storm's lightning.
@@ -124,7 +131,7 @@ public:
     void SetLoseText(const std::string& text) { m_loseText = text; }
     void SetTimeLimit(float seconds) { m_timeLimit = seconds; }
     void SetDynamiteBarrier(cGameObject* barrier) { m_dynamiteBarrier = barrier; }
-    void SetDynamiteTaken() { m_dynamiteTaken = true; }
+    void SetDynamiteTaken() override { m_dynamiteTaken = true; }
     float GetBonusTimer(int kind) const { return m_bonuses.GetTimer(kind); }
     bool HasNoFastHelicopter() const { return m_bonuses.HasNoFastHelicopter(); }
     const cLightning& GetLightning() const { return m_lightning; }
@@ -149,6 +156,8 @@ private:
     void OnBarrierChanged();
     void OnUnitArrived(cGameObject* object, cMan* unit);
     void OnTimeWarning(int kind);
+    // The terminal is free again and the next train is timed.
+    void OnTrainLeft();
 
     // Parts of StartLevel.
     void PlaceStartingPersons(cBase* base, const std::vector<cObject*>& persons);
@@ -173,6 +182,7 @@ private:
     // The ambience sample every 35 s of steps.
     void StepAmbience();
     void StopAmbienceLoop();
+    void StepTrain();
     // The scenario row of the level name, or the defaults without one.
     void ApplyScenario(const std::string& name);
     // The level end waits while a talk or a cutscene pauses the level.
@@ -185,6 +195,13 @@ private:
     cGameObject* m_dynamiteBarrier = nullptr;
     cStation* m_policeStation = nullptr;
     cStation* m_fireStation = nullptr;
+    cBoat* m_boat = nullptr;
+    cHelicopter* m_helicopter = nullptr;
+    cTrain* m_train = nullptr;
+    // Each departing train takes the cargo; the timer runs to the next departure.
+    LinearTween m_trainTimer;
+    float m_trainInterval = 0.0f;
+    cResources m_trainCargo;
     std::unique_ptr<cWanderingSpriteList> m_wanderingSprites;
     float m_clock = 0.0f;
     float m_timeLimit = 0.0f;

@@ -16,6 +16,7 @@
 #include "game/world/Build.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Person.h"
+#include "game/world/Terminal.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Worker.h"
 
@@ -86,8 +87,9 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
                 OnUnitArrived(arrived->object, arrived->unit);
         break;
     case WEVT_TIME_WARNING: OnTimeWarning(static_cast<int>(data)); break;
-    // The helicopter's, the boat's and the train's events need those vehicles, which the
-    // level does not have yet.
+    case WEVT_TRAIN_LEFT: OnTrainLeft(); break;
+    // The helicopter's and the boat's events need those vehicles, which the level does not
+    // hand their cargo yet.
     default: break;
     }
     return cLevelWidget::OnGameEvent(event, data);
@@ -356,4 +358,17 @@ void cVamirWidget::OnUnitArrived(cGameObject* object, cMan* unit)
             static_cast<cMan*>(other)->SetTarget(nullptr, 0);
             other->SetState(WORKER_FREE);
         }
+}
+
+void cVamirWidget::OnTrainLeft()
+{
+    std::vector<cObject*> terminals;
+    FindObjectsOfType(terminals, OBJ_TERMINAL, -1);
+    if (!terminals.empty())
+        static_cast<cTerminal*>(terminals.front())->ClearUnload();
+    if (m_trainInterval > 0.0f)
+    {
+        m_trainTimer.Reset(0.0f);
+        m_trainTimer.SetTarget(m_trainInterval);
+    }
 }

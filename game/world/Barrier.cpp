@@ -284,10 +284,8 @@ int32_t cBarrier::CheckFireOrder()
     cStation* station = g_vamirWidget ? g_vamirWidget->GetFireStation() : nullptr;
     if (!station)
         return ORDER_NO_FIRE_STATION;
-    if (!station->IsIntact() || station->GetWorkLeft() > 0.0f)
-        return ORDER_FIRE_STATION_BROKEN;
-    if (!station->HasUnitFlag())
-        return ORDER_NO_FREE_FIREFIGHTER;
+    if (const int32_t status = station->CheckReady(ORDER_FIRE_STATION_BROKEN, ORDER_NO_FREE_FIREFIGHTER))
+        return status;
     if (GetTargetMarks() > 0 || GetWorkLeft() > 0.0f)
         return ORDER_BUSY;
     if (GetState() != 0)
@@ -485,7 +483,7 @@ void cBarrier::Render()
     for (cParticleEffect& effect : m_effects)
         effect.Draw(view);
     if (m_explosions)
-        m_explosions->Draw(owner->GetBatch());
+        m_explosions->DrawEffects(owner->GetBatch());
 }
 
 void cBarrier::RenderOverlay()

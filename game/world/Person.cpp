@@ -6,7 +6,9 @@
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
 #include "game/world/Base.h"
+#include "game/world/Boat.h"
 #include "game/world/Build.h"
+#include "game/world/Helicopter.h"
 #include "game/world/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Station.h"
@@ -17,6 +19,14 @@
 namespace
 {
 const float kTwoPi = 6.2831855f;
+
+// The level's boat or helicopter has a target already.
+bool HasTrip(bool boat)
+{
+    if (boat)
+        return g_vamirWidget->GetBoat() && g_vamirWidget->GetBoat()->GetTarget();
+    return g_vamirWidget->GetHelicopter() && g_vamirWidget->GetHelicopter()->GetTarget();
+}
 
 // The 15-bit value of the next draw of the application's sequence.
 int32_t NextRandom()
@@ -192,7 +202,8 @@ int32_t cPerson::CheckOrder()
         const int32_t trip = boat ? g_vamirWidget->GetBoatTripState() : g_vamirWidget->GetHelicopterTripState();
         if (trip < 0)
             return ORDER_NOTHING_TO_DO;
-        if (trip != 1)
+        // A vehicle already given a trip is busy even before it sets off.
+        if (trip != 1 || HasTrip(boat))
             return ORDER_PATH_BLOCKED;
         return CheckPrice();
     }

@@ -5,7 +5,11 @@
 #include "game/scene/LevelWidget.h"
 
 class cBase;
+class cBoat;
+class cHelicopter;
+class cTrain;
 class cGameObject;
+class cItem;
 class cMan;
 class cStation;
 
@@ -27,6 +31,13 @@ public:
     virtual cStation* GetPoliceStation() = 0;
     virtual cStation* GetFireStation() = 0;
     virtual cStation* GetHospital() = 0;
+    // The vehicles register themselves when they are constructed; null when the level has none.
+    virtual cBoat* GetBoat() = 0;
+    virtual void SetBoat(cBoat* boat) = 0;
+    virtual cHelicopter* GetHelicopter() = 0;
+    virtual void SetHelicopter(cHelicopter* helicopter) = 0;
+    virtual cTrain* GetTrain() = 0;
+    virtual void SetTrain(cTrain* train) = 0;
     // The trip state of the level's helicopter or boat, -1 when the level has none.
     virtual int32_t GetHelicopterTripState() = 0;
     virtual int32_t GetBoatTripState() = 0;
@@ -36,6 +47,8 @@ public:
     virtual void SetDynamiteBarrier(cGameObject* barrier) = 0;
     // The faster-workers bonus runs.
     virtual bool HasFasterWorkers() = 0;
+    // The timer of an eBonusKind runs.
+    virtual bool IsBonusRunning(int32_t kind) = 0;
     // The marauder base nearest to the unit by path, or null.
     virtual cGameObject* FindNearestMarauderBase(cMan* unit) = 0;
 
@@ -48,6 +61,12 @@ public:
     virtual int32_t ChangeBarrierCount(int32_t counter, int32_t delta) = 0;
     // A barrier caught fire: one less of the level's fire allowance.
     virtual void LowerFireAllowance() = 0;
+    // Every barrier with the name: on (-1) or cleared (1).
+    virtual void SwitchBarriers(const std::string& name, bool on) = 0;
+    // A bonus item was taken: its eBonusKind starts.
+    virtual void StartBonus(int32_t kind, cItem* item) = 0;
+    // The dynamite was picked up (bars an achievement).
+    virtual void SetDynamiteTaken() = 0;
     // The chipmunks and rabbits not yet caught: each adds the change and answers the count.
     virtual int32_t AddFreeChips(int32_t change) = 0;
     virtual int32_t AddFreeRabbits(int32_t change) = 0;

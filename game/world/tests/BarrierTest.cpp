@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "game/framework/ParticleEmitter.h"
+#include "game/framework/Player.h"
 #include "game/scene/SpriteEffectList.h"
 
 namespace
@@ -144,6 +145,37 @@ TEST_F(BarrierTest, AWorkerCutsATreeEndToEnd)
     EXPECT_EQ(tree->GetProfit().amounts[RES_WOOD], 20);
 }
 
+TEST_F(BarrierTest, ClearingTheLastOfAKindCompletesItsAchievementOnItsLevel)
+{
+    app->Init();
+    const struct
+    {
+        const char* kind;
+        const char* level;
+        const char* achievement;
+    } cases[] = {{"tree00", "010", "achieve_wood_barrier"},
+                 {"stone_big00", "002", "achieve_stone_barrier"},
+                 {"bridge_auto0", "036", "achieve_bridge_auto"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        const unsigned achievement = app->FindAchievement(c.achievement);
+        ASSERT_LT(achievement, app->GetAchievementCount());
+        for (const char* name : {"001", c.level})
+        {
+            level->UseLevelName(name);
+            cBarrier* first = MakeBarrier(c.kind, {352, 336});
+            cBarrier* last = MakeBarrier(c.kind, {600, 336});
+            first->SetState(0);
+            WorkUntilDone(first);
+            EXPECT_LT(app->GetPlayer()->achievementProgress[achievement], 1.0f);
+            last->SetState(0);
+            WorkUntilDone(last);
+            EXPECT_EQ(app->GetPlayer()->achievementProgress[achievement] >= 1.0f, std::string(name) == c.level);
+        }
+    }
+}
+
 TEST_F(BarrierTest, FramesFollowTheWorkAndAFinishedTagShowsTheLast)
 {
     cBarrier* bridge = MakeBarrier("bridge_wood0", {352, 336});
@@ -210,6 +242,44 @@ TEST_F(BarrierTest, FireReachesATreeAndIsPutOutStanding)
     EXPECT_TRUE(tree->CanCatchFire());
     SetStock(20, 0, 0, 0);
     EXPECT_EQ(tree->CheckOrder(), ORDER_ALLOWED);  // a worker may still cut it
+}
+
+TEST_F(BarrierTest, AFirefighterPutsOutABurningTreeEndToEnd)
+{
+    for (int i = 0; i < 8; ++i)
+    {
+        AddSprite("firefighter_run" + std::to_string(i), 16, 24, 4);
+        AddSprite("firefighter_work" + std::to_string(i), 16, 24, 4);
+    }
+    for (const char* name : {"firefighter_idle0", "firefighter_idle0a", "firefighter_shadow"})
+        AddSprite(name, 16, 24, 4);
+    AddSprite("firestation", 96, 96, 4);
+    AddSprite("firestation_br", 96, 96, 4);
+    AddSprite("icon_firefighter", 32, 16);
+    AddSprite("base0", 160, 96);
+    Create<cBase>(OBJ_BASE, "base", {900, 100});
+    cStation* station = MakeFireStation();
+    cFirefighter* firefighter = Create<cFirefighter>(OBJ_FIREFIGHTER, "firefighter", {150, 600});
+    firefighter->SetState(UNIT_IN_STATION);
+    station->SetUnitFlag();
+
+    cBarrier* tree = MakeBarrier("tree00", {496, 336});
+    tree->StartFire();
+    SetStock(0, 0, 100, 0);
+    ASSERT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
+    ASSERT_TRUE(level->FindPathToObject(firefighter, tree, 0));
+    int steps = 0;
+    while (tree->IsBurning() && steps < 3000)
+    {
+        firefighter->Update();
+        tree->Update();
+        ++steps;
+    }
+    EXPECT_FALSE(tree->IsBurning());
+    EXPECT_EQ(tree->GetState(), -1);
+    EXPECT_TRUE(Blocked(15, 10));
+    EXPECT_FALSE(Emitting(tree->GetEffect(0)));
+    EXPECT_EQ(firefighter->GetTarget(), station);
 }
 
 TEST_F(BarrierTest, AFinishedBridgeBurnsBlocksAndIsPutOutOrBurnsDown)
@@ -362,6 +432,81 @@ TEST_F(BarrierTest, DynamiteBurnsItsFuseFlashesAndClearsTheRock)
     EXPECT_FALSE(Blocked(10, 10));
     EXPECT_EQ(PathsChanged(rock), 1);
     EXPECT_EQ(rock->GetAnimation(), nullptr);
+}
+
+TEST_F(BarrierTest, AWorkerFetchesTheDynamiteAndBlowsUpTheRock)
+{
+    for (const char* base : {"run", "bag", "gather"})
+        for (int i = 0; i < 8; ++i)
+            AddSprite(std::string("worker_") + base + std::to_string(i), 16, 24, 4);
+    AddSprite("base0", 160, 96);
+    Create<cBase>(OBJ_BASE, "base", {100, 100});
+    cBarrier* rock = MakeBarrier("stone_dynamite", {656, 336});
+    cItem* dynamite = Create<cItem>(OBJ_ITEM, "dynamite", {400, 200});
+    cWorker* worker = Create<cWorker>(OBJ_WORKER, "", {200, 200});
+    ASSERT_EQ(dynamite->CheckOrder(), ORDER_ALLOWED);
+    ASSERT_TRUE(level->FindPathToObject(worker, dynamite, 1));
+    auto stepUntilArrivedAt = [&](cObject* target) {
+        for (int i = 0; i < 2000; ++i)
+        {
+            worker->Update();
+            if (!level->unitArrivals.empty() && level->unitArrivals.back().object == target)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(stepUntilArrivedAt(dynamite));
+    EXPECT_FALSE(dynamite->IsVisible());
+    EXPECT_TRUE(level->dynamiteTaken);
+
+    // The level sends the worker on to the rock with the dynamite.
+    worker->SetWorkPoints(rock->GetNodeRoute());
+    ASSERT_TRUE(level->FindPathToObject(worker, rock, 1));
+    ASSERT_TRUE(stepUntilArrivedAt(rock));
+    EXPECT_TRUE(rock->IsShowingDynamite());
+    for (int i = 0; i < 151; ++i)
+        rock->Update();
+    EXPECT_EQ(rock->GetState(), 1);
+    EXPECT_FALSE(Blocked(20, 10));
+    EXPECT_EQ(PathsChanged(rock), 1);
+}
+
+TEST_F(BarrierTest, ABridgeFallsApartFrameByFrame)
+{
+    cBarrier* bridge = MakeBarrier("bridge_wood0", {352, 336});
+    cBarrier* tree = MakeBarrier("tree00", {500, 500});
+    tree->StartBridge();
+    EXPECT_FALSE(tree->IsCollapsing());
+    bridge->StartBridge();
+    EXPECT_TRUE(bridge->IsCollapsing());
+    EXPECT_EQ(bridge->GetFrame(), 7);
+    for (int i = 0; i < 61; ++i)
+        bridge->Update();
+    EXPECT_EQ(bridge->GetFrame(), 6);  // one frame per 2 s
+    for (int i = 0; i < 61 * 7; ++i)
+        bridge->Update();
+    EXPECT_EQ(bridge->GetFrame(), 0);
+}
+
+TEST_F(BarrierTest, DrawsItsSpriteDynamiteAndBurnCountdown)
+{
+    // The level takes its progress bar when it is named.
+    AddSprite("progress", 40, 8, 2);
+    level->SetLevelName("001");
+    cBatch* batch = level->GetBatch();
+    ASSERT_NE(batch, nullptr);
+    cBarrier* fog = MakeBarrier("green_fog", {512, 512});
+    EXPECT_EQ(VerticesOf(batch, [&] { fog->Render(); }), 0);
+    cBarrier* rock = MakeBarrier("stone_dynamite");
+    EXPECT_EQ(VerticesOf(batch, [&] { rock->Render(); }), 6);
+    rock->OnMessage(OBJMSG_WORK_DONE, 0);
+    EXPECT_EQ(VerticesOf(batch, [&] { rock->Render(); }), 12);  // and the stick
+    cBarrier* bridge = MakeBarrier("bridge_auto0", {600, 336}, "0");
+    bridge->SetState(1);
+    EXPECT_EQ(VerticesOf(batch, [&] { bridge->RenderOverlay(); }), 0);
+    bridge->StartFire();
+    bridge->Update();
+    EXPECT_GT(VerticesOf(batch, [&] { bridge->RenderOverlay(); }), 0);
 }
 
 TEST_F(BarrierTest, HintsFollowTheBarriersCondition)

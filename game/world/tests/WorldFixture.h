@@ -8,27 +8,35 @@
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Game.h"
+#include "engine/render/Batch.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/SpriteInfo.h"
 #include "game/framework/tests/AppFixture.h"
 #include "game/scene/FloatingTextList.h"
-#include "game/world/Barrier.h"
 #include "game/world/AnimalEx.h"
+#include "game/world/Barrier.h"
 #include "game/world/Base.h"
+#include "game/world/Boat.h"
+#include "game/world/BoatItem.h"
 #include "game/world/Build.h"
 #include "game/world/ComicsBase.h"
 #include "game/world/Cop.h"
 #include "game/world/Firefighter.h"
 #include "game/world/GameEvents.h"
+#include "game/world/Helicopter.h"
 #include "game/world/Item.h"
 #include "game/world/ManCloud.h"
-#include "game/world/OrderStatus.h"
 #include "game/world/Marauder.h"
 #include "game/world/MarauderBase.h"
 #include "game/world/Medic.h"
+#include "game/world/OrderStatus.h"
 #include "game/world/Person.h"
+#include "game/world/Port.h"
 #include "game/world/Station.h"
+#include "game/world/Tap.h"
+#include "game/world/Terminal.h"
+#include "game/world/Train.h"
 #include "game/world/Worker.h"
 #include "game/world/WorldLevel.h"
 
@@ -68,12 +76,29 @@ public:
     cGameObject* GetDynamiteBarrier() override { return dynamite; }
     void SetDynamiteBarrier(cGameObject* barrier) override { dynamite = barrier; }
     bool HasFasterWorkers() override { return fasterWorkers; }
+    bool IsBonusRunning(int32_t kind) override { return kind >= 0 && kind < 6 && runningBonuses[kind]; }
+    cBoat* GetBoat() override { return boat; }
+    void SetBoat(cBoat* value) override { boat = value; }
+    cHelicopter* GetHelicopter() override { return helicopter; }
+    void SetHelicopter(cHelicopter* value) override { helicopter = value; }
+    cTrain* GetTrain() override { return train; }
+    void SetTrain(cTrain* value) override { train = value; }
     cGameObject* FindNearestMarauderBase(cMan*) override { return marauderBase; }
     void CountRepairedBuilding() override { ++repaired; }
     void CountOccupation() override { --occupations; }
     void SetPersonPutToWork() override { personPutToWork = true; }
     int32_t ChangeBarrierCount(int32_t counter, int32_t delta) override { return barrierCounts[counter] += delta; }
     void LowerFireAllowance() override { --fireAllowance; }
+    void SwitchBarriers(const std::string& name, bool on) override
+    {
+        std::vector<cObject*> barriers;
+        CollectObjectsOfType(barriers, OBJ_BARRIER, -1);
+        for (cObject* barrier : barriers)
+            if (barrier->GetName() == name)
+                barrier->SetState(on ? -1 : 1);
+    }
+    void StartBonus(int32_t kind, cItem* item) override { bonuses.push_back({kind, item}); }
+    void SetDynamiteTaken() override { dynamiteTaken = true; }
     int32_t AddFreeChips(int32_t change) override { return freeChips += change; }
     int32_t AddFreeRabbits(int32_t change) override { return freeRabbits += change; }
 
@@ -84,6 +109,14 @@ public:
         {
         case OBJ_BUILD: object = new cBuild(this); break;
         case OBJ_BARRIER: object = new cBarrier(this); break;
+        case OBJ_TAP: object = new cTap(this); break;
+        case OBJ_BOAT: object = new cBoat(this); break;
+        case OBJ_BOAT_ITEM: object = new cBoatItem(this); break;
+        case OBJ_SEAPORT: object = new cSeaport(this); break;
+        case OBJ_HELICOPTER: object = new cHelicopter(this); break;
+        case OBJ_HELIPORT: object = new cHeliport(this); break;
+        case OBJ_TRAIN: object = new cTrain(this); break;
+        case OBJ_TERMINAL: object = new cTerminal(this); break;
         case OBJ_WORKER: object = new cWorker(this); break;
         case OBJ_ITEM: object = new cItem(this); break;
         case OBJ_PERSON: object = new cPerson(this); break;
@@ -154,6 +187,12 @@ public:
     bool personPutToWork = false;
     int32_t barrierCounts[3] = {0, 0, 0};
     int32_t fireAllowance = 20;
+    std::vector<std::pair<int32_t, cItem*>> bonuses;
+    bool dynamiteTaken = false;
+    bool runningBonuses[6] = {false, false, false, false, false, false};
+    cBoat* boat = nullptr;
+    cHelicopter* helicopter = nullptr;
+    cTrain* train = nullptr;
     int32_t freeChips = 0;
     int32_t freeRabbits = 0;
     std::vector<PostedWidgetEvent> posted;
@@ -260,6 +299,17 @@ protected:
         return count;
     }
 
+    // Vertices pushed by the drawing call.
+    template <typename Draw>
+    static int32_t VerticesOf(cBatch* batch, Draw draw)
+    {
+        batch->Clear();
+        draw();
+        int32_t count = 0;
+        for (int32_t i = 0; i < batch->GetRunCount(); ++i)
+            count += batch->GetRun(i).count;
+        return count;
+    }
     static void Steps(cObject* object, int count)
     {
         for (int i = 0; i < count; ++i)

@@ -1,0 +1,307 @@
+#include "game/world/Helicopter.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/base/Format.h"
+#include "game/scene/LevelWidget.h"
+#include "game/scene/RandomDraw.h"
+#include "game/scene/WidgetTypes.h"
+#include "game/world/Base.h"
+#include "game/world/GameEvents.h"
+#include "game/world/Person.h"
+#include "game/world/WorldLevel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float kStep = 0.033333335f;
+constexpr float kFastStep = 0.05333334f;
+constexpr float kRotorTime = 0.6f;
+constexpr float kClimbRate = 70.0f;
+constexpr float kGroundAltitude = 40.0f;
+constexpr float kTopSpeed = 190.0f;
+constexpr float kLowSpeed = 19.0f;
+constexpr float kAcceleration = 230.0f;
+constexpr float kBrakingDistance = 78.4f;
+constexpr float kFlightRate = (100.0f - 40.0f) / 0.8f;
+constexpr float kHoverRate = 30.0f;
+
+float Distance(const vec2& a, const vec2& b)
+{
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
+bool IsHeliport(const cObject* object)
+{
+    return object && object->IsKindOf(OBJ_HELIPORT);
+}
+}  // namespace
+
+cHelicopter::cHelicopter(cBaseWidget* owner) : cObject(owner)
+{
+    SetLayer(8);
+    m_heading.SetSpeed(15.0f);
+    if (g_vamirWidget)
+        g_vamirWidget->SetHelicopter(this);
+}
+
+cHelicopter::~cHelicopter()
+{
+    if (g_vamirWidget && g_vamirWidget->GetHelicopter() == this)
+        g_vamirWidget->SetHelicopter(nullptr);
+}
+
+void cHelicopter::Init(const std::string& typeName)
+{
+    cObject::Init(typeName);
+    AddAnimation("base", "helicopter_base");
+    PlayAnimation("base", ANIM_STOP);
+    m_padRotor.SetSprite("helicopter_screw0", ANIM_LOOP, false);
+    m_flightRotor.SetSprite("helicopter_screw1", ANIM_LOOP, false);
+    m_shadow.SetSprite("helicopter_shadow", ANIM_STOP, false);
+}
+
+vec2 cHelicopter::GetPosition() const
+{
+    const vec2 ground = cObject::GetPosition();
+    return vec2{ground.x, ground.y + m_altitude};
+}
+
+void cHelicopter::SetTripState(int32_t state)
+{
+    if (state != m_tripState && OnTripStateChange(m_tripState, state))
+        m_tripState = state;
+}
+
+void cHelicopter::SetTarget(cObject* target)
+{
+    m_loaded = false;
+    m_target = target;
+    m_timer = 0.0f;
+}
+
+void cHelicopter::SetCargo(cObject* cargo)
+{
+    m_cargo = cargo;
+}
+
+bool cHelicopter::OnTripStateChange(int32_t oldState, int32_t newState)
+{
+    m_timer = 0.0f;
+    if (oldState == HELI_OFF)
+        EnterFromOutside();
+    switch (newState)
+    {
+    case HELI_PARKED:
+        Deliver();
+        break;
+    case HELI_SPIN_UP:
+        PlaySoundOnce("heli_start");
+        break;
+    case HELI_FLY:
+        StartFlight();
+        break;
+    case HELI_SPIN_DOWN:
+        PlaySoundOnce("heli_stop");
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void cHelicopter::EnterFromOutside()
+{
+    const float angle = RandomFraction() * 6.2831855f;
+    const vec2 world = GetOwner()->GetWorldSize();
+    const rect bounds = cObject::GetBounds(-1);
+    const float radius = std::sqrt(world.x * world.x + world.y * world.y) / 2.0f +
+                         std::sqrt(bounds.w * bounds.w + bounds.h * bounds.h) / 2.0f;
+    SetPosition(vec2{std::cos(angle) * radius + world.x / 2.0f, std::sin(angle) * radius + world.y / 2.0f});
+    PlaySoundOnce("heli_start");
+}
+
+void cHelicopter::Deliver()
+{
+    if (m_cargo && m_cargo->IsKindOf(OBJ_PERSON))
+    {
+        auto* person = static_cast<cPerson*>(m_cargo);
+        if (m_target)
+        {
+            const std::vector<vec2> exit = m_target->GetNodeRoute();
+            if (!exit.empty())
+                person->SetPosition(exit.front());
+        }
+        if (g_vamirWidget && g_vamirWidget->GetBase())
+            g_vamirWidget->FindPathToObject(person, g_vamirWidget->GetBase(), 0);
+        PlaySoundOnce(Format(person->IsMan() ? "people_joy_man%i" : "people_joy_woman%i", g_middle->Random(0, 1)));
+        GetOwner()->PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
+    }
+    m_target = nullptr;
+    m_cargo = nullptr;
+}
+
+void cHelicopter::StartFlight()
+{
+    m_flightStart = GetGroundPosition();
+    m_flightEnd = m_target ? m_target->GetPosition() : m_flightStart;
+    const vec2 direction{m_flightEnd.x - m_flightStart.x, m_flightEnd.y - m_flightStart.y};
+    if (cLevelWidget* level = dynamic_cast<cLevelWidget*>(GetOwner()))
+        m_heading.SetTarget(level->GetDirectionSector(direction, static_cast<uint32_t>(std::max(GetFrameCount(), 1))));
+    m_altitude = 50.0f;
+    m_flightLength = Distance(m_flightStart, m_flightEnd);
+    m_speed = 0.0f;
+    m_acceleration = kAcceleration;
+}
+
+bool cHelicopter::IsOverPerson() const
+{
+    return m_target && m_target->IsKindOf(OBJ_PERSON);
+}
+
+void cHelicopter::Update()
+{
+    cObject::Update();
+    const float dt = g_vamirWidget && g_vamirWidget->IsBonusRunning(4) ? kFastStep : kStep;
+    switch (m_tripState)
+    {
+    case HELI_OFF:
+        if (m_target)
+            SetTripState(HELI_FLY);
+        break;
+    case HELI_PARKED:
+        if (m_target)
+            SetTripState(HELI_SPIN_UP);
+        break;
+    case HELI_SPIN_UP:
+        m_timer += dt;
+        m_padRotor.counter.Step(kStep);
+        if (m_timer >= kRotorTime)
+            SetTripState(HELI_CLIMB);
+        break;
+    case HELI_CLIMB:
+        m_flightRotor.counter.Step(kStep);
+        m_altitude += kClimbRate * dt;
+        m_heading.Step(dt);
+        if (m_altitude >= kGroundAltitude)
+        {
+            m_altitude = kGroundAltitude;
+            SetTripState(HELI_FLY);
+        }
+        break;
+    case HELI_FLY:
+        Fly(dt);
+        break;
+    case HELI_HOVER:
+        Hover(dt);
+        break;
+    case HELI_LAND:
+        m_flightRotor.counter.Step(kStep);
+        m_altitude -= kClimbRate * dt;
+        if (m_altitude <= 0.0f)
+        {
+            m_altitude = 0.0f;
+            SetTripState(HELI_SPIN_DOWN);
+        }
+        m_heading.Step(dt);
+        break;
+    case HELI_SPIN_DOWN:
+        m_padRotor.counter.Step(kStep);
+        m_timer += dt;
+        if (m_timer >= kRotorTime)
+            SetTripState(HELI_PARKED);
+        break;
+    default:
+        break;
+    }
+    SetFrame(m_heading.value);
+}
+
+void cHelicopter::Fly(float dt)
+{
+    if (std::fabs(m_acceleration) < 1.1920929e-7f && std::fabs(m_flightLength - m_timer) < kBrakingDistance)
+        m_acceleration = -kAcceleration;
+    if (m_acceleration > 0.0f)
+    {
+        if (m_speed < kTopSpeed)
+            m_speed += m_acceleration * dt;
+        else
+        {
+            m_speed = kTopSpeed;
+            m_acceleration = 0.0f;
+        }
+        m_altitude = std::min(m_altitude + kFlightRate * dt, 100.0f);
+    }
+    else if (m_acceleration < 0.0f)
+    {
+        if (m_speed > kLowSpeed)
+            m_speed += m_acceleration * dt;
+        else
+            m_speed = kLowSpeed;
+        m_altitude = std::max(m_altitude - kFlightRate * dt, kGroundAltitude);
+    }
+    m_timer += m_speed * dt;
+    if (m_timer < m_flightLength)
+    {
+        const float f = m_timer / m_flightLength;
+        SetPosition(vec2{m_flightStart.x + (m_flightEnd.x - m_flightStart.x) * f,
+                         m_flightStart.y + (m_flightEnd.y - m_flightStart.y) * f});
+        m_flightRotor.counter.Step(kStep);
+        m_heading.Step(dt);
+        return;
+    }
+    SetPosition(m_flightEnd);
+    SetTripState(IsHeliport(m_target) ? HELI_LAND : HELI_HOVER);
+}
+
+void cHelicopter::Hover(float dt)
+{
+    m_flightRotor.counter.Step(kStep);
+    if (IsHeliport(m_target))
+    {
+        SetTripState(HELI_FLY);
+        return;
+    }
+    if (!m_loaded)
+    {
+        auto* target = dynamic_cast<cGameObject*>(m_target);
+        m_loaded = target && target->UpdateWork(dt) == 0;
+        if (IsOverPerson())
+            m_altitude = std::clamp(m_altitude - kHoverRate * dt, 0.0f, kGroundAltitude);
+        return;
+    }
+    if (m_altitude >= kGroundAltitude)
+        GetOwner()->PostEvent(WEVT_HELICOPTER_HOME, reinterpret_cast<intptr_t>(this));
+    else if (IsOverPerson())
+        m_altitude = std::min(m_altitude + kHoverRate * dt, kGroundAltitude);
+}
+
+void cHelicopter::Render()
+{
+    if (m_tripState == HELI_OFF)
+        return;
+    cBatch* batch = GetOwner()->GetBatch();
+    m_shadow.Draw(batch, GetGroundPosition(), GetColor());
+    cObject::Render();
+    const bool pad = m_tripState == HELI_PARKED || m_tripState == HELI_SPIN_UP || m_tripState == HELI_SPIN_DOWN;
+    (pad ? m_padRotor : m_flightRotor).Draw(batch, GetPosition(), GetColor());
+}
+
+void cHelicopter::RenderOverlay()
+{
+    if (m_tripState != HELI_HOVER || !IsOverPerson())
+        return;
+    const auto* person = static_cast<const cPerson*>(m_target);
+    if (person->GetPickUpTime() <= 0.0f)
+        return;
+    const float progress = 1.0f - person->GetPickUpLeft() / person->GetPickUpTime();
+    cLevelWidget* level = dynamic_cast<cLevelWidget*>(GetOwner());
+    if (level && progress > 0.0f && progress < 1.0f)
+        level->DrawProgressBar(level->WorldToScreen(GetPosition()), progress);
+}
+
+void cHelicopter::RenderEditor()
+{
+    cObject::Render();
+}

@@ -1,0 +1,63 @@
+#include "game/world/Port.h"
+
+#include "engine/gui/LocaleTable.h"
+#include "game/world/Boat.h"
+#include "game/world/Helicopter.h"
+#include "game/world/WorldLevel.h"
+
+cPort::cPort(cBaseWidget* owner, const char* intact, const char* broken)
+    : cBuild(owner), m_intact(intact), m_broken(broken)
+{
+    m_levelLimit = 0;
+}
+
+void cPort::Init(const std::string& typeName)
+{
+    AddAnimation("0_br", m_broken);
+    AddAnimation("0", m_intact);
+    SetFootprint(3, 3);
+    cBuild::Init(typeName);
+}
+
+void cPort::UpdateLevelStats()
+{
+    // Only the repair: no income, product or worker slots.
+    SetWorkTime(0.0f);
+    m_price.Clear();
+    m_income.Clear();
+    if (IsIntact())
+        return;
+    SetWorkTime(6.0f);
+    m_price.amounts[RES_WOOD] = 50;
+}
+
+std::string cPort::GetHintText()
+{
+    if (GetWorkLeft() > 0.0f)
+        return std::string();
+    return (*gLocaleTable)[GetTypeName()] + "\n" + GetPriceLine();
+}
+
+int32_t cPort::UpdateWork(float dt)
+{
+    const bool repairing = GetWorkLeft() > 0.0f && !IsIntact();
+    const int32_t result = cBuild::UpdateWork(dt);
+    // Any other 0 (no work, or a job that was not the repair) must not touch a vehicle on a trip.
+    if (result == 0 && repairing && IsIntact())
+        OnRepaired();
+    return result;
+}
+
+void cSeaport::OnRepaired()
+{
+    cBoat* boat = g_vamirWidget ? g_vamirWidget->GetBoat() : nullptr;
+    if (boat && boat->GetTripState() == BOAT_OFF)
+        boat->SetTripState(BOAT_MOORED);
+}
+
+void cHeliport::OnRepaired()
+{
+    cHelicopter* helicopter = g_vamirWidget ? g_vamirWidget->GetHelicopter() : nullptr;
+    if (helicopter && helicopter->GetTripState() == HELI_OFF)
+        helicopter->SetTarget(this);
+}

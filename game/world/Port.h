@@ -1,0 +1,47 @@
+#pragma once
+// The home of a vehicle: the seaport and the heliport. A port has level 0 only; one broken
+// at the start must first be repaired by a worker before its vehicle goes into service.
+
+#include "game/world/Build.h"
+
+class cPort : public cBuild
+{
+public:
+    // The sprites of the intact and the broken port.
+    cPort(cBaseWidget* owner, const char* intact, const char* broken);
+
+    void Init(const std::string& typeName) override;
+    std::string GetHintText() override;
+    void UpdateLevelStats() override;
+    int32_t UpdateWork(float dt) override;
+
+protected:
+    // The repair has just ended: the vehicle, when out of service, comes in.
+    virtual void OnRepaired() = 0;
+
+private:
+    const char* m_intact;
+    const char* m_broken;
+};
+
+class cSeaport : public cPort
+{
+public:
+    explicit cSeaport(cBaseWidget* owner) : cPort(owner, "seaport", "seaport_br") {}
+    int32_t GetTypeId() const override { return OBJ_SEAPORT; }
+    bool IsKindOf(int32_t type) const override { return type == OBJ_SEAPORT || cBuild::IsKindOf(type); }
+
+protected:
+    void OnRepaired() override;
+};
+
+class cHeliport : public cPort
+{
+public:
+    explicit cHeliport(cBaseWidget* owner) : cPort(owner, "heliport", "heliport_br") {}
+    int32_t GetTypeId() const override { return OBJ_HELIPORT; }
+    bool IsKindOf(int32_t type) const override { return type == OBJ_HELIPORT || cBuild::IsKindOf(type); }
+
+protected:
+    void OnRepaired() override;
+};

@@ -1,0 +1,221 @@
+#include "WorldFixture.h"
+
+#include <cmath>
+
+namespace
+{
+class HelicopterTest : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        AddSprite("helicopter_base", 64, 32, 8);
+        for (const char* name : {"helicopter_screw0", "helicopter_screw1", "helicopter_shadow"})
+            AddSprite(name, 64, 16, 4);
+        AddSprite("heliport", 96, 96);
+        AddSprite("heliport_br", 96, 96);
+        AddSprite("base0", 160, 96);
+        for (const char* prefix : {"man_", "wman_"})
+        {
+            for (const char* name : {"idle0", "idle1", "idle2", "shadow"})
+                AddSprite(std::string(prefix) + name, 16, 24, 4);
+            for (int i = 0; i < 8; ++i)
+                AddSprite(std::string(prefix) + "run" + std::to_string(i), 16, 24, 4);
+        }
+        base = Create<cBase>(OBJ_BASE, "base", {100, 600});
+        heliport = Create<cHeliport>(OBJ_HELIPORT, "heliport", {200, 200}, "0;0");
+        cObject* exit = level->CreateObject(OBJ_NODE, 0);
+        exit->SetPosition({260, 150});
+        heliport->AttachNode(exit);
+        helicopter = Create<cHelicopter>(OBJ_HELICOPTER, "helicopter", {0, 0});
+    }
+    int StepUntil(int state, int limit = 3000)
+    {
+        for (int i = 1; i <= limit; ++i)
+        {
+            helicopter->Update();
+            if (helicopter->GetTripState() == state)
+                return i;
+        }
+        return -1;
+    }
+    // Parked on the pad, as after the level start's flight in.
+    void Park()
+    {
+        helicopter->SetTarget(heliport);
+        ASSERT_GT(StepUntil(HELI_PARKED), 0);
+    }
+
+    cBase* base = nullptr;
+    cHeliport* heliport = nullptr;
+    cHelicopter* helicopter = nullptr;
+};
+
+TEST_F(HelicopterTest, EntersFromOutsideTheMapAndParks)
+{
+    EXPECT_EQ(level->GetHelicopter(), helicopter);
+    EXPECT_EQ(helicopter->GetLayer(), 8);
+    TakeSounds();
+    helicopter->SetTarget(heliport);
+    helicopter->Update();
+    ASSERT_EQ(helicopter->GetTripState(), HELI_FLY);
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"heli_start"});
+    const vec2 entry = helicopter->GetGroundPosition();
+    // Radius 640 for the 1024 x 768 world, plus half the diagonal of 64 x 32.
+    EXPECT_NEAR(std::hypot(entry.x - 512.0f, entry.y - 384.0f), 640.0f + std::hypot(64.0f, 32.0f) / 2.0f, 1.0f);
+
+    ASSERT_GT(StepUntil(HELI_LAND), 0);
+    EXPECT_EQ(helicopter->GetGroundPosition().x, 200.0f);
+    EXPECT_GE(helicopter->GetAltitude(), 40.0f);
+    ASSERT_GT(StepUntil(HELI_SPIN_DOWN), 0);
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"heli_stop"});
+    EXPECT_EQ(StepUntil(HELI_PARKED), 18);
+    EXPECT_EQ(helicopter->GetAltitude(), 0.0f);
+    EXPECT_EQ(helicopter->GetTarget(), nullptr);
+}
+
+TEST_F(HelicopterTest, RescuesAPersonEndToEnd)
+{
+    Park();
+    cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {800, 200});
+    cPerson* second = Create<cPerson>(OBJ_PERSON, "helicopter", {800, 500});
+    level->helicopterTrip = HELI_PARKED;
+    SetStock(0, 0, 0, 200);
+    ASSERT_EQ(person->CheckOrder(), ORDER_ALLOWED);
+    ASSERT_TRUE(level->PayResources(person->GetPrice()));
+    person->SetState(0);
+    helicopter->SetTarget(person);
+    // The second order between updates is refused.
+    EXPECT_EQ(second->CheckOrder(), ORDER_PATH_BLOCKED);
+
+    TakeSounds();
+    EXPECT_EQ(StepUntil(HELI_SPIN_UP), 1);
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"heli_start"});
+    EXPECT_EQ(StepUntil(HELI_CLIMB), 18);  // 0.6 s
+    EXPECT_EQ(StepUntil(HELI_FLY), 18);    // 40 units at 70
+    EXPECT_EQ(helicopter->GetAltitude(), 50.0f);
+
+    // 600 units: up to 190, cruise, braking inside 78.4, never below 19.
+    float top = 0.0f;
+    bool cruised = false;
+    float lowest = 1000.0f;
+    bool braked = false;
+    int steps = 0;
+    while (helicopter->GetTripState() == HELI_FLY && steps < 1000)
+    {
+        helicopter->Update();
+        ++steps;
+        top = std::max(top, helicopter->GetFlightSpeed());
+        cruised = cruised || (helicopter->GetAcceleration() == 0.0f && helicopter->GetFlightSpeed() == 190.0f);
+        if (helicopter->GetAcceleration() < 0.0f)
+        {
+            braked = true;
+            lowest = std::min(lowest, helicopter->GetFlightSpeed());
+        }
+    }
+    ASSERT_EQ(helicopter->GetTripState(), HELI_HOVER);
+    // The last step of speeding up may pass 190 before the speed is held there.
+    EXPECT_LE(top, 190.0f + 230.0f / 30.0f);
+    EXPECT_TRUE(cruised);
+    EXPECT_TRUE(braked);
+    EXPECT_GE(lowest, 19.0f - 230.0f / 30.0f);
+    EXPECT_GE(helicopter->GetAltitude(), 40.0f);
+    EXPECT_LT(helicopter->GetAltitude(), 100.0f);
+    EXPECT_EQ(helicopter->GetGroundPosition().x, 800.0f);
+    EXPECT_GT(steps, 600.0f / 190.0f * 30.0f);
+
+    // Sinks while the person climbs aboard for 4 s, rises back to 40, then asks to go home.
+    level->posted.clear();
+    steps = 0;
+    float low = 40.0f;
+    while (CountPosted(WEVT_HELICOPTER_HOME, reinterpret_cast<intptr_t>(helicopter)) == 0 && steps < 1000)
+    {
+        helicopter->Update();
+        ++steps;
+        low = std::min(low, helicopter->GetAltitude());
+    }
+    EXPECT_EQ(low, 0.0f);
+    EXPECT_EQ(person->GetState(), PERSON_PICKED_UP);
+    EXPECT_NEAR(steps, 121 + 40, 2);
+    helicopter->SetCargo(person);
+    helicopter->SetTarget(heliport);
+
+    EXPECT_EQ(StepUntil(HELI_FLY), 1);
+    ASSERT_GT(StepUntil(HELI_PARKED), 0);
+    EXPECT_EQ(person->GetState(), PERSON_RUN);
+    EXPECT_EQ(person->GetTarget(), base);
+    EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_PERSON), 1);
+    EXPECT_EQ(helicopter->GetCargo(), nullptr);
+    EXPECT_EQ(second->CheckOrder(), ORDER_ALLOWED);
+}
+
+TEST_F(HelicopterTest, DrawsShadowBodyAndRotorAndTheBoarding)
+{
+    // The level takes its progress bar when it is named.
+    AddSprite("progress", 40, 8, 2);
+    level->SetLevelName("001");
+    cBatch* batch = level->GetBatch();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(VerticesOf(batch, [&] { helicopter->Render(); }), 0);
+    Park();
+    EXPECT_EQ(VerticesOf(batch, [&] { helicopter->Render(); }), 18);
+    cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {300, 300});
+    helicopter->SetTarget(person);
+    ASSERT_GT(StepUntil(HELI_HOVER), 0);
+    helicopter->Update();
+    helicopter->Update();
+    EXPECT_GT(VerticesOf(batch, [&] { helicopter->RenderOverlay(); }), 0);
+}
+
+TEST_F(HelicopterTest, AShortFlightArrivesStillAccelerating)
+{
+    Park();
+    cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {250, 200});
+    helicopter->SetTarget(person);
+    ASSERT_GT(StepUntil(HELI_FLY), 0);
+    bool braked = false;
+    while (helicopter->GetTripState() == HELI_FLY)
+    {
+        helicopter->Update();
+        braked = braked || helicopter->GetAcceleration() <= 0.0f;
+    }
+    EXPECT_FALSE(braked);
+    EXPECT_LT(helicopter->GetFlightSpeed(), 190.0f);
+}
+
+TEST_F(HelicopterTest, FastHelicopterRunsTheTripFaster)
+{
+    Park();
+    level->runningBonuses[4] = true;
+    cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {800, 200});
+    helicopter->SetTarget(person);
+    EXPECT_EQ(StepUntil(HELI_SPIN_UP), 1);
+    EXPECT_EQ(StepUntil(HELI_CLIMB), 12);  // 0.6 s at 0.05333334
+}
+
+TEST_F(HelicopterTest, AHeliportCallsTheHelicopterOnlyWhenItsRepairEnds)
+{
+    cHeliport* broken = Create<cHeliport>(OBJ_HELIPORT, "heliport", {600, 200}, "0");
+    EXPECT_EQ(heliport->UpdateWork(0.033333335f), 0);
+    EXPECT_EQ(helicopter->GetTarget(), nullptr);
+    broken->SetState(0);
+    while (broken->UpdateWork(0.033333335f) != 0)
+    {
+    }
+    EXPECT_TRUE(broken->IsIntact());
+    EXPECT_EQ(helicopter->GetTarget(), broken);
+
+    // Mid-trip the helicopter keeps its paid passenger.
+    Park();
+    cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {800, 200});
+    helicopter->SetTarget(person);
+    ASSERT_GT(StepUntil(HELI_FLY), 0);
+    cHeliport* another = Create<cHeliport>(OBJ_HELIPORT, "heliport", {600, 500}, "0");
+    another->SetState(0);
+    while (another->UpdateWork(0.033333335f) != 0)
+    {
+    }
+    EXPECT_EQ(helicopter->GetTarget(), person);
+}
+}  // namespace
