@@ -82,20 +82,30 @@ cVamirWidget::~cVamirWidget()
         g_vamirWidget = nullptr;
 }
 
-void cVamirWidget::Activate()
+void cVamirWidget::Step()
 {
-    if (!ReloadLevel())
+    if (!m_returnToMap)
     {
-        // An empty level could never end: back to the map.
-        g_middle->ChangeScreen("map", "level");
+        cBaseWidget::Step();
         return;
     }
+    m_returnToMap = false;
+    g_middle->ChangeScreen("map", "level");
+}
+
+void cVamirWidget::Activate()
+{
+    // An empty level could never end: back to the map, once this screen has the focus.
+    m_returnToMap = !ReloadLevel();
+    if (m_returnToMap)
+        return;
     SetMode(MODE_LOADING);
     PlayMusic(m_musicName);
 }
 
 void cVamirWidget::Deactivate()
 {
+    m_returnToMap = false;
     cBaseWidget::Deactivate();
 }
 

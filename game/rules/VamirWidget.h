@@ -29,6 +29,7 @@ public:
     cVamirWidget();
     ~cVamirWidget() override;
 
+    void Step() override;
     void Activate() override;
     void Deactivate() override;
     int SetMode(int mode) override;
@@ -173,4 +174,6 @@ private:
     // Separate from the pause: a level end that comes during a talk waits for its end.
     bool m_levelEnded = false;
     bool m_levelEndPending = false;
+    // A level that could not be loaded: the next step goes back to the map.
+    bool m_returnToMap = false;
 };

@@ -52,9 +52,15 @@ protected:
         std::filesystem::create_directories(m_bin + "/data/level");
         if (link(cGameProcess::Binary().c_str(), (m_bin + "/quorvel").c_str()) != 0)
             std::filesystem::copy_file(cGameProcess::Binary(), m_bin + "/quorvel");
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(VGK_BIN_DIR) + "/data"))
+        const std::string data = std::string(VGK_BIN_DIR) + "/data";
+        for (const auto& entry : std::filesystem::directory_iterator(data))
             if (entry.path().filename() != "level")
                 std::filesystem::create_symlink(entry.path(), m_bin + "/data/" + entry.path().filename().string());
+        // The map, menu and achievements scenes are the data set's; the levels are ours.
+        if (std::filesystem::is_directory(data + "/level"))
+            for (const auto& entry : std::filesystem::directory_iterator(data + "/level"))
+                if (entry.path().filename().string().rfind("level", 0) != 0)
+                    std::filesystem::create_symlink(entry.path(), m_bin + "/data/level/" + entry.path().filename().string());
         SetPathVariable(PATHVAR_STATIC, m_bin + "/data");
         SetPathVariable(PATHVAR_APP, process.AppPath());
         app->cMiddle::Init();
@@ -158,8 +164,9 @@ protected:
         Pause(1500);
         Click(Client(512, 452));
         ASSERT_TRUE(WaitForCount(kFocusMap, 1, 20)) << process.LogText();
-        Pause(1000);
-        Click(Client(900, 42));
+        // The map's pictures and window, then Enter plays the profile's current level.
+        Pause(4000);
+        Key(13);
         ASSERT_TRUE(WaitForCount(kFocusLevel, 1, 20)) << process.LogText();
         Pause(2500);
     }

@@ -48,8 +48,9 @@ TEST_F(LevelLifeTest, ActivatingALevelThatCannotLoadGoesBackToTheMap)
     new vgk::cWidget("map");
     Player()->currentLevel = 41;
     g_game->SetFocus("level");
-    EXPECT_EQ(g_game->GetCurrentWidget()->GetName(), "map");
     EXPECT_EQ(level->GetMode(), MODE_NONE);
+    level->Step();
+    EXPECT_EQ(g_game->GetCurrentWidget()->GetName(), "map");
 }
 
 TEST_F(LevelLifeTest, TheStartPlacesPeopleUnitsAndWaitingWorkers)
