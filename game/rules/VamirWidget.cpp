@@ -47,12 +47,18 @@ int CurrentLevelIndex(const char* what, bool needsRecord)
     const cPlayerBase* player = g_middle ? g_middle->GetActivePlayer() : nullptr;
     const int count = g_middle ? g_middle->GetLevelCount() : 0;
     const int index = player ? player->currentLevel : -1;
-    // An empty buffer is a level file that was never there: it would never end either.
     const cByteBuffer* buffer =
         count > 0 && index >= 0 && index < count ? g_middle->GetLevelBuffer(index) : nullptr;
-    if (!buffer || (needsRecord && buffer->Length() == 0))
+    if (!buffer)
     {
         Log("cVamirWidget", "^5", "Can't %s level %i: no such level", what, index);
+        return -1;
+    }
+    // An empty buffer is a level file that was never there (the file layer said so): it
+    // would never end either.
+    if (needsRecord && buffer->Length() == 0)
+    {
+        Log("cVamirWidget", "^6", "Level %i has no record, back to the map", index);
         return -1;
     }
     return index;

@@ -185,7 +185,8 @@ TEST_F(LevelEndToEnd, PlayOnTheMapStartsTheLevelAndTheEscapeMenuEndsIt)
     ASSERT_TRUE(WriteLevel(false));
     WriteProfile();
     PlayFromTheMap();
-    EXPECT_EQ(CountLog("no such level"), 0) << "level 1 was loaded";
+    EXPECT_EQ(CountLog("no such level"), 0);
+    EXPECT_EQ(CountLog("has no record"), 0) << "level 1 was loaded";
     EXPECT_EQ(CountLog("Invalid object type"), 0);
     Key(27);
     Pause(1000);
