@@ -146,7 +146,6 @@ void cVamirWidget::StoreLevel()
 void cVamirWidget::ClearLevel()
 {
     cLevelWidget::ClearLevel();
-    m_introStage = 0;
     m_stock.Clear();
     m_loseText.clear();
     m_base = nullptr;

@@ -32,6 +32,7 @@ public:
     void Step() override;
     void Activate() override;
     void Deactivate() override;
+    // The screen base's, also for the escape and game-over windows.
     int SetMode(int mode) override;
     void SetLevelName(const std::string& name) override;
     void StartLevel() override;
@@ -107,14 +108,12 @@ public:
     void SetDynamiteBarrier(cGameObject* barrier) { m_dynamiteBarrier = barrier; }
     void SetDynamiteTaken() { m_dynamiteTaken = true; }
     float GetBonusTimer(int kind) const { return m_bonusTimers[kind]; }
-    float GetMedicTimer() const { return m_medicTimer; }
     bool HasLevelEnded() const { return m_levelEnded; }
-    const std::string& GetMusicName() const { return m_musicName; }
 
 private:
     // Event handlers of OnGameEvent.
-    void OnKeyDown(int key);
-    void OnMouseDown(int button);
+    // The right button: every order and every walk to one is called off.
+    void CancelOrders();
     void RecountTasks(int type);
     void OnTaskDone(int index);
     void EndLevel();
@@ -148,7 +147,6 @@ private:
 
     cTaskList m_tasks;
     std::string m_loseText;
-    uint32_t m_introStage = 0;
     cBase* m_base = nullptr;
     cStation* m_hospital = nullptr;
     cGameObject* m_dynamiteBarrier = nullptr;

@@ -70,7 +70,7 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
         break;
     case WEVT_MOUSEDOWN:
         if (data == kRightButton)
-            OnMouseDown(kRightButton);
+            CancelOrders();
         break;
     case WEVT_RECOUNT_TASKS: RecountTasks(static_cast<int>(data)); break;
     case WEVT_LEVEL_END: EndLevel(); break;
@@ -93,7 +93,7 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
     return cLevelWidget::OnGameEvent(event, data);
 }
 
-void cVamirWidget::OnMouseDown(int)
+void cVamirWidget::CancelOrders()
 {
     ClearOrders();
     std::vector<cObject*> workers;
