@@ -111,6 +111,8 @@ public:
     bool HasLevelEnded() const { return m_levelEnded; }
 
 private:
+    // A posted object among the level's objects; null for 0 and for one gone since.
+    cObject* FindPostedObject(intptr_t handle) const;
     // Event handlers of OnGameEvent.
     // The right button: every order and every walk to one is called off.
     void CancelOrders();

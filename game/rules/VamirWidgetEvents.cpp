@@ -76,8 +76,7 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
     case WEVT_LEVEL_END: EndLevel(); break;
     case WEVT_TASK_DONE: OnTaskDone(static_cast<int>(data)); break;
     case WEVT_PATHS_CHANGED:
-        // The opener travels as its id: it may be gone by the time the event arrives.
-        OnPathsChanged(data != 0 ? FindObjectById(static_cast<int>(data), -1) : nullptr);
+        OnPathsChanged(FindPostedObject(data));
         break;
     case WEVT_BARRIER_CHANGED: OnBarrierChanged(); break;
     case WEVT_UNIT_ARRIVED:
@@ -91,6 +90,18 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
     default: break;
     }
     return cLevelWidget::OnGameEvent(event, data);
+}
+
+cObject* cVamirWidget::FindPostedObject(intptr_t handle) const
+{
+    // Compared, never followed, until it is found among the objects.
+    if (handle == 0)
+        return nullptr;
+    for (const std::vector<cObject*>& layer : m_layers)
+        for (cObject* object : layer)
+            if (reinterpret_cast<intptr_t>(object) == handle)
+                return object;
+    return nullptr;
 }
 
 void cVamirWidget::CancelOrders()
