@@ -40,15 +40,25 @@ std::vector<cObject*> Collect(cBaseWidget& screen, int type)
     return found;
 }
 
-// The profile's level index when its buffer exists; -1 with a log line otherwise.
-int CurrentLevelIndex(const char* what)
+// The profile's level index when its buffer exists (and, to load it, holds a record); -1 with
+// a log line otherwise.
+int CurrentLevelIndex(const char* what, bool needsRecord)
 {
     const cPlayerBase* player = g_middle ? g_middle->GetActivePlayer() : nullptr;
     const int count = g_middle ? g_middle->GetLevelCount() : 0;
     const int index = player ? player->currentLevel : -1;
-    if (count <= 0 || index < 0 || index >= count || !g_middle->GetLevelBuffer(index))
+    const cByteBuffer* buffer =
+        count > 0 && index >= 0 && index < count ? g_middle->GetLevelBuffer(index) : nullptr;
+    if (!buffer)
     {
         Log("cVamirWidget", "^5", "Can't %s level %i: no such level", what, index);
+        return -1;
+    }
+    // An empty buffer is a level file that was never there (the file layer said so): it
+    // would never end either.
+    if (needsRecord && buffer->Length() == 0)
+    {
+        Log("cVamirWidget", "^6", "Level %i has no record, back to the map", index);
         return -1;
     }
     return index;
@@ -66,6 +76,8 @@ cVamirWidget::cVamirWidget() : m_tasks(this), m_wanderingSprites(std::make_uniqu
     m_progressSprite = g_middle->GetSpriteInfoEx("progress");
     for (int layer : {0, 1, 2, 3, 4, 8, 9})
         m_frozenLayers[layer] = 1;
+    // The windows exist before the screens: the hint look comes from window "hint".
+    SetHintStyle("hint", "text", "frame");
 }
 
 cVamirWidget::~cVamirWidget()
@@ -76,20 +88,30 @@ cVamirWidget::~cVamirWidget()
         g_vamirWidget = nullptr;
 }
 
-void cVamirWidget::Activate()
+void cVamirWidget::Step()
 {
-    if (!ReloadLevel())
+    if (!m_returnToMap)
     {
-        // An empty level could never end: back to the map.
-        g_middle->ChangeScreen("map", "level");
+        cBaseWidget::Step();
         return;
     }
+    m_returnToMap = false;
+    g_middle->ChangeScreen("map", "level");
+}
+
+void cVamirWidget::Activate()
+{
+    // An empty level could never end: back to the map, once this screen has the focus.
+    m_returnToMap = !ReloadLevel();
+    if (m_returnToMap)
+        return;
     SetMode(MODE_LOADING);
     PlayMusic(m_musicName);
 }
 
 void cVamirWidget::Deactivate()
 {
+    m_returnToMap = false;
     cBaseWidget::Deactivate();
 }
 
@@ -106,7 +128,7 @@ void cVamirWidget::SetLevelName(const std::string& name)
 
 bool cVamirWidget::ReloadLevel()
 {
-    const int index = CurrentLevelIndex("load");
+    const int index = CurrentLevelIndex("load", true);
     if (index < 0)
         return false;
     LoadLevel(*g_middle->GetLevelBuffer(index), kLevelVersion);
@@ -116,7 +138,7 @@ bool cVamirWidget::ReloadLevel()
 
 void cVamirWidget::StoreLevel()
 {
-    const int index = CurrentLevelIndex("store");
+    const int index = CurrentLevelIndex("store", false);
     if (index >= 0)
         SaveLevel(*g_middle->GetLevelBuffer(index), kLevelVersion);
 }

@@ -32,8 +32,10 @@ public:
     cVamirWidget();
     ~cVamirWidget() override;
 
+    void Step() override;
     void Activate() override;
     void Deactivate() override;
+    // The screen base's, also for the escape and game-over windows.
     int SetMode(int mode) override;
     void SetLevelName(const std::string& name) override;
     void StartLevel() override;
@@ -117,6 +119,7 @@ public:
     std::string GetGoalIcon(int index) const override;
     std::string GetGoalTextKey(int index) const override;
     std::pair<std::string, std::string> GetGoalTexts(int index) const override;
+    // The end of the level keeps the hover off for good.
     void SetHoverBlocked(bool blocked) override;
     bool IsLayerFrozen(int layer) const override;
     void SetLayerFrozen(int layer, bool frozen) override;
@@ -136,17 +139,17 @@ public:
     bool HasNoFastHelicopter() const { return m_bonuses.HasNoFastHelicopter(); }
     const cLightning& GetLightning() const { return m_lightning; }
     const cLevelScript& GetScript() const { return m_script; }
-    float GetClock() const { return m_clock; }
     const std::string& GetAmbienceName() const { return m_ambienceName; }
     vgk::cSound* GetAmbienceLoop() const { return m_ambienceLoop; }
-    float GetMedicTimer() const { return m_medicTimer; }
-    bool HasLevelEnded() const { return m_levelEnded; }
     const std::string& GetMusicName() const { return m_musicName; }
+    bool HasLevelEnded() const { return m_levelEnded; }
 
 private:
+    // A posted object among the level's objects; null for 0 and for one gone since.
+    cObject* FindPostedObject(intptr_t handle) const;
     // Event handlers of OnGameEvent.
-    void OnKeyDown(int key);
-    void OnMouseDown(int button);
+    // The right button: every order and every walk to one is called off.
+    void CancelOrders();
     void RecountTasks(int type);
     void OnTaskDone(int index);
     void EndLevel();
@@ -230,4 +233,6 @@ private:
     // Separate from the pause: a level end that comes during a talk waits for its end.
     bool m_levelEnded = false;
     bool m_levelEndPending = false;
+    // A level that could not be loaded: the next step goes back to the map.
+    bool m_returnToMap = false;
 };

@@ -71,14 +71,13 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
         break;
     case WEVT_MOUSEDOWN:
         if (data == kRightButton)
-            OnMouseDown(kRightButton);
+            CancelOrders();
         break;
     case WEVT_RECOUNT_TASKS: RecountTasks(static_cast<int>(data)); break;
     case WEVT_LEVEL_END: EndLevel(); break;
     case WEVT_TASK_DONE: OnTaskDone(static_cast<int>(data)); break;
     case WEVT_PATHS_CHANGED:
-        // The opener travels as its id: it may be gone by the time the event arrives.
-        OnPathsChanged(data != 0 ? FindObjectById(static_cast<int>(data), -1) : nullptr);
+        OnPathsChanged(FindPostedObject(data));
         break;
     case WEVT_BARRIER_CHANGED: OnBarrierChanged(); break;
     case WEVT_UNIT_ARRIVED:
@@ -95,7 +94,19 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
     return cLevelWidget::OnGameEvent(event, data);
 }
 
-void cVamirWidget::OnMouseDown(int)
+cObject* cVamirWidget::FindPostedObject(intptr_t handle) const
+{
+    // Compared, never followed, until it is found among the objects.
+    if (handle == 0)
+        return nullptr;
+    for (const std::vector<cObject*>& layer : m_layers)
+        for (cObject* object : layer)
+            if (reinterpret_cast<intptr_t>(object) == handle)
+                return object;
+    return nullptr;
+}
+
+void cVamirWidget::CancelOrders()
 {
     ClearOrders();
     std::vector<cObject*> workers;

@@ -72,11 +72,9 @@ int cVamirWidget::OnObjectClicked(cObject* object)
         OnSlotButton(static_cast<cBuild*>(target), part);
         return 0;
     }
+    // The queue marks the target as the arrival unmarks it: only for the body and part 0.
     if (CanGiveOrder(target, part, true))
-    {
-        target->AddTargetMark();
-        m_orders.push_back(cOrder{target, part, nullptr});
-    }
+        QueueOrder(target, part);
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // What the game's windows read and change of the played level: the head-up display, the
-// talk, the hover switch and the editor's dialogs.
+// hover switch and the editor's dialogs.
 #include "game/rules/VamirWidget.h"
 
 #include "game/scene/Object.h"
@@ -30,11 +30,8 @@ std::pair<std::string, std::string> cVamirWidget::GetGoalTexts(int index) const
 
 void cVamirWidget::SetHoverBlocked(bool blocked)
 {
-    if (blocked)
-        m_flags |= WFLAG_NO_HOVER;
-    // The end of the level keeps the hover off for good.
-    else if (!m_levelEnded)
-        m_flags &= ~WFLAG_NO_HOVER;
+    if (blocked || !m_levelEnded)
+        cLevelWidget::SetHoverBlocked(blocked);
 }
 
 bool cVamirWidget::IsLayerFrozen(int layer) const

@@ -1,5 +1,7 @@
 #pragma once
-// The played level's own screen events, posted or sent by the world objects.
+// The played level's own screen events, posted or sent by the world objects. An object travels
+// as its full-width pointer; the level looks it up among its objects when the event arrives and
+// skips it when it is gone by then.
 
 #include <cstdint>
 
