@@ -19,12 +19,14 @@
 #include "game/framework/ScreenFactories.h"
 #include "game/framework/TextureFile.h"
 #include "game/framework/AchievePopupWF.h"
+#include "game/framework/AchieveWF.h"
 #include "game/framework/EscapeWF.h"
 #include "game/framework/FinishWF.h"
 #include "game/framework/FreezeWF.h"
 #include "game/framework/GameOverWF.h"
 #include "game/framework/LevelWF.h"
 #include "game/framework/MainWF.h"
+#include "game/framework/MapWF.h"
 #include "game/framework/MessageBoxWF.h"
 #include "game/framework/NameWF.h"
 #include "game/framework/ObjectWF.h"
@@ -76,14 +78,14 @@ const cGameWindow kGameWindows[] = {
     {"messagebox", "{StaticPath}/gui/messagebox.lua", MakeMessageBox},
     {"menu", "{StaticPath}/gui/main.lua", Make<cMainGDWF>},
     {"options", "{StaticPath}/gui/options.lua", Make<cOptionsWF>},
-    {"map", "{StaticPath}/gui/map.lua", nullptr},
+    {"map", "{StaticPath}/gui/map.lua", Make<cMapWF>},
     {"profile_add", "{StaticPath}/gui/profile_add.lua", Make<cProfileAddWF>},
     {"profile_new", "{StaticPath}/gui/profile_new.lua", Make<cProfileAddWF>},
     {"profile_select", "{StaticPath}/gui/profile_select.lua", Make<cProfileSelectWF>},
     {"escape", "{StaticPath}/gui/escape.lua", Make<cEscapeGDWF>},
     {"level", "{StaticPath}/gui/level.lua", Make<cLevelWF>},
     {"hint", "{StaticPath}/gui/hint.lua", Make<cBaseWF>},
-    {"achieve", "{StaticPath}/gui/achieve.lua", nullptr},
+    {"achieve", "{StaticPath}/gui/achieve.lua", Make<cAchieveWF>},
     {"talk", "{StaticPath}/gui/talk.lua", Make<cTalkWF>},
     {"finish", "{StaticPath}/gui/finish.lua", Make<cFinishWF>},
     {"level_achieve", "{StaticPath}/gui/level_achieve.lua", Make<cAchievePopupWF>},

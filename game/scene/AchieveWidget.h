@@ -1,10 +1,27 @@
 #pragma once
-// Stand-in for the achievements screen, the screen "achieve".
+// The achievements screen, the screen "achieve": a tall wall of medals scrolled from its top,
+// with layer 8 fixed to the screen, the medals' points in "tmpCalibriBold25" and sun rays.
 
-#include "game/scene/StandInScreen.h"
+#include "game/scene/AchieveBaseWidget.h"
 
-class cAchieveWidget : public cStandInScreen
+class cAchieveWidget : public cAchieveBaseWidget
 {
 public:
-    cAchieveWidget() : cStandInScreen("achieve") {}
+    cAchieveWidget() : cAchieveBaseWidget("achieve") {}
+
+    void Deactivate() override;
+    void SetLevelName(const std::string& name) override;
+    void OnDrawLayer(cBatch* batch, int layer) override;
+    int OnEditorCommand(int tool, const std::string& command, int value) override;
+    vgk::cFont* GetMedalFont() override { return m_medalFont; }
+    vec2 GetMedalTextOffset() override { return vec2{0.0f, -91.0f}; }
+
+private:
+    void FillPalette();
+    // One medal per achievement of the table, three to a row from the top of the wall.
+    void LayOutMedals();
+    // The wall stacked from the bottom of the world to its top.
+    void StackWall();
+
+    vgk::cFont* m_medalFont = nullptr;
 };

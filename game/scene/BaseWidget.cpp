@@ -9,11 +9,16 @@
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/Middle.h"
 #include "game/framework/SpriteAnim.h"
+#include "game/scene/Achieve.h"
 #include "game/scene/Back.h"
 #include "game/scene/Comics.h"
 #include "game/scene/Decor.h"
 #include "game/scene/FloatingTextList.h"
 #include "game/scene/FlyDecor.h"
+#include "game/scene/MapPath.h"
+#include "game/scene/MapPoint.h"
+#include "game/scene/MapPath.h"
+#include "game/scene/MapPoint.h"
 #include "game/scene/Node.h"
 #include "game/scene/Object.h"
 #include "game/scene/ParticlesDecor.h"
@@ -201,6 +206,15 @@ cObject* cBaseWidget::CreateObject(int type, int id)
         break;
     case OBJ_COMICS_TEXT:
         object = new cComicsText(this);
+        break;
+    case OBJ_MAP_POINT:
+        object = new cMapPoint(this);
+        break;
+    case OBJ_MAP_PATH:
+        object = new cMapPath(this);
+        break;
+    case OBJ_ACHIEVE:
+        object = new cAchieve(this);
         break;
     default:
         return nullptr;

@@ -167,6 +167,8 @@ public:
 
 protected:
     cHintPopup* FindHintPopup(HintHandle handle);
+    // Frame and lines of a popup in its screen box, the lines on whole pixels when asked.
+    void DrawHintBox(const cHintPopup& popup, const rect& box, bool snapLines);
     bool IsLayerIndex(int layer) const { return layer >= 0 && layer < kLayerCount; }
 
     int32_t m_mode = MODE_NONE;

@@ -109,9 +109,6 @@ void cBaseWidget::FadeHints()
 void cBaseWidget::DrawHint(const cHintPopup& popup)
 {
     const cHintStyle& style = m_hintStyle;
-    cBatch* batch = GetBatch();
-    if (!style.font || !batch)
-        return;
     const rect& anchor = popup.anchor;
     rect box = WorldToScreenRect(
         rect{anchor.x + anchor.w, anchor.y + anchor.h, popup.block.w, popup.block.h});
@@ -122,6 +119,15 @@ void cBaseWidget::DrawHint(const cHintPopup& popup)
         box.x = anchorCorner.x - box.w;
     if (box.y + box.h > kHintTopLimit)
         box.y = anchorCorner.y - box.h;
+    DrawHintBox(popup, box, false);
+}
+
+void cBaseWidget::DrawHintBox(const cHintPopup& popup, const rect& box, bool snapLines)
+{
+    const cHintStyle& style = m_hintStyle;
+    cBatch* batch = GetBatch();
+    if (!style.font || !batch)
+        return;
     const vec2 origin{box.x + style.labelRect.x - style.frameRect.x,
                       box.y + style.labelRect.y - style.frameRect.y};
     if (popup.alpha != 1.0f)
@@ -135,9 +141,12 @@ void cBaseWidget::DrawHint(const cHintPopup& popup)
     // One colour through all lines, so a code opened on one line goes on in the next.
     uint32_t color = style.textColor;
     for (size_t i = 0; i < popup.lines.size() && i < popup.offsets.size(); ++i)
-        batch->PushColoredText(style.font, popup.lines[i],
-                               vec2{origin.x + popup.offsets[i].x, origin.y + popup.offsets[i].y},
-                               &color);
+    {
+        vec2 at{origin.x + popup.offsets[i].x, origin.y + popup.offsets[i].y};
+        if (snapLines)
+            at = vec2{std::floor(at.x), std::floor(at.y)};
+        batch->PushColoredText(style.font, popup.lines[i], at, &color);
+    }
     batch->Flush();
     SetBlendMode(BLEND_OFF, 0.0f);
     SetDrawColor(0xFFFFFFFFu);

@@ -1,10 +1,29 @@
 #pragma once
-// Stand-in for the level map, the screen "map".
+// The level map, the screen "map": the islands with one point per level, the road through the
+// opened ones, ruins over the land not won yet, sun rays, clouds, the sea's sound, and the two
+// collection awards on every visit.
 
-#include "game/scene/StandInScreen.h"
+#include "game/scene/MapBaseWidget.h"
 
-class cMapWidget : public cStandInScreen
+class cMapWidget : public cMapBaseWidget
 {
 public:
-    cMapWidget() : cStandInScreen("map") {}
+    cMapWidget();
+
+    void Activate() override;
+    void Deactivate() override;
+    void SetLevelName(const std::string& name) override;
+    void StartLevel() override;
+    cObject* CreateObject(int type, int id) override;
+    void StepGame() override;
+    int OnEditorCommand(int tool, const std::string& command, int value) override;
+
+    float GetAmbientTimer() const { return m_ambientTimer; }
+
+private:
+    // "achieve_bronze" when every level has a medal, then "achieve_gold" when every one is gold.
+    void AwardCollections();
+    void FillPalette(const std::string& page);
+
+    float m_ambientTimer = 0.0f;
 };

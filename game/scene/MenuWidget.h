@@ -1,13 +1,16 @@
 #pragma once
-// Stand-in for the main menu, the screen "menu": it opens the main menu's window as the real
-// screen does.
+// The main menu, the screen "menu": an animated island scene behind the window "menu", whose
+// buttons lead on; the scene itself takes no clicks.
 
-#include "game/scene/StandInScreen.h"
+#include "game/scene/MenuBaseWidget.h"
 
-class cMenuWidget : public cStandInScreen
+class cMenuWidget : public cMenuBaseWidget
 {
 public:
-    cMenuWidget() : cStandInScreen("menu") {}
+    cMenuWidget() : cMenuBaseWidget("menu") {}
 
     void Activate() override;
+    void Deactivate() override;
+    void SetLevelName(const std::string& name) override;
+    int OnEditorCommand(int tool, const std::string& command, int value) override;
 };

@@ -4,7 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"
 #include "engine/gui/LocaleTable.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/framework/ParticleManager.h"

@@ -30,6 +30,12 @@ void Caption(Canvas& c, TextPainter& text, const std::string& label, float y, fl
   text.Centered(c, label, c.Width() * 0.5f, y, size, Rgb(kCream), Rgb(kInk), std::max(1.5f, size / 12));
 }
 
+std::string Numbered(const std::string& prefix, int number, int digits) {
+  std::string text = std::to_string(number);
+  if (int(text.size()) < digits) text.insert(0, size_t(digits) - text.size(), '0');
+  return prefix + text;
+}
+
 void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes) {
   const float head = height * 0.16f;
   c.FillRoundRect(cx - height * 0.2f, baseY - height * 0.62f, height * 0.4f, height * 0.62f, height * 0.12f,

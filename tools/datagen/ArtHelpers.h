@@ -14,6 +14,8 @@ void Badge(Canvas& c, TextPainter& text, uint32_t color, const std::string& labe
 void Tile(Canvas& c, TextPainter& text, uint32_t color, const std::string& label);
 // A label fitted to the width at the bottom of a picture, in cream with a dark outline.
 void Caption(Canvas& c, TextPainter& text, const std::string& label, float y, float size);
+// prefix followed by the number with at least that many digits: ("map_tree", 5) is "map_tree05".
+std::string Numbered(const std::string& prefix, int number, int digits = 2);
 // A simple person: head and body, facing the viewer.
 void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes);
 

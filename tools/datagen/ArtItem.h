@@ -17,13 +17,17 @@ struct ArtItem {
   int frames = 1;
   float fps = 0;
   bool sprite = true;  // writes name.lua with the sprite description beside the picture
+  std::string spriteName;         // the sprite's name when it differs from the picture's
+  int usedHeight = 0;             // rows from the top that the frames cut from; 0: all
+  float scale = 1;                // frame size on screen per picture pixel
+  float anchorX = 0.5f, anchorY = 0.5f;  // drawing point in the frame, from its left and bottom
   std::function<void(Canvas&, TextPainter&)> draw;
 };
 
 // Every picture of the game's GUI and framework, with its folder.
 std::vector<ArtItem> ArtCatalogue();
 
-// The sprite description script of an item: frames of the grid, anchored at their centre.
+// The sprite description script of an item: frames of the grid, anchored at the item's anchor.
 std::string SpriteScript(const ArtItem& item);
 
 }  // namespace datagen

@@ -26,5 +26,11 @@ constexpr uint32_t kSilver = 0xC9D1DA;
 constexpr uint32_t kBronze = 0xC77B3B;
 constexpr uint32_t kGas = 0x3A3F4A;
 constexpr uint32_t kSkin = 0xF0C29A;
+constexpr uint32_t kSand = 0xE8D49A;       // beaches and desert
+constexpr uint32_t kDeepSea = 0x173F66;
+constexpr uint32_t kFoliage = 0x3E8A3A;    // darker leaves
+constexpr uint32_t kStone = 0x8E8A84;
+constexpr uint32_t kSnow = 0xEEF4FA;
+constexpr uint32_t kLava = 0xE0552B;
 
 }  // namespace datagen::palette

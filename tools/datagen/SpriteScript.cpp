@@ -5,16 +5,19 @@
 namespace datagen {
 
 std::string SpriteScript(const ArtItem& item) {
-  const float w = float(item.width) / item.columns, h = float(item.height) / item.rows;
+  const int used = item.usedHeight > 0 ? item.usedHeight : item.height;
+  const float part = float(used) / item.height;  // of the picture's height, from the top
+  const float w = float(item.width) / item.columns * item.scale, h = float(used) / item.rows * item.scale;
+  const std::string sprite = item.spriteName.empty() ? item.name : item.spriteName;
   std::ostringstream s;
-  s << "-- Sprite " << item.name << ": " << item.frames << " frame(s) of " << w << " x " << h << ".\n"
-    << "local sprite = createTextureInfoEx(\"" << item.name << "\")\n"
+  s << "-- Sprite " << sprite << ": " << item.frames << " frame(s) of " << w << " x " << h << ".\n"
+    << "local sprite = createTextureInfoEx(\"" << sprite << "\")\n"
     << "addTextureInfoExNodes(sprite, \"" << item.name << "\", {\n";
   for (int i = 0; i < item.frames; ++i) {
     const int col = i % item.columns, row = i / item.columns;
-    s << "  {dx = " << w / 2 << ", dy = " << h / 2 << ", u = " << float(col) / item.columns
-      << ", v = " << 1.0f - float(row + 1) / item.rows << ", cu = " << 1.0f / item.columns
-      << ", cv = " << 1.0f / item.rows << ", w = " << w << ", h = " << h << "},\n";
+    s << "  {dx = " << w * item.anchorX << ", dy = " << h * item.anchorY << ", u = " << float(col) / item.columns
+      << ", v = " << 1.0f - part * float(row + 1) / item.rows << ", cu = " << 1.0f / item.columns
+      << ", cv = " << part / item.rows << ", w = " << w << ", h = " << h << "},\n";
   }
   s << "}, " << item.fps << ")\n";
   return s.str();

@@ -5,8 +5,9 @@
 
 #include "engine/gui/Console.h"
 #include "engine/gui/LocaleTable.h"
-#include "engine/gui/Log.h"
-#include "engine/render/Image.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Game.h"
+#include "engine/files/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/SpriteInfo.h"
@@ -203,7 +204,7 @@ protected:
     std::vector<std::string> TakeSounds()
     {
         std::vector<std::string> sounds;
-        const auto& lines = g_log->GetConsole()->GetLines();
+        const auto& lines = g_game->GetConsole()->GetLines();
         const std::string marker = "sound buffer not found '";
         for (size_t i = m_seenLines; i < lines.size(); ++i)
         {
@@ -219,7 +220,7 @@ protected:
     int CountLog(const std::string& text) const
     {
         int count = 0;
-        for (const std::string& line : g_log->GetConsole()->GetLines())
+        for (const std::string& line : g_game->GetConsole()->GetLines())
             if (line.find(text) != std::string::npos)
                 ++count;
         return count;

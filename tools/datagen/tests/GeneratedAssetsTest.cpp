@@ -7,6 +7,7 @@
 
 #include "LuaStubs.h"
 #include "tools/datagen/ArtCatalogue.h"
+#include "tools/datagen/ArtHelpers.h"
 #include "tools/datagen/FontAtlas.h"
 #include "tools/datagen/Utf8.h"
 
@@ -127,6 +128,59 @@ TEST(Textures, EveryNameTheFrameworkAsksForIsGeneratedWithItsSprite) {
   }
   EXPECT_EQ(catalogue["progress"].frames, 2);
   EXPECT_EQ(catalogue["highlight"].frames, 2);
+}
+
+TEST(Textures, TheScenesHaveEverySpriteTheirObjectsName) {
+  std::vector<std::string> sprites = {
+      "map_back0_0", "map_back0_1", "map_back2_0", "map_back2_1", "map_ready", "map_bronze", "map_silver",
+      "map_gold", "map_selection", "map_shadow", "map_pt", "map_caustic", "map_clouds", "map_cloud0",
+      "map_ship0", "map_ship1", "bird00_idle", "bird00_action", "bird00_sh", "bird01_idle", "bird01_action",
+      "bird01_sh", "bird02_idle", "bird02_sh", "vamir_cloud", "achieve_wall", "achieve_base",
+      "achieve_question", "menu_back", "menu_clouds", "menu_island_right", "menu_island_left", "menu_tornado",
+      "menu_light", "menu_people", "menu_eye", "menu_money", "menu_arm", "menu_leg", "menu_wood", "menu_clock",
+      "menu_head", "menu_paper", "menu_coffee", "menu_ship", "menu_bottle", "menu_frog", "menu_crawler",
+      "menu_helicopter", "menu_screw"};
+  for (int i = 0; i < 20; ++i) sprites.push_back(datagen::Numbered("map_destr", i));
+  for (int i = 0; i <= 32; ++i)
+    if (i != 8) sprites.push_back(datagen::Numbered("map_tree", i));
+  for (int i = 0; i <= 12; ++i) sprites.push_back("achieve_" + std::to_string(i));
+  for (int i = 0; i < 8; ++i) sprites.push_back("menu_tree" + std::to_string(i));
+  for (int theme : {0, 1, 2, 4})
+    for (int i = 0; i < 30; ++i) sprites.push_back("theme" + std::to_string(theme) + "_tree" + std::to_string(i));
+
+  std::map<std::string, datagen::ArtItem> bySprite;
+  for (const datagen::ArtItem& item : datagen::ArtCatalogue())
+    if (item.sprite) bySprite[item.spriteName.empty() ? item.name : item.spriteName] = item;
+  for (const std::string& name : sprites) {
+    ASSERT_TRUE(bySprite.count(name)) << name;
+    const datagen::ArtItem& item = bySprite[name];
+    const std::string base = kData + "/texture/" + item.folder + "/" + item.name;
+    LuaStubs lua(kData);
+    std::string error;
+    ASSERT_TRUE(lua.RunFile(base + ".lua", error)) << error;
+    ASSERT_EQ(lua.sprites.size(), 1u) << name;
+    EXPECT_EQ(lua.sprites[0].name, name);
+    EXPECT_EQ(lua.sprites[0].texture, item.name);
+    EXPECT_EQ(int(lua.sprites[0].frames.size()), item.frames) << name;
+  }
+  // The pieces that scenes stack or tile cover the world exactly.
+  LuaStubs lua(kData);
+  std::string error;
+  ASSERT_TRUE(lua.RunFile(kData + "/texture/map/map0.lua", error)) << error;
+  EXPECT_EQ(lua.sprites.at(0).frames.at(0).at("w"), 512);
+  EXPECT_EQ(lua.sprites.at(0).frames.at(0).at("h"), 384);
+  for (const char* name : {"part_rain", "part_snow", "part_star", "part_shine", "part_fog", "part_fog_green",
+                           "part_fire", "part_smoke", "part_leaf", "part_heart", "part_wood", "part_star_alpha"})
+    EXPECT_TRUE(std::filesystem::exists(kData + "/texture/particles/" + name + ".png")) << name;
+}
+
+TEST(Textures, TheScenesPicturesHavePowerOfTwoSides) {
+  // The device warns about other sizes.
+  auto pow2 = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
+  for (auto part : {datagen::MapArt(), datagen::MenuArt(), datagen::AchieveArt(), datagen::ParticleArt(),
+                    datagen::SceneryArt()})
+    for (const datagen::ArtItem& item : part)
+      EXPECT_TRUE(pow2(item.width) && pow2(item.height)) << item.name << " " << item.width << " x " << item.height;
 }
 
 TEST(Sounds, EveryEffectAndTrackDecodesAsOggVorbis) {

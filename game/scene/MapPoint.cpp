@@ -1,0 +1,173 @@
+#include "game/scene/MapPoint.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/TextUtils.h"
+#include "game/framework/BaseWF.h"
+#include "game/framework/Middle.h"
+#include "game/framework/PlayerBase.h"
+#include "game/scene/BaseWidget.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr float kStep = 0.033333335f;
+
+const cPlayerLevel* FindLevel(int32_t index)
+{
+    const cPlayerBase* player = g_middle ? g_middle->GetActivePlayer() : nullptr;
+    if (!player || index < 0 || index >= static_cast<int32_t>(player->levels.size()))
+        return nullptr;
+    return &player->levels[index];
+}
+}  // namespace
+
+std::string FormatMapTime(float seconds)
+{
+    const int minutes = static_cast<int>(seconds / 60.0f);
+    const int rest = static_cast<int>(seconds - 60.0f * static_cast<float>(minutes));
+    return Format("%i:%02i", minutes, rest);
+}
+
+cMapPoint::cMapPoint(cBaseWidget* owner) : cObject(owner)
+{
+    SetColor(0xFFFFFFFFu, 0xFFFFFFFFu);
+}
+
+cMapPoint::~cMapPoint()
+{
+    RemoveHint();
+}
+
+void cMapPoint::RemoveHint()
+{
+    if (m_hint && m_owner)
+        m_owner->RemoveHint(m_hint);
+    m_hint = 0;
+}
+
+void cMapPoint::Init(const std::string&)
+{
+    AddAnimation("ready", "map_ready");
+    AddAnimation("bronze", "map_bronze");
+    AddAnimation("silver", "map_silver");
+    AddAnimation("gold", "map_gold");
+    SwitchAnimation("ready");
+    const bool now = IsOwnerEditing();
+    m_selection.SetSprite("map_selection", ANIM_LOOP, now);
+    m_shadow.SetSprite("map_shadow", ANIM_LOOP, now);
+}
+
+void cMapPoint::SetLevelIndex(int32_t index)
+{
+    SetName(Format("%i", index));
+}
+
+int32_t cMapPoint::GetLevelIndex() const
+{
+    return StrToInt(m_name.c_str());
+}
+
+std::string cMapPoint::GetHintText() const
+{
+    if (m_name.empty())
+        return std::string();
+    const int32_t index = GetLevelIndex();
+    const cPlayerLevel* level = FindLevel(index);
+    if (!level)
+        return std::string();
+    if (level->state == 1)
+        return Format(LocaleString("MapHintReady"), index + 1);
+    return Format(LocaleString("MapHintReplay"), index + 1, level->plays, FormatMapTime(level->lastTime),
+                  level->lastScore, FormatMapTime(level->bestTime), level->bestScore);
+}
+
+int32_t cMapPoint::OnMessage(int32_t message, intptr_t data)
+{
+    static const char* const kStateAnimations[] = {"closed", "ready", "bronze", "silver", "gold"};
+    switch (message)
+    {
+    case OBJMSG_STATE:
+    {
+        const auto* change = reinterpret_cast<const ObjectStateChange*>(data);
+        if (change && change->newState >= 0 && change->newState <= 4)
+            SwitchAnimation(kStateAnimations[change->newState]);
+        break;
+    }
+    case OBJMSG_HOVER_ENTER:
+        m_glowSpeed = 5.0f;
+        if (!m_hint && m_owner && g_middle)
+        {
+            const std::string text = GetHintText();
+            if (!text.empty())
+            {
+                const vec2 cursor = g_middle->GetCursorGuiPos();
+                m_hint = m_owner->AddHintAt(text, vec2{cursor.x + 25.0f, cursor.y + 25.0f});
+            }
+        }
+        break;
+    case OBJMSG_HOVER_LEAVE:
+        m_glowSpeed = -2.0f;
+        RemoveHint();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void cMapPoint::Update()
+{
+    cObject::Update();
+    m_selection.counter.Step(kStep);
+    m_shadow.counter.Step(kStep);
+    float glow = GetGlow() + m_glowSpeed * kStep;
+    if (glow > 0.5f)
+    {
+        glow = 0.5f;
+        m_glowSpeed = 0.0f;
+    }
+    else if (glow < 0.0f)
+    {
+        glow = 0.0f;
+        m_glowSpeed = 0.0f;
+    }
+    SetGlow(glow);
+    if (m_appearTimer > 0.0f)
+    {
+        m_appearTimer = std::max(0.0f, m_appearTimer - kStep);
+        const float alpha = (1.0f - std::min(m_appearTimer, 1.0f)) * 255.0f;
+        SetColor((static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu, 0xFFFFFFFFu);
+    }
+    else
+        SetColor(0xFFFFFFFFu, 0xFFFFFFFFu);
+}
+
+void cMapPoint::Render()
+{
+    if (!GetAnimation())
+        return;
+    cBatch* batch = GetOwnerBatch();
+    const uint32_t color = GetColor();
+    m_shadow.Draw(batch, GetPosition(), color);
+    cObject::Render();
+    if (m_current)
+    {
+        const rect bounds = GetBounds(-1);
+        m_selection.Draw(batch, vec2{GetPosition().x, bounds.y + bounds.h}, color);
+    }
+}
+
+void cMapPoint::RenderEditor()
+{
+    cObject::Render();
+    if (g_middle)
+        g_middle->DrawTextCentered(m_name, GetPosition().x, GetPosition().y);
+}
+
+int32_t cMapPoint::HitTest(const vec2& point)
+{
+    if (m_appearTimer > 0.0f)
+        return 0;
+    return GetBounds(-1).Contains(point) ? 1 : 0;
+}
