@@ -61,13 +61,6 @@ cTexture::~cTexture()
         delete m_deviceTexture;
 }
 
-void cTexture::SetAddressMode(int32_t mode)
-{
-    m_addressMode = mode;
-    if (m_deviceTexture)
-        m_deviceTexture->address = mode;
-}
-
 bool cTexture::OnCreateContext()
 {
     if (m_deviceTexture)

@@ -1,7 +1,7 @@
 #include "game/scene/Back.h"
 
 #include "engine/base/Format.h"
-#include "engine/gui/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Batch.h"
 #include "engine/render/DeviceTexture.h"
 #include "engine/render/TextureRegistry.h"

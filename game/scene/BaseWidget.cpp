@@ -17,8 +17,6 @@
 #include "game/scene/FlyDecor.h"
 #include "game/scene/MapPath.h"
 #include "game/scene/MapPoint.h"
-#include "game/scene/MapPath.h"
-#include "game/scene/MapPoint.h"
 #include "game/scene/Node.h"
 #include "game/scene/Object.h"
 #include "game/scene/ParticlesDecor.h"
@@ -204,9 +202,6 @@ cObject* cBaseWidget::CreateObject(int type, int id)
         object = new cComicsFrame(this);
         object->SetFadeTime(0.5f);
         break;
-    case OBJ_COMICS_TEXT:
-        object = new cComicsText(this);
-        break;
     case OBJ_MAP_POINT:
         object = new cMapPoint(this);
         break;
@@ -215,6 +210,9 @@ cObject* cBaseWidget::CreateObject(int type, int id)
         break;
     case OBJ_ACHIEVE:
         object = new cAchieve(this);
+        break;
+    case OBJ_COMICS_TEXT:
+        object = new cComicsText(this);
         break;
     default:
         return nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/files/ByteBuffer.h"
 #include "engine/log/Log.h"
+#include "game/scene/LevelRecord.h"
 #include "game/scene/Object.h"
 
 namespace
@@ -58,18 +59,14 @@ void cBaseWidget::LoadLevel(cByteBuffer& buffer, int)
 void cBaseWidget::SaveLevel(cByteBuffer& buffer, int version)
 {
     buffer.Clear();
-    buffer.WriteInt(version);
-    buffer.WriteString(m_levelName);
-    buffer.WriteInt(m_idCounter);
     size_t count = 0;
     for (const std::vector<cObject*>& layer : m_layers)
         count += layer.size();
-    buffer.WriteInt(static_cast<int32_t>(count));
+    WriteLevelHeader(buffer, version, m_levelName, m_idCounter, static_cast<int32_t>(count));
     for (const std::vector<cObject*>& layer : m_layers)
         for (cObject* object : layer)
         {
-            buffer.WriteInt(object->GetTypeId());
-            buffer.WriteInt(object->GetId());
+            WriteObjectHeader(buffer, object->GetTypeId(), object->GetId());
             object->Save(buffer);
         }
 }

@@ -164,11 +164,11 @@ std::vector<ArtItem> MapArt() {
     c.Clear(Rgb(0));
     for (int f = 0; f < 4; ++f) {
       Dice dice(300);
-      for (int k = 0; k < 24; ++k) {
+      for (int k = 0; k < 14; ++k) {
         const float x = dice.Range(20, 236), y = dice.Range(20, 236), len = dice.Range(14, 40);
         const float a = dice.Range(0, 6.2831855f) + f * 0.4f;
         c.Line(256.0f * f + x, y, 256.0f * f + x + std::cos(a) * len, y + std::sin(a) * len, 3,
-               Color{40, 90, 100, 255});
+               Color{18, 40, 46, 255});
       }
     }
   }), 4, 1, 4));

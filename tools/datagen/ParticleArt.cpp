@@ -52,7 +52,11 @@ std::vector<ArtItem> ParticleArt() {
         const float along = 1.0f - x / 256.0f;
         for (int y = 0; y < 32; ++y) {
           const float across = 1.0f - std::fabs(y + 0.5f - 16) / half;
-          if (across > 0) c.Set(x, int(top) + y, Color{255, 240, 200, uint8_t(120 * along * across)});
+          // Drawn adding its colour: a faint warm light, dark where the ray ends.
+          const float light = 0.22f * along * across;
+          if (across > 0)
+            c.Set(x, int(top) + y, Color{uint8_t(255 * light), uint8_t(240 * light), uint8_t(200 * light),
+                                         uint8_t(255 * light)});
         }
       }
     }

@@ -8,13 +8,16 @@
 #include "engine/platform/Platform.h"
 #include "game/framework/LoadingWidget.h"
 #include "game/framework/Middle.h"
+#include "game/framework/Player.h"
 #include "game/framework/ScreenFactories.h"
 #include "game/framework/SplashWidget.h"
 #include "game/framework/Tolvar.h"
 #include "game/rules/VamirWidget.h"
 #include "game/scene/AchieveWidget.h"
 #include "game/scene/MapWidget.h"
+#include "game/scene/MapPoint.h"
 #include "game/scene/MenuWidget.h"
+#include "game/scene/Object.h"
 
 #include <GL/gl.h>
 
@@ -82,7 +85,101 @@ private:
     int m_frames = 0;
 };
 
-// The main menu, which then opens every window in name order and ends the game after the last.
+std::map<int, int> CountObjects(cBaseWidget& screen)
+{
+    std::map<int, int> counts;
+    for (int l = 0; l < cBaseWidget::kLayerCount; ++l)
+        for (const cObject* object : screen.GetLayer(l))
+            ++counts[object->GetTypeId()];
+    return counts;
+}
+
+// Medals on the first six levels (the sixth just won), the seventh open, two achievements
+// earned and the first of them new.
+void GiveMedals()
+{
+    auto* player = dynamic_cast<cPlayer*>(g_middle->GetActivePlayer());
+    if (!player || player->levels.size() < 7 || player->achievementProgress.size() < 4)
+        return;
+    const int states[] = {4, 3, 2, 4, 3, 2, 1};
+    for (int i = 0; i < 7; ++i)
+        player->levels[i].state = states[i];
+    player->SetLevelMark(5);
+    player->currentLevel = 6;
+    player->achievementProgress[0] = 1.0f;
+    player->achievementNew[0] = 1;
+    player->achievementProgress[3] = 1.0f;
+}
+
+// A scene screen of the tour: once its pictures are in and it has run for a while, one picture
+// is taken and the tour goes on.
+template <class Screen>
+class cTourScene : public Screen
+{
+public:
+    using Screen::Screen;
+    void Activate() override
+    {
+        m_seconds = 0.0f;
+        m_taken = false;
+        Screen::Activate();
+    }
+    void Draw() override
+    {
+        Screen::Draw();
+        if (Screen::GetMode() == MODE_GAME && !m_taken)
+            m_seconds += g_game->GetFrameTime();
+        if (m_taken || m_seconds < 2.0f)
+        {
+            FrameDrawn("");
+            return;
+        }
+        m_taken = true;
+        OnShot();
+    }
+
+protected:
+    virtual void OnShot() = 0;
+
+private:
+    float m_seconds = 0.0f;
+    bool m_taken = false;
+};
+
+class cTourMap : public cTourScene<cMapWidget>
+{
+    void OnShot() override
+    {
+        if (++m_visits == 1)
+        {
+            g_tour->sceneObjects["map"] = CountObjects(*this);
+            std::vector<cObject*> points;
+            FindObjectsOfType(points, OBJ_MAP_POINT, -1);
+            for (cObject* point : points)
+                g_tour->firstMapStates[static_cast<cMapPoint*>(point)->GetLevelIndex()] = point->GetState();
+            FrameDrawn("scene_map");
+            GiveMedals();
+            g_middle->ChangeScreen("achieve", "map");
+            return;
+        }
+        FrameDrawn("scene_map_medals");
+        g_tour->finished = true;
+        PlatformCommand("exit");
+    }
+    int m_visits = 0;
+};
+
+class cTourAchieve : public cTourScene<cAchieveWidget>
+{
+    void OnShot() override
+    {
+        g_tour->sceneObjects["achieve"] = CountObjects(*this);
+        FrameDrawn("scene_achieve");
+        g_middle->ChangeScreen("map", "achieve");
+    }
+};
+
+// The main menu, which then opens every window in name order and goes to the map after the last.
 class cTourMenu : public cMenuWidget
 {
 public:
@@ -97,17 +194,26 @@ public:
     {
         cMenuWidget::Draw();
         cGUI* gui = g_game->GetGUI();
+        // The scene's pictures first: windows such as the pause menu stop the steps that load them.
+        if (GetMode() != MODE_GAME && m_names.empty())
+        {
+            FrameDrawn("");
+            return;
+        }
         if (m_names.empty())
         {
+            g_tour->sceneObjects["menu"] = CountObjects(*this);
+            FrameDrawn("scene_menu");
             for (vgk::cWindow* w = gui->FirstWnd(); w; w = gui->NextWnd(w))
                 m_names.push_back(w->GetName());
             // The menu of a profile without a name gives way to the name prompt.
             g_middle->Logon(g_middle->NewPlayer("Tester"));
         }
         m_shownFor += g_game->GetFrameTime();
-        if (m_shownFor < g_tour->secondsPerWindow || g_tour->finished)
+        if (m_shownFor < g_tour->secondsPerWindow || m_next > m_names.size())
         {
-            FrameDrawn("");
+            if (!m_names.empty())
+                FrameDrawn("");
             return;
         }
         m_shownFor = 0.0f;
@@ -118,8 +224,12 @@ public:
         if (m_next == m_names.size())
         {
             g_tour->created.insert(m_names.begin(), m_names.end());
-            g_tour->finished = true;
-            PlatformCommand("exit");
+            for (const std::string& name : m_names)
+                gui->HideWnd(name);
+            ++m_next;
+            // Hidden, the pause menu leaves its pause behind.
+            g_game->m_pauseCounter = 0;
+            g_middle->ChangeScreen("map", "menu");
             return;
         }
         // Each window on its own: some functions keep their window on a close request.
@@ -154,9 +264,9 @@ int RunTour(cTour& tour, const std::string& root)
     SetScreenFactory("splash", []() -> vgk::cWidget* { return new cTourSplash(g_middle); });
     SetScreenFactory("loading", []() -> vgk::cWidget* { return new cTourLoading(g_middle); });
     SetScreenFactory("menu", []() -> vgk::cWidget* { return new cTourMenu(); });
-    SetScreenFactory("map", []() -> vgk::cWidget* { return new cMapWidget(); });
+    SetScreenFactory("map", []() -> vgk::cWidget* { return new cTourMap(); });
     SetScreenFactory("level", []() -> vgk::cWidget* { return new cVamirWidget(); });
-    SetScreenFactory("achieve", []() -> vgk::cWidget* { return new cAchieveWidget(); });
+    SetScreenFactory("achieve", []() -> vgk::cWidget* { return new cTourAchieve(); });
     SetPlatformAppFactory(CreateTolvarApp);
     return WinMain(nullptr, nullptr, nullptr, 1);
 }

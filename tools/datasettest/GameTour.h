@@ -1,9 +1,11 @@
 #pragma once
 // The game in this process over the data folder beside the executable, with screens that end the
-// splash early (on request), keep the software renderer from queueing frames, and then open every
-// window the game created, one after the other, before ending the game.
+// splash early (on request), keep the software renderer from queueing frames, open every window
+// the game created, one after the other, then visit the map with a fresh profile, the
+// achievements, and the map again with a profile that has medals, before ending the game.
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,11 +17,16 @@ struct cTour
     // Long enough for a window to fade in and draw.
     float secondsPerWindow = 0.25f;
     // Called after a frame has been drawn and before it is shown: "splash0", "splash1",
-    // "loading", and "window_<name>" for each window.
+    // "loading", "scene_menu", "window_<name>" for each window, "scene_map", "scene_achieve" and
+    // "scene_map_medals".
     std::function<void(const std::string& moment)> capture;
 
     std::set<std::string> created;
     std::vector<std::string> notShown;
+    // Per screen ("menu", "map", "achieve") the number of its objects of each type once loaded.
+    std::map<std::string, std::map<int, int>> sceneObjects;
+    // The map points' states by level index on the first visit, with the fresh profile.
+    std::map<int, int> firstMapStates;
     bool finished = false;
 };
 

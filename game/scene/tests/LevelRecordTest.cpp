@@ -201,13 +201,15 @@ TEST_F(LevelRecordTest, LevelNamesThatCouldLeaveTheFoldersAreRefused)
 
 TEST_F(LevelRecordTest, RenamingReinitialisesTheOneBackground)
 {
-    cObject* back = screen->CreateObject(OBJ_BACK, 0);
+    // Probes stand for the background, which the factory makes as a real one.
+    auto* probe = new cProbeObject(screen, OBJ_BACK);
+    screen->AddObject(probe, 0);
+    cObject* back = probe;
     back->Init("back");
-    auto* probe = static_cast<cProbeObject*>(back);
     screen->SetLevelName("001");
     EXPECT_EQ(probe->inits, 2);
     EXPECT_EQ(back->GetTypeName(), "back");
-    screen->CreateObject(OBJ_BACK, 0);
+    screen->AddObject(new cProbeObject(screen, OBJ_BACK), 0);
     screen->SetLevelName("002");
     EXPECT_EQ(probe->inits, 2);
     EXPECT_EQ(screen->GetLevelName(), "002");

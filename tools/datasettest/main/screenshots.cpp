@@ -1,5 +1,6 @@
 // Pictures of the game as a player first sees it, read back from the offscreen frame: the splash
-// pictures, the loading screen and every window over the menu, as PNG files in a folder.
+// pictures, the loading screen, the menu scene, every window over the menu, the map and the
+// achievements wall, as PNG files in a folder.
 //   vgk_screenshots <output folder>
 
 #include "tools/datasettest/GameTour.h"

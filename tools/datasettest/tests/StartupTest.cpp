@@ -36,9 +36,10 @@ TEST_F(RealGame, StartsToTheMenuAndEndsWithoutDataWarnings)
     m_game.Start();
     ASSERT_TRUE(WaitForLogPressingSpace("Start loading...", 90)) << m_game.LogHtml();
     ASSERT_TRUE(m_game.WaitForLog("Set focus to widget with name 'menu'.", 90)) << m_game.LogHtml();
-    // The started game waits while inactive: raised, it draws the menu and its first window.
+    // The started game waits while inactive: raised, it draws the menu and its first window,
+    // once the menu scene's pictures have loaded (one a step).
     m_game.Send("raise");
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     m_game.Signal(SIGTERM);
     ASSERT_EQ(m_game.WaitExit(30), 0);
 

@@ -1,9 +1,13 @@
 // The game in this process, over the generated data folder beside it: start-up to the menu, then
-// every window the game created is opened once and drawn for a quarter of a second. The run's log
-// must not name a missing file, texture, sprite, font, sound, window, control or locale key.
+// every window the game created is opened once and drawn for a quarter of a second, then the map,
+// the achievements and the map again. The run's log must not name a missing file, texture,
+// sprite, font, sound, window, control, object type or locale key, and each scene holds the
+// objects its source lists.
 
 #include "GameLog.h"
+#include "game/scene/ObjectTypes.h"
 #include "tools/datasettest/GameTour.h"
+#include "tools/levelgen/LevelSource.h"
 
 #include <gtest/gtest.h>
 
@@ -31,5 +35,21 @@ TEST(WindowTour, EveryWindowOpensOnTheDataSetWithoutWarnings)
     EXPECT_EQ(tour.created, expected);
     EXPECT_EQ(tour.notShown, std::vector<std::string>());
     EXPECT_EQ(DataSetWarnings(log, appPath, std::string(VGK_BIN_DIR) + "/data"), "");
+
+    for (const char* scene : {"menu", "map", "achieve"})
+    {
+        cLevelSource source;
+        std::string error;
+        ASSERT_TRUE(ReadLevelSource(std::string(VGK_DATA_SOURCE_DIR) + "/level/" + scene + ".lua", source, error))
+            << error;
+        std::map<int, int> listed;
+        for (const cSourceObject& object : source.objects)
+            ++listed[object.type];
+        EXPECT_EQ(tour.sceneObjects[scene], listed) << scene;
+    }
+    // A fresh profile: the first level open, every other closed.
+    ASSERT_EQ(tour.firstMapStates.size(), 41u);
+    for (const auto& [index, state] : tour.firstMapStates)
+        EXPECT_EQ(state, index == 0 ? 1 : 0) << index;
 }
 }  // namespace

@@ -1,0 +1,113 @@
+// Medals and the achievements screen over a real application and profile.
+#include "SceneFixture.h"
+
+#include "game/framework/PlayerBase.h"
+#include "game/scene/Achieve.h"
+#include "game/scene/AchieveWidget.h"
+#include "game/scene/ParticleEffect.h"
+#include "game/framework/ParticleEmitter.h"
+
+namespace
+{
+class AchieveScreenTest : public SceneTest
+{
+protected:
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        AddSprite("achieve_base", 1, 0.0f, 200.0f, 200.0f);
+        AddSprite("achieve_question", 1, 0.0f, 100.0f, 100.0f);
+        if (app->GetAchievementCount() == 0)
+            for (int i = 0; i < 18; ++i)
+                app->AddAchievement("achieve_" + std::to_string(i), "d" + std::to_string(i), 10 * (i + 1));
+        app->Logon(app->NewPlayer("Ann"));
+        player = app->GetActivePlayer();
+        ASSERT_TRUE(player);
+        wall = new cAchieveWidget();
+    }
+
+    cAchieve* AddMedal(const std::string& id)
+    {
+        auto* medal = static_cast<cAchieve*>(wall->CreateObject(OBJ_ACHIEVE, 0));
+        medal->Init(id);
+        medal->SetPositionXY(300.0f, 300.0f);
+        return medal;
+    }
+    static bool Emitting(const cAchieve* medal)
+    {
+        const cParticleEmitter* emitter = medal->GetStars(0)->GetFirstEmitter();
+        return emitter && emitter->interval > 0.0f;
+    }
+
+    cPlayerBase* player = nullptr;
+    cAchieveWidget* wall = nullptr;
+};
+}  // namespace
+
+TEST_F(AchieveScreenTest, EarnedNewMedalsCircleWithStarsUntilHovered)
+{
+    const std::string& first = app->GetAchievements()[0].id;
+    player->achievementProgress[0] = 1.0f;
+    player->achievementNew[0] = 1;
+    player->achievementProgress[1] = 1.0f;
+    cAchieve* fresh = AddMedal(first);
+    cAchieve* old = AddMedal(app->GetAchievements()[1].id);
+    cAchieve* unknown = AddMedal("no_such_medal");
+    wall->StartLevel();
+    EXPECT_TRUE(fresh->IsDone());
+    EXPECT_TRUE(Emitting(fresh));
+    EXPECT_TRUE(old->IsDone());
+    EXPECT_FALSE(Emitting(old));
+    EXPECT_EQ(unknown->GetIndex(), cAchieve::kNoAchievement);
+    EXPECT_FALSE(unknown->IsDone());
+
+    // Hovering an unknown medal touches no achievement's flag.
+    unknown->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    EXPECT_EQ(player->achievementNew[0], 1);
+    EXPECT_EQ(unknown->GetHint(), 0);
+
+    fresh->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    EXPECT_FALSE(Emitting(fresh));
+    EXPECT_EQ(player->achievementNew[0], 0);
+    fresh->Update();
+    fresh->Update();
+    EXPECT_EQ(fresh->GetGlow(), 0.3f);
+    fresh->OnMessage(OBJMSG_HOVER_LEAVE, 0);
+    for (int i = 0; i < 4; ++i)
+        fresh->Update();
+    EXPECT_GT(fresh->GetGlow(), 0.0f);
+    fresh->Update();
+    EXPECT_EQ(fresh->GetGlow(), 0.0f);
+
+    // An unearned medal shows no glow.
+    cAchieve* locked = AddMedal(app->GetAchievements()[2].id);
+    wall->StartLevel();
+    locked->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    locked->Update();
+    EXPECT_EQ(locked->GetGlow(), 0.0f);
+}
+
+TEST_F(AchieveScreenTest, TheEditorLaysOutSixRowsOfThreeAndStacksTheWall)
+{
+    wall->SetLevelName("achieve");
+    EXPECT_EQ(wall->GetWorldSize().y, 1800.0f);
+    EXPECT_EQ(wall->GetMedalTextOffset().y, -91.0f);
+    EXPECT_EQ(wall->GetMedalFont(), nullptr);
+    wall->OnEditorCommand(0, "achieve", 0);
+    std::vector<cObject*> medals;
+    wall->FindObjectsOfType(medals, OBJ_ACHIEVE, 6);
+    ASSERT_EQ(medals.size(), app->GetAchievementCount());
+    const float rows[] = {1550.0f, 1280.0f, 1010.0f, 740.0f, 470.0f, 200.0f};
+    for (size_t i = 0; i < medals.size() && i < 18; ++i)
+    {
+        EXPECT_EQ(medals[i]->GetPosition().x, 260.0f + 250.0f * static_cast<float>(i % 3)) << i;
+        EXPECT_EQ(medals[i]->GetPosition().y, rows[i / 3]) << i;
+    }
+    // Without a wall sprite the stack ends after one piece.
+    wall->OnEditorCommand(0, "back", 0);
+    std::vector<cObject*> pieces;
+    EXPECT_EQ(wall->FindObjectsOfType(pieces, OBJ_DECOR, 0), 1);
+    AddSprite("achieve_wall", 1, 0.0f, 1024.0f, 256.0f);
+    wall->OnEditorCommand(0, "back", 0);
+    EXPECT_EQ(wall->FindObjectsOfType(pieces, OBJ_DECOR, 0), 1 + 8);
+}

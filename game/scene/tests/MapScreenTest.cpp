@@ -1,0 +1,215 @@
+// Map points, the road, the ruins and the map screen over a real application and profile.
+#include "SceneFixture.h"
+
+#include "engine/gui/LocaleTable.h"
+#include "game/framework/Player.h"
+#include "game/framework/Tolvar.h"
+#include "game/scene/MapDestr.h"
+#include "game/scene/MapPath.h"
+#include "game/scene/MapPoint.h"
+#include "game/scene/MapWidget.h"
+
+namespace
+{
+class MapScreenTest : public SceneTest
+{
+protected:
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        for (const char* sprite : {"map_ready", "map_bronze", "map_silver", "map_gold"})
+            AddSprite(sprite, 1, 0.0f, 40.0f, 40.0f);
+        AddSprite("map_pt", 1, 0.0f, 8.0f, 8.0f);
+        AddSprite("map_destr00", 1, 0.0f, 100.0f, 60.0f);
+        app->Logon(app->NewPlayer("Ann"));
+        player = dynamic_cast<cPlayer*>(app->GetActivePlayer());
+        ASSERT_TRUE(player);
+        player->levels.resize(41);
+        map = new cMapWidget();
+    }
+
+    cMapPoint* AddPoint(int index, float x, float y = 100.0f)
+    {
+        auto* point = static_cast<cMapPoint*>(map->CreateObject(OBJ_MAP_POINT, 0));
+        point->Init("");
+        point->SetLevelIndex(index);
+        point->SetPositionXY(x, y);
+        return point;
+    }
+    // Levels 0 .. count-1 open, the rest closed.
+    void OpenLevels(int count)
+    {
+        for (size_t i = 0; i < player->levels.size(); ++i)
+            player->levels[i].state = static_cast<int>(i) < count ? 1 : 0;
+    }
+    // Inside the test sprites, whose frames stand on their position.
+    static vec2 Inside(const cObject* object) { return vec2{object->GetPosition().x, object->GetPosition().y + 5.0f}; }
+    static void Steps(cObject* object, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            object->Update();
+    }
+
+    cPlayer* player = nullptr;
+    cMapWidget* map = nullptr;
+};
+}  // namespace
+
+TEST_F(MapScreenTest, PointsShowTheirLevelStateAndTheCurrentLevel)
+{
+    OpenLevels(5);
+    player->levels[1].state = 2;
+    player->currentLevel = 2;
+    std::vector<cMapPoint*> points;
+    for (int i = 0; i < 7; ++i)
+        points.push_back(AddPoint(i, 100.0f * i));
+    cMapPoint* unnamed = AddPoint(0, 800.0f);
+    unnamed->SetName("");
+    cMapPoint* negative = AddPoint(-1, 900.0f);
+    map->StartLevel();
+
+    EXPECT_EQ(points[0]->GetAnimationName(), "ready");
+    EXPECT_EQ(points[1]->GetAnimationName(), "bronze");
+    EXPECT_TRUE(points[2]->IsCurrent());
+    EXPECT_FALSE(points[1]->IsCurrent());
+    for (cMapPoint* closed : {points[5], points[6], unnamed, negative})
+    {
+        EXPECT_EQ(closed->GetState(), 0);
+        EXPECT_EQ(closed->GetAnimation(), nullptr);
+        EXPECT_EQ(closed->HitTest(Inside(closed)), 0);
+    }
+    EXPECT_EQ(points[0]->HitTest(Inside(points[0])), 1);
+
+    // A click makes the point current and its level the profile's; other objects do nothing.
+    map->OnObjectClicked(points[3]);
+    EXPECT_TRUE(points[3]->IsCurrent());
+    EXPECT_FALSE(points[2]->IsCurrent());
+    EXPECT_EQ(player->currentLevel, 3);
+    cObject* other = map->CreateObject(OBJ_OBJECT, 0);
+    map->OnObjectClicked(other);
+    EXPECT_EQ(player->currentLevel, 3);
+    EXPECT_TRUE(points[3]->IsCurrent());
+}
+
+TEST_F(MapScreenTest, RoadRunsThroughTheOpenedPointsFiveDotsASegment)
+{
+    OpenLevels(3);
+    for (int i = 0; i < 5; ++i)
+        AddPoint(i, 100.0f * i);
+    auto* road = static_cast<cMapPath*>(map->CreateObject(OBJ_MAP_PATH, 0));
+    road->Init("");
+    map->StartLevel();
+    ASSERT_EQ(road->GetSamples().size(), 10u);
+    EXPECT_FLOAT_EQ(road->GetSamples()[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(road->GetSamples()[5].x, 100.0f);
+    EXPECT_NEAR(road->GetSamples()[9].x, 180.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(road->GetBounds(-1).w, 100.0f);
+
+    OpenLevels(1);
+    map->StartLevel();
+    EXPECT_TRUE(road->GetSamples().empty());
+}
+
+TEST_F(MapScreenTest, GlowAppearingAndHints)
+{
+    OpenLevels(5);
+    (*gLocaleTable)["MapHintReady"] = "Level %i";
+    (*gLocaleTable)["MapHintReplay"] = "%i %i %s %i %s %i";
+    cMapPoint* point = AddPoint(4, 100.0f);
+    map->StartLevel();
+    EXPECT_EQ(point->GetHintText(), "Level 5");
+    player->levels[4] = cPlayerLevel{};
+    player->levels[4].state = 3;
+    player->levels[4].plays = 2;
+    player->levels[4].lastTime = 125.5f;
+    player->levels[4].bestTime = 59.9f;
+    player->levels[4].lastScore = 70;
+    player->levels[4].bestScore = 90;
+    EXPECT_EQ(point->GetHintText(), "5 2 2:05 70 0:59 90");
+    EXPECT_EQ(FormatMapTime(125.5f), "2:05");
+    point->SetLevelIndex(-1);
+    EXPECT_EQ(point->GetHintText(), "");
+    point->SetLevelIndex(41);
+    EXPECT_EQ(point->GetHintText(), "");
+
+    point->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    Steps(point, 4);
+    EXPECT_EQ(point->GetGlow(), 0.5f);
+    EXPECT_EQ(point->GetGlowSpeed(), 0.0f);
+    point->OnMessage(OBJMSG_HOVER_LEAVE, 0);
+    Steps(point, 8);
+    EXPECT_EQ(point->GetGlow(), 0.0f);
+
+    // 2.5 s of appearing: no clicks, transparent for 1.5 s, then fading in.
+    point->SetLevelIndex(0);
+    map->StartLevel();
+    point->SetAppearTimer(2.5f);
+    Steps(point, 45);
+    EXPECT_EQ(point->GetColor() >> 24, 0u);
+    EXPECT_EQ(point->HitTest(Inside(point)), 0);
+    Steps(point, 31);
+    EXPECT_EQ(point->GetColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(point->HitTest(Inside(point)), 1);
+}
+
+TEST_F(MapScreenTest, RuinsOfAJustWonLevelFadeWhileTheNextPointAppears)
+{
+    OpenLevels(5);
+    player->levels[3].state = 4;
+    player->SetLevelMark(3);
+    cMapPoint* next = AddPoint(4, 400.0f);
+    auto make = [this](const std::string& name) {
+        auto* ruin = static_cast<cMapDestr*>(map->CreateObject(OBJ_MAP_DESTR, 0));
+        ruin->Init("map_destr00");
+        ruin->SetName(name);
+        return ruin;
+    };
+    cMapDestr* won = make("3");
+    cMapDestr* open = make("2");
+    cMapDestr* unnamed = make("");
+    cMapDestr* outside = make("77");
+    EXPECT_EQ(won->GetLayer(), 3);
+    map->StartLevel();
+    EXPECT_EQ(won->GetFadeTimer(), 1.5f);
+    EXPECT_EQ(next->GetAppearTimer(), 2.5f);
+    for (cMapDestr* stays : {open, unnamed, outside})
+    {
+        EXPECT_TRUE(stays->IsVisible());
+        EXPECT_EQ(stays->GetFadeTimer(), 0.0f);
+    }
+    Steps(won, 15);
+    EXPECT_EQ(won->GetColor(), 0xFFFFFFFFu);
+    Steps(won, 15);
+    EXPECT_LT(won->GetColor() >> 24, 255u);
+    Steps(won, 16);
+    EXPECT_FALSE(won->IsVisible());
+
+    // The next visit, with the mark cleared: hidden at once, the point simply there.
+    player->ClearLevelMarks();
+    map->StartLevel();
+    EXPECT_FALSE(won->IsVisible());
+    EXPECT_EQ(next->GetAppearTimer(), 0.0f);
+}
+
+TEST_F(MapScreenTest, CollectionAwardsNeedEveryLevel)
+{
+    for (const cAchievementInfo& info : std::vector<cAchievementInfo>{{"achieve_bronze", "d", 50}, {"achieve_gold", "d", 60}})
+        app->AddAchievement(info.id, info.descriptionKey, info.points);
+    app->Logon(app->NewPlayer("Bo"));
+    cPlayerBase* bo = app->GetActivePlayer();
+    bo->levels.resize(41);
+    const unsigned bronze = app->FindAchievement("achieve_bronze");
+    const unsigned gold = app->FindAchievement("achieve_gold");
+    for (cPlayerLevel& level : bo->levels)
+        level.state = 4;
+    bo->levels[7].state = 1;
+    map->Activate();
+    EXPECT_EQ(bo->achievementProgress[bronze], 0.0f);
+    EXPECT_EQ(bo->achievementProgress[gold], 0.0f);
+    map->Deactivate();
+    bo->levels[7].state = 4;
+    map->Activate();
+    EXPECT_EQ(bo->achievementProgress[bronze], 1.0f);
+    EXPECT_EQ(bo->achievementProgress[gold], 1.0f);
+    map->Deactivate();
+}

@@ -1,0 +1,133 @@
+#include "tools/levelgen/LevelSource.h"
+
+#include "game/scene/ObjectTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace
+{
+const std::string kLevels = VGK_DATA_SOURCE_DIR "/level/";
+
+cLevelSource Read(const std::string& name)
+{
+    cLevelSource source;
+    std::string error;
+    EXPECT_TRUE(ReadLevelSource(kLevels + name + ".lua", source, error)) << error;
+    return source;
+}
+
+std::map<int32_t, int> CountTypes(const cLevelSource& source)
+{
+    std::map<int32_t, int> counts;
+    for (const cSourceObject& object : source.objects)
+        ++counts[object.type];
+    return counts;
+}
+}  // namespace
+
+TEST(LevelSource, MapHasFortyOnePointsOneRoadAndNoBackground)
+{
+    const cLevelSource map = Read("map");
+    EXPECT_EQ(map.name, "map");
+    auto counts = CountTypes(map);
+    EXPECT_EQ(counts[OBJ_MAP_POINT], 41);
+    EXPECT_EQ(counts[OBJ_MAP_PATH], 1);
+    EXPECT_EQ(counts[OBJ_BACK], 0);
+    EXPECT_EQ(counts[OBJ_MAP_DESTR], 20);
+    std::set<std::string> names;
+    for (const cSourceObject& object : map.objects)
+        if (object.type == OBJ_MAP_POINT)
+        {
+            names.insert(object.record.name);
+            EXPECT_TRUE(object.record.position.x > 30 && object.record.position.x < 994) << object.record.name;
+            EXPECT_TRUE(object.record.position.y > 100 && object.record.position.y < 740) << object.record.name;
+        }
+    for (int i = 0; i <= 40; ++i)
+        EXPECT_TRUE(names.count(std::to_string(i))) << i;
+}
+
+TEST(LevelSource, MenuIsSceneryOnlyAndAchieveHasEighteenMedals)
+{
+    const auto menu = CountTypes(Read("menu"));
+    EXPECT_EQ(menu.size(), 1u);
+    EXPECT_GT(menu.at(OBJ_DECOR), 20);
+
+    const cLevelSource achieve = Read("achieve");
+    std::vector<cSourceObject> medals;
+    for (const cSourceObject& object : achieve.objects)
+        if (object.type == OBJ_ACHIEVE)
+            medals.push_back(object);
+    ASSERT_EQ(medals.size(), 18u);
+    EXPECT_EQ(medals[0].record.typeName, "achieve_helicopter");
+    EXPECT_EQ(medals[17].record.typeName, "achieve_rabbit");
+    // Six rows of three, as the editor lays them out.
+    EXPECT_EQ(medals[0].record.position.y, 1550.0f);
+    EXPECT_EQ(medals[2].record.position.x, 760.0f);
+    EXPECT_EQ(medals[17].record.position.y, 200.0f);
+}
+
+TEST(LevelSource, RecordHoldsTheObjectsInLayerOrderWithTheirFields)
+{
+    const std::string path = testing::TempDir() + "levelgen_small.lua";
+    std::ofstream(path) << "level('menu')\n"
+                           "add{type = OBJ_FLY_DECOR, init = 'map_cloud0', layer = 8, x = 5, y = 6}\n"
+                           "add{type = OBJ_DECOR, init = 'simple=menu_back', layer = 0, x = 512, y = 384}\n";
+    cLevelSource source;
+    std::string error;
+    ASSERT_TRUE(ReadLevelSource(path, source, error)) << error;
+    cByteBuffer buffer;
+    WriteLevelRecord(source, 100, buffer);
+    buffer.Rewind();
+    EXPECT_EQ(buffer.ReadInt(), 100);
+    EXPECT_EQ(buffer.ReadString(), "menu");
+    EXPECT_EQ(buffer.ReadInt(), 2);
+    EXPECT_EQ(buffer.ReadInt(), 2);
+    EXPECT_EQ(buffer.ReadInt(), OBJ_DECOR);
+    EXPECT_EQ(buffer.ReadInt(), 1);
+    ObjectRecord first;
+    first.Read(buffer);
+    EXPECT_EQ(first.typeName, "simple=menu_back");
+    EXPECT_EQ(first.position.x, 512.0f);
+    EXPECT_EQ(buffer.ReadInt(), OBJ_FLY_DECOR);
+    EXPECT_EQ(buffer.ReadInt(), 2);
+    ObjectRecord second;
+    second.Read(buffer);
+    EXPECT_EQ(second.layer, 8);
+    // The flying decor's editor position follows its record.
+    float editor[2];
+    buffer.ReadRaw4(&editor[0]);
+    buffer.ReadRaw4(&editor[1]);
+    EXPECT_EQ(editor[0], 5.0f);
+    EXPECT_EQ(editor[1], 6.0f);
+    EXPECT_EQ(buffer.Remaining(), 0u);
+    std::remove(path.c_str());
+}
+
+TEST(LevelSource, BadSourcesAreRefusedWithTheReason)
+{
+    const std::string path = testing::TempDir() + "levelgen_bad.lua";
+    const struct { const char* text; const char* reason; } cases[] = {
+        {"add{type = 101}", "unknown object type 101"},
+        {"add{}", "unknown object type 0"},
+        {"add('x')", "table expected"},
+        {"level(", "expected"},
+    };
+    for (const auto& row : cases)
+    {
+        std::ofstream(path) << row.text;
+        cLevelSource source;
+        std::string error;
+        EXPECT_FALSE(ReadLevelSource(path, source, error)) << row.text;
+        EXPECT_NE(error.find(row.reason), std::string::npos) << error;
+    }
+    cLevelSource source;
+    std::string error;
+    EXPECT_FALSE(ReadLevelSource(path + ".missing", source, error));
+    std::remove(path.c_str());
+}
