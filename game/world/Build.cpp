@@ -528,19 +528,6 @@ eBuildJob cBuild::GetJob()
     return JOB_BUILD;
 }
 
-namespace
-{
-// The station's refusals shared by the occupied and burning orders.
-int32_t CheckStation(cStation* station, int32_t broken, int32_t noUnit)
-{
-    if (!station->IsIntact() || station->GetWorkLeft() > 0.0f)
-        return broken;
-    if (!station->HasUnitFlag())
-        return noUnit;
-    return ORDER_ALLOWED;
-}
-}  // namespace
-
 int32_t cBuild::CheckOrder()
 {
     if (IsOccupied() || m_burning)
@@ -551,13 +538,13 @@ int32_t cBuild::CheckOrder()
         if (IsOccupied())
         {
             cStation* police = g_vamirWidget->GetPoliceStation();
-            status = police ? CheckStation(police, ORDER_POLICE_BROKEN, ORDER_NO_FREE_COP)
+            status = police ? police->CheckReady(ORDER_POLICE_BROKEN, ORDER_NO_FREE_COP)
                             : ORDER_POLICE_BROKEN;
         }
         else
         {
             cStation* fire = g_vamirWidget->GetFireStation();
-            status = fire ? CheckStation(fire, ORDER_FIRE_STATION_BROKEN, ORDER_NO_FREE_FIREFIGHTER)
+            status = fire ? fire->CheckReady(ORDER_FIRE_STATION_BROKEN, ORDER_NO_FREE_FIREFIGHTER)
                           : ORDER_NO_FIRE_STATION;
         }
         if (status != ORDER_ALLOWED)

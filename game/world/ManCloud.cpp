@@ -107,3 +107,17 @@ cManCloud* SpawnManCloud(const vec2& position)
     object->SetPosition(position);
     return static_cast<cManCloud*>(object);
 }
+
+void ShowManCloud(cManCloud*& cloud, const cObject* unit, bool show)
+{
+    if (show && !cloud)
+    {
+        const vec2 position = unit->GetPosition();
+        cloud = SpawnManCloud(vec2{position.x, position.y + 80.0f});
+    }
+    else if (!show && cloud)
+    {
+        unit->GetOwner()->RemoveObject(cloud);
+        cloud = nullptr;
+    }
+}

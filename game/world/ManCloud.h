@@ -29,3 +29,6 @@ private:
 // A new cloud at the position on the played level; null in the editor. The caller removes it
 // with cBaseWidget::RemoveObject.
 cManCloud* SpawnManCloud(const vec2& position);
+// Shows a unit's cloud 80 units above it, or removes it; the unit keeps the pointer only for
+// that.
+void ShowManCloud(cManCloud*& cloud, const cObject* unit, bool show);

@@ -201,10 +201,10 @@ int32_t cPerson::CheckOrder()
         if (GetTargetMarks() > 0)
             return ORDER_BUSY;
         cStation* hospital = g_vamirWidget->GetHospital();
-        if (!hospital || !hospital->IsIntact() || hospital->GetWorkLeft() > 0.0f)
-            return ORDER_HOSPITAL_BROKEN;
-        if (!hospital->HasUnitFlag())
-            return ORDER_NO_FREE_MEDIC;
+        const int32_t status =
+            hospital ? hospital->CheckReady(ORDER_HOSPITAL_BROKEN, ORDER_NO_FREE_MEDIC) : ORDER_HOSPITAL_BROKEN;
+        if (status != ORDER_ALLOWED)
+            return status;
         if (!IsActive())
             return ORDER_PATH_BLOCKED;
         return CheckPrice();

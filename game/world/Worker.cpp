@@ -407,14 +407,5 @@ bool cWorker::IsWaiting()
 
 void cWorker::ShowCloud(bool show)
 {
-    if (show && !m_cloud)
-    {
-        const vec2 position = GetPosition();
-        m_cloud = SpawnManCloud(vec2{position.x, position.y + 80.0f});
-    }
-    else if (!show && m_cloud)
-    {
-        GetOwner()->RemoveObject(m_cloud);
-        m_cloud = nullptr;
-    }
+    ShowManCloud(m_cloud, this, show);
 }

@@ -34,6 +34,9 @@ public:
     virtual void CountOccupation() = 0;
     // A person went to work (bars an achievement).
     virtual void SetPersonPutToWork() = 0;
+    // The chipmunks and rabbits not yet caught: each adds the change and answers the count.
+    virtual int32_t AddFreeChips(int32_t change) = 0;
+    virtual int32_t AddFreeRabbits(int32_t change) = 0;
 };
 
 // The one played level; null until it is created.

@@ -395,9 +395,12 @@ TEST_F(BuildTest, OrderChecksFollowTheBuildingsCondition)
         std::unique_ptr<cStation> station;
         if (c.station != NONE)
         {
-            station = std::make_unique<cStation>(level);
-            station->SetTag(c.station == BROKEN ? "0" : "0;0");
-            station->Init("station");
+            if (c.condition == OCCUPIED)
+                station = std::make_unique<cPoliceStation>(level);
+            else
+                station = std::make_unique<cFireStation>(level);
+            station->SetTag(c.station == BROKEN || c.station == REPAIRING ? "0" : "0;0");
+            station->Init(c.condition == OCCUPIED ? "police" : "firestation");
             if (c.station == REPAIRING)
                 station->UpdateWork(0.033333335f);
             if (c.station != NO_UNIT_YET)

@@ -104,7 +104,7 @@ TEST_F(PersonTest, OnlyWaitingAndIllPersonsCanBeClicked)
 
 TEST_F(PersonTest, OrderChecksOfWaitingAndIllPersons)
 {
-    cStation hospital(level);
+    cHospital hospital(level);
     hospital.SetTag("0;0");
     hospital.Init("hospital");
     const struct
@@ -146,7 +146,7 @@ TEST_F(PersonTest, OrderChecksOfWaitingAndIllPersons)
         std::unique_ptr<cStation> station;
         if (c.hasHospital)
         {
-            station = std::make_unique<cStation>(level);
+            station = std::make_unique<cHospital>(level);
             station->SetTag(c.hospitalBroken ? "0" : "0;0");
             station->Init("hospital");
             if (c.medicReady)

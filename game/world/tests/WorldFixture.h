@@ -13,13 +13,18 @@
 #include "game/framework/SpriteInfo.h"
 #include "game/framework/tests/AppFixture.h"
 #include "game/scene/FloatingTextList.h"
+#include "game/world/AnimalEx.h"
 #include "game/world/Base.h"
 #include "game/world/Build.h"
 #include "game/world/ComicsBase.h"
+#include "game/world/Cop.h"
+#include "game/world/Firefighter.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Item.h"
 #include "game/world/ManCloud.h"
 #include "game/world/Marauder.h"
+#include "game/world/MarauderBase.h"
+#include "game/world/Medic.h"
 #include "game/world/Person.h"
 #include "game/world/Station.h"
 #include "game/world/Worker.h"
@@ -64,6 +69,8 @@ public:
     void CountRepairedBuilding() override { ++repaired; }
     void CountOccupation() override { --occupations; }
     void SetPersonPutToWork() override { personPutToWork = true; }
+    int32_t AddFreeChips(int32_t change) override { return freeChips += change; }
+    int32_t AddFreeRabbits(int32_t change) override { return freeRabbits += change; }
 
     cObject* CreateObject(int type, int id) override
     {
@@ -78,6 +85,15 @@ public:
         case OBJ_MARAUDER: object = new cMarauder(this); break;
         case OBJ_MAN_CLOUD: object = new cManCloud(this); break;
         case OBJ_COMICS_BASE: object = new cComicsBase(this); break;
+        case OBJ_MARAUDER_BASE: object = new cMarauderBase(this); break;
+        case OBJ_POLICE_STATION: object = police = new cPoliceStation(this); break;
+        case OBJ_FIRE_STATION: object = fire = new cFireStation(this); break;
+        case OBJ_HOSPITAL: object = hospital = new cHospital(this); break;
+        case OBJ_COP: object = new cCop(this); break;
+        case OBJ_FIREFIGHTER: object = new cFirefighter(this); break;
+        case OBJ_MEDIC: object = new cMedic(this); break;
+        case OBJ_ANIMAL: object = new cAnimal(this); break;
+        case OBJ_ANIMAL_EX: object = new cAnimalEx(this); break;
         default: return cWorldLevel::CreateObject(type, id);
         }
         AddObject(object, id);
@@ -130,6 +146,8 @@ public:
     int repaired = 0;
     int occupations = 0;
     bool personPutToWork = false;
+    int32_t freeChips = 0;
+    int32_t freeRabbits = 0;
     std::vector<PostedWidgetEvent> posted;
     std::vector<UnitArrivedEvent> unitArrivals;
 };

@@ -1,0 +1,81 @@
+#include "game/world/Station.h"
+
+#include "engine/gui/LocaleTable.h"
+#include "game/scene/BaseWidget.h"
+#include "game/world/OrderStatus.h"
+
+namespace
+{
+const StationLook kPoliceLook = {"police", "police_br", "icon_police"};
+const StationLook kFireLook = {"firestation", "firestation_br", "icon_firefighter"};
+const StationLook kHospitalLook = {"hospital", "hospital_br", "icon_medic"};
+}  // namespace
+
+cStation::cStation(cBaseWidget* owner, const StationLook& look) : cBuild(owner), m_look(look)
+{
+    m_levelLimit = 0;
+}
+
+cPoliceStation::cPoliceStation(cBaseWidget* owner) : cStation(owner, kPoliceLook) {}
+cFireStation::cFireStation(cBaseWidget* owner) : cStation(owner, kFireLook) {}
+cHospital::cHospital(cBaseWidget* owner) : cStation(owner, kHospitalLook) {}
+
+void cStation::Init(const std::string& typeName)
+{
+    AddAnimation("0_br", m_look.broken);
+    AddAnimation("0", m_look.intact);
+    SetFootprint(3, 3);
+    cBuild::Init(typeName);
+    m_unitIcon.SetSprite(m_look.unitIcon, ANIM_STOP, false);
+}
+
+void cStation::UpdateLevelStats()
+{
+    // Only the repair: no income, product or worker slots.
+    SetWorkTime(0.0f);
+    m_price.Clear();
+    if (IsIntact())
+        return;
+    SetWorkTime(6.0f);
+    m_price.amounts[RES_WOOD] = 50;
+}
+
+int32_t cStation::CheckReady(int32_t broken, int32_t noUnit)
+{
+    if (!IsIntact() || GetWorkLeft() > 0.0f)
+        return broken;
+    if (!HasUnitFlag())
+        return noUnit;
+    return ORDER_ALLOWED;
+}
+
+std::string cStation::GetHintText()
+{
+    if (GetWorkLeft() > 0.0f)
+        return std::string();
+    return (*gLocaleTable)[GetTypeName()] + "\n" + GetPriceLine();
+}
+
+rect cStation::GetUnitIconRect(int index)
+{
+    if (index < 0 || index >= m_unitCount)
+        return rect{};
+    const cSpriteInfoEx& icon = m_unitIcon.sprite;
+    const int frame = m_unitIcon.counter.frame;
+    const bool sized = icon.sizes && frame >= 0 && frame < icon.frameCount;
+    const float w = sized ? icon.sizes[frame].x * 0.5f : 0.0f;
+    const float h = sized ? icon.sizes[frame].y : 0.0f;
+    const rect bounds = GetBounds(-1);
+    const vec2 s = GetOwner()->WorldToScreen(vec2{GetPosition().x + 20.0f, bounds.y + bounds.h});
+    return rect{s.x - static_cast<float>(m_unitCount) * w / 2.0f + static_cast<float>(index) * w, s.y - h, w, h};
+}
+
+void cStation::RenderOverlay()
+{
+    cBuild::RenderOverlay();
+    for (int i = 0; i < m_unitCount; ++i)
+    {
+        const rect r = GetUnitIconRect(i);
+        m_unitIcon.Draw(GetOwner()->GetBatch(), vec2{r.x + r.w / 2.0f, r.y + r.h / 2.0f}, 0xFFFFFFFF);
+    }
+}
