@@ -9,6 +9,14 @@ class cGameObject;
 class cMan;
 class cStation;
 
+// The level's counts of standing barriers that the achievements read.
+enum eBarrierCounter
+{
+    BARRIER_COUNT_TREES = 0,
+    BARRIER_COUNT_STONES = 1,
+    BARRIER_COUNT_STONE_BRIDGES = 2,
+};
+
 class cWorldLevel : public cLevelWidget
 {
 public:
@@ -24,6 +32,8 @@ public:
     virtual int32_t GetBoatTripState() = 0;
     // The barrier of kind "stone_dynamite", or null.
     virtual cGameObject* GetDynamiteBarrier() = 0;
+    // The rock registers itself in its Init.
+    virtual void SetDynamiteBarrier(cGameObject* barrier) = 0;
     // The faster-workers bonus runs.
     virtual bool HasFasterWorkers() = 0;
     // The marauder base nearest to the unit by path, or null.
@@ -34,6 +44,10 @@ public:
     virtual void CountOccupation() = 0;
     // A person went to work (bars an achievement).
     virtual void SetPersonPutToWork() = 0;
+    // An eBarrierCounter changed by delta; the new count.
+    virtual int32_t ChangeBarrierCount(int32_t counter, int32_t delta) = 0;
+    // A barrier caught fire: one less of the level's fire allowance.
+    virtual void LowerFireAllowance() = 0;
     // The chipmunks and rabbits not yet caught: each adds the change and answers the count.
     virtual int32_t AddFreeChips(int32_t change) = 0;
     virtual int32_t AddFreeRabbits(int32_t change) = 0;

@@ -13,6 +13,7 @@
 #include "game/framework/SpriteInfo.h"
 #include "game/framework/tests/AppFixture.h"
 #include "game/scene/FloatingTextList.h"
+#include "game/world/Barrier.h"
 #include "game/world/AnimalEx.h"
 #include "game/world/Base.h"
 #include "game/world/Build.h"
@@ -22,6 +23,7 @@
 #include "game/world/GameEvents.h"
 #include "game/world/Item.h"
 #include "game/world/ManCloud.h"
+#include "game/world/OrderStatus.h"
 #include "game/world/Marauder.h"
 #include "game/world/MarauderBase.h"
 #include "game/world/Medic.h"
@@ -64,11 +66,14 @@ public:
     int32_t GetHelicopterTripState() override { return helicopterTrip; }
     int32_t GetBoatTripState() override { return boatTrip; }
     cGameObject* GetDynamiteBarrier() override { return dynamite; }
+    void SetDynamiteBarrier(cGameObject* barrier) override { dynamite = barrier; }
     bool HasFasterWorkers() override { return fasterWorkers; }
     cGameObject* FindNearestMarauderBase(cMan*) override { return marauderBase; }
     void CountRepairedBuilding() override { ++repaired; }
     void CountOccupation() override { --occupations; }
     void SetPersonPutToWork() override { personPutToWork = true; }
+    int32_t ChangeBarrierCount(int32_t counter, int32_t delta) override { return barrierCounts[counter] += delta; }
+    void LowerFireAllowance() override { --fireAllowance; }
     int32_t AddFreeChips(int32_t change) override { return freeChips += change; }
     int32_t AddFreeRabbits(int32_t change) override { return freeRabbits += change; }
 
@@ -78,6 +83,7 @@ public:
         switch (type)
         {
         case OBJ_BUILD: object = new cBuild(this); break;
+        case OBJ_BARRIER: object = new cBarrier(this); break;
         case OBJ_WORKER: object = new cWorker(this); break;
         case OBJ_ITEM: object = new cItem(this); break;
         case OBJ_PERSON: object = new cPerson(this); break;
@@ -146,6 +152,8 @@ public:
     int repaired = 0;
     int occupations = 0;
     bool personPutToWork = false;
+    int32_t barrierCounts[3] = {0, 0, 0};
+    int32_t fireAllowance = 20;
     int32_t freeChips = 0;
     int32_t freeRabbits = 0;
     std::vector<PostedWidgetEvent> posted;
@@ -222,7 +230,7 @@ protected:
     std::vector<std::string> TakeSounds()
     {
         std::vector<std::string> sounds;
-        const auto& lines = g_game->GetConsole()->GetLines();
+        const auto& lines = game->GetConsole()->GetLines();
         const std::string marker = "sound buffer not found '";
         for (size_t i = m_seenLines; i < lines.size(); ++i)
         {
@@ -238,7 +246,7 @@ protected:
     int CountLog(const std::string& text) const
     {
         int count = 0;
-        for (const std::string& line : g_game->GetConsole()->GetLines())
+        for (const std::string& line : game->GetConsole()->GetLines())
             if (line.find(text) != std::string::npos)
                 ++count;
         return count;

@@ -1,0 +1,521 @@
+#include "game/world/Barrier.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/gui/LocaleTable.h"
+#include "game/framework/Middle.h"
+#include "game/framework/ParticleEmitter.h"
+#include "game/framework/Tolvar.h"
+#include "game/scene/BaseWidget.h"
+#include "game/scene/LevelWidget.h"
+#include "game/scene/RandomDraw.h"
+#include "game/scene/SpriteEffectList.h"
+#include "game/world/GameEvents.h"
+#include "game/world/OrderStatus.h"
+#include "game/world/ResourceText.h"
+#include "game/world/Station.h"
+#include "game/world/WorldLevel.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr float kStep = 0.033333335f;
+constexpr float kFuseTime = 5.0f;
+constexpr float kCollapseFrameTime = 2.0f;
+
+struct BarrierKind
+{
+    const char* name;
+    bool prefix;
+    const char* sprite;  // null: the type name
+    int32_t food, wood, money;
+    int32_t profitWood;
+    float workTime;
+    bool disappears;
+    bool flammable;
+    float burnTime;
+    int32_t counter;
+    const char* achievementLevel;
+    const char* achievement;
+};
+
+const BarrierKind kKinds[] = {
+    {"stone00", false, "bar_stone00", 50, 0, 50, 0, 7.0f, true, false, 0.0f, BARRIER_COUNT_STONES, "002",
+     "achieve_stone_barrier"},
+    {"stone_big00", false, "stone_big00", 100, 0, 100, 0, 9.0f, true, false, 0.0f, BARRIER_COUNT_STONES, "002",
+     "achieve_stone_barrier"},
+    {"tree00", false, "bar_tree00", 20, 0, 0, 20, 6.0f, true, true, 0.0f, BARRIER_COUNT_TREES, "010",
+     "achieve_wood_barrier"},
+    {"bridge_wood", true, nullptr, 50, 50, 0, 0, 7.0f, false, true, 60.0f, -1, nullptr, nullptr},
+    {"bridge_auto", true, nullptr, 100, 100, 0, 0, 9.0f, false, true, 100.0f, BARRIER_COUNT_STONE_BRIDGES, "036",
+     "achieve_bridge_auto"},
+};
+
+const BarrierKind* FindKind(const std::string& typeName)
+{
+    for (const BarrierKind& kind : kKinds)
+        if (kind.prefix ? typeName.compare(0, std::strlen(kind.name), kind.name) == 0 : typeName == kind.name)
+            return &kind;
+    return nullptr;
+}
+
+bool IsFirstEmitterOff(const cParticleEffect& effect)
+{
+    const cParticleEmitter* emitter = effect.GetFirstEmitter();
+    return emitter && emitter->interval == 0.0f;
+}
+}  // namespace
+
+cBarrier::cBarrier(cBaseWidget* owner) : cGameObject(owner)
+{
+    SetLayer(5);
+}
+
+cBarrier::~cBarrier() = default;
+
+void cBarrier::Init(const std::string& typeName)
+{
+    cGameObject::Init(typeName);
+    m_price = cResources(4);
+    m_profit = cResources(4);
+    cBatch* batch = GetOwner()->GetBatch();
+
+    if (const BarrierKind* kind = FindKind(typeName))
+    {
+        AddAnimation("life", kind->sprite ? kind->sprite : typeName);
+        m_price.amounts = {kind->food, kind->wood, kind->money, 0};
+        m_profit.amounts[RES_WOOD] = kind->profitWood;
+        SetWorkTime(kind->workTime);
+        m_disappears = kind->disappears;
+        m_flammable = kind->flammable;
+        m_burnTime = kind->burnTime;
+        m_counter = kind->counter;
+        if (kind->prefix)
+        {
+            if (!typeName.empty() && typeName.back() == '0')
+                SetFootprint(2, 1);
+            else
+                SetFootprint(1, 2);
+        }
+    }
+    else if (typeName == "stone_dynamite")
+    {
+        AddAnimation("life", typeName);
+        SetWorkTime(g_middle->GetSpriteDuration("worker_gather0"));
+        m_disappears = true;
+        m_dynamite = true;
+        if (g_vamirWidget)
+            g_vamirWidget->SetDynamiteBarrier(this);
+        m_dynamiteSprite.SetSprite("dynamite", ANIM_STOP, false);
+        m_effects[0].Create(batch, "explosion_smoke=30");
+        m_effects[0].SetEmitting(false);
+        m_explosions = std::make_unique<cSpriteEffectList>();
+        GetOwner()->RequireSprite("effect_explosion");
+    }
+    else if (typeName == "fire")
+    {
+        m_price.amounts[RES_MONEY] = 100;
+        SetWorkTime(8.0f);
+        m_area = true;
+        m_effects[0].Create(batch, "fire_with_smoke");
+    }
+    else if (typeName == "green_fog")
+    {
+        SetFootprint(2, 2);
+        m_area = true;
+        m_effects[0].Create(batch, "green_fog");
+    }
+    if (m_counter >= 0 && g_vamirWidget)
+        g_vamirWidget->ChangeBarrierCount(m_counter, 1);
+
+    if (m_flammable)
+        for (cParticleEffect& effect : m_effects)
+        {
+            effect.Create(batch, "fire_with_smoke");
+            effect.SetEmitting(false);
+        }
+    m_progressOffset = vec2{0.0f, -24.0f};
+    SwitchAnimation("life");
+    if (GetTag() == "0")
+        SetFrame(GetFrameCount() - 1);
+    SetFadeTime(1.0f);
+}
+
+cResources cBarrier::GetPrice()
+{
+    if (m_burning)
+    {
+        cResources price(4);
+        price.amounts[RES_MONEY] = 100;
+        return price;
+    }
+    return m_price;
+}
+
+cResources cBarrier::GetProfit()
+{
+    return m_burning ? cResources(4) : m_profit;
+}
+
+bool cBarrier::CanCatchFire()
+{
+    if (!m_flammable || m_burning)
+        return false;
+    return m_disappears ? !IsCleared() : IsCleared();
+}
+
+bool cBarrier::IsBurning()
+{
+    return m_burning;
+}
+
+void cBarrier::StartFire()
+{
+    // Lighting a burning barrier again would count it twice against the level.
+    if (m_burning)
+        return;
+    m_burning = true;
+    if (IsCleared())
+        m_burnLeft = m_burnTime;
+    m_effects[0].SetEmitting(true);
+    if (GetFootprintWidth() > 1 || GetFootprintHeight() > 1)
+        m_effects[1].SetEmitting(true);
+    MarkCells(true);
+    GetOwner()->PostEvent(WEVT_BARRIER_CHANGED, 0);
+    PlaySoundOnce("fire_start");
+    if (g_vamirWidget)
+        g_vamirWidget->LowerFireAllowance();
+}
+
+void cBarrier::StartBridge()
+{
+    if (GetTypeName().compare(0, 6, "bridge") != 0)
+        return;
+    m_collapsing = true;
+    m_collapseTimer = 0.0f;
+    SetFrame(GetFrameCount() - 1);
+}
+
+float cBarrier::GetApproachRadius()
+{
+    if (GetTypeName() == "fire")
+        return 36.0f;
+    return cGameObject::GetApproachRadius();
+}
+
+rect cBarrier::GetBounds(int32_t frame) const
+{
+    if (!m_area)
+        return cGameObject::GetBounds(frame);
+    cLevelWidget* level = GetLevel();
+    const vec2 cell = level ? level->GetCellSize() : vec2{};
+    const float w = static_cast<float>(GetFootprintWidth()) * cell.x;
+    const float h = static_cast<float>(GetFootprintHeight()) * cell.y;
+    const vec2 p = GetPosition();
+    return rect{p.x - w / 2.0f, p.y - h / 2.0f, w, h};
+}
+
+void cBarrier::GetQuad(vec2 out[4], int32_t frame) const
+{
+    if (!m_area)
+    {
+        cGameObject::GetQuad(out, frame);
+        return;
+    }
+    const rect r = GetBounds(frame);
+    out[0] = vec2{r.x, r.y};
+    out[1] = vec2{r.x + r.w, r.y};
+    out[2] = vec2{r.x + r.w, r.y + r.h};
+    out[3] = vec2{r.x, r.y + r.h};
+}
+
+int32_t cBarrier::HitTest(const vec2& point)
+{
+    const bool hittable = GetAnimation() || (m_area && !m_price.IsEmpty());
+    if (!hittable)
+        return 0;
+    const rect r = GetBounds(-1);
+    return point.x > r.x && point.x < r.x + r.w && point.y > r.y && point.y < r.y + r.h ? 1 : 0;
+}
+
+rect cBarrier::GetHighlightRect()
+{
+    rect r = cGameObject::GetHighlightRect();
+    if (!m_area && GetFootprintWidth() == 1 && GetFootprintHeight() == 1)
+        r = rect{r.x - 16.0f, r.y - 16.0f, r.w + 32.0f, r.h + 32.0f};
+    return r;
+}
+
+uint32_t cBarrier::GetColor() const
+{
+    const uint32_t color = cGameObject::GetColor();
+    if (m_brightness >= 1.0f)
+        return color;
+    auto scale = [this](uint32_t channel) {
+        return static_cast<uint32_t>(static_cast<float>(channel) * m_brightness) & 0xFFu;
+    };
+    return 0xFF000000u | (scale((color >> 16) & 0xFFu) << 16) | (scale((color >> 8) & 0xFFu) << 8) |
+           scale(color & 0xFFu);
+}
+
+int32_t cBarrier::CheckOrderBase()
+{
+    return cGameObject::CheckOrder();
+}
+
+int32_t cBarrier::CheckOrder()
+{
+    if (!m_burning && !m_area)
+    {
+        if (IsCleared() || m_dynamite)
+            return ORDER_NOTHING_TO_DO;
+        return cGameObject::CheckOrder();
+    }
+    if (m_area && IsCleared())
+        return ORDER_NOTHING_TO_DO;
+    return CheckFireOrder();
+}
+
+int32_t cBarrier::CheckFireOrder()
+{
+    if (!IsActive())
+        return ORDER_PATH_BLOCKED;
+    cStation* station = g_vamirWidget ? g_vamirWidget->GetFireStation() : nullptr;
+    if (!station)
+        return ORDER_NO_FIRE_STATION;
+    if (!station->IsIntact() || station->GetWorkLeft() > 0.0f)
+        return ORDER_FIRE_STATION_BROKEN;
+    if (!station->HasUnitFlag())
+        return ORDER_NO_FREE_FIREFIGHTER;
+    if (GetTargetMarks() > 0 || GetWorkLeft() > 0.0f)
+        return ORDER_BUSY;
+    if (GetState() != 0)
+    {
+        const cResources price = GetPrice();
+        if (!price.IsEmpty() && !g_vamirWidget->HasResources(price))
+            return ORDER_NEED_MORE;
+    }
+    return ORDER_ALLOWED;
+}
+
+int32_t cBarrier::UpdateWork(float dt)
+{
+    const int32_t result = cGameObject::UpdateWork(dt);
+    if (GetWorkLeft() > 0.0f && !m_burning)
+        SetFrame(static_cast<int32_t>(GetWorkProgress() * static_cast<float>(GetFrameCount())));
+    return result;
+}
+
+int32_t cBarrier::OnMessage(int32_t message, intptr_t data)
+{
+    if (message != OBJMSG_WORK_DONE)
+        return cGameObject::OnMessage(message, data);
+    if (m_dynamite)
+    {
+        m_fuseLeft = kFuseTime;
+        m_showDynamite = true;
+        return 0;
+    }
+    if (m_burning)
+    {
+        PutOut();
+        return 0;
+    }
+    CountCleared();
+    return cGameObject::OnMessage(message, data);
+}
+
+void cBarrier::PutOut()
+{
+    m_burning = false;
+    for (cParticleEffect& effect : m_effects)
+        effect.SetEmitting(false);
+    // A patch of fire is gone once put out; anything else keeps its state and gets back
+    // the cells that state blocks.
+    if (m_area)
+    {
+        SetState(1);
+        return;
+    }
+    const bool standing = !IsCleared();
+    MarkCells(standing);
+    if (!standing)
+        GetOwner()->PostEvent(WEVT_PATHS_CHANGED, reinterpret_cast<intptr_t>(this));
+}
+
+void cBarrier::CountCleared()
+{
+    if (m_counter < 0 || !g_vamirWidget)
+        return;
+    const int32_t left = g_vamirWidget->ChangeBarrierCount(m_counter, -1);
+    const BarrierKind* kind = FindKind(GetTypeName());
+    if (left < 1 && kind && kind->achievement && GetOwner()->GetLevelName() == kind->achievementLevel && g_tolvar)
+        g_tolvar->CompleteAchievement(kind->achievement);
+}
+
+int32_t cBarrier::OnStateChange(int32_t oldState, int32_t newState)
+{
+    (void)oldState;
+    if (newState == 1)
+    {
+        MarkCells(false);
+        if (m_disappears)
+            SwitchAnimation("none");
+        if (m_area)
+            m_effects[0].SetEmitting(false);
+        GetOwner()->PostEvent(WEVT_PATHS_CHANGED, reinterpret_cast<intptr_t>(this));
+    }
+    else if (newState == -1 && m_area)
+    {
+        MarkCells(true);
+        for (cParticleEffect& effect : m_effects)
+            effect.SetEmitting(true);
+        GetOwner()->PostEvent(WEVT_BARRIER_CHANGED, 0);
+    }
+    return 0;
+}
+
+void cBarrier::Update()
+{
+    cGameObject::Update();
+    UpdateEffects();
+    if (m_explosions)
+        m_explosions->Update(kStep);
+
+    if (m_collapsing)
+    {
+        m_collapseTimer += kStep;
+        if (m_collapseTimer >= kCollapseFrameTime)
+        {
+            m_collapseTimer = 0.0f;
+            if (GetFrame() > 0)
+                SetFrame(GetFrame() - 1);
+            else
+                SetAnimationMode(ANIM_STOP, false);
+        }
+    }
+
+    if (m_burning)
+        m_brightness = std::max(m_brightness - 0.008333334f, 0.3f);
+    else
+        m_brightness = std::min(m_brightness + kStep, 1.0f);
+
+    if (IsBurningDown())
+    {
+        m_burnLeft -= kStep;
+        if (m_burnLeft <= 0.0f)
+        {
+            m_burnLeft = 0.0f;
+            SetFrame(0);
+        }
+    }
+    UpdateFuse();
+}
+
+bool cBarrier::IsBurningDown() const
+{
+    return m_burning && m_burnTime > 0.0f && m_burnLeft > 0.0f && GetWorkLeft() <= 0.0f;
+}
+
+void cBarrier::UpdateEffects()
+{
+    const bool wide = GetFootprintWidth() > 1;
+    const bool tall = GetFootprintHeight() > 1;
+    const vec2 p = GetPosition();
+    for (int i = 0; i < 2; ++i)
+    {
+        vec2 offset;
+        if (wide != tall)
+        {
+            if (wide)
+                offset.x = i == 0 ? -16.0f : 16.0f;
+            else
+                offset.y = i == 0 ? 16.0f : -16.0f;
+        }
+        m_effects[i].SetPosition(vec2{p.x + offset.x, p.y + offset.y});
+        m_effects[i].Update(kStep);
+    }
+}
+
+void cBarrier::UpdateFuse()
+{
+    if (m_fuseLeft <= 0.0f)
+        return;
+    m_fuseLeft -= kStep;
+    if (m_fuseLeft <= 0.0f)
+    {
+        m_fuseLeft = 0.0f;
+        m_showDynamite = false;
+        m_effects[0].SetEmitting(false);
+        SetState(1);
+        return;
+    }
+    if (m_fuseLeft < 2.0f && IsFirstEmitterOff(m_effects[0]))
+        m_effects[0].SetEmitting(true);
+    if (m_fuseLeft > 1.0f && m_fuseLeft < 4.5f)
+    {
+        if (m_explosionGap > 0.0f)
+        {
+            m_explosionGap -= kStep;
+            return;
+        }
+        const rect bounds = cGameObject::GetBounds(-1);
+        const float e = std::min(bounds.w, bounds.h) / 2.0f - 5.0f;
+        const vec2 p = GetPosition();
+        const float x = p.x + RandomFraction() * 2.0f * e - e;
+        const float y = p.y + RandomFraction() * 2.0f * e - e;
+        m_explosions->AddEffect("effect_explosion", vec2{x, y});
+        static const char* const kSounds[] = {"explosion00", "explosion01", "explosion02"};
+        const int sound = RandomRaw() & 3;
+        if (sound < 3)
+            PlaySoundOnce(kSounds[sound]);
+        m_explosionGap = 0.3f;
+    }
+}
+
+void cBarrier::Render()
+{
+    if (!m_area)
+        cGameObject::Render();
+    cBaseWidget* owner = GetOwner();
+    if (m_showDynamite)
+        m_dynamiteSprite.Draw(owner->GetBatch(), GetPosition(), GetColor());
+    const mat4& view = owner->GetViewMatrix();
+    for (cParticleEffect& effect : m_effects)
+        effect.Draw(view);
+    if (m_explosions)
+        m_explosions->Draw(owner->GetBatch());
+}
+
+void cBarrier::RenderOverlay()
+{
+    cGameObject::RenderOverlay();
+    cLevelWidget* level = GetLevel();
+    if (!level || !IsBurningDown())
+        return;
+    const vec2 p = GetPosition();
+    level->DrawProgressBar(level->WorldToScreen(vec2{p.x + m_progressOffset.x, p.y + m_progressOffset.y}),
+                           m_burnLeft / m_burnTime);
+}
+
+std::string cBarrier::GetHintText()
+{
+    cLevelWidget* level = GetLevel();
+    const cResources stock = level ? level->GetStock() : cResources(4);
+    const std::string priceKey = (*gLocaleTable)["Price"] + ": ";
+    if (GetWorkLeft() > 0.0f)
+        return (*gLocaleTable)["WorkInProgress"];
+    if (m_burning)
+        return (*gLocaleTable)["fire"] + "\n" + priceKey + ResourcesToCostText(GetPrice(), stock);
+    if (m_dynamite && !IsCleared())
+        return (*gLocaleTable)["FindDynamite"];
+    if (IsCleared())
+        return std::string();
+    std::string text = (*gLocaleTable)[GetTypeName()] + "\n";
+    if (!m_price.IsEmpty())
+        text += priceKey + ResourcesToCostText(m_price, stock) + "\n";
+    if (!m_profit.IsEmpty())
+        text += (*gLocaleTable)["Profit"] + ": " + ResourcesToText(m_profit, true);
+    return text;
+}

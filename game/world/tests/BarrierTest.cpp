@@ -1,0 +1,384 @@
+#include "WorldFixture.h"
+
+#include "game/framework/ParticleEmitter.h"
+#include "game/scene/SpriteEffectList.h"
+
+namespace
+{
+constexpr float kStep = 0.033333335f;
+
+class BarrierTest : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        for (const char* name : {"bar_stone00", "stone_big00", "bar_tree00", "stone_dynamite"})
+            AddSprite(name, 32, 32, 8);
+        for (const char* name : {"bridge_wood0", "bridge_wood1", "bridge_auto0"})
+            AddSprite(name, 64, 32, 8);
+        AddSprite("dynamite", 8, 16);
+        AddSprite("worker_gather0", 16, 24, 4);  // 0.4 s of dynamite work
+        // Long enough that no explosion ends within the fuse.
+        AddSprite("effect_explosion", 32, 32, 100);
+    }
+
+    // Placed and blocking as at the level start.
+    cBarrier* MakeBarrier(const std::string& kind, const vec2& position = {336, 336}, const std::string& tag = "")
+    {
+        cBarrier* barrier = Create<cBarrier>(OBJ_BARRIER, kind, position, tag);
+        barrier->MarkCells(true);
+        level->posted.clear();
+        return barrier;
+    }
+    cStation* MakeFireStation()
+    {
+        AddBuildingSprites("firestation", 96, 96);
+        cStation* station = Create<cStation>(OBJ_FIRE_STATION, "firestation", {700, 500}, "0;0");
+        station->SetUnitFlag();
+        level->fire = station;
+        return station;
+    }
+    // A unit at work until the job ends; the steps it took, or -1.
+    static int WorkUntilDone(cBarrier* barrier, float dt = kStep, int limit = 10000)
+    {
+        for (int i = 1; i <= limit; ++i)
+            if (barrier->UpdateWork(dt) == 0)
+                return i;
+        return -1;
+    }
+    bool Blocked(int column, int row) const { return level->IsCellBlocked(column, row); }
+    static bool Emitting(const cParticleEffect& effect)
+    {
+        return effect.GetFirstEmitter() && effect.GetFirstEmitter()->interval != 0.0f;
+    }
+    int PathsChanged(cBarrier* barrier) const
+    {
+        return CountPosted(WEVT_PATHS_CHANGED, reinterpret_cast<intptr_t>(barrier));
+    }
+};
+
+TEST_F(BarrierTest, EachKindIsClearedByAWorkerWithItsPriceTimeAndProfit)
+{
+    const struct
+    {
+        const char* kind;
+        std::vector<int32_t> price;
+        std::vector<int32_t> profit;
+        float seconds;
+        int w, h;
+        bool disappears;
+    } cases[] = {
+        {"stone00", {50, 0, 50, 0}, {0, 0, 0, 0}, 7.0f, 1, 1, true},
+        {"stone_big00", {100, 0, 100, 0}, {0, 0, 0, 0}, 9.0f, 1, 1, true},
+        {"tree00", {20, 0, 0, 0}, {0, 20, 0, 0}, 6.0f, 1, 1, true},
+        {"bridge_wood0", {50, 50, 0, 0}, {0, 0, 0, 0}, 7.0f, 2, 1, false},
+        {"bridge_wood1", {50, 50, 0, 0}, {0, 0, 0, 0}, 7.0f, 1, 2, false},
+        {"bridge_auto0", {100, 100, 0, 0}, {0, 0, 0, 0}, 9.0f, 2, 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        level->OpenGrid();
+        SetStock(1000, 1000, 1000, 1000);
+        cBarrier* barrier = MakeBarrier(c.kind, {320.0f + 16.0f * c.w, 320.0f + 16.0f * c.h});
+        EXPECT_EQ(barrier->GetPrice().amounts, c.price);
+        EXPECT_EQ(barrier->GetProfit().amounts, c.profit);
+        EXPECT_EQ(barrier->GetFootprintWidth(), c.w);
+        EXPECT_EQ(barrier->GetFootprintHeight(), c.h);
+        EXPECT_TRUE(Blocked(10, 10) && Blocked(9 + c.w, 9 + c.h));
+        EXPECT_EQ(barrier->CheckOrder(), ORDER_ALLOWED);
+
+        barrier->SetState(0);
+        const int steps = WorkUntilDone(barrier);
+        EXPECT_NEAR(steps, c.seconds * 30.0f + 1.0f, 1.0f);
+        EXPECT_EQ(barrier->GetState(), 1);
+        EXPECT_EQ(PathsChanged(barrier), 1);
+        EXPECT_FALSE(Blocked(10, 10) || Blocked(9 + c.w, 9 + c.h));
+        EXPECT_EQ(barrier->GetAnimation() == nullptr, c.disappears);
+        EXPECT_EQ(barrier->CheckOrder(), ORDER_NOTHING_TO_DO);
+        EXPECT_EQ(barrier->GetHintText(), "");
+    }
+    EXPECT_EQ(level->barrierCounts[BARRIER_COUNT_STONES], 0);
+    EXPECT_EQ(level->barrierCounts[BARRIER_COUNT_TREES], 0);
+    EXPECT_EQ(level->barrierCounts[BARRIER_COUNT_STONE_BRIDGES], 0);
+}
+
+TEST_F(BarrierTest, AWorkerCutsATreeEndToEnd)
+{
+    for (const char* base : {"run", "wood", "bag"})
+        for (int i = 0; i < 8; ++i)
+            AddSprite(std::string("worker_") + base + std::to_string(i), 16, 24, 4);
+    AddSprite("base0", 160, 96);
+    Create<cBase>(OBJ_BASE, "base", {100, 100});
+    cBarrier* tree = MakeBarrier("tree00", {496, 336});
+    cWorker* worker = Create<cWorker>(OBJ_WORKER, "", {200, 336});
+    SetStock(20, 0, 0, 0);
+    ASSERT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
+    ASSERT_TRUE(level->PayResources(tree->GetPrice()));
+    worker->SetOrderPrice(tree->GetPrice());
+    worker->SetWorkPoints(tree->GetNodeRoute());
+    ASSERT_TRUE(level->FindPathToObject(worker, tree, 1));
+
+    int steps = 0;
+    while (worker->GetState() != WORKER_WORK && steps < 1000)
+    {
+        worker->Update();
+        ++steps;
+    }
+    ASSERT_EQ(worker->GetState(), WORKER_WORK);
+    EXPECT_EQ(tree->GetState(), 0);
+    steps = 0;
+    while (tree->GetState() != 1 && steps < 1000)
+    {
+        worker->Update();
+        ++steps;
+    }
+    EXPECT_NEAR(steps, 181, 1);
+    EXPECT_FALSE(Blocked(15, 10));
+    EXPECT_EQ(PathsChanged(tree), 1);
+    EXPECT_EQ(tree->GetAnimation(), nullptr);
+    EXPECT_EQ(Stock(), (std::vector<int32_t>{0, 0, 0, 0}));
+    ASSERT_FALSE(level->unitArrivals.empty());
+    EXPECT_EQ(level->unitArrivals.back().object, tree);
+    EXPECT_EQ(tree->GetProfit().amounts[RES_WOOD], 20);
+}
+
+TEST_F(BarrierTest, FramesFollowTheWorkAndAFinishedTagShowsTheLast)
+{
+    cBarrier* bridge = MakeBarrier("bridge_wood0", {352, 336});
+    EXPECT_EQ(bridge->GetFrame(), 0);
+    bridge->SetState(0);
+    bridge->UpdateWork(kStep);
+    for (int i = 0; i < 110; ++i)
+        bridge->UpdateWork(kStep);
+    EXPECT_EQ(bridge->GetFrame(), 4);  // past half of 7 s, of 8 frames
+
+    cBarrier* finished = MakeBarrier("bridge_wood1", {500, 500}, "0");
+    EXPECT_EQ(finished->GetFrame(), 7);
+}
+
+TEST_F(BarrierTest, BridgeFireEffectsSitBesideItsPosition)
+{
+    cBarrier* wide = MakeBarrier("bridge_wood0", {352, 336});
+    cBarrier* tall = MakeBarrier("bridge_wood1", {500, 512});
+    wide->Update();
+    tall->Update();
+    ASSERT_NE(wide->GetEffect(0).GetFirstEmitter(), nullptr);
+    EXPECT_EQ(wide->GetEffect(0).GetFirstEmitter()->position.x, 336.0f);
+    EXPECT_EQ(wide->GetEffect(1).GetFirstEmitter()->position.x, 368.0f);
+    EXPECT_EQ(tall->GetEffect(0).GetFirstEmitter()->position.y, 528.0f);
+    EXPECT_EQ(tall->GetEffect(1).GetFirstEmitter()->position.y, 496.0f);
+}
+
+TEST_F(BarrierTest, FireReachesATreeAndIsPutOutStanding)
+{
+    MakeFireStation();
+    cBarrier* tree = MakeBarrier("tree00");
+    ASSERT_TRUE(tree->CanCatchFire());
+    TakeSounds();
+    tree->StartFire();
+    EXPECT_TRUE(tree->IsBurning());
+    EXPECT_FALSE(tree->CanCatchFire());
+    EXPECT_TRUE(Emitting(tree->GetEffect(0)));
+    EXPECT_FALSE(Emitting(tree->GetEffect(1)));
+    EXPECT_EQ(CountPosted(WEVT_BARRIER_CHANGED, 0), 1);
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"fire_start"});
+    EXPECT_EQ(level->fireAllowance, 19);
+    EXPECT_EQ(tree->GetPrice().amounts, (std::vector<int32_t>{0, 0, 100, 0}));
+    EXPECT_TRUE(tree->GetProfit().IsEmpty());
+
+    // Lit a second time by the same spread: nothing more.
+    tree->StartFire();
+    EXPECT_EQ(CountPosted(WEVT_BARRIER_CHANGED, 0), 1);
+    EXPECT_TRUE(TakeSounds().empty());
+    EXPECT_EQ(level->fireAllowance, 19);
+
+    SetStock(0, 0, 100, 0);
+    EXPECT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
+    for (int i = 0; i < 84; ++i)
+        tree->Update();
+    EXPECT_NEAR(tree->GetBrightness(), 0.3f, 1e-5f);
+
+    // A firefighter works through the tree's own countdown at 1.7 speed.
+    EXPECT_GT(WorkUntilDone(tree, 1.7f / 30.0f), 0);
+    EXPECT_FALSE(tree->IsBurning());
+    EXPECT_EQ(tree->GetState(), -1);
+    EXPECT_TRUE(Blocked(10, 10));
+    EXPECT_FALSE(Emitting(tree->GetEffect(0)));
+    EXPECT_EQ(PathsChanged(tree), 0);
+    EXPECT_TRUE(tree->CanCatchFire());
+    SetStock(20, 0, 0, 0);
+    EXPECT_EQ(tree->CheckOrder(), ORDER_ALLOWED);  // a worker may still cut it
+}
+
+TEST_F(BarrierTest, AFinishedBridgeBurnsBlocksAndIsPutOutOrBurnsDown)
+{
+    MakeFireStation();
+    cBarrier* bridge = MakeBarrier("bridge_wood0", {352, 336}, "0");
+    EXPECT_FALSE(bridge->CanCatchFire());  // not built yet
+    bridge->SetState(1);
+    ASSERT_TRUE(bridge->CanCatchFire());
+    ASSERT_FALSE(Blocked(10, 10));
+    level->posted.clear();
+
+    bridge->StartFire();
+    EXPECT_TRUE(Blocked(10, 10) && Blocked(11, 10));
+    EXPECT_TRUE(Emitting(bridge->GetEffect(0)) && Emitting(bridge->GetEffect(1)));
+    EXPECT_EQ(bridge->GetBurnLeft(), 60.0f);
+    EXPECT_EQ(bridge->CheckOrder(), ORDER_NEED_MORE);
+
+    // Put out before the countdown ends: finished, open again, and the paths told.
+    for (int i = 0; i < 30; ++i)
+        bridge->Update();
+    EXPECT_GT(WorkUntilDone(bridge, 1.7f / 30.0f), 0);
+    EXPECT_EQ(bridge->GetState(), 1);
+    EXPECT_EQ(bridge->GetFrame(), 7);
+    EXPECT_FALSE(Blocked(10, 10) || Blocked(11, 10));
+    EXPECT_EQ(PathsChanged(bridge), 1);
+
+    // Unattended, the stone bridge shows broken after 100 s and stays cleared.
+    cBarrier* stone = MakeBarrier("bridge_auto0", {600, 336}, "0");
+    stone->SetState(1);
+    stone->StartFire();
+    int steps = 0;
+    while (stone->GetBurnLeft() > 0.0f && steps < 4000)
+    {
+        stone->Update();
+        ++steps;
+    }
+    EXPECT_NEAR(steps, 3000, 1);
+    EXPECT_EQ(stone->GetFrame(), 0);
+    EXPECT_EQ(stone->GetState(), 1);
+}
+
+TEST_F(BarrierTest, AFirePatchNeedsAnIdleFireStationAFreeFirefighterAndMoney)
+{
+    cBarrier* fire = MakeBarrier("fire");
+    cBarrier* fog = MakeBarrier("green_fog", {512, 512});
+    const vec2 centre = fire->GetPosition();
+    EXPECT_EQ(fire->HitTest(centre), 1);
+    EXPECT_EQ(fog->HitTest(fog->GetPosition()), 0);
+    EXPECT_EQ(fire->GetApproachRadius(), 36.0f);
+    const rect fogBounds = fog->GetBounds(-1);
+    EXPECT_EQ(fogBounds.w, 64.0f);
+    EXPECT_EQ(fogBounds.h, 64.0f);
+
+    EXPECT_EQ(fire->CheckOrder(), ORDER_NO_FIRE_STATION);
+    cStation* station = MakeFireStation();
+    cStation* broken = Create<cStation>(OBJ_FIRE_STATION, "firestation", {100, 500}, "0");
+    broken->SetUnitFlag();
+    level->fire = broken;
+    EXPECT_EQ(fire->CheckOrder(), ORDER_FIRE_STATION_BROKEN);
+    level->fire = Create<cStation>(OBJ_FIRE_STATION, "firestation", {100, 500}, "0;0");
+    EXPECT_EQ(fire->CheckOrder(), ORDER_NO_FREE_FIREFIGHTER);
+    level->fire = station;
+    SetStock(0, 0, 99, 0);
+    EXPECT_EQ(fire->CheckOrder(), ORDER_NEED_MORE);
+    SetStock(0, 0, 100, 0);
+    EXPECT_EQ(fire->CheckOrder(), ORDER_ALLOWED);
+    fire->AddTargetMark();
+    EXPECT_EQ(fire->CheckOrder(), ORDER_BUSY);
+    fire->ClearTargetMarks();
+    fire->SetActive(false);
+    EXPECT_EQ(fire->CheckOrder(), ORDER_PATH_BLOCKED);
+    fire->SetActive(true);
+
+    EXPECT_EQ(WorkUntilDone(fire, 1.7f / 30.0f), 143);
+    EXPECT_EQ(fire->GetState(), 1);
+    EXPECT_FALSE(Blocked(10, 10));
+    EXPECT_EQ(PathsChanged(fire), 1);
+    EXPECT_EQ(fire->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(fire->HitTest(centre), 1);  // still priced, but nothing to do
+
+    // Switched on again by the level: blocks and burns.
+    level->posted.clear();
+    fire->SetState(-1);
+    EXPECT_TRUE(Blocked(10, 10));
+    EXPECT_TRUE(Emitting(fire->GetEffect(0)));
+    EXPECT_EQ(CountPosted(WEVT_BARRIER_CHANGED, 0), 1);
+}
+
+TEST_F(BarrierTest, AScriptLitFirePatchPutOutIsCleared)
+{
+    MakeFireStation();
+    cBarrier* fire = MakeBarrier("fire");
+    fire->StartFire();
+    EXPECT_GT(WorkUntilDone(fire, 1.7f / 30.0f), 0);
+    EXPECT_FALSE(fire->IsBurning());
+    EXPECT_EQ(fire->GetState(), 1);
+    EXPECT_FALSE(Blocked(10, 10));
+    EXPECT_EQ(PathsChanged(fire), 1);
+    SetStock(0, 0, 100, 0);
+    EXPECT_EQ(fire->CheckOrder(), ORDER_NOTHING_TO_DO);
+}
+
+TEST_F(BarrierTest, DynamiteBurnsItsFuseFlashesAndClearsTheRock)
+{
+    cBarrier* rock = MakeBarrier("stone_dynamite");
+    EXPECT_EQ(level->GetDynamiteBarrier(), rock);
+    EXPECT_EQ(rock->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(rock->CheckOrderBase(), ORDER_ALLOWED);
+
+    // The worker's job with the dynamite: the gather animation's length.
+    rock->SetState(0);
+    EXPECT_EQ(WorkUntilDone(rock), 14);
+    EXPECT_EQ(rock->GetState(), 0);
+    EXPECT_TRUE(rock->IsShowingDynamite());
+    EXPECT_EQ(rock->GetFuseLeft(), 5.0f);
+    EXPECT_TRUE(Blocked(10, 10));
+
+    TakeSounds();
+    std::vector<int> flashSteps;
+    int smokeStep = -1;
+    int step = 0;
+    while (rock->GetState() != 1 && step < 400)
+    {
+        ++step;
+        const size_t before = rock->GetExplosions()->GetEffects().size();
+        rock->Update();
+        if (rock->GetExplosions()->GetEffects().size() > before)
+        {
+            flashSteps.push_back(step);
+            const vec2 at = rock->GetExplosions()->GetEffects().back().position;
+            EXPECT_LE(std::abs(at.x - 336.0f), 11.0f);
+            EXPECT_LE(std::abs(at.y - 336.0f), 11.0f);
+        }
+        if (smokeStep < 0 && Emitting(rock->GetEffect(0)))
+            smokeStep = step;
+    }
+    EXPECT_EQ(step, 151);
+    ASSERT_FALSE(flashSteps.empty());
+    EXPECT_EQ(flashSteps.front(), 16);  // 4.5 s left
+    EXPECT_LE(flashSteps.back(), 120);  // 1.0 s left
+    for (size_t i = 1; i < flashSteps.size(); ++i)
+        EXPECT_EQ(flashSteps[i] - flashSteps[i - 1], 11);  // 0.3 s, then the flash
+    EXPECT_GE(smokeStep, 90);
+    EXPECT_LE(smokeStep, 91);
+    EXPECT_LE(TakeSounds().size(), flashSteps.size());
+
+    EXPECT_FALSE(rock->IsShowingDynamite());
+    EXPECT_FALSE(Emitting(rock->GetEffect(0)));
+    EXPECT_FALSE(Blocked(10, 10));
+    EXPECT_EQ(PathsChanged(rock), 1);
+    EXPECT_EQ(rock->GetAnimation(), nullptr);
+}
+
+TEST_F(BarrierTest, HintsFollowTheBarriersCondition)
+{
+    (*gLocaleTable)["tree00"] = "Tree";
+    (*gLocaleTable)["Price"] = "Price";
+    (*gLocaleTable)["Profit"] = "Profit";
+    (*gLocaleTable)["WorkInProgress"] = "Busy";
+    (*gLocaleTable)["FindDynamite"] = "Find it";
+    (*gLocaleTable)["fire"] = "Fire";
+    cBarrier* tree = MakeBarrier("tree00");
+    EXPECT_EQ(tree->GetHintText().rfind("Tree\nPrice: ", 0), 0u);
+    EXPECT_NE(tree->GetHintText().find("\nProfit: "), std::string::npos);
+    tree->StartFire();
+    EXPECT_EQ(tree->GetHintText().rfind("Fire\nPrice: ", 0), 0u);
+    tree->UpdateWork(kStep);
+    EXPECT_EQ(tree->GetHintText(), "Busy");
+    EXPECT_EQ(MakeBarrier("stone_dynamite", {500, 500})->GetHintText(), "Find it");
+}
+}  // namespace
