@@ -20,9 +20,9 @@ add{type = OBJ_DECOR, init = "simple=menu_paper", layer = 4, x = 70, y = 245}
 add{type = OBJ_DECOR, init = "simple=menu_clock", layer = 4, x = 290, y = 185}
 add{type = OBJ_DECOR, init = "vx5_coffee=menu_coffee", layer = 4, x = 150, y = 245}
 add{type = OBJ_DECOR, init = "simple=menu_people", layer = 4, x = 215, y = 235}
-add{type = OBJ_DECOR, init = "wave=menu_leg;0;0;0;0;1.2;0.035", layer = 4, x = 305, y = 240}
-add{type = OBJ_DECOR, init = "simple=menu_head", layer = 5, x = 300, y = 300}
-add{type = OBJ_DECOR, init = "wave=menu_arm;0;0;0;0;1.2;0.035", layer = 5, x = 318, y = 272}
+add{type = OBJ_DECOR, init = "wave=menu_leg;0;0;0;0;1.2;0.035", layer = 4, x = 300, y = 246}
+add{type = OBJ_DECOR, init = "simple=menu_head", layer = 5, x = 300, y = 278}
+add{type = OBJ_DECOR, init = "wave=menu_arm;0;0;0;0;1.2;0.035", layer = 5, x = 312, y = 266}
 
 -- The right island: the helicopter with its rotor, a frog, a crab, coins and eyes in a bush.
 add{type = OBJ_DECOR, init = "simple=menu_helicopter", layer = 4, x = 860, y = 250}

@@ -25,7 +25,6 @@ public:
 
     // The registry's texture of that name; a name it does not know keeps the current one.
     void SetTexture(const std::string& name);
-    void SetTexture(vgk::cTexture* texture) { m_texture = texture; }
     void SetBatch(cBatch* batch) { m_batch = batch; }
     // The first two columns of the matrix become the axes of the next update's quads.
     void TakeAxes(const mat4& matrix);

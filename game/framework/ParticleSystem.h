@@ -37,7 +37,7 @@ protected:
     }
 };
 
-// Each byte of a and b weighted; a particle dying this update may overshoot the ends.
+// Each byte of a and b weighted; the weights are at least 0 and add up to 1.
 inline uint32_t MixParticleColors(uint32_t a, float wa, uint32_t b, float wb)
 {
     uint32_t color = 0;
@@ -45,8 +45,7 @@ inline uint32_t MixParticleColors(uint32_t a, float wa, uint32_t b, float wb)
     {
         const float mixed = static_cast<float>(static_cast<int32_t>((a >> shift) & 0xFF)) * wa +
                             static_cast<float>(static_cast<int32_t>((b >> shift) & 0xFF)) * wb;
-        const int32_t byte = static_cast<int32_t>(std::min(std::max(mixed, 0.0f), 255.0f));
-        color |= static_cast<uint32_t>(byte) << shift;
+        color |= static_cast<uint32_t>(static_cast<int32_t>(mixed)) << shift;
     }
     return color;
 }
@@ -61,7 +60,8 @@ inline uint32_t GetParticleColor(const Particle& particle)
         return (static_cast<uint32_t>(static_cast<int32_t>(life * 255.0f)) << 24) | 0x00FFFFFFu;
     }
     // Selected rather than branched on: particles of every age lie side by side in a pool.
-    const float t = 2.0f * particle.life / particle.initialLife;
+    // A particle dying in this update overshoots its life; it is drawn with no size anyway.
+    const float t = std::max(2.0f * particle.life / particle.initialLife, 0.0f);
     const bool young = t > 1.0f;
     const uint32_t a = young ? particle.colorStart : particle.colorMiddle;
     const uint32_t b = young ? particle.colorMiddle : particle.colorEnd;

@@ -1,5 +1,7 @@
 #include "game/scene/Curve.h"
 
+#include "game/scene/Vec2Math.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,6 @@ namespace
 vec2 Add(const vec2& a, const vec2& b) { return {a.x + b.x, a.y + b.y}; }
 vec2 Sub(const vec2& a, const vec2& b) { return {a.x - b.x, a.y - b.y}; }
 vec2 Mul(const vec2& a, float s) { return {a.x * s, a.y * s}; }
-float Length(const vec2& a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 
 // 0 / 0 is 0 in the basis recursion: a span of zero length carries no weight.
 float Ratio(float num, float den) { return den != 0.0f ? num / den : 0.0f; }

@@ -40,4 +40,5 @@ public:
     int32_t GetTypeId() const override { return OBJ_ANIMAL; }
     bool IsKindOf(int32_t type) const override { return type == OBJ_ANIMAL || cMan::IsKindOf(type); }
     void Init(const std::string& typeName) override;
+    int32_t HitTest(const vec2&) override { return 0; }
 };

@@ -65,6 +65,34 @@ public:
             system->PushToBatch();
         }
     }
+    // The same frame, each system's update and the pushes timed apart.
+    void RunTimedParts(std::vector<double> parts[5])
+    {
+        cParticleBuffer* systems[] = {&m_manager.GetRain(), &m_manager.GetSnow(),
+                                      &m_manager.GetStars(), &m_manager.GetShine()};
+        double start = ThreadSeconds();
+        for (int i = 0; i < 4; ++i)
+        {
+            if (i == 0)
+                m_manager.GetRain().Update(kFrame);
+            else if (i == 1)
+                m_manager.GetSnow().Update(kFrame);
+            else if (i == 2)
+                m_manager.GetStars().Update(kFrame);
+            else
+                m_manager.GetShine().Update(kFrame);
+            const double now = ThreadSeconds();
+            parts[i].push_back(now - start);
+            start = now;
+        }
+        m_batch.Clear();
+        for (cParticleBuffer* system : systems)
+        {
+            system->TakeAxes(m_view);
+            system->PushToBatch();
+        }
+        parts[4].push_back(ThreadSeconds() - start);
+    }
     int32_t Quads()
     {
         return m_manager.GetRain().GetQuadCount() + m_manager.GetSnow().GetQuadCount() +
@@ -153,5 +181,17 @@ int main(int argc, char** argv)
     std::printf("%-40s %10.2f us\n", "weather set: update and push", weatherMedian * 1e6);
     std::printf("%-40s %10.2f us\n", "plain loop: integrate and write", plainMedian * 1e6);
     std::printf("%-40s %10.2f\n", "ratio (aim: 1.5 or less)", weatherMedian / plainMedian);
+
+    std::vector<double> parts[5];
+    for (int f = 0; f < frames; ++f)
+    {
+        weather.Prepare(f);
+        weather.RunTimedParts(parts);
+    }
+    const char* names[5] = {"  rain update (streaks)", "  snow update (turned, faded)",
+                            "  stars update (colour gradient)", "  shine update (rays)",
+                            "  copies into the batch"};
+    for (int i = 0; i < 5; ++i)
+        std::printf("%-40s %10.2f us\n", names[i], Median(parts[i]) * 1e6);
     return 0;
 }

@@ -123,12 +123,14 @@ std::vector<ArtItem> MenuArt() {
     c.Line(32, 32, 32, 16, 3, Rgb(kInk));
     c.Line(32, 32, 44, 36, 3, Rgb(kRed));
   }));
+  // The foreman's head on his shoulders; his arm and leg rock beside it.
   items.push_back(Item("menu_head", 64, 64, [](Canvas& c, TextPainter&) {
-    c.FillCircle(32, 36, 20, Rgb(kSkin));
-    c.FillRoundRect(10, 10, 44, 16, 7, Rgb(kAmber));
-    c.FillRect(6, 22, 52, 5, Rgb(kAmberDark));
-    for (float x : {25.0f, 39.0f}) c.FillCircle(x, 38, 2.5f, Rgb(kInk));
-    c.Line(26, 47, 38, 47, 2, Rgb(0x8A2F2F));
+    c.FillRoundRect(14, 40, 36, 24, 8, Rgb(kAmberDark));
+    c.FillCircle(32, 26, 14, Rgb(kSkin));
+    c.FillRoundRect(16, 6, 32, 12, 5, Rgb(kAmber));
+    c.FillRect(12, 15, 40, 4, Rgb(kAmberDark));
+    for (float x : {27.0f, 37.0f}) c.FillCircle(x, 27, 2, Rgb(kInk));
+    c.Line(28, 34, 36, 34, 2, Rgb(0x8A2F2F));
   }));
   items.push_back(Item("menu_paper", 64, 64, [](Canvas& c, TextPainter&) {
     c.FillRoundRect(8, 10, 48, 44, 4, Rgb(kSky));
@@ -186,10 +188,10 @@ std::vector<ArtItem> MenuArt() {
     for (int f = 0; f < 4; ++f) c.Line(64 - half[f], 16.0f * f + 8, 64 + half[f], 16.0f * f + 8, 4, Rgb(kInk, 220));
   }, 1, 4, 16));
   static const TreeKind kinds[] = {TREE_PALM, TREE_PALM, TREE_BROADLEAF, TREE_PALM,
-                                   TREE_BUSH, TREE_PALM, TREE_BROADLEAF, TREE_PALM};
+                                   TREE_PALM, TREE_PALM, TREE_BROADLEAF, TREE_PALM};
   for (int i = 0; i < 8; ++i) {
     ArtItem tree = Item("menu_tree" + std::to_string(i), 128, 256, [i](Canvas& c, TextPainter&) {
-      Tree(c, kinds[i], 64, 248, 230, uint32_t(80 + i));
+      Tree(c, kinds[i], 64, 248, 200, uint32_t(80 + i));
     });
     tree.anchorY = 8.0f / 256;
     items.push_back(tree);

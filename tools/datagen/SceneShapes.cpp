@@ -19,11 +19,11 @@ void Tree(Canvas& c, TreeKind kind, float cx, float baseY, float height, uint32_
   const Color leaf = Mix(Rgb(kGreen), Rgb(kFoliage), dice.Next());
   switch (kind) {
     case TREE_PALM: {
-      const float topX = cx + lean * 2, topY = baseY - height * 0.78f;
+      const float topX = cx + lean, topY = baseY - height * 0.78f;
       c.Line(cx, baseY, topX, topY, height * 0.07f, Rgb(kWood));
       for (int i = 0; i < 6; ++i) {
         const float a = float(i) / 6 * 6.2831855f + dice.Range(-0.2f, 0.2f);
-        const float ex = topX + std::cos(a) * height * 0.26f, ey = topY + std::sin(a) * height * 0.16f + height * 0.06f;
+        const float ex = topX + std::cos(a) * height * 0.22f, ey = topY + std::sin(a) * height * 0.16f + height * 0.06f;
         c.Line(topX, topY, ex, ey, height * 0.07f, leaf);
       }
       c.FillCircle(topX, topY + height * 0.03f, height * 0.05f, Rgb(kWood));
@@ -32,8 +32,8 @@ void Tree(Canvas& c, TreeKind kind, float cx, float baseY, float height, uint32_
     case TREE_BROADLEAF:
       c.FillRect(cx - height * 0.04f, baseY - height * 0.45f, height * 0.08f, height * 0.45f, Rgb(kWood));
       for (int i = 0; i < 5; ++i)
-        c.FillCircle(cx + lean + dice.Range(-0.12f, 0.12f) * height, baseY - height * dice.Range(0.55f, 0.75f),
-                     height * dice.Range(0.12f, 0.16f), Shade(leaf, dice.Range(0.85f, 1.15f)));
+        c.FillCircle(cx + lean * 0.3f + dice.Range(-0.1f, 0.1f) * height, baseY - height * dice.Range(0.55f, 0.75f),
+                     height * dice.Range(0.11f, 0.14f), Shade(leaf, dice.Range(0.85f, 1.15f)));
       break;
     case TREE_PINE:
     case TREE_SNOWY_PINE:
@@ -60,8 +60,8 @@ void Tree(Canvas& c, TreeKind kind, float cx, float baseY, float height, uint32_
     }
     case TREE_BUSH:
       for (int i = 0; i < 4; ++i)
-        c.FillCircle(cx + dice.Range(-0.25f, 0.25f) * height, baseY - height * dice.Range(0.15f, 0.3f),
-                     height * dice.Range(0.16f, 0.22f), Shade(leaf, dice.Range(0.85f, 1.1f)));
+        c.FillCircle(cx + dice.Range(-0.14f, 0.14f) * height, baseY - height * dice.Range(0.15f, 0.3f),
+                     height * dice.Range(0.1f, 0.13f), Shade(leaf, dice.Range(0.85f, 1.1f)));
       break;
     case TREE_ROCK:
       c.FillEllipse(cx, baseY - height * 0.25f, height * 0.4f, height * 0.25f, Rgb(kStone));

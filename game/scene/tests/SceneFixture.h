@@ -66,8 +66,7 @@ public:
 
     cObject* CreateObject(int type, int id) override
     {
-        if (cObject* object = cBaseWidget::CreateObject(type, id))
-            return object;
+        // The listed types are probes even where the screen base makes a real class.
         for (int known : probeTypes)
             if (known == type)
             {
@@ -75,7 +74,7 @@ public:
                 AddObject(object, id);
                 return object;
             }
-        return nullptr;
+        return cBaseWidget::CreateObject(type, id);
     }
     int OnGameEvent(int event, intptr_t data) override
     {
@@ -104,7 +103,7 @@ public:
         cBaseWidget::OnDrawLayer(batch, layer);
     }
 
-    std::vector<int> probeTypes{OBJ_DECOR, OBJ_BACK};
+    std::vector<int> probeTypes;
     std::vector<std::pair<int, intptr_t>> gameEvents;
     std::function<void(int, intptr_t)> onGameEvent;
     std::vector<cObject*> clicked;

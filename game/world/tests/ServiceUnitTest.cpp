@@ -474,3 +474,54 @@ TEST_F(ServiceUnitTest, WorkDirectionsOfMedicsAndFirefighters)
     EXPECT_EQ(medic->GetAnimationName(), "run5");
 }
 }  // namespace
+
+namespace
+{
+// A seed whose next two draws are alerts (above 90 of 101) or not, as asked.
+uint32_t SeedForIdle(bool first, bool second = false)
+{
+    for (uint32_t seed = 1;; ++seed)
+    {
+        const uint32_t a = seed * 69069u + 1u;
+        const uint32_t b = a * 69069u + 1u;
+        if (((a & 0x7FFFu) % 101 > 90) == first && ((b & 0x7FFFu) % 101 > 90) == second)
+            return seed;
+    }
+}
+
+TEST_F(ServiceUnitTest, IdleAlertsRepeatForCopsAndComeSingleForMedics)
+{
+    cCop* cop = Create<cCop>(OBJ_COP, "cop", {500, 500});
+    cop->SetState(UNIT_REST);
+    g_middle->SetSeed(SeedForIdle(true));
+    cop->OnMessage(OBJMSG_ANIM_END, ANIM_ONCE);
+    EXPECT_EQ(cop->GetAnimationName(), "alert0");
+    // The alert then plays 3 to 5 more times without a draw.
+    const uint32_t seed = g_middle->GetSeed();
+    const int repeats = 3 + static_cast<int>((seed & 0x7FFFu) % 3);
+    for (int i = 0; i < repeats; ++i)
+    {
+        cop->OnMessage(OBJMSG_ANIM_END, ANIM_ONCE);
+        EXPECT_EQ(cop->GetAnimationName(), "alert0");
+        EXPECT_EQ(g_middle->GetSeed(), seed);
+    }
+    g_middle->SetSeed(SeedForIdle(false));
+    cop->OnMessage(OBJMSG_ANIM_END, ANIM_ONCE);
+    EXPECT_EQ(cop->GetAnimationName(), "rest");
+
+    // The medic draws a second time for its other alert, and repeats none.
+    cMedic* medic = Create<cMedic>(OBJ_MEDIC, "", {600, 500});
+    medic->SetState(UNIT_REST);
+    const struct
+    {
+        bool first, second;
+        const char* animation;
+    } cases[] = {{true, true, "alert0"}, {false, true, "alert1"}, {false, false, "rest"}};
+    for (const auto& c : cases)
+    {
+        g_middle->SetSeed(SeedForIdle(c.first, c.second));
+        medic->OnMessage(OBJMSG_ANIM_END, ANIM_ONCE);
+        EXPECT_EQ(medic->GetAnimationName(), c.animation);
+    }
+}
+}  // namespace

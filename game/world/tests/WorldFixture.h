@@ -3,11 +3,11 @@
 // of 32-unit cells, the application for sprites and random draws, and test sprites of known
 // sizes. It records the events the objects post or send and the sounds they play.
 
+#include "engine/files/Image.h"
 #include "engine/gui/Console.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Game.h"
-#include "engine/files/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/SpriteInfo.h"
@@ -230,7 +230,7 @@ protected:
     std::vector<std::string> TakeSounds()
     {
         std::vector<std::string> sounds;
-        const auto& lines = game->GetConsole()->GetLines();
+        const auto& lines = g_game->GetConsole()->GetLines();
         const std::string marker = "sound buffer not found '";
         for (size_t i = m_seenLines; i < lines.size(); ++i)
         {
@@ -246,7 +246,7 @@ protected:
     int CountLog(const std::string& text) const
     {
         int count = 0;
-        for (const std::string& line : game->GetConsole()->GetLines())
+        for (const std::string& line : g_game->GetConsole()->GetLines())
             if (line.find(text) != std::string::npos)
                 ++count;
         return count;
