@@ -167,9 +167,15 @@ protected:
         Pause(4000);
         Key(13);
         ASSERT_TRUE(WaitForCount(kFocusMap, 1, 60)) << process.LogText();
-        Pause(4000);
-        Key(13);
-        ASSERT_TRUE(WaitForCount(kFocusLevel, 1, 60)) << process.LogText();
+        // The map takes Enter once its opening is over, which a busy machine slows down.
+        bool playing = false;
+        for (int attempt = 0; attempt < 12 && !playing; ++attempt)
+        {
+            Pause(2000);
+            Key(13);
+            playing = WaitForCount(kFocusLevel, 1, 3);
+        }
+        ASSERT_TRUE(playing) << process.LogText();
         Pause(4000);
     }
 
@@ -192,9 +198,15 @@ TEST_F(LevelEndToEnd, PlayOnTheMapStartsTheLevelAndTheEscapeMenuEndsIt)
     EXPECT_EQ(CountLog("has no record"), 0) << "level 1 was loaded";
     EXPECT_EQ(CountLog("Invalid object type"), 0);
     Key(27);
-    Pause(2000);
-    Click(Client(512, 252));
-    EXPECT_TRUE(WaitForCount(kFocusMap, 2, 60)) << "the escape menu's end returns to the map";
+    // Its end button, once the menu has faded in.
+    bool back = false;
+    for (int attempt = 0; attempt < 12 && !back; ++attempt)
+    {
+        Pause(1500);
+        Click(Client(512, 252));
+        back = WaitForCount(kFocusMap, 2, 3);
+    }
+    EXPECT_TRUE(back) << "the escape menu's end returns to the map";
     EXPECT_GT(process.Pid(), 0) << "still running";
 }
 
