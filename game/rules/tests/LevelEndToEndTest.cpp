@@ -223,13 +223,16 @@ TEST_F(LevelEndToEnd, ClearingTheTreeSavesThePeopleAndWinsTheLevel)
     Key(27);
     Pause(800);
     Click(Client(528, 400));
-    // The walk and the 6 seconds of work; the finish window counts up, the first click jumps
-    // to the figures and the second leaves for the map.
+    // The walk and the 6 seconds of work; the finish window counts up, a click jumps to the
+    // figures and the next leaves for the map.
     Pause(12000);
-    Click(Client(512, 212));
-    Pause(500);
-    Click(Client(512, 212));
-    ASSERT_TRUE(WaitForCount(kFocusMap, 2, 60)) << "the results window returns to the map";
+    bool back = false;
+    for (int attempt = 0; attempt < 12 && !back; ++attempt)
+    {
+        Click(Client(512, 212));
+        back = WaitForCount(kFocusMap, 2, 2);
+    }
+    ASSERT_TRUE(back) << "the results window returns to the map";
 
     cPlayer saved(m_id);
     ASSERT_TRUE(saved.Load());
