@@ -136,7 +136,6 @@ public:
     void SetDynamiteBarrier(cGameObject* barrier) { m_dynamiteBarrier = barrier; }
     void SetDynamiteTaken() override { m_dynamiteTaken = true; }
     float GetBonusTimer(int kind) const { return m_bonuses.GetTimer(kind); }
-    bool HasNoFastHelicopter() const { return m_bonuses.HasNoFastHelicopter(); }
     const cLightning& GetLightning() const { return m_lightning; }
     const cLevelScript& GetScript() const { return m_script; }
     const std::string& GetAmbienceName() const { return m_ambienceName; }
