@@ -197,11 +197,12 @@ TEST_F(LevelEndToEnd, PlayOnTheMapStartsTheLevelAndTheEscapeMenuEndsIt)
     EXPECT_EQ(CountLog("no such level"), 0);
     EXPECT_EQ(CountLog("has no record"), 0) << "level 1 was loaded";
     EXPECT_EQ(CountLog("Invalid object type"), 0);
-    Key(27);
-    // Its end button, once the menu has faded in.
+    // Esc ends the talk before play once it shows, then opens the escape menu; its end
+    // button once the menu has faded in.
     bool back = false;
     for (int attempt = 0; attempt < 12 && !back; ++attempt)
     {
+        Key(27);
         Pause(1500);
         Click(Client(512, 252));
         back = WaitForCount(kFocusMap, 2, 3);
