@@ -22,8 +22,6 @@ class cLevelBonuses
 {
 public:
     static constexpr float kDuration = 30.0f;
-    // How much faster workers move and animate while BONUS_FAST_PEOPLE runs.
-    static constexpr float kFasterWorkers = 1.8f;
 
     // Every bonus off without a sound; the helicopter's achievement is open again.
     void Clear();

@@ -66,20 +66,30 @@ cVamirWidget::~cVamirWidget()
         g_vamirWidget = nullptr;
 }
 
-void cVamirWidget::Activate()
+void cVamirWidget::Step()
 {
-    if (!ReloadLevel())
+    if (!m_returnToMap)
     {
-        // An empty level could never end: back to the map.
-        g_middle->ChangeScreen("map", "level");
+        cBaseWidget::Step();
         return;
     }
+    m_returnToMap = false;
+    g_middle->ChangeScreen("map", "level");
+}
+
+void cVamirWidget::Activate()
+{
+    // An empty level could never end: back to the map, once this screen has the focus.
+    m_returnToMap = !ReloadLevel();
+    if (m_returnToMap)
+        return;
     SetMode(MODE_LOADING);
     PlayMusic(m_musicName);
 }
 
 void cVamirWidget::Deactivate()
 {
+    m_returnToMap = false;
     cBaseWidget::Deactivate();
 }
 
@@ -118,6 +128,9 @@ void cVamirWidget::ClearLevel()
     m_boat = nullptr;
     m_helicopter = nullptr;
     m_train = nullptr;
+    m_trainTimer.Reset(0.0f);
+    m_trainInterval = 0.0f;
+    m_trainCargo = cResources(4);
     m_wanderingSprites = std::make_unique<cWanderingSpriteList>();
     m_orders.clear();
     // The events of the run that ended name its objects: a restart must not receive them.

@@ -34,8 +34,10 @@ public:
     cVamirWidget();
     ~cVamirWidget() override;
 
+    void Step() override;
     void Activate() override;
     void Deactivate() override;
+    // The screen base's, also for the escape and game-over windows.
     int SetMode(int mode) override;
     void SetLevelName(const std::string& name) override;
     // False, loading nothing, when the profile's level is missing or empty: played, it could
@@ -134,20 +136,19 @@ public:
     void SetDynamiteBarrier(cGameObject* barrier) override { m_dynamiteBarrier = barrier; }
     void SetDynamiteTaken() override { m_dynamiteTaken = true; }
     float GetBonusTimer(int kind) const { return m_bonuses.GetTimer(kind); }
-    bool HasNoFastHelicopter() const { return m_bonuses.HasNoFastHelicopter(); }
     const cLightning& GetLightning() const { return m_lightning; }
     const cLevelScript& GetScript() const { return m_script; }
-    float GetClock() const { return m_clock; }
     const std::string& GetAmbienceName() const { return m_ambienceName; }
     vgk::cSound* GetAmbienceLoop() const { return m_ambienceLoop; }
-    float GetMedicTimer() const { return m_medicTimer; }
-    bool HasLevelEnded() const { return m_levelEnded; }
     const std::string& GetMusicName() const { return m_musicName; }
+    bool HasLevelEnded() const { return m_levelEnded; }
 
 private:
+    // A posted object among the level's objects; null for 0 and for one gone since.
+    cObject* FindPostedObject(intptr_t handle) const;
     // Event handlers of OnGameEvent.
-    void OnKeyDown(int key);
-    void OnMouseDown(int button);
+    // The right button: every order and every walk to one is called off.
+    void CancelOrders();
     void RecountTasks(int type);
     void OnTaskDone(int index);
     void EndLevel();
@@ -157,6 +158,8 @@ private:
     void OnBarrierChanged();
     void OnUnitArrived(cGameObject* object, cMan* unit);
     void OnTimeWarning(int kind);
+    // The terminal is free again and the next train is timed.
+    void OnTrainLeft();
 
     // Parts of StartLevel.
     void PlaceStartingPersons(cBase* base, const std::vector<cObject*>& persons);
@@ -181,6 +184,7 @@ private:
     // The ambience sample every 35 s of steps.
     void StepAmbience();
     void StopAmbienceLoop();
+    void StepTrain();
     // The scenario row of the level name, or the defaults without one.
     void ApplyScenario(const std::string& name);
     // The level end waits while a talk or a cutscene pauses the level.
@@ -202,6 +206,10 @@ private:
     cBoat* m_boat = nullptr;
     cHelicopter* m_helicopter = nullptr;
     cTrain* m_train = nullptr;
+    // Each departing train takes the cargo; the timer runs to the next departure.
+    LinearTween m_trainTimer;
+    float m_trainInterval = 0.0f;
+    cResources m_trainCargo;
     std::unique_ptr<cWanderingSpriteList> m_wanderingSprites;
     float m_clock = 0.0f;
     float m_timeLimit = 0.0f;
@@ -233,4 +241,6 @@ private:
     std::unique_ptr<cTraining> m_training;
     cTrainingWF* m_trainingWindow = nullptr;
     LinearTween m_trainingTimeout;
+    // A level that could not be loaded: the next step goes back to the map.
+    bool m_returnToMap = false;
 };

@@ -42,21 +42,22 @@ cObject* cVamirWidget::CreateObject(int type, int id)
     case OBJ_COMICS_BASE: object = new cComicsBase(this); break;
     case OBJ_BARRIER: object = new cBarrier(this); break;
     case OBJ_MARAUDER_BASE: object = new cMarauderBase(this); break;
+    case OBJ_TAP: object = new cTap(this); break;
+    case OBJ_BOAT: object = new cBoat(this); break;
+    case OBJ_BOAT_ITEM: object = new cBoatItem(this); break;
+    case OBJ_SEAPORT: object = new cSeaport(this); break;
     case OBJ_HELICOPTER: object = new cHelicopter(this); break;
     case OBJ_HELIPORT: object = new cHeliport(this); break;
-    case OBJ_BOAT: object = new cBoat(this); break;
-    case OBJ_SEAPORT: object = new cSeaport(this); break;
-    case OBJ_BOAT_ITEM: object = new cBoatItem(this); break;
-    case OBJ_TERMINAL: object = new cTerminal(this); break;
     case OBJ_TRAIN: object = new cTrain(this); break;
-    case OBJ_TAP: object = new cTap(this); break;
-    case OBJ_ANIMAL_EX: object = new cAnimalEx(this); break;
-    case OBJ_MEDIC: object = new cMedic(this); break;
-    case OBJ_COP: object = new cCop(this); break;
-    case OBJ_FIREFIGHTER: object = new cFirefighter(this); break;
-    case OBJ_HOSPITAL: object = m_hospital = new cHospital(this); break;
+    case OBJ_TERMINAL: object = new cTerminal(this); break;
+    // The stations register at once; the last of a kind is the level's.
     case OBJ_POLICE_STATION: object = m_policeStation = new cPoliceStation(this); break;
     case OBJ_FIRE_STATION: object = m_fireStation = new cFireStation(this); break;
+    case OBJ_HOSPITAL: object = m_hospital = new cHospital(this); break;
+    case OBJ_COP: object = new cCop(this); break;
+    case OBJ_FIREFIGHTER: object = new cFirefighter(this); break;
+    case OBJ_MEDIC: object = new cMedic(this); break;
+    case OBJ_ANIMAL_EX: object = new cAnimalEx(this); break;
     default: return nullptr;
     }
     AddObject(object, id);

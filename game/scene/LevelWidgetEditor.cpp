@@ -154,10 +154,16 @@ int cLevelWidget::CurrentLevelIndex(const char* what, bool needsRecord) const
     const int count = g_middle ? static_cast<int>(g_middle->GetLevelCount()) : 0;
     const cByteBuffer* buffer =
         index >= 0 && index < count ? g_middle->GetLevelBuffer(static_cast<unsigned>(index)) : nullptr;
-    // An empty buffer is a level file that was never there: played, it could never end.
-    if (!buffer || (needsRecord && buffer->Length() == 0))
+    if (!buffer)
     {
         Log("cLevelWidget", "^5", "Can't %s level %i: no such level", what, index);
+        return -1;
+    }
+    // An empty buffer is a level file that was never there (the file layer said so): played,
+    // it could never end.
+    if (needsRecord && buffer->Length() == 0)
+    {
+        Log("cLevelWidget", "^6", "Level %i has no record, back to the map", index);
         return -1;
     }
     return index;

@@ -42,7 +42,6 @@ TEST_F(LevelBonusesTest, ABonusRunsForNineHundredSteps)
     EXPECT_FALSE(bonuses.IsRunning(BONUS_FAST_PEOPLE));
     EXPECT_EQ(bonuses.GetTimer(BONUS_FAST_PEOPLE), -1.0f);
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"bonus_stop"});
-    EXPECT_EQ(cLevelBonuses::kFasterWorkers, 1.8f);
 }
 
 TEST_F(LevelBonusesTest, TakingTheSameBonusAgainRestartsIt)

@@ -52,9 +52,15 @@ protected:
         std::filesystem::create_directories(m_bin + "/data/level");
         if (link(cGameProcess::Binary().c_str(), (m_bin + "/quorvel").c_str()) != 0)
             std::filesystem::copy_file(cGameProcess::Binary(), m_bin + "/quorvel");
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(VGK_BIN_DIR) + "/data"))
+        const std::string data = std::string(VGK_BIN_DIR) + "/data";
+        for (const auto& entry : std::filesystem::directory_iterator(data))
             if (entry.path().filename() != "level")
                 std::filesystem::create_symlink(entry.path(), m_bin + "/data/" + entry.path().filename().string());
+        // The map, menu and achievements scenes are the data set's; the levels are ours.
+        if (std::filesystem::is_directory(data + "/level"))
+            for (const auto& entry : std::filesystem::directory_iterator(data + "/level"))
+                if (entry.path().filename().string().rfind("level", 0) != 0)
+                    std::filesystem::create_symlink(entry.path(), m_bin + "/data/level/" + entry.path().filename().string());
         SetPathVariable(PATHVAR_STATIC, m_bin + "/data");
         SetPathVariable(PATHVAR_APP, process.AppPath());
         app->cMiddle::Init();
@@ -155,15 +161,25 @@ protected:
     {
         process.Start({"LANG=C", "LC_ALL"}, m_bin + "/quorvel");
         ASSERT_TRUE(process.WaitForLog("Switch to player", 120)) << "start-up did not finish";
-        Pause(1500);
-        Click(Client(512, 452));
-        ASSERT_TRUE(WaitForCount(kFocusMap, 1, 20)) << process.LogText();
-        Pause(1000);
-        Click(Client(900, 42));
-        ASSERT_TRUE(WaitForCount(kFocusLevel, 1, 20)) << process.LogText();
-        Pause(2500);
+        // Each screen's pictures and window first; Enter plays from the menu and on the map,
+        // where it starts the profile's current level.
+        ASSERT_TRUE(WaitForCount(kFocusMenu, 1, 60)) << process.LogText();
+        Pause(4000);
+        Key(13);
+        ASSERT_TRUE(WaitForCount(kFocusMap, 1, 60)) << process.LogText();
+        // The map takes Enter once its opening is over, which a busy machine slows down.
+        bool playing = false;
+        for (int attempt = 0; attempt < 12 && !playing; ++attempt)
+        {
+            Pause(2000);
+            Key(13);
+            playing = WaitForCount(kFocusLevel, 1, 3);
+        }
+        ASSERT_TRUE(playing) << process.LogText();
+        Pause(4000);
     }
 
+    static constexpr const char* kFocusMenu = "Set focus to widget with name 'menu'";
     static constexpr const char* kFocusMap = "Set focus to widget with name 'map'";
     static constexpr const char* kFocusLevel = "Set focus to widget with name 'level'";
 
@@ -178,12 +194,20 @@ TEST_F(LevelEndToEnd, PlayOnTheMapStartsTheLevelAndTheEscapeMenuEndsIt)
     ASSERT_TRUE(WriteLevel(false));
     WriteProfile();
     PlayFromTheMap();
-    EXPECT_EQ(CountLog("no such level"), 0) << "level 1 was loaded";
+    EXPECT_EQ(CountLog("no such level"), 0);
+    EXPECT_EQ(CountLog("has no record"), 0) << "level 1 was loaded";
     EXPECT_EQ(CountLog("Invalid object type"), 0);
-    Key(27);
-    Pause(1000);
-    Click(Client(512, 252));
-    EXPECT_TRUE(WaitForCount(kFocusMap, 2, 20)) << "the escape menu's end returns to the map";
+    // Esc ends the talk before play once it shows, then opens the escape menu; its end
+    // button once the menu has faded in.
+    bool back = false;
+    for (int attempt = 0; attempt < 12 && !back; ++attempt)
+    {
+        Key(27);
+        Pause(1500);
+        Click(Client(512, 252));
+        back = WaitForCount(kFocusMap, 2, 3);
+    }
+    EXPECT_TRUE(back) << "the escape menu's end returns to the map";
     EXPECT_GT(process.Pid(), 0) << "still running";
 }
 
@@ -200,13 +224,16 @@ TEST_F(LevelEndToEnd, ClearingTheTreeSavesThePeopleAndWinsTheLevel)
     Key(27);
     Pause(800);
     Click(Client(528, 400));
-    // The walk and the 6 seconds of work; the finish window counts up, the first click jumps
-    // to the figures and the second leaves for the map.
+    // The walk and the 6 seconds of work; the finish window counts up, a click jumps to the
+    // figures and the next leaves for the map.
     Pause(12000);
-    Click(Client(512, 212));
-    Pause(500);
-    Click(Client(512, 212));
-    ASSERT_TRUE(WaitForCount(kFocusMap, 2, 20)) << "the results window returns to the map";
+    bool back = false;
+    for (int attempt = 0; attempt < 12 && !back; ++attempt)
+    {
+        Click(Client(512, 212));
+        back = WaitForCount(kFocusMap, 2, 2);
+    }
+    ASSERT_TRUE(back) << "the results window returns to the map";
 
     cPlayer saved(m_id);
     ASSERT_TRUE(saved.Load());

@@ -37,7 +37,7 @@ TEST_F(LevelLifeTest, ALevelThatDoesNotExistIsNotPlayed)
     // A level without a file has an empty record: it would never end.
     Player()->currentLevel = 5;
     EXPECT_FALSE(level->ReloadLevel());
-    EXPECT_EQ(CountLog("Can't load level 5: no such level"), 1);
+    EXPECT_EQ(CountLog("Level 5 has no record, back to the map"), 1);
     Player()->currentLevel = 3;
     EXPECT_TRUE(level->ReloadLevel());
     EXPECT_EQ(level->GetLevelName(), "004");
@@ -48,8 +48,9 @@ TEST_F(LevelLifeTest, ActivatingALevelThatCannotLoadGoesBackToTheMap)
     new vgk::cWidget("map");
     Player()->currentLevel = 41;
     g_game->SetFocus("level");
-    EXPECT_EQ(g_game->GetCurrentWidget()->GetName(), "map");
     EXPECT_EQ(level->GetMode(), MODE_NONE);
+    level->Step();
+    EXPECT_EQ(g_game->GetCurrentWidget()->GetName(), "map");
 }
 
 TEST_F(LevelLifeTest, TheStartPlacesPeopleUnitsAndWaitingWorkers)

@@ -120,9 +120,13 @@ TEST_F(LevelTickTest, AmbienceRepeatsEvery35Seconds)
 
 TEST_F(LevelTickTest, BonusesAndTheAmbienceGoOnDuringATalkWhileTheClockStands)
 {
+    Make(OBJ_WORKER, "", {320, 400});
     StoreAndPlay("001");
+    const cWorker* worker = All<cWorker>(OBJ_WORKER).front();
+    const float speed = worker->GetSpeed();
     level->StartBonus(BONUS_FAST_PEOPLE, Make<cItem>(OBJ_ITEM, "bonus_fast_people", {800, 100}));
     EXPECT_TRUE(level->HasFasterWorkers());
+    EXPECT_FLOAT_EQ(worker->GetSpeed(), speed * 1.8f);
     level->BeginCutscene();
     const float clock = level->GetElapsedTime();
     Steps(901);
