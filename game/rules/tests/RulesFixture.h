@@ -176,7 +176,7 @@ protected:
     cBase* MakeBase(const vec2& position)
     {
         auto* base = Make<cBase>(OBJ_BASE, "", position);
-        cObject* node = Make(OBJ_NODE, "", {position.x + 96.0f, position.y});
+        cObject* node = Make<cObject>(OBJ_NODE, "", {position.x + 96.0f, position.y});
         node->SetData(base->GetId());
         return base;
     }
