@@ -140,7 +140,7 @@ TEST_F(OrdersTest, PathsToObjectsRefuseMissingTargetsAndGoalsOffTheGrid)
     cWorker* worker = Workers()[0];
     EXPECT_FALSE(level->FindPathToObject(worker, nullptr, 0));
     EXPECT_FALSE(level->FindPathToObject(nullptr, Barriers()[0], 0));
-    cObject* outside = Make(OBJ_OBJECT, "", {-40, 400});
+    cObject* outside = Make<cObject>(OBJ_OBJECT, "", {-40, 400});
     EXPECT_FALSE(level->FindPathToObject(worker, outside, 0));
 
     GridCell cell;

@@ -134,7 +134,7 @@ protected:
     void AddEntrance(cObject* object)
     {
         const vec2 at = object->GetPosition();
-        Make(OBJ_NODE, "", {at.x, at.y - 80.0f})->SetData(object->GetId());
+        Make<cObject>(OBJ_NODE, "", {at.x, at.y - 80.0f})->SetData(object->GetId());
     }
     cObject* Named(const std::string& name) { return level->FindObjectByName(name, -1); }
     cBuild* NamedBuilding(const std::string& name) { return static_cast<cBuild*>(Named(name)); }
@@ -390,7 +390,7 @@ TEST_F(TrainingTest, ConditionsOnATargetOfTheWrongKindAreFalse)
     cObject* stone = Make(OBJ_BARRIER, "stone00", {500, 300});
     auto* item = Make<cItem>(OBJ_ITEM, "wood", {600, 300});
     auto* fish = Make<cBoatItem>(OBJ_BOAT_ITEM, "fish", {700, 300});
-    cObject* node = Make(OBJ_NODE, "", {800, 300});
+    cObject* node = Make<cObject>(OBJ_NODE, "", {800, 300});
     EXPECT_TRUE(IsUpgraded(house));
     EXPECT_FALSE(IsUpgraded(stone));
     EXPECT_FALSE(IsUpgraded(item));
