@@ -16,8 +16,9 @@ constexpr int kCell = 32;
 // A steady pseudo-random value per cell and salt, in [0, 1).
 float Noise(int column, int row, int salt)
 {
-    uint32_t h = static_cast<uint32_t>(column * 73856093) ^ static_cast<uint32_t>(row * 19349663) ^
-                 static_cast<uint32_t>(salt * 83492791);
+    // Unsigned before the products: they wrap by design.
+    uint32_t h = static_cast<uint32_t>(column) * 73856093u ^ static_cast<uint32_t>(row) * 19349663u ^
+                 static_cast<uint32_t>(salt) * 83492791u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<float>((h >> 8) & 0xFFFF) / 65536.0f;
 }
