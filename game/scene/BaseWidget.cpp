@@ -2,6 +2,7 @@
 
 #include "engine/files/ByteBuffer.h"
 #include "engine/gui/GUI.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Draw2D.h"
@@ -23,6 +24,7 @@
 #include "game/scene/SceneParticles.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 namespace
@@ -232,6 +234,12 @@ void cBaseWidget::AddObject(cObject* object, int id)
         object->SetId(id);
         // Nodes and items link by id: later objects must not repeat a loaded one.
         m_idCounter = std::max(m_idCounter, id);
+    }
+    else if (m_idCounter == std::numeric_limits<int32_t>::max())
+    {
+        // A record that claims the last id leaves none to give: no id rather than a wrapped one.
+        Log("cBaseWidget", "^5", "No object id is left: a new object gets none");
+        object->SetId(0);
     }
     else
         object->SetId(++m_idCounter);

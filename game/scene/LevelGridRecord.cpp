@@ -34,6 +34,9 @@ void LevelGridRecord::Read(cByteBuffer& buffer, cPathGrid& grid)
         return;
     }
     const int64_t cells = static_cast<int64_t>(columns) * rows;
+    // No cells to read: the loops below would still walk every column of an empty one.
+    if (cells == 0)
+        return;
     const int64_t held = static_cast<int64_t>(buffer.Remaining() / kCellBytes);
     if (held < cells)
         Log("LevelGridRecord", "^5", "Grid record holds %i of its %i cells",

@@ -129,8 +129,9 @@ public:
         const auto running = std::find(m_running.begin(), m_running.end(), pid);
         if (running == m_running.end())
             return -1;
+        // Looks at least once: 0 seconds polls.
         const auto end = Clock::now() + std::chrono::seconds(seconds);
-        while (Clock::now() < end)
+        for (;;)
         {
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid)
@@ -138,9 +139,10 @@ public:
                 m_running.erase(running);
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             }
+            if (Clock::now() >= end)
+                return -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return -1;
     }
 
     std::string LogHtml() const { return ReadFile(AppPath() + "/_log.html"); }

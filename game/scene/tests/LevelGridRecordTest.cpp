@@ -5,6 +5,7 @@
 #include "engine/files/tests/CapturedLog.h"
 #include "game/scene/LevelGridRecord.h"
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -179,3 +180,22 @@ TEST_F(LevelGridRecordTest, DamagedRecordsReadWhatTheyHoldAndWarn)
     }
 }
 }  // namespace
+
+// Found by fuzzing: a record of no rows and 2^31 - 1 columns walked every empty column.
+TEST_F(LevelGridRecordTest, AnEmptyGridOfEndlessColumnsIsReadAtOnce)
+{
+    std::vector<uint8_t> bytes;
+    PutInt(bytes, 0x7FFFFFFF);
+    PutInt(bytes, 0);
+    PutFloat(bytes, 10.0f);
+    PutInt(bytes, 9);
+    cLevelGrid grid;
+    grid.GetGrid().Resize(2, 2);
+    cByteBuffer buffer;
+    buffer.SetData(bytes);
+    const auto start = std::chrono::steady_clock::now();
+    LevelGridRecord::Read(buffer, grid.GetGrid());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(grid.GetCellKind(GridCell{0, 0}), 0);
+    EXPECT_EQ(m_log->GetLines().size(), 0u);
+}

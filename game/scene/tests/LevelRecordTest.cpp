@@ -3,6 +3,7 @@
 #include "engine/files/ByteBuffer.h"
 
 #include <cstring>
+#include <limits>
 #include <random>
 
 namespace
@@ -240,3 +241,17 @@ TEST_F(LevelRecordTest, CutAndRandomRecordsNeitherCrashNorHang)
 }
 
 }  // namespace
+
+// Found by fuzzing: a record whose last id is the largest one made the next fresh id overflow.
+TEST_F(LevelRecordTest, ALastIdAtTheTopLeavesNewObjectsWithoutAnId)
+{
+    std::vector<uint8_t> record = MenuRecord();
+    Patch(record, kLastId, std::numeric_limits<int32_t>::max());
+    Load(record);
+    EXPECT_EQ(screen->GetIdCounter(), std::numeric_limits<int32_t>::max());
+    cObject* fresh = screen->CreateObject(OBJ_DECOR, 0);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetId(), 0);
+    EXPECT_EQ(screen->GetIdCounter(), std::numeric_limits<int32_t>::max());
+    EXPECT_TRUE(LogHas("No object id is left"));
+}

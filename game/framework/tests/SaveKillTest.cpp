@@ -1,0 +1,234 @@
+// Saves that meet a kill or a full disk: a forked copy of the application makes a new profile,
+// changes the settings and saves a level record as the editor does, and is killed with SIGKILL at
+// a random moment of those saves, or saves under a file-size limit. Every file must then be the
+// old one or the new one, and read back; under the limit a file too large to fit stays the old one.
+
+#include "AppFixture.h"
+
+#include "engine/base/Format.h"
+#include "engine/files/BinaryFile.h"
+#include "engine/files/ByteBuffer.h"
+#include "engine/platform/Platform.h"
+#include "engine/script/SettingsFile.h"
+#include "game/framework/Player.h"
+
+#include <chrono>
+#include <cstdio>
+#include <csignal>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+using Files = std::map<std::string, std::string>;  // relative path, bytes ("" when missing)
+
+class SaveKillTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        WriteFile(root + "/data/level/level000.lvl", "old level");
+        app->Init();
+        app->GetPlayer()->SetName("Old");
+        app->Save();
+        newProfile = "app/profile/plr001/middle.dat";
+        old = Snapshot();
+    }
+
+    // The changes and their saves, in the child; after each step a reference run keeps the files.
+    void ChangeAndSave(const std::function<void()>& afterStep = {})
+    {
+        const auto step = [&] {
+            if (afterStep)
+                afterStep();
+        };
+        app->GetPlayer()->hints = !app->GetPlayer()->hints;
+        const std::string id = app->NewPlayer("New");
+        step();
+        app->Logon(id);
+        step();
+        g_fullscreen = g_fullscreen == 1 ? 0 : 1;
+        app->Save();
+        step();
+        cByteBuffer* level = app->GetLevelBuffer(0);
+        level->Clear();
+        level->WriteString("new level from the editor");
+        app->SaveLevelFiles();
+        step();
+    }
+
+    Files Snapshot() const
+    {
+        Files files;
+        for (const char* path : {"app/conf/settings.lua", "app/profile/info.dat", "app/profile/plr000/middle.dat",
+                                 "data/level/level000.lvl"})
+            files[path] = Exists(root + "/" + path) ? ReadFile(root + "/" + path) : "";
+        files[newProfile] = Exists(root + "/" + newProfile) ? ReadFile(root + "/" + newProfile) : "";
+        return files;
+    }
+
+    void Restore()
+    {
+        std::filesystem::remove_all(root + "/app/profile/plr001");
+        for (const auto& file : old)
+            if (!file.second.empty())
+                WriteFile(root + "/" + file.first, file.second);
+    }
+
+    // Runs the saves in a child, killed killAfter after its start unless that is negative.
+    // Answers the child's exit code, or minus the signal that ended it.
+    int RunChild(std::chrono::microseconds killAfter, rlim_t fileSizeLimit = RLIM_INFINITY,
+                 const std::function<void()>& afterStep = {})
+    {
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            if (fileSizeLimit != RLIM_INFINITY)
+            {
+                // A full disk: writes past the limit fail with EFBIG instead of a signal.
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            ChangeAndSave(afterStep);
+            _exit(0);
+        }
+        if (killAfter.count() >= 0)
+        {
+            const auto at = Clock::now() + killAfter;
+            while (Clock::now() < at)
+            {
+            }
+            kill(pid, SIGKILL);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+    }
+
+    // Each file is the old or the new one and reads back; answers how many are the new ones.
+    int CheckEachOldOrNew(const Files& now, const std::string& trial)
+    {
+        int fresh = 0;
+        for (const auto& file : now)
+        {
+            const std::string& path = file.first;
+            const bool isOld = file.second == old.at(path);
+            const bool isNew = versions.at(path).count(file.second) > 0;
+            EXPECT_TRUE(isOld || isNew) << trial << ": " << path << " is neither old nor new";
+            fresh += isNew && !isOld;
+            if (file.second.empty())
+                continue;
+            if (path.find("settings.lua") != std::string::npos)
+                EXPECT_EQ(RunSettingsFile(cFilePath(root + "/" + path)), 0) << trial << ": " << path;
+            else
+            {
+                cByteBuffer buffer;
+                const bool checksum = path.find("/profile/") != std::string::npos;
+                EXPECT_EQ(ReadBinary(&buffer, cFilePath(root + "/" + path), checksum), DATA_OK)
+                    << trial << ": " << path;
+            }
+        }
+        return fresh;
+    }
+
+    // The new files, from one run that is not interrupted, and every version a file passes
+    // through on the way (a file saved twice has two); the disk is then as before.
+    std::chrono::microseconds MakeNewFiles()
+    {
+        const std::string kept = root + "/versions";
+        int steps = 0;
+        const auto keep = [&] {
+            const Files now = Snapshot();
+            int n = 0;
+            for (const auto& file : now)
+                WriteFile(Format("%s/%i/%i", kept, steps, n++), file.second);
+            ++steps;
+        };
+        const auto start = Clock::now();
+        EXPECT_EQ(RunChild(std::chrono::microseconds(-1), RLIM_INFINITY, keep), 0);
+        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+        renewed = Snapshot();
+        for (const auto& file : renewed)
+        {
+            EXPECT_NE(file.second, old.at(file.first)) << file.first << " is not saved at all";
+            versions[file.first].insert(file.second);
+        }
+        for (int step = 0; Exists(Format("%s/%i", kept, step)); ++step)
+        {
+            int n = 0;
+            for (const auto& file : renewed)
+                versions[file.first].insert(ReadFile(Format("%s/%i/%i", kept, step, n++)));
+        }
+        std::filesystem::remove_all(kept);
+        Restore();
+        EXPECT_EQ(Snapshot(), old);
+        return took;
+    }
+
+    std::string newProfile;
+    Files old;
+    Files renewed;
+    std::map<std::string, std::set<std::string>> versions;
+};
+
+TEST_F(SaveKillTest, AHundredKillsDuringTheSavesLeaveOldOrNewFilesThatRead)
+{
+    const std::chrono::microseconds took = MakeNewFiles();
+    std::mt19937 random(35);
+    // Across the whole run of the saves, the start of the child included.
+    std::uniform_int_distribution<long> moment(0, took.count());
+    int mixed = 0;
+    for (int trial = 0; trial < 100; ++trial)
+    {
+        const long after = moment(random);
+        RunChild(std::chrono::microseconds(after));
+        const int fresh = CheckEachOldOrNew(Snapshot(), "kill " + std::to_string(trial) + " after " +
+                                                            std::to_string(after) + " us");
+        mixed += fresh > 0 && fresh < static_cast<int>(old.size());
+        Restore();
+    }
+    std::printf("kill trials: %d of 100 kills landed between the first and the last save\n", mixed);
+    // The moments have to reach inside the saves, not only before or after them.
+    EXPECT_GT(mixed, 10) << "of 100 kills, in " << took.count() << " us of saves";
+}
+
+TEST_F(SaveKillTest, AFullDiskKeepsEveryOldFileThatDoesNotFit)
+{
+    MakeNewFiles();
+    size_t largest = 0;
+    for (const auto& file : renewed)
+        largest = std::max(largest, file.second.size());
+    std::mt19937 random(35);
+    std::uniform_int_distribution<size_t> room(0, largest);
+    for (int trial = 0; trial < 100; ++trial)
+    {
+        // The first trial has no room at all.
+        const size_t limit = trial == 0 ? 0 : room(random);
+        EXPECT_EQ(RunChild(std::chrono::microseconds(-1), limit), 0);
+        const Files now = Snapshot();
+        const std::string name = "limit " + std::to_string(limit);
+        CheckEachOldOrNew(now, name);
+        for (const auto& file : now)
+        {
+            if (renewed.at(file.first).size() > limit)
+            {
+                EXPECT_EQ(file.second, old.at(file.first)) << name << ": " << file.first;
+            }
+        }
+        // A failed save leaves no temporary file behind.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << name << ": " << entry.path();
+        }
+        Restore();
+    }
+}
+}  // namespace
