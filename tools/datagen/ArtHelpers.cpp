@@ -43,13 +43,22 @@ void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes) {
   c.FillCircle(cx, baseY - height * 0.62f - head * 0.9f, head, Rgb(kSkin));
 }
 
+int PowerOfTwo(int size) {
+  int pot = 1;
+  while (pot < size) pot *= 2;
+  return pot;
+}
+
 ArtItem FrameStrip(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
                    float anchorY, std::function<void(Canvas&, TextPainter&, int)> draw) {
   ArtItem item;
   item.folder = folder;
   item.name = name;
-  item.width = w * frames;
-  item.height = h;
+  // The frames side by side in the top left of a power-of-two picture, as textures want.
+  item.width = PowerOfTwo(w * frames);
+  item.height = PowerOfTwo(h);
+  item.frameWidth = w;
+  item.frameHeight = h;
   item.columns = item.frames = frames;
   item.fps = fps;
   item.anchorY = anchorY / h;
