@@ -72,4 +72,24 @@ ArtItem FrameStrip(const std::string& folder, const std::string& name, int w, in
   return item;
 }
 
+ArtItem FrameGrid(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
+                  float anchorY, const std::vector<std::string>& names,
+                  std::function<void(Canvas&, TextPainter&, int row, int frame)> draw) {
+  ArtItem item = FrameStrip(folder, name, w, h, frames, fps, anchorY, nullptr);
+  const int rows = int(names.size());
+  item.height = PowerOfTwo(h * rows);
+  item.rows = rows;
+  item.frames = frames * rows;
+  item.rowSprites = names;
+  item.draw = [w, h, frames, rows, draw](Canvas& c, TextPainter& text) {
+    for (int r = 0; r < rows; ++r)
+      for (int f = 0; f < frames; ++f) {
+        Canvas frame(w, h);
+        draw(frame, text, r, f);
+        c.Draw(frame, f * w, r * h);
+      }
+  };
+  return item;
+}
+
 }  // namespace datagen

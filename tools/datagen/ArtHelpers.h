@@ -2,6 +2,7 @@
 // Shared shapes of the stand-in art.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/datagen/ArtItem.h"
 
@@ -28,5 +29,11 @@ int PowerOfTwo(int size);
 // one frame's size. The anchor is the drawing point's height from the frame's bottom, in pixels.
 ArtItem FrameStrip(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
                    float anchorY, std::function<void(Canvas&, TextPainter&, int)> draw);
+
+// Several sprites of equal frames in one picture, one row each: sprite names[r] is row r, and
+// draw paints frame f of row r.
+ArtItem FrameGrid(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
+                  float anchorY, const std::vector<std::string>& names,
+                  std::function<void(Canvas&, TextPainter&, int row, int frame)> draw);
 
 }  // namespace datagen

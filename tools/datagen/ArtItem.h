@@ -22,6 +22,8 @@ struct ArtItem {
   // Frames of this size in the top left corner of a larger picture (a power-of-two texture);
   // 0: the grid fills the picture.
   int frameWidth = 0, frameHeight = 0;
+  // Several sprites in one picture: row r of placed frames is the sprite rowSprites[r].
+  std::vector<std::string> rowSprites;
   float scale = 1;                // frame size on screen per picture pixel
   float anchorX = 0.5f, anchorY = 0.5f;  // drawing point in the frame, from its left and bottom
   std::function<void(Canvas&, TextPainter&)> draw;

@@ -113,6 +113,18 @@ void GiveMedals()
     player->achievementProgress[3] = 1.0f;
 }
 
+// The next level of the tour as the profile's current one; false after the last.
+bool PlayNextLevel()
+{
+    auto* player = dynamic_cast<cPlayer*>(g_middle->GetActivePlayer());
+    const size_t next = g_tour->playedLevels.size();
+    if (!player || next >= g_tour->levels.size())
+        return false;
+    player->currentLevel = g_tour->levels[next];
+    g_middle->ChangeScreen("level", "map");
+    return true;
+}
+
 // A scene screen of the tour: once its pictures are in and it has run for a while, one picture
 // is taken and the tour goes on.
 template <class Screen>
@@ -131,7 +143,7 @@ public:
         Screen::Draw();
         if (Screen::GetMode() == MODE_GAME && !m_taken)
             m_seconds += g_game->GetFrameTime();
-        if (m_taken || m_seconds < 2.0f)
+        if (m_taken || m_seconds < SecondsBeforeShot())
         {
             FrameDrawn("");
             return;
@@ -142,6 +154,7 @@ public:
 
 protected:
     virtual void OnShot() = 0;
+    virtual float SecondsBeforeShot() const { return 2.0f; }
 
 private:
     float m_seconds = 0.0f;
@@ -166,17 +179,13 @@ class cTourMap : public cTourScene<cMapWidget>
         }
         if (m_visits == 2)
             FrameDrawn("scene_map_medals");
-        const size_t next = static_cast<size_t>(m_visits - 2);
-        auto* player = dynamic_cast<cPlayer*>(g_middle->GetActivePlayer());
-        if (next < g_tour->levels.size() && player)
-        {
-            player->currentLevel = g_tour->levels[next];
-            g_middle->ChangeScreen("level", "map");
+        if (PlayNextLevel())
             return;
-        }
         g_tour->finished = true;
         PlatformCommand("exit");
     }
+    // Between levels the map only passes the tour on.
+    float SecondsBeforeShot() const override { return m_visits >= 2 ? 0.1f : 2.0f; }
     int m_visits = 0;
 };
 
@@ -213,6 +222,16 @@ public:
             FrameDrawn("level_" + key + "_play");
             g_tour->playedLevels.push_back(key);
             m_stage = 2;
+            // The next level in place, as the level's restart does; the last one returns to the map.
+            auto* player = dynamic_cast<cPlayer*>(g_middle->GetActivePlayer());
+            const size_t next = g_tour->playedLevels.size();
+            if (player && next < g_tour->levels.size())
+            {
+                player->currentLevel = g_tour->levels[next];
+                Deactivate();
+                Activate();
+                return;
+            }
             g_middle->ChangeScreen("map", "level");
             return;
         }
