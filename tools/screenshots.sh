@@ -1,5 +1,5 @@
 #!/bin/sh
-# Pictures of the splash, the loading screen, the menu scene, every window over the menu, the map
+# Pictures of the splash, the loading screen, the menu scene, every window over the menu, the map,
 # the achievements wall and a few levels at their start and in play, read back from the offscreen
 # frame of the game run on the generated data set.
 #   tools/screenshots.sh [build folder] [output folder]
