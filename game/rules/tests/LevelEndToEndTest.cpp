@@ -191,6 +191,9 @@ TEST_F(LevelEndToEnd, PlayOnTheMapStartsTheLevelAndTheEscapeMenuEndsIt)
     EXPECT_EQ(CountLog("no such level"), 0);
     EXPECT_EQ(CountLog("has no record"), 0) << "level 1 was loaded";
     EXPECT_EQ(CountLog("Invalid object type"), 0);
+    // The first Esc ends the level's talk, the second opens the escape menu.
+    Key(27);
+    Pause(800);
     Key(27);
     Pause(2000);
     Click(Client(512, 252));
