@@ -1,7 +1,7 @@
 #!/bin/sh
-# Pictures of the splash, the loading screen, the menu scene, every window over the menu, the map
-# and the achievements wall, read back from the offscreen frame of the game run on the generated
-# data set.
+# Pictures of the splash, the loading screen, the menu scene, every window over the menu, the map,
+# the achievements wall and a few levels at their start and in play, read back from the offscreen
+# frame of the game run on the generated data set.
 #   tools/screenshots.sh [build folder] [output folder]
 set -eu
 build=${1:-build}

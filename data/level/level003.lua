@@ -33,8 +33,8 @@ W.build("seaport", 20, 10, {name = "seaport0"})
 W.build("derrick", 3, 2, {tag = "1;0", name = "gas0"})
 W.workers(2, 12, 7, 2)
 -- The boat moors beside the seaport and sails out between its waypoints.
-W.boat{{24, 11}, {26, 15}, {28, 19}, {27, 6}}
-W.boatItem("wood", 28, 19, {name = "wood0"})
+W.boat{{24, 11}, {27, 13}, {27, 6}}
+W.boatItem("wood", 28, 13, {name = "wood0"})
 W.boatItem("fish", 27, 5, {name = "fish0"})
 W.person(29, 11, {kind = "boat"})
 -- The hollow: two workers and four villagers behind a tree.

@@ -31,8 +31,8 @@ W.level("006", [[
 W.base(13, 2)
 W.build("seaport", 20, 8, {tag = "0;0"})
 W.build("derrick", 18, 2, {tag = "1;0"})
-W.boat{{24, 9}, {27, 12}, {28, 18}, {27, 4}}
-W.boatItem("wood", 28, 18)
+W.boat{{24, 9}, {27, 12}, {28, 13}, {27, 4}}
+W.boatItem("wood", 28, 13)
 W.boatItem("fish", 27, 4)
 W.workers(2, 11, 7, 2)
 W.barrier("tree00", 7, 7)

@@ -40,7 +40,7 @@ W.item("dynamite", 16, 20)
 W.barrier("stone_dynamite", 9, 15)
 W.people(4, 3, 15, 4)
 W.barrier("fire", 21, 15)
-W.people(3, 24, 15, 3)
+W.people(3, 23, 15, 3)
 for _, p in ipairs{{11, 10}, {13, 12}, {17, 11}, {19, 9}, {11, 15}, {16, 16}, {19, 18}, {5, 9}, {26, 9}, {29, 10}} do
   W.barrier("fire", p[1], p[2])
 end

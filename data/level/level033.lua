@@ -30,8 +30,8 @@ W.level("033", [[
 
 W.base(13, 2)
 W.build("seaport", 20, 8)
-W.boat{{24, 9}, {27, 13}, {28, 18}}
-W.person(28, 18, {kind = "boat", name = "man0"})
+W.boat{{24, 9}, {27, 11}, {28, 13}}
+W.person(28, 13, {kind = "boat", name = "man0"})
 W.workers(3, 12, 7, 3)
 W.item("gas", 10, 9)
 W.barrier("tree00", 8, 16)

@@ -43,13 +43,22 @@ void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes) {
   c.FillCircle(cx, baseY - height * 0.62f - head * 0.9f, head, Rgb(kSkin));
 }
 
+int PowerOfTwo(int size) {
+  int pot = 1;
+  while (pot < size) pot *= 2;
+  return pot;
+}
+
 ArtItem FrameStrip(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
                    float anchorY, std::function<void(Canvas&, TextPainter&, int)> draw) {
   ArtItem item;
   item.folder = folder;
   item.name = name;
-  item.width = w * frames;
-  item.height = h;
+  // The frames side by side in the top left of a power-of-two picture, as textures want.
+  item.width = PowerOfTwo(w * frames);
+  item.height = PowerOfTwo(h);
+  item.frameWidth = w;
+  item.frameHeight = h;
   item.columns = item.frames = frames;
   item.fps = fps;
   item.anchorY = anchorY / h;
@@ -59,6 +68,26 @@ ArtItem FrameStrip(const std::string& folder, const std::string& name, int w, in
       draw(frame, text, i);
       c.Draw(frame, i * w, 0);
     }
+  };
+  return item;
+}
+
+ArtItem FrameGrid(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
+                  float anchorY, const std::vector<std::string>& names,
+                  std::function<void(Canvas&, TextPainter&, int row, int frame)> draw) {
+  ArtItem item = FrameStrip(folder, name, w, h, frames, fps, anchorY, nullptr);
+  const int rows = int(names.size());
+  item.height = PowerOfTwo(h * rows);
+  item.rows = rows;
+  item.frames = frames * rows;
+  item.rowSprites = names;
+  item.draw = [w, h, frames, rows, draw](Canvas& c, TextPainter& text) {
+    for (int r = 0; r < rows; ++r)
+      for (int f = 0; f < frames; ++f) {
+        Canvas frame(w, h);
+        draw(frame, text, r, f);
+        c.Draw(frame, f * w, r * h);
+      }
   };
   return item;
 }

@@ -2,6 +2,7 @@
 // Shared shapes of the stand-in art.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/datagen/ArtItem.h"
 
@@ -22,9 +23,17 @@ std::string Numbered(const std::string& prefix, int number, int digits = 2);
 // A simple person: head and body, facing the viewer.
 void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes);
 
+// The smallest power of two not below size.
+int PowerOfTwo(int size);
 // A sprite of equal frames side by side; draw paints one frame, by its index, into a canvas of
 // one frame's size. The anchor is the drawing point's height from the frame's bottom, in pixels.
 ArtItem FrameStrip(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
                    float anchorY, std::function<void(Canvas&, TextPainter&, int)> draw);
+
+// Several sprites of equal frames in one picture, one row each: sprite names[r] is row r, and
+// draw paints frame f of row r.
+ArtItem FrameGrid(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
+                  float anchorY, const std::vector<std::string>& names,
+                  std::function<void(Canvas&, TextPainter&, int row, int frame)> draw);
 
 }  // namespace datagen

@@ -19,6 +19,11 @@ struct ArtItem {
   bool sprite = true;  // writes name.lua with the sprite description beside the picture
   std::string spriteName;         // the sprite's name when it differs from the picture's
   int usedHeight = 0;             // rows from the top that the frames cut from; 0: all
+  // Frames of this size in the top left corner of a larger picture (a power-of-two texture);
+  // 0: the grid fills the picture.
+  int frameWidth = 0, frameHeight = 0;
+  // Several sprites in one picture: row r of placed frames is the sprite rowSprites[r].
+  std::vector<std::string> rowSprites;
   float scale = 1;                // frame size on screen per picture pixel
   float anchorX = 0.5f, anchorY = 0.5f;  // drawing point in the frame, from its left and bottom
   std::function<void(Canvas&, TextPainter&)> draw;

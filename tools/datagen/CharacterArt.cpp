@@ -96,12 +96,24 @@ struct Anim {
   float fps;
 };
 
-// name + direction digit for each of the eight directions.
+// name + direction digit for each of the eight directions, in one picture.
 void Directed(std::vector<ArtItem>& items, const std::string& prefix, const Figure& f, const Anim& a) {
-  for (int d = 0; d < 8; ++d)
-    items.push_back(Frames(prefix + a.name + std::to_string(d), a.frames, a.fps, [f, a, d](Canvas& c, int i) {
-      DrawFigure(c, f, Direction(d), a.pose, float(i) / a.frames);
-    }));
+  std::vector<std::string> names;
+  for (int d = 0; d < 8; ++d) names.push_back(prefix + a.name + std::to_string(d));
+  items.push_back(FrameGrid("world", prefix + a.name, kW, kH, a.frames, a.fps, kFeet, names,
+                            [f, a](Canvas& c, TextPainter&, int d, int i) {
+                              DrawFigure(c, f, Direction(d), a.pose, float(i) / a.frames);
+                            }));
+}
+
+// The same for a figure whose directions are named by their angles in degrees.
+void Angled(std::vector<ArtItem>& items, const std::string& prefix, const Figure& f, const Anim& a, int step) {
+  std::vector<std::string> names;
+  for (int angle = 0; angle < 360; angle += step) names.push_back(prefix + a.name + std::to_string(angle));
+  items.push_back(FrameGrid("world", prefix + a.name, kW, kH, a.frames, a.fps, kFeet, names,
+                            [f, a, step](Canvas& c, TextPainter&, int r, int i) {
+                              DrawFigure(c, f, r * step * float(M_PI) / 180, a.pose, float(i) / a.frames);
+                            }));
 }
 
 void Still(std::vector<ArtItem>& items, const std::string& name, const Figure& f, float direction, Pose pose,
@@ -171,10 +183,8 @@ std::vector<ArtItem> CharacterArt() {
   items.push_back(Shadow("firefighter_shadow", 10, 4));
 
   const Figure medic{0xF2F2F2, 0x8FB8C8, 0, false};
-  for (int angle = 0; angle < 360; angle += 45)
-    Still(items, "medic_run" + std::to_string(angle), medic, angle * float(M_PI) / 180, POSE_RUN, 4, 10);
-  for (int angle = 0; angle < 360; angle += 90)
-    Still(items, "medic_work" + std::to_string(angle), medic, angle * float(M_PI) / 180, POSE_TOOL, 4, 6);
+  Angled(items, "medic_", medic, {"run", POSE_RUN, 4, 10}, 45);
+  Angled(items, "medic_", medic, {"work", POSE_TOOL, 4, 6}, 90);
   Still(items, "medic_wait270", medic, toViewer, POSE_STAND, 2, 2);
   Still(items, "medic_alert1_270", medic, toViewer, POSE_WAVE, 4, 6);
   Still(items, "medic_alert2_270", medic, Direction(5), POSE_WAVE, 4, 6);
@@ -201,14 +211,19 @@ std::vector<ArtItem> CharacterArt() {
 
   for (bool rabbit : {false, true}) {
     const std::string prefix = rabbit ? "rabbit_" : "chip_";
+    std::vector<std::string> run, alert;
     for (int d = 0; d < 8; ++d) {
-      items.push_back(Frames(prefix + "run" + std::to_string(d), 4, 8, [rabbit, d](Canvas& c, int i) {
-        DrawAnimal(c, rabbit, Direction(d), i / 4.0f, false);
-      }));
-      items.push_back(Frames(prefix + "alert" + std::to_string(d), 2, 3, [rabbit, d](Canvas& c, int i) {
-        DrawAnimal(c, rabbit, Direction(d) + (i ? 0.3f : 0), 0, true);
-      }));
+      run.push_back(prefix + "run" + std::to_string(d));
+      alert.push_back(prefix + "alert" + std::to_string(d));
     }
+    items.push_back(FrameGrid("world", prefix + "run", kW, kH, 4, 8, kFeet, run,
+                              [rabbit](Canvas& c, TextPainter&, int d, int i) {
+                                DrawAnimal(c, rabbit, Direction(d), i / 4.0f, false);
+                              }));
+    items.push_back(FrameGrid("world", prefix + "alert", kW, kH, 2, 3, kFeet, alert,
+                              [rabbit](Canvas& c, TextPainter&, int d, int i) {
+                                DrawAnimal(c, rabbit, Direction(d) + (i ? 0.3f : 0), 0, true);
+                              }));
   }
   items.push_back(Shadow("animal_shadow", 9, 3.5f));
   items.push_back(FrameStrip("world", "butterfly", 16, 16, 4, 10, 8, [](Canvas& c, TextPainter&, int i) {

@@ -30,8 +30,10 @@ ArtItem Face(const Role& role, const std::string& part, int frames) {
   ArtItem item;
   item.folder = "speech";
   item.name = std::string("speech_") + role.name + part;
-  item.width = 160 * frames;
-  item.height = 160;
+  // Frames of 160 x 160 in a power-of-two picture.
+  item.width = PowerOfTwo(160 * frames);
+  item.height = PowerOfTwo(160);
+  item.frameWidth = item.frameHeight = 160;
   item.columns = item.frames = frames;
   item.fps = frames > 1 ? 8 : 0;
   return item;
@@ -77,7 +79,11 @@ std::vector<ArtItem> PortraitArt() {
   std::vector<ArtItem> items;
   for (const Role& role : kRoles) {
     ArtItem face = Face(role, "_face", 1);
-    face.draw = [role](Canvas& c, TextPainter& t) { DrawFace(c, t, role); };
+    face.draw = [role](Canvas& c, TextPainter& t) {
+      Canvas frame(160, 160);
+      DrawFace(frame, t, role);
+      c.Draw(frame, 0, 0);
+    };
     items.push_back(face);
     ArtItem eye = Face(role, "_eye", 1);
     eye.draw = [](Canvas& c, TextPainter&) {

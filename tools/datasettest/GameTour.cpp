@@ -17,7 +17,9 @@
 #include "game/scene/MapWidget.h"
 #include "game/scene/MapPoint.h"
 #include "game/scene/MenuWidget.h"
+#include "game/scene/GameObject.h"
 #include "game/scene/Object.h"
+#include "game/scene/ObjectTypes.h"
 
 #include <GL/gl.h>
 
@@ -111,6 +113,18 @@ void GiveMedals()
     player->achievementProgress[3] = 1.0f;
 }
 
+// The next level of the tour as the profile's current one; false after the last.
+bool PlayNextLevel()
+{
+    auto* player = dynamic_cast<cPlayer*>(g_middle->GetActivePlayer());
+    const size_t next = g_tour->playedLevels.size();
+    if (!player || next >= g_tour->levels.size())
+        return false;
+    player->currentLevel = g_tour->levels[next];
+    g_middle->ChangeScreen("level", "map");
+    return true;
+}
+
 // A scene screen of the tour: once its pictures are in and it has run for a while, one picture
 // is taken and the tour goes on.
 template <class Screen>
@@ -129,7 +143,7 @@ public:
         Screen::Draw();
         if (Screen::GetMode() == MODE_GAME && !m_taken)
             m_seconds += g_game->GetFrameTime();
-        if (m_taken || m_seconds < 2.0f)
+        if (m_taken || m_seconds < SecondsBeforeShot())
         {
             FrameDrawn("");
             return;
@@ -140,6 +154,7 @@ public:
 
 protected:
     virtual void OnShot() = 0;
+    virtual float SecondsBeforeShot() const { return 2.0f; }
 
 private:
     float m_seconds = 0.0f;
@@ -162,11 +177,85 @@ class cTourMap : public cTourScene<cMapWidget>
             g_middle->ChangeScreen("achieve", "map");
             return;
         }
-        FrameDrawn("scene_map_medals");
+        if (m_visits == 2)
+            FrameDrawn("scene_map_medals");
+        if (PlayNextLevel())
+            return;
         g_tour->finished = true;
         PlatformCommand("exit");
     }
+    // Between levels the map only passes the tour on.
+    float SecondsBeforeShot() const override { return m_visits >= 2 ? 0.1f : 2.0f; }
     int m_visits = 0;
+};
+
+// A played level: a picture at its start, then the talk ends and the first order the level
+// accepts is given (a barrier, a building, a person or an animal), and a picture in play.
+class cTourLevel : public cVamirWidget
+{
+public:
+    void Activate() override
+    {
+        m_seconds = 0.0f;
+        m_stage = 0;
+        cVamirWidget::Activate();
+    }
+    void Draw() override
+    {
+        cVamirWidget::Draw();
+        if (GetMode() != MODE_LOADING)
+            m_seconds += g_game->GetFrameTime();
+        const std::string key = GetLevelName();
+        if (m_stage == 0 && m_seconds >= g_tour->secondsPerLevel / 2)
+        {
+            FrameDrawn("level_" + key + "_start");
+            if (key != "000")
+            {
+                EndTalk();
+                GiveFirstOrder();
+            }
+            m_stage = 1;
+            return;
+        }
+        if (m_stage == 1 && m_seconds >= g_tour->secondsPerLevel)
+        {
+            FrameDrawn("level_" + key + "_play");
+            g_tour->playedLevels.push_back(key);
+            m_stage = 2;
+            // The next level in place, as the level's restart does; the last one returns to the map.
+            auto* player = dynamic_cast<cPlayer*>(g_middle->GetActivePlayer());
+            const size_t next = g_tour->playedLevels.size();
+            if (player && next < g_tour->levels.size())
+            {
+                player->currentLevel = g_tour->levels[next];
+                Deactivate();
+                Activate();
+                return;
+            }
+            g_middle->ChangeScreen("map", "level");
+            return;
+        }
+        FrameDrawn("");
+    }
+
+private:
+    void GiveFirstOrder()
+    {
+        for (int32_t type : {OBJ_BARRIER, OBJ_BUILD, OBJ_PERSON, OBJ_ANIMAL_EX})
+        {
+            std::vector<cObject*> found;
+            FindObjectsOfType(found, type, -1);
+            for (cObject* object : found)
+                if (auto* target = dynamic_cast<cGameObject*>(object); target && CanGiveOrder(target, 1, false))
+                {
+                    OnObjectClicked(object);
+                    return;
+                }
+        }
+    }
+
+    float m_seconds = 0.0f;
+    int m_stage = 0;
 };
 
 class cTourAchieve : public cTourScene<cAchieveWidget>
@@ -265,7 +354,7 @@ int RunTour(cTour& tour, const std::string& root)
     SetScreenFactory("loading", []() -> vgk::cWidget* { return new cTourLoading(g_middle); });
     SetScreenFactory("menu", []() -> vgk::cWidget* { return new cTourMenu(); });
     SetScreenFactory("map", []() -> vgk::cWidget* { return new cTourMap(); });
-    SetScreenFactory("level", []() -> vgk::cWidget* { return new cVamirWidget(); });
+    SetScreenFactory("level", []() -> vgk::cWidget* { return new cTourLevel(); });
     SetScreenFactory("achieve", []() -> vgk::cWidget* { return new cTourAchieve(); });
     SetPlatformAppFactory(CreateTolvarApp);
     return WinMain(nullptr, nullptr, nullptr, 1);

@@ -2,7 +2,8 @@
 // The game in this process over the data folder beside the executable, with screens that end the
 // splash early (on request), keep the software renderer from queueing frames, open every window
 // the game created, one after the other, then visit the map with a fresh profile, the
-// achievements, and the map again with a profile that has medals, before ending the game.
+// achievements, and the map again with a profile that has medals, then each level listed,
+// before ending the game.
 
 #include <functional>
 #include <map>
@@ -27,6 +28,13 @@ struct cTour
     std::map<std::string, std::map<int, int>> sceneObjects;
     // The map points' states by level index on the first visit, with the fresh profile.
     std::map<int, int> firstMapStates;
+    // Levels played from the map after the medals, by index: "level_<key>_start" once it has
+    // run for half the time (its talk open), then the talk ends, a first order goes out and
+    // "level_<key>_play" follows after the whole time.
+    std::vector<int> levels;
+    float secondsPerLevel = 1.0f;
+    // The names of the levels that were played.
+    std::vector<std::string> playedLevels;
     bool finished = false;
 };
 

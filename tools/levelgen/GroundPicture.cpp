@@ -4,6 +4,7 @@
 #include "tools/datagen/Palette.h"
 #include "tools/datagen/PngFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -45,7 +46,7 @@ void DrawCell(Canvas& canvas, const cLevelSource& source, int column, int row)
     const char ground = source.ground[row][column];
     const float x = static_cast<float>(column * kCell);
     const float y = static_cast<float>((kGridRows - 1 - row) * kCell);  // the picture runs top down
-    const Color base = Shade(GroundColor(ground), 0.94f + 0.12f * Noise(column, row, 1));
+    const Color base = Shade(GroundColor(ground), 0.97f + 0.06f * Noise(column, row, 1));
     canvas.FillRoundRect(x - 3, y - 3, kCell + 6, kCell + 6, 10, base);
     switch (ground)
     {
@@ -89,17 +90,21 @@ bool WriteGroundPictures(const cLevelSource& source, const std::string& folder, 
                     DrawCell(picture, source, column, row);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const int pieceW = picture.Width() / 2, pieceH = picture.Height() / 2;
+    const int piece = 512, worldH = picture.Height();
     for (int i = 0; i < 4; ++i)
     {
-        // Piece 0 is the world's bottom left; the picture's top rows are the world's top.
-        const int left = (i / 2) * pieceW, top = (i % 2 == 0) ? pieceH : 0;
-        Canvas piece(pieceW, pieceH);
-        for (int y = 0; y < pieceH; ++y)
-            for (int x = 0; x < pieceW; ++x)
-                piece.Set(x, y, picture.At(left + x, top + y));
+        // World rows from the bottom: piece rows run top down from its top edge.
+        const int left = (i / 2) * piece, topY = (i % 2 + 1) * piece;
+        Canvas out(piece, piece);
+        for (int y = 0; y < piece; ++y)
+        {
+            const int worldY = std::min(topY - y, worldH);
+            const int pictureRow = std::clamp(worldH - worldY, 0, worldH - 1);
+            for (int x = 0; x < piece; ++x)
+                out.Set(x, y, picture.At(left + x, pictureRow));
+        }
         const std::string path = folder + "/" + source.name + "_" + std::to_string(i) + ".png";
-        if (!WritePng(path, piece))
+        if (!WritePng(path, out))
         {
             error = "cannot write " + path;
             return false;

@@ -1,6 +1,8 @@
 #pragma once
-// The ground picture of a played level, drawn from its cells: 1024 x 768 in four pieces of
-// 512 x 384 named "<level>_0".."<level>_3" (bottom left, top left, bottom right, top right).
+// The ground picture of a played level, drawn from its cells: 1024 x 768 in four pieces named
+// "<level>_0".."<level>_3" (bottom left, top left, bottom right, top right). Textures are
+// powers of two, so the pieces are 512 x 512 and the top ones reach above the world, where
+// their rows repeat the world's top row.
 
 #include "tools/levelgen/LevelSource.h"
 

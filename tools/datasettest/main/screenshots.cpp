@@ -1,6 +1,6 @@
 // Pictures of the game as a player first sees it, read back from the offscreen frame: the splash
 // pictures, the loading screen, the menu scene, every window over the menu, the map and the
-// achievements wall, as PNG files in a folder.
+// achievements wall, and a few levels at their start and in play, as PNG files in a folder.
 //   vgk_screenshots <output folder>
 
 #include "tools/datasettest/GameTour.h"
@@ -79,6 +79,10 @@ int main(int argc, char** argv)
     cTour tour;
     tour.skipSplash = false;
     tour.secondsPerWindow = 0.6f;
+    // A tutorial, the burning forest, the railway, rescues by air and sea, the seaport, the
+    // mountain fires and the first river.
+    tour.levels = {23, 20, 11, 13, 3, 25, 1};
+    tour.secondsPerLevel = 6.0f;
     tour.capture = [folder](const std::string& moment) { Capture(folder, moment); };
     return RunTour(tour, root);
 }

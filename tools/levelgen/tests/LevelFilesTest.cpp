@@ -236,6 +236,12 @@ bool IsPlainPerson(const cFileObject& o)
            o.record.typeName != "medic";
 }
 
+// The resource bar along the top and the goal panels at the top right cover the world there.
+bool UnderTheHud(const vec2& position)
+{
+    return position.y > 704.0f || (position.x > 840.0f && position.y > 490.0f);
+}
+
 class LevelFiles : public testing::TestWithParam<int>
 {
 protected:
@@ -520,7 +526,7 @@ TEST_P(LevelFiles, GoalsCanBeMetAndAreNotMetAtTheStart)
 }
 
 // Everything the player works on can be reached from the base once the barriers are cleared,
-// and every barrier in the way is reached first.
+// and nothing to click lies under the HUD.
 TEST_P(LevelFiles, EverythingToWorkOnIsReachedFromTheBase)
 {
     if (m_key == "000")
@@ -567,6 +573,12 @@ TEST_P(LevelFiles, EverythingToWorkOnIsReachedFromTheBase)
         {
             EXPECT_TRUE(cLevelCheck::Reached(reach, cells))
                 << o.record.typeName << " '" << o.record.name << "' at " << cells[0].column << "," << cells[0].row;
+        }
+        if (needed || o.type == OBJ_BOAT_ITEM || o.type == OBJ_PERSON || IsBuilding(o.type))
+        {
+            EXPECT_FALSE(UnderTheHud(o.record.position))
+                << o.record.typeName << " '" << o.record.name << "' lies under the HUD at cell "
+                << CellOf(o).column << "," << CellOf(o).row;
         }
     }
 }
