@@ -45,7 +45,7 @@ public:
     const cFilePath& GetColorFile() const { return m_colorFile; }
     const cFilePath& GetAlphaFile() const { return m_alphaFile; }
     int32_t GetAddressMode() const { return m_addressMode; }
-    // Also on the device texture, when there is one.
+    // For the texture and, when it is on the device, for its device texture.
     void SetAddressMode(int32_t mode);
     bool IsWanted() const { return m_wanted; }
     void SetWanted(bool wanted) { m_wanted = wanted; }

@@ -14,7 +14,8 @@ public:
     virtual std::string GetLevelName() const = 0;
     // Loads the profile's current level again; false, changing nothing, when it cannot.
     virtual bool ReloadLevel() = 0;
-    virtual void SetMode(int mode) = 0;
+    // The mode change's reply: non-zero when the screen vetoed it.
+    virtual int SetMode(int mode) = 0;
     // The current tutorial step's state (1 showing its hint); -1 without a step.
     virtual int GetTrainingState() const = 0;
 };

@@ -176,11 +176,11 @@ protected:
     cByteBuffer* m_achieveBuffer = nullptr;
     cByteBuffer* m_menuBuffer = nullptr;
     cByteBuffer* m_comicsBuffer = nullptr;
-    std::unique_ptr<cParticleManager> m_particles;
     int m_screenChangeHold = 0;
     bool m_screenChangeHeld = false;
     std::string m_heldScreenTo;
     std::string m_heldScreenFrom;
+    std::unique_ptr<cParticleManager> m_particles;
 };
 
 extern cMiddle* g_middle;

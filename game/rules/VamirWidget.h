@@ -1,10 +1,179 @@
 #pragma once
-// Stand-in for the played level, the screen "level".
+// The played level, the screen "level": it makes the world objects, turns clicks into orders
+// for the nearest free unit, counts the goals, pays and earns, runs the level clock and ends
+// the level with a rating, a score and the player's record. One instance, g_vamirWidget.
 
-#include "game/scene/StandInScreen.h"
+#include "game/framework/EscapeWF.h"
+#include "game/framework/LevelScreen.h"
+#include "game/rules/TaskList.h"
+#include "game/rules/TimeRating.h"
+#include "game/world/WorldLevel.h"
 
-class cVamirWidget : public cStandInScreen
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class cBuild;
+class cPlayerLevel;
+class cWanderingSpriteList;
+
+class cVamirWidget : public cWorldLevel,
+                     public cEscapeLevel,
+                     public cHudLevel,
+                     public cResultsLevel,
+                     public cEditorScreen
 {
 public:
-    cVamirWidget() : cStandInScreen("level") {}
+    static constexpr int kBonusCount = 6;
+
+    cVamirWidget();
+    ~cVamirWidget() override;
+
+    void Step() override;
+    void Activate() override;
+    void Deactivate() override;
+    int SetMode(int mode) override;
+    void SetLevelName(const std::string& name) override;
+    void StartLevel() override;
+    cObject* CreateObject(int type, int id) override;
+    void ClearLevel() override;
+    void OnDrawLayer(cBatch* batch, int layer) override;
+    void StepGame() override;
+    int OnGameEvent(int event, intptr_t data) override;
+    int OnModeEntered() override;
+    int OnObjectClicked(cObject* object) override;
+    vec2 GetCellSize() const override;
+    bool FindPathToObject(cMan* unit, cObject* target, int32_t part) override;
+    void ResizeGrid() override;
+    bool PayResources(const cResources& amounts) override;
+    void AddResources(const cResources& amounts) override;
+    bool CanGiveOrder(cGameObject* target, int32_t part, bool showHint) override;
+    void ProcessOrders() override;
+    void ClearGoals() override;
+
+    // Added after the last operation of cLevelWidget.
+    // False, loading nothing, when the profile's current level does not exist.
+    bool ReloadLevel() override;
+    virtual void StoreLevel();
+    int GetTimeRating() const override;
+    float GetElapsedTime() const override;
+    int GetScore() const override;
+    virtual int GetFreedUnitCount() const;
+    int GetRepairedCount() const override;
+    int GetTotalIncome() const override;
+
+    // Mode 1 rechecks the unreachable objects, 2 the reachable ones, 3 all.
+    void UpdateReachability(int mode);
+
+    // The world objects' view of the level.
+    cBase* GetBase() override { return m_base; }
+    void SetBase(cBase* base) override { m_base = base; }
+    cStation* GetPoliceStation() override { return m_policeStation; }
+    cStation* GetFireStation() override { return m_fireStation; }
+    cStation* GetHospital() override { return m_hospital; }
+    int32_t GetHelicopterTripState() override { return -1; }
+    int32_t GetBoatTripState() override { return -1; }
+    cGameObject* GetDynamiteBarrier() override { return m_dynamiteBarrier; }
+    bool HasFasterWorkers() override { return m_bonusTimers[0] >= 0.0f; }
+    cGameObject* FindNearestMarauderBase(cMan* unit) override;
+    void CountRepairedBuilding() override { ++m_repairedCount; }
+    void CountOccupation() override { --m_occupations; }
+    void SetPersonPutToWork() override { m_personPutToWork = true; }
+
+    // The windows' view of the level.
+    std::string GetLevelName() const override { return m_levelName; }
+    int GetTrainingState() const override { return -1; }
+    int GetResource(int kind) const override;
+    float GetTimeLimit() const override { return m_timeLimit; }
+    float GetProductionTimer() const override { return m_incomePhase; }
+    int GetGoalCount() const override { return static_cast<int>(m_tasks.GetCount()); }
+    std::string GetGoalIcon(int index) const override;
+    std::string GetGoalTextKey(int index) const override;
+    std::pair<std::string, std::string> GetGoalTexts(int index) const override;
+    // The end of the level keeps the hover off for good.
+    void SetHoverBlocked(bool blocked) override;
+    bool IsLayerFrozen(int layer) const override;
+    void SetLayerFrozen(int layer, bool frozen) override;
+    bool IsLayerHidden(int layer) const override;
+    void SetLayerHidden(int layer, bool hidden) override;
+    int GetSelectionCount() const override { return static_cast<int>(m_selection.size()); }
+    cObjectFields GetSelectedFields(int index) const override;
+    void SetSelectedFields(int index, const cObjectFields& fields) override;
+
+    cTaskList& GetTasks() { return m_tasks; }
+    const std::string& GetLoseText() const { return m_loseText; }
+    void SetLoseText(const std::string& text) { m_loseText = text; }
+    void SetTimeLimit(float seconds) { m_timeLimit = seconds; }
+    void SetDynamiteBarrier(cGameObject* barrier) { m_dynamiteBarrier = barrier; }
+    void SetDynamiteTaken() { m_dynamiteTaken = true; }
+    float GetBonusTimer(int kind) const { return m_bonusTimers[kind]; }
+    float GetMedicTimer() const { return m_medicTimer; }
+    bool HasLevelEnded() const { return m_levelEnded; }
+    const std::string& GetMusicName() const { return m_musicName; }
+
+private:
+    // Event handlers of OnGameEvent.
+    void OnKeyDown(int key);
+    void OnMouseDown(int button);
+    void RecountTasks(int type);
+    void OnTaskDone(int index);
+    void EndLevel();
+    void RecordWin(cPlayerLevel& record, eTimeRating rating);
+    void AwardLevelAchievements(eTimeRating rating);
+    void OnPathsChanged(cObject* opener);
+    void OnBarrierChanged();
+    void OnUnitArrived(cGameObject* object, cMan* unit);
+    void OnTimeWarning(int kind);
+
+    // Parts of StartLevel.
+    void PlaceStartingPersons(cBase* base, const std::vector<cObject*>& persons);
+    void PlaceUnitsInStation(const std::vector<cObject*>& units, cObject* station);
+    void LinkItems(const std::vector<cObject*>& items);
+    void OccupyRaidedBuildings(const std::vector<cObject*>& marauders,
+                               const std::vector<cObject*>& buildings);
+
+    // Parts of the click and the dispatch.
+    void OnPersonClicked(cGameObject* person);
+    void OnSlotButton(cBuild* building, int32_t part);
+    std::string RefusalText(int32_t code, cGameObject* target);
+    int UnitKindFor(cGameObject* target) const;
+    // The counting side neighbour of the target's cell nearest to where the unit should stand;
+    // false when none counts.
+    bool FindApproachPoint(cGameObject* target, const std::vector<vec2>& points, vec2& out);
+
+    // What the level leaves running when its clock stops: the tick's own part.
+    void StepClock();
+    // The level end waits while a talk or a cutscene pauses the level.
+    void DeliverPendingEnd();
+
+    cTaskList m_tasks;
+    std::string m_loseText;
+    uint32_t m_introStage = 0;
+    cBase* m_base = nullptr;
+    cStation* m_hospital = nullptr;
+    cGameObject* m_dynamiteBarrier = nullptr;
+    cStation* m_policeStation = nullptr;
+    cStation* m_fireStation = nullptr;
+    std::unique_ptr<cWanderingSpriteList> m_wanderingSprites;
+    float m_clock = 0.0f;
+    float m_timeLimit = 0.0f;
+    float m_incomePhase = 0.0f;
+    bool m_timeWarningSent = false;
+    bool m_overTime = false;
+    float m_bonusTimers[kBonusCount] = {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+    std::string m_musicName;
+    int32_t m_freedUnits = 0;
+    int32_t m_repairedCount = 0;
+    int32_t m_totalIncome = 0;
+    bool m_noFastHelicopter = true;
+    float m_medicTimer = 360.0f;
+    int32_t m_occupations = 0;
+    bool m_dynamiteTaken = false;
+    int32_t m_barrierFiresAllowed = 20;
+    bool m_personPutToWork = false;
+    // Separate from the pause: a level end that comes during a talk waits for its end.
+    bool m_levelEnded = false;
+    bool m_levelEndPending = false;
+    // A level that could not be loaded: the next step goes back to the map.
+    bool m_returnToMap = false;
 };

@@ -32,4 +32,18 @@ struct cResources
                 return false;
         return true;
     }
+    // Called on a stock: per kind the stock less the price when that is 0 or less (the
+    // amount missing), else 0. A missing entry counts as 0.
+    cResources Shortfall(const cResources& price) const
+    {
+        const size_t count = amounts.size() > price.amounts.size() ? amounts.size() : price.amounts.size();
+        cResources missing(static_cast<int>(count));
+        for (size_t i = 0; i < count; ++i)
+        {
+            const int32_t have = i < amounts.size() ? amounts[i] : 0;
+            const int32_t need = i < price.amounts.size() ? price.amounts[i] : 0;
+            missing.amounts[i] = have - need <= 0 ? have - need : 0;
+        }
+        return missing;
+    }
 };

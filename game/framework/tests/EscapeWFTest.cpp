@@ -16,7 +16,11 @@ public:
         ++reloads;
         return true;
     }
-    void SetMode(int value) override { mode = value; }
+    int SetMode(int value) override
+    {
+        mode = value;
+        return 0;
+    }
     int GetTrainingState() const override { return training; }
 
     std::string name = "004";

@@ -58,7 +58,11 @@ public:
         ++reloads;
         return true;
     }
-    void SetMode(int value) override { mode = value; }
+    int SetMode(int value) override
+    {
+        mode = value;
+        return 0;
+    }
     int GetTrainingState() const override { return -1; }
 
     bool IsTalkOver() const override { return talkIndex >= talkLines; }

@@ -1,0 +1,358 @@
+// The level's events: input, goal recounts, the level end with its record and awards, and
+// the world objects' game events.
+#include "game/rules/VamirWidget.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/base/Format.h"
+#include "engine/gui/Ctrl.h"
+#include "engine/log/Log.h"
+#include "game/framework/BaseWF.h"
+#include "game/framework/ParticleManager.h"
+#include "game/framework/Player.h"
+#include "game/framework/Tolvar.h"
+#include "game/scene/FloatingTextList.h"
+#include "game/scene/ObjectTypes.h"
+#include "game/world/Base.h"
+#include "game/world/Build.h"
+#include "game/world/GameEvents.h"
+#include "game/world/Person.h"
+#include "game/world/ResourceText.h"
+#include "game/world/Worker.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+constexpr int kEscapeKey = 27;
+constexpr int kRightButton = 2;
+constexpr int32_t kMarauderWaiting = 1;
+constexpr int32_t kMarauderGuard = 4;
+constexpr int32_t kUnitRest = 5;
+constexpr int32_t kCleared = 1;
+
+struct cLevelAward
+{
+    const char* level;
+    const char* achievement;
+};
+
+void StarsAt(const char* window, const std::string& control, int count, float spread)
+{
+    vgk::cCtrl* found = FindControl(window, control);
+    cParticleManager* particles = g_middle ? g_middle->GetParticleManager() : nullptr;
+    if (!found || !particles)
+        return;
+    const rect area = found->GetRect();
+    particles->AddStars(count, vec2{area.x + area.w / 2.0f, area.y + area.h / 2.0f}, spread,
+                        0xFFFFFFFFu);
+}
+
+int CountOnLayer6(cBaseWidget& screen, int type, const std::function<bool(int32_t)>& counts)
+{
+    std::vector<cObject*> found;
+    screen.FindObjectsOfType(found, type, 6);
+    return static_cast<int>(std::count_if(found.begin(), found.end(),
+                                          [&](cObject* o) { return counts(o->GetState()); }));
+}
+}  // namespace
+
+int cVamirWidget::OnGameEvent(int event, intptr_t data)
+{
+    switch (event)
+    {
+    case WEVT_KEYDOWN:
+        if (data == kEscapeKey)
+        {
+            g_middle->OpenWindow("escape", 2);
+            return 0;
+        }
+        break;
+    case WEVT_MOUSEDOWN:
+        if (data == kRightButton)
+            OnMouseDown(kRightButton);
+        break;
+    case WEVT_RECOUNT_TASKS: RecountTasks(static_cast<int>(data)); break;
+    case WEVT_LEVEL_END: EndLevel(); break;
+    case WEVT_TASK_DONE: OnTaskDone(static_cast<int>(data)); break;
+    case WEVT_PATHS_CHANGED:
+        // The opener travels as its id: it may be gone by the time the event arrives.
+        OnPathsChanged(data != 0 ? FindObjectById(static_cast<int>(data), -1) : nullptr);
+        break;
+    case WEVT_BARRIER_CHANGED: OnBarrierChanged(); break;
+    case WEVT_UNIT_ARRIVED:
+        if (const auto* arrived = reinterpret_cast<const UnitArrivedEvent*>(data))
+            if (arrived->object && arrived->unit)
+                OnUnitArrived(arrived->object, arrived->unit);
+        break;
+    case WEVT_TIME_WARNING: OnTimeWarning(static_cast<int>(data)); break;
+    // The helicopter's, the boat's and the train's events need those vehicles, which the
+    // level does not have yet.
+    default: break;
+    }
+    return cLevelWidget::OnGameEvent(event, data);
+}
+
+void cVamirWidget::OnMouseDown(int)
+{
+    ClearOrders();
+    std::vector<cObject*> workers;
+    FindObjectsOfType(workers, OBJ_WORKER, 6);
+    for (cObject* object : workers)
+    {
+        auto* worker = static_cast<cWorker*>(object);
+        if (worker->GetState() != WORKER_GO || worker->GetTarget() == m_dynamiteBarrier)
+            continue;
+        // The refund goes through AddResources, so it counts as income.
+        worker->RefundPrice();
+        worker->SetState(WORKER_FREE);
+    }
+}
+
+void cVamirWidget::RecountTasks(int type)
+{
+    const auto selects = [type](int block) { return type == 0 || type == block; };
+    if (selects(OBJ_WORKER))
+        if (cTask* task = m_tasks.Find(OBJ_WORKER, ""))
+            task->current = CountOnLayer6(*this, OBJ_WORKER, [](int32_t s) { return s != WORKER_WAIT; });
+    if (selects(OBJ_PERSON))
+    {
+        if (cTask* task = m_tasks.Find(OBJ_PERSON, ""))
+            task->current = CountOnLayer6(*this, OBJ_PERSON, [](int32_t s) {
+                return s != PERSON_HEALING && s != PERSON_IDLE && s != PERSON_WAIT_HELICOPTER &&
+                       s != PERSON_WAIT_BOAT && s != PERSON_ILL && s != PERSON_PICKED_UP;
+            });
+        if (m_levelName == "017" && m_medicTimer > 0.0f)
+        {
+            std::vector<cObject*> persons;
+            FindObjectsOfType(persons, OBJ_PERSON, 6);
+            if (!persons.empty() && std::none_of(persons.begin(), persons.end(), [](cObject* p) {
+                    return p->GetState() == PERSON_ILL;
+                }))
+                g_tolvar->CompleteAchievement("achieve_medic");
+        }
+    }
+    if (selects(OBJ_MARAUDER))
+        if (cTask* task = m_tasks.Find(OBJ_MARAUDER, ""))
+            task->current = CountOnLayer6(*this, OBJ_MARAUDER, [](int32_t s) {
+                return s != kMarauderWaiting && s != kMarauderGuard;
+            });
+    if (selects(OBJ_COP))
+        if (cTask* task = m_tasks.Find(OBJ_COP, ""))
+            task->current = CountOnLayer6(*this, OBJ_COP, [](int32_t s) { return s != kUnitRest; });
+    const int buildingTypes[] = {OBJ_BUILD,    OBJ_HELIPORT,       OBJ_SEAPORT,     OBJ_HOSPITAL,
+                                 OBJ_TERMINAL, OBJ_POLICE_STATION, OBJ_FIRE_STATION};
+    if (type == 0 || std::find(std::begin(buildingTypes), std::end(buildingTypes), type) !=
+                         std::end(buildingTypes))
+    {
+        const int counted = type == 0 ? OBJ_BUILD : type;
+        if (cTask* task = m_tasks.Find(counted, ""))
+        {
+            std::vector<cObject*> found;
+            FindObjectsOfType(found, counted, -1);
+            task->current = static_cast<int32_t>(std::count_if(found.begin(), found.end(), [&](cObject* o) {
+                return o->IsKindOf(OBJ_BUILD) && o->GetTypeName() == task->name &&
+                       static_cast<cBuild*>(o)->GetLevel() >= task->minLevel;
+            }));
+        }
+    }
+    if (selects(OBJ_ITEM))
+    {
+        const char* const names[] = {"money", "food", "wood", "gas"};
+        const int kinds[] = {RES_MONEY, RES_FOOD, RES_WOOD, RES_GAS};
+        for (int i = 0; i < 4; ++i)
+            if (cTask* task = m_tasks.Find(0, names[i]))
+                task->current = GetResource(kinds[i]);
+    }
+    // The free-train goal counts the train's track objects once the level has a train.
+    if (selects(OBJ_BARRIER))
+        if (cTask* task = m_tasks.Find(OBJ_BARRIER, ""))
+        {
+            std::vector<cObject*> found;
+            FindObjectsOfType(found, OBJ_BARRIER, -1);
+            task->current = static_cast<int32_t>(std::count_if(found.begin(), found.end(), [&](cObject* o) {
+                return o->GetTypeName() == task->name && o->GetState() == kCleared;
+            }));
+        }
+    if (selects(OBJ_ANIMAL_EX))
+        if (cTask* task = m_tasks.Find(OBJ_ANIMAL_EX, ""))
+        {
+            std::vector<cObject*> found;
+            FindObjectsOfType(found, OBJ_ANIMAL_EX, -1);
+            task->current = static_cast<int32_t>(std::count_if(found.begin(), found.end(), [&](cObject* o) {
+                return o->GetTypeName() == task->name && o->GetData() == task->minLevel &&
+                       o->GetState() == kCleared;
+            }));
+        }
+    if (m_tasks.Update())
+        PostEvent(WEVT_LEVEL_END, 0);
+    SendMessage("level");
+}
+
+void cVamirWidget::OnTaskDone(int index)
+{
+    PlaySoundOnce("task_done");
+    StarsAt("level", Format("image_task%i", index), 60, 20.0f);
+}
+
+void cVamirWidget::OnTimeWarning(int kind)
+{
+    if (kind != 3)
+        return;
+    PlaySoundOnce("alarm");
+    StarsAt("level", "spin", 30, 5.0f);
+}
+
+void cVamirWidget::EndLevel()
+{
+    if (m_levelEnded)
+        return;
+    // Goals met during a talk: the end waits for the talk to finish instead of being lost.
+    if (m_flags & WFLAG_PAUSED)
+    {
+        m_levelEndPending = true;
+        return;
+    }
+    m_levelEnded = true;
+    m_levelEndPending = false;
+    m_flags |= WFLAG_PAUSED | WFLAG_NO_HOVER;
+    cPlayer* player = g_tolvar ? g_tolvar->GetPlayer() : nullptr;
+    const int index = player ? player->currentLevel : -1;
+    if (!player || index < 0 || static_cast<size_t>(index) >= player->levels.size())
+    {
+        Log("cVamirWidget", "^5", "Level end without a record of level %i", index);
+        return;
+    }
+    player->ClearLevelMarks();
+    cPlayerLevel& record = player->levels[static_cast<size_t>(index)];
+    ++record.plays;
+    if (!m_loseText.empty())
+    {
+        if (vgk::cCtrl* text = FindControl("game_over", "text"))
+            text->SetText(m_loseText, 0);
+        g_middle->OpenWindow("game_over", 2);
+        return;
+    }
+    const eTimeRating rating = RateTime(m_clock, m_timeLimit);
+    RecordWin(record, rating);
+    if (m_levelName == "000")
+    {
+        if (player->levels.size() > 1 && player->levels[1].state == 0)
+            player->levels[1].state = 1;
+        player->SetCurrentLevel(1);
+        g_middle->ChangeScreen("map", "level");
+    }
+    else
+        g_middle->OpenWindow("finish", 2);
+    AwardLevelAchievements(rating);
+}
+
+void cVamirWidget::RecordWin(cPlayerLevel& record, eTimeRating rating)
+{
+    const bool firstWin = record.state == 1;
+    record.lastTime = m_clock;
+    if (firstWin || m_clock < record.bestTime)
+        record.bestTime = m_clock;
+    record.AddScore(ScoreFor(m_totalIncome, rating));
+    if (firstWin)
+        g_tolvar->GetPlayer()->SetLevelMark(g_tolvar->GetPlayer()->currentLevel);
+    record.state = std::max<int32_t>(record.state, rating);
+}
+
+void cVamirWidget::AwardLevelAchievements(eTimeRating rating)
+{
+    const bool gold = rating == RATING_GOLD;
+    const struct
+    {
+        const char* level;
+        bool earned;
+        const char* achievement;
+    } awards[] = {
+        {"022", m_noFastHelicopter && gold, "achieve_helicopter"},
+        {"018", m_occupations >= 0, "achieve_marauder"},
+        {"005", !m_dynamiteTaken, "achieve_dynamit"},
+        {"021", m_barrierFiresAllowed >= 0, "achieve_firefighter"},
+        {"012", !m_personPutToWork && gold, "achieve_person"},
+    };
+    for (const auto& award : awards)
+        if (m_levelName == award.level && award.earned)
+            g_tolvar->CompleteAchievement(award.achievement);
+}
+
+void cVamirWidget::OnPathsChanged(cObject* opener)
+{
+    UpdateReachability(1);
+    std::vector<cObject*> workers;
+    FindObjectsOfType(workers, OBJ_WORKER, -1);
+    for (cObject* object : workers)
+    {
+        auto* worker = static_cast<cWorker*>(object);
+        std::vector<vec2> path;
+        if (m_base && worker->IsWaiting() && FindPathBetween(path, worker, m_base, true))
+        {
+            worker->SetState(WORKER_FREE);
+            ++m_freedUnits;
+        }
+    }
+    std::vector<cObject*> persons;
+    FindObjectsOfType(persons, OBJ_PERSON, -1);
+    for (cObject* object : persons)
+    {
+        auto* person = static_cast<cPerson*>(object);
+        if (m_base && person->IsIdle() && FindPathToObject(person, m_base, 0))
+            ++m_freedUnits;
+    }
+    // Resting medics, cops and firefighters go back to their stations once those exist.
+    PostEvent(WEVT_RECOUNT_TASKS, OBJ_WORKER);
+    PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
+    PostEvent(WEVT_RECOUNT_TASKS, OBJ_BARRIER);
+    if (opener && opener->GetName() == "train")
+        PostEvent(WEVT_RECOUNT_TASKS, OBJ_TRAIN);
+}
+
+void cVamirWidget::OnBarrierChanged()
+{
+    if (m_mode != MODE_GAME)
+        return;
+    UpdateReachability(2);
+    PostEvent(WEVT_RECOUNT_TASKS, OBJ_WORKER);
+}
+
+void cVamirWidget::OnUnitArrived(cGameObject* object, cMan* unit)
+{
+    if (!unit->IsKindOf(OBJ_WORKER))
+        return;
+    auto* worker = static_cast<cWorker*>(unit);
+    if (object->IsKindOf(OBJ_BASE))
+    {
+        const cResources cargo = worker->GetCargo();
+        if (cargo.IsEmpty())
+            return;
+        AddResources(cargo);
+        AddFloatingText(ResourcesToText(cargo, false), object->GetPosition());
+        worker->SetCargo(cResources(g_middle->GetResourceKindCount()));
+        return;
+    }
+    if (object->IsKindOf(OBJ_ITEM) && object->GetTypeName() == "dynamite")
+    {
+        // A level without the rock leaves the worker where it is.
+        if (m_dynamiteBarrier)
+            FindPathToObject(worker, m_dynamiteBarrier, 0);
+        return;
+    }
+    if (object->IsKindOf(OBJ_ANIMAL_EX))
+    {
+        if (m_base)
+            FindPathToObject(worker, m_base, 0);
+        return;
+    }
+    worker->SetCargo(object->GetProfit());
+    std::vector<cObject*> workers;
+    FindObjectsOfType(workers, OBJ_WORKER, -1);
+    for (cObject* other : workers)
+        if (other != worker && static_cast<cMan*>(other)->GetTarget() == object)
+        {
+            static_cast<cMan*>(other)->SetTarget(nullptr, 0);
+            other->SetState(WORKER_FREE);
+        }
+}

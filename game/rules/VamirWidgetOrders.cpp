@@ -1,0 +1,369 @@
+// Orders: a click becomes an order, each step the nearest free unit of the right kind takes
+// one, and the unit walks to a point beside its target. Refusals show why.
+#include "game/rules/VamirWidget.h"
+
+#include "engine/gui/LocaleTable.h"
+#include "game/scene/ObjectTypes.h"
+#include "game/scene/Vec2Math.h"
+#include "game/world/Base.h"
+#include "game/world/Build.h"
+#include "game/world/OrderStatus.h"
+#include "game/world/Person.h"
+#include "game/world/ResourceText.h"
+#include "game/world/Worker.h"
+
+namespace
+{
+const int kUnitTypes[] = {OBJ_WORKER, OBJ_MEDIC, OBJ_COP, OBJ_FIREFIGHTER, 0};
+const int kReachableTypes[] = {OBJ_BUILD, OBJ_BARRIER, OBJ_ITEM, OBJ_ANIMAL_EX, OBJ_MARAUDER,
+                               OBJ_TAP, OBJ_PERSON, 0};
+constexpr float kHintDelay = 4.0f;
+// A unit this far or farther by path is never chosen.
+constexpr float kFarthestUnit = 10000.0f;
+
+const char* const kRefusalKeys[] = {nullptr,
+                                    "PathIsBlocked",
+                                    "NeedMore",
+                                    "PathToDynamiteIsBlocked",
+                                    "HospitalNotRepaired",
+                                    "PoliceStationNotRepaired",
+                                    "FireStationNotRepaired",
+                                    "NoFreeMedics",
+                                    "NoFreeCops",
+                                    "NoFreeFirefighters",
+                                    "NoFireStation"};
+
+std::string Localised(const char* key)
+{
+    return gLocaleTable ? (*gLocaleTable)[key] : std::string();
+}
+
+// The first building of the type on any layer, or null.
+cBuild* FirstBuilding(cBaseWidget& screen, int type)
+{
+    std::vector<cObject*> found;
+    screen.FindObjectsOfType(found, type, -1);
+    for (cObject* object : found)
+        if (object->IsKindOf(OBJ_BUILD))
+            return static_cast<cBuild*>(object);
+    return nullptr;
+}
+
+bool IsBroken(cBuild* building)
+{
+    return building && building->GetLevel() < 0;
+}
+}  // namespace
+
+int cVamirWidget::OnObjectClicked(cObject* object)
+{
+    if (!object || !object->IsKindOf(OBJ_GAME_OBJECT))
+        return 0;
+    auto* target = static_cast<cGameObject*>(object);
+    const int32_t part = target->HitTest(GetCursorWorldPos());
+    if (target->IsKindOf(OBJ_PERSON) && target->GetTypeName() != "medic")
+    {
+        OnPersonClicked(target);
+        return 0;
+    }
+    if (target->IsKindOf(OBJ_BUILD) && static_cast<cBuild*>(target)->IsIntact() &&
+        (part == 2 || part == 3))
+    {
+        OnSlotButton(static_cast<cBuild*>(target), part);
+        return 0;
+    }
+    // The queue marks the target as the arrival unmarks it: only for the body and part 0.
+    if (CanGiveOrder(target, part, true))
+        QueueOrder(target, part);
+    return 0;
+}
+
+void cVamirWidget::OnPersonClicked(cGameObject* person)
+{
+    const int32_t code = person->CheckOrder();
+    const int32_t state = person->GetState();
+    std::string text;
+    // A waiting person calls the helicopter or the boat at once; the level has neither yet,
+    // so an allowed call changes nothing.
+    if (code == ORDER_PATH_BLOCKED && state == PERSON_WAIT_HELICOPTER)
+        text = Localised(IsBroken(FirstBuilding(*this, OBJ_HELIPORT)) ? "HeliportNotRepaired"
+                                                                       : "HelicopterIsBusy");
+    else if (code == ORDER_PATH_BLOCKED && state == PERSON_WAIT_BOAT)
+        text = Localised(IsBroken(FirstBuilding(*this, OBJ_SEAPORT)) ? "SeaportNotRepaired"
+                                                                      : "BoatIsBusy");
+    else if (code == ORDER_NEED_MORE)
+        text = RefusalText(code, person);
+    if (!text.empty())
+        ShowObjectHint(person, text, kHintDelay);
+}
+
+void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
+{
+    std::vector<cObject*> persons;
+    FindObjectsOfType(persons, OBJ_PERSON, -1);
+    cObject* chosen = nullptr;
+    for (cObject* person : persons)
+        if (person->GetState() == PERSON_IN_BASE)
+        {
+            chosen = person;
+            break;
+        }
+    if (!chosen && m_base)
+        for (cObject* person : persons)
+            if (person->GetState() == PERSON_RUN &&
+                static_cast<cMan*>(person)->GetTarget() == m_base)
+            {
+                chosen = person;
+                break;
+            }
+    if (chosen)
+        FindPathToObject(static_cast<cMan*>(chosen), building, part);
+}
+
+std::string cVamirWidget::RefusalText(int32_t code, cGameObject* target)
+{
+    if (code < ORDER_PATH_BLOCKED || code > ORDER_NO_FIRE_STATION)
+        return std::string();
+    if (code != ORDER_NEED_MORE)
+        return Localised(kRefusalKeys[code]);
+    return Localised("NeedMore") + ": " + ResourcesToText(m_stock.Shortfall(target->GetPrice()), true);
+}
+
+bool cVamirWidget::CanGiveOrder(cGameObject* target, int32_t, bool showHint)
+{
+    int32_t code = target->CheckOrder();
+    // The dispatcher keeps an order while its target is only busy or booked.
+    if (!showHint && code < 0)
+    {
+        if (code != ORDER_BUSY || target->GetState() == 0)
+            return true;
+        std::vector<cObject*> workers;
+        FindObjectsOfType(workers, OBJ_WORKER, 6);
+        for (cObject* worker : workers)
+            if (static_cast<cMan*>(worker)->GetTarget() == target)
+                return true;
+        const cResources price = target->GetPrice();
+        if (price.IsEmpty() || HasResources(price))
+            return true;
+        code = ORDER_NEED_MORE;
+    }
+    const std::string text = RefusalText(code, target);
+    if (showHint && !text.empty())
+        ShowObjectHint(target, text, kHintDelay);
+    return code == ORDER_ALLOWED;
+}
+
+int cVamirWidget::UnitKindFor(cGameObject* target) const
+{
+    if (target->GetTypeName() == "medic")
+        return OBJ_MEDIC;
+    if (target->IsKindOf(OBJ_MARAUDER))
+        return OBJ_COP;
+    if (target->IsKindOf(OBJ_BUILD))
+    {
+        auto* building = static_cast<cBuild*>(target);
+        if (building->IsBurning())
+            return OBJ_FIREFIGHTER;
+        return building->IsOccupied() ? OBJ_COP : OBJ_WORKER;
+    }
+    // A burning barrier also calls a firefighter once barriers can burn.
+    if (target->IsKindOf(OBJ_BARRIER) &&
+        (target->GetTypeName() == "fire" || target->GetTypeName() == "green_fog"))
+        return OBJ_FIREFIGHTER;
+    return OBJ_WORKER;
+}
+
+void cVamirWidget::ProcessOrders()
+{
+    if (m_orders.empty())
+        return;
+    std::vector<cObject*> units;
+    FindObjectsOfTypes(units, kUnitTypes, 6);
+    std::vector<cMan*> free;
+    for (cObject* unit : units)
+        if (static_cast<cMan*>(unit)->IsFree())
+            free.push_back(static_cast<cMan*>(unit));
+
+    for (auto order = m_orders.begin(); order != m_orders.end();)
+    {
+        cGameObject* target = order->target;
+        const int kind = UnitKindFor(target);
+        if (free.empty())
+            return;
+        if (order->unit)
+        {
+            ++order;
+            continue;
+        }
+        if (!CanGiveOrder(target, order->kind, false))
+        {
+            if (order->kind <= 1)
+                target->RemoveTargetMark();
+            order = m_orders.erase(order);
+            continue;
+        }
+        auto chosen = free.end();
+        float best = kFarthestUnit;
+        for (auto unit = free.begin(); unit != free.end(); ++unit)
+        {
+            std::vector<vec2> path;
+            if (!(*unit)->IsKindOf(kind) || !FindPathBetween(path, *unit, target, true))
+                continue;
+            const float length = GetPathLength(path);
+            if (length < best)
+            {
+                best = length;
+                chosen = unit;
+            }
+        }
+        if (chosen == free.end())
+        {
+            ++order;
+            continue;
+        }
+        // Only what was paid may come back: a price that cannot be paid refuses the order.
+        const cResources price = target->GetPrice();
+        if (!PayResources(price) && !price.IsEmpty())
+        {
+            ShowObjectHint(target, RefusalText(ORDER_NEED_MORE, target), kHintDelay);
+            if (order->kind <= 1)
+                target->RemoveTargetMark();
+            order = m_orders.erase(order);
+            continue;
+        }
+        cMan* unit = *chosen;
+        if (!FindPathToObject(unit, target, order->kind))
+        {
+            // The unit stays: the stock gets the price back and the order waits.
+            cLevelWidget::AddResources(price);
+            ++order;
+            continue;
+        }
+        if (unit->IsKindOf(OBJ_WORKER))
+            static_cast<cWorker*>(unit)->SetOrderPrice(price);
+        free.erase(chosen);
+        order->unit = unit;
+        ++order;
+    }
+}
+
+bool cVamirWidget::FindPathToObject(cMan* unit, cObject* target, int32_t part)
+{
+    if (!unit || !target)
+        return false;
+    const std::vector<vec2> route = target->GetNodeRoute();
+    if (route.empty())
+        return false;
+    GridCell start;
+    GetObjectCell(start, unit);
+    vec2 goalPoint = route.front();
+    if (unit->IsKindOf(OBJ_WORKER))
+    {
+        auto* worker = static_cast<cWorker*>(unit);
+        worker->SetWorkPoints(route);
+        goalPoint = worker->PickWorkPoint();
+    }
+    GridCell goal;
+    WorldToCell(goal, goalPoint);
+    const cPathGrid& grid = m_grid.GetGrid();
+    if (goal.column < 0 || goal.row < 0 || goal.column >= grid.GetColumns() ||
+        goal.row >= grid.GetRows())
+        return false;
+    // The search frees an occupied start or goal cell and blocks it again itself.
+    std::vector<GridCell> cells;
+    if (!m_grid.FindCellPath(cells, start, goal, true))
+        return false;
+    std::vector<vec2> points;
+    CellsToPoints(cells, points);
+    vec2 last = goalPoint;
+    if (points.size() >= 2 && target->IsKindOf(OBJ_GAME_OBJECT))
+    {
+        vec2 approach;
+        if (FindApproachPoint(static_cast<cGameObject*>(target), points, approach))
+            last = approach;
+    }
+    points.back() = last;
+    points.front() = unit->GetPosition();
+    unit->FollowPath(points, target, part);
+    return true;
+}
+
+bool cVamirWidget::FindApproachPoint(cGameObject* target, const std::vector<vec2>& points,
+                                     vec2& out)
+{
+    const float radius = target->GetApproachRadius();
+    if (radius <= 0.0f)
+        return false;
+    vec2 origin;
+    vec2 columnAxis;
+    vec2 rowAxis;
+    GetGridAxes(origin, columnAxis, rowAxis);
+    const vec2 position = target->GetPosition();
+    GridCell cell;
+    WorldToCell(cell, position);
+    const struct
+    {
+        GridCell cell;
+        vec2 point;
+    } candidates[] = {
+        {{cell.column + 1, cell.row}, {position.x + columnAxis.x * radius, position.y + columnAxis.y * radius}},
+        {{cell.column, cell.row + 1}, {position.x + rowAxis.x * radius, position.y + rowAxis.y * radius}},
+        {{cell.column - 1, cell.row}, {position.x - columnAxis.x * radius, position.y - columnAxis.y * radius}},
+        {{cell.column, cell.row - 1}, {position.x - rowAxis.x * radius, position.y - rowAxis.y * radius}},
+    };
+    const vec2 towards = points[points.size() - 2];
+    const vec2 direction = Normalize(vec2{towards.x - position.x, towards.y - position.y});
+    const vec2 wanted{position.x + direction.x * radius, position.y + direction.y * radius};
+    float best = 100000.0f;
+    bool found = false;
+    for (const auto& candidate : candidates)
+    {
+        if (IsCellBlockedAt(candidate.cell) || GetCellKindAt(candidate.cell) < 0)
+            continue;
+        const float distance = Length(vec2{candidate.point.x - wanted.x, candidate.point.y - wanted.y});
+        if (distance < best)
+        {
+            best = distance;
+            out = candidate.point;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void cVamirWidget::UpdateReachability(int mode)
+{
+    if (!m_base)
+        return;
+    std::vector<cObject*> objects;
+    FindObjectsOfTypes(objects, kReachableTypes, -1);
+    for (cObject* object : objects)
+    {
+        if (object == m_base)
+            continue;
+        auto* target = static_cast<cGameObject*>(object);
+        if ((mode == 1 && target->IsActive()) || (mode == 2 && !target->IsActive()))
+            continue;
+        cObject* source = m_base;
+        if (mode == 1)
+        {
+            float best = 100000.0f;
+            for (cObject* other : objects)
+            {
+                if (other == object || !static_cast<cGameObject*>(other)->IsActive() ||
+                    other->IsKindOf(OBJ_BARRIER) || other->IsKindOf(OBJ_MARAUDER))
+                    continue;
+                const vec2 a = other->GetPosition();
+                const vec2 b = object->GetPosition();
+                const float distance = Length(vec2{a.x - b.x, a.y - b.y});
+                if (distance < best)
+                {
+                    best = distance;
+                    source = other;
+                }
+            }
+        }
+        std::vector<vec2> path;
+        target->SetActive(FindPathBetween(path, source, object, true));
+    }
+}

@@ -1,0 +1,41 @@
+// Payments and earnings of the level: the stock, the goals that follow it, the income total
+// and the income awards.
+#include "game/rules/VamirWidget.h"
+
+#include "engine/audio/Sound.h"
+#include "game/framework/Tolvar.h"
+#include "game/scene/ObjectTypes.h"
+
+bool cVamirWidget::PayResources(const cResources& amounts)
+{
+    const bool paid = cLevelWidget::PayResources(amounts);
+    PostEvent(WEVT_RECOUNT_TASKS, OBJ_ITEM);
+    return paid;
+}
+
+void cVamirWidget::AddResources(const cResources& amounts)
+{
+    // Nothing earned: no sound and no recount.
+    if (amounts.IsEmpty())
+        return;
+    cLevelWidget::AddResources(amounts);
+    PostEvent(WEVT_RECOUNT_TASKS, OBJ_ITEM);
+    for (int32_t amount : amounts.amounts)
+        m_totalIncome += amount;
+    PlaySoundOnce("res_income");
+    const struct
+    {
+        const char* level;
+        int kind;
+        int least;
+        const char* achievement;
+    } awards[] = {
+        {"036", RES_FOOD, 500, "achieve_food"},
+        {"018", RES_WOOD, 200, "achieve_wood"},
+        {"007", RES_MONEY, 500, "achieve_money"},
+        {"013", RES_GAS, 500, "achieve_gas"},
+    };
+    for (const auto& award : awards)
+        if (m_levelName == award.level && GetResource(award.kind) >= award.least && g_tolvar)
+            g_tolvar->CompleteAchievement(award.achievement);
+}

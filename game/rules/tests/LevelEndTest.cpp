@@ -1,0 +1,157 @@
+#include "RulesFixture.h"
+
+#include "game/world/Base.h"
+
+namespace
+{
+// A base and one worker left of a wall, eight people right of it, and a barrier in the only
+// gap: the people can reach the base once the barrier is cleared.
+class LevelEndTest : public RulesTest
+{
+protected:
+    void BuildCutOffLevel(const std::string& name = "001")
+    {
+        BuildWall();
+        MakeBase({160, 400});
+        Make(OBJ_WORKER, "", {320, 400});
+        Make(OBJ_BARRIER, "tree00", {528, 400});
+        for (int i = 0; i < 8; ++i)
+            Make(OBJ_PERSON, "", {800.0f, 200.0f + 40.0f * static_cast<float>(i)});
+        StoreAndPlay(name);
+        Player()->levels[1].state = 1;
+        SetStock(60, 40, 40, 40);
+        level->SetTimeLimit(300.0f);
+        level->GetTasks().Add(OBJ_PERSON, "", 8, "task_people", "Population_8", 0);
+    }
+    cTestBarrier* Barrier() { return All<cTestBarrier>(OBJ_BARRIER).front(); }
+    // Steps until the level ends, at most the given count; the steps it took.
+    int StepsToEnd(int most)
+    {
+        for (int i = 1; i <= most; ++i)
+        {
+            level->Step();
+            if (level->HasLevelEnded())
+                return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(LevelEndTest, ClearingTheBarrierFreesThePeopleAndEndsTheLevelInThatStep)
+{
+    BuildCutOffLevel();
+    for (cPerson* person : All<cPerson>(OBJ_PERSON))
+        EXPECT_EQ(person->GetState(), PERSON_IDLE);
+    EXPECT_TRUE(Barrier()->IsActive()) << "the barrier is reachable from the base";
+    EXPECT_FALSE(All<cPerson>(OBJ_PERSON).front()->IsActive()) << "the people are cut off";
+
+    level->OnObjectClicked(Barrier());
+    ASSERT_EQ(level->GetOrders().size(), 1u);
+    level->Step();
+    EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 40) << "the order is paid when a unit takes it";
+    EXPECT_EQ(level->GetOrders().front().unit, All<cMan>(OBJ_WORKER).front());
+
+    bool cleared = false;
+    for (int i = 0; i < 30 * 20 && !cleared; ++i)
+    {
+        const float clockBefore = level->GetElapsedTime();
+        level->handled.clear();
+        level->Step();
+        cleared = Barrier()->GetState() == kBarrierCleared;
+        if (!cleared)
+            continue;
+        // The whole cascade in the step that cleared the barrier, the clock standing still.
+        std::vector<int> events;
+        for (const PostedWidgetEvent& e : level->handled)
+            events.push_back(e.event);
+        const auto at = [&](int event) {
+            return std::find(events.begin(), events.end(), event) - events.begin();
+        };
+        EXPECT_LT(at(WEVT_PATHS_CHANGED), at(WEVT_RECOUNT_TASKS));
+        EXPECT_LT(at(WEVT_RECOUNT_TASKS), at(WEVT_TASK_DONE));
+        EXPECT_LT(at(WEVT_TASK_DONE), at(WEVT_LEVEL_END));
+        EXPECT_LT(at(WEVT_LEVEL_END), static_cast<long>(events.size()));
+        EXPECT_TRUE(level->HasLevelEnded());
+        EXPECT_EQ(level->GetElapsedTime(), clockBefore);
+    }
+    ASSERT_TRUE(cleared);
+    for (cPerson* person : All<cPerson>(OBJ_PERSON))
+        EXPECT_EQ(person->GetState(), PERSON_RUN);
+    EXPECT_EQ(level->GetFreedUnitCount(), 8);
+
+    const cPlayerLevel& record = Player()->levels[1];
+    EXPECT_EQ(record.plays, 1);
+    EXPECT_EQ(record.state, RATING_GOLD);
+    EXPECT_EQ(record.lastTime, level->GetElapsedTime());
+    EXPECT_EQ(record.bestTime, level->GetElapsedTime());
+    EXPECT_EQ(record.bestScore, 10000);
+    EXPECT_EQ(record.totalScore, 10000);
+    EXPECT_EQ(Player()->levelMarks[1], 1);
+    EXPECT_EQ(CountLog("'finish'"), 1) << "the results window is asked for";
+
+    // Nothing more happens once the level has ended.
+    const float clock = level->GetElapsedTime();
+    level->OnGameEvent(WEVT_LEVEL_END, 0);
+    Steps(30);
+    EXPECT_EQ(record.plays, 1);
+    EXPECT_EQ(level->GetElapsedTime(), clock);
+}
+
+TEST_F(LevelEndTest, ARestartReceivesNoneOfThePreviousRunsEvents)
+{
+    BuildCutOffLevel();
+    for (cPerson* person : All<cPerson>(OBJ_PERSON))
+        person->SetState(PERSON_RUN);
+    level->PostEvent(WEVT_PATHS_CHANGED, Barrier()->GetId());
+    level->PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
+    ASSERT_TRUE(level->ReloadLevel());
+    level->GetTasks().Add(OBJ_PERSON, "", 8, "task_people", "Population_8", 0);
+    level->handled.clear();
+    Steps(3);
+    for (const PostedWidgetEvent& e : level->handled)
+        EXPECT_NE(e.event, WEVT_PATHS_CHANGED);
+    EXPECT_FALSE(level->HasLevelEnded());
+    EXPECT_EQ(Player()->levels[1].plays, 0);
+}
+
+TEST_F(LevelEndTest, AnEndDuringATalkWaitsForTheTalkToFinish)
+{
+    BuildCutOffLevel();
+    level->BeginCutscene();
+    level->PostEvent(WEVT_LEVEL_END, 0);
+    Steps(5);
+    EXPECT_FALSE(level->HasLevelEnded());
+    const float clock = level->GetElapsedTime();
+    level->EndCutscene();
+    level->Step();
+    EXPECT_TRUE(level->HasLevelEnded());
+    EXPECT_EQ(level->GetElapsedTime(), clock) << "the clock stops at the end";
+    EXPECT_EQ(Player()->levels[1].plays, 1);
+}
+
+TEST_F(LevelEndTest, ALossShowsTheLoseTextAndKeepsTheRecord)
+{
+    BuildCutOffLevel("020");
+    level->SetLoseText("Burnt down");
+    level->OnGameEvent(WEVT_LEVEL_END, 0);
+    const cPlayerLevel& record = Player()->levels[1];
+    EXPECT_EQ(record.plays, 1);
+    EXPECT_EQ(record.state, 1);
+    EXPECT_EQ(record.totalScore, 0);
+    EXPECT_EQ(CountLog("'game_over'"), 2) << "its text control and the window are asked for";
+}
+
+TEST_F(LevelEndTest, RatingsFollowTheClockAndLaterWinsKeepTheBestTime)
+{
+    BuildCutOffLevel();
+    Player()->levels[1].state = RATING_SILVER;
+    Player()->levels[1].bestTime = 100.0f;
+    Steps(30);
+    level->OnGameEvent(WEVT_LEVEL_END, 0);
+    const cPlayerLevel& record = Player()->levels[1];
+    EXPECT_EQ(record.state, RATING_GOLD);
+    EXPECT_EQ(record.bestTime, level->GetElapsedTime());
+    EXPECT_EQ(record.lastScore, 10000);
+    EXPECT_EQ(Player()->levelMarks[1], 0) << "only a first win marks the level";
+}
+}  // namespace

@@ -1,0 +1,137 @@
+#include "RulesFixture.h"
+
+#include "game/world/Base.h"
+#include "game/world/Build.h"
+#include "game/world/Item.h"
+
+namespace
+{
+using LevelLifeTest = RulesTest;
+
+TEST_F(LevelLifeTest, TheLevelScreenIsSetUpOnce)
+{
+    EXPECT_EQ(g_vamirWidget, level);
+    EXPECT_EQ(level->GetName(), "level");
+    EXPECT_EQ(level->GetLevelGrid().GetGrid().GetColumns(), 32);
+    EXPECT_EQ(level->GetLevelGrid().GetGrid().GetRows(), 24);
+    EXPECT_EQ(level->GetCellSize().x, 32.0f);
+    EXPECT_EQ(level->GetLayerBlend(1), BLEND_ADD);
+    for (int kind = 0; kind < cVamirWidget::kBonusCount; ++kind)
+        EXPECT_EQ(level->GetBonusTimer(kind), -1.0f);
+    for (int layer = 0; layer < 10; ++layer)
+        EXPECT_EQ(level->IsLayerFrozen(layer), layer < 5 || layer > 7) << layer;
+}
+
+TEST_F(LevelLifeTest, ALevelThatDoesNotExistIsNotPlayed)
+{
+    level->SetLevelName("004");
+    level->SaveLevel(*g_middle->GetLevelBuffer(3), 100);
+    for (int index : {-1, 41})
+    {
+        Player()->currentLevel = index;
+        EXPECT_FALSE(level->ReloadLevel()) << index;
+        level->StoreLevel();
+    }
+    EXPECT_EQ(CountLog("Can't load level 41: no such level"), 1);
+    EXPECT_EQ(CountLog("Can't store level -1: no such level"), 1);
+    // A level without a file has an empty record: it would never end.
+    Player()->currentLevel = 5;
+    EXPECT_FALSE(level->ReloadLevel());
+    EXPECT_EQ(CountLog("Level 5 has no record, back to the map"), 1);
+    Player()->currentLevel = 3;
+    EXPECT_TRUE(level->ReloadLevel());
+    EXPECT_EQ(level->GetLevelName(), "004");
+}
+
+TEST_F(LevelLifeTest, ActivatingALevelThatCannotLoadGoesBackToTheMap)
+{
+    new vgk::cWidget("map");
+    Player()->currentLevel = 41;
+    g_game->SetFocus("level");
+    EXPECT_EQ(level->GetMode(), MODE_NONE);
+    level->Step();
+    EXPECT_EQ(g_game->GetCurrentWidget()->GetName(), "map");
+}
+
+TEST_F(LevelLifeTest, TheStartPlacesPeopleUnitsAndWaitingWorkers)
+{
+    BuildWall();
+    level->SetCellKind(16, 12, -1);
+    cBase* base = MakeBase({160, 400});
+    Make(OBJ_WORKER, "", {320, 400});
+    Make(OBJ_WORKER, "", {700, 400});
+    Make(OBJ_PERSON, "", {150, 400});
+    Make(OBJ_PERSON, "", {320, 600});
+    Make(OBJ_PERSON, "helicopter", {330, 650});
+    base->SetState(0);
+    StoreAndPlay("004");
+    // Record order, as the layer holds them before the first sorting step.
+    const std::vector<cWorker*> workers = All<cWorker>(OBJ_WORKER);
+    const std::vector<cPerson*> persons = All<cPerson>(OBJ_PERSON);
+    EXPECT_EQ(workers[0]->GetState(), WORKER_FREE);
+    EXPECT_EQ(workers[1]->GetState(), WORKER_WAIT) << "no way to the base";
+    EXPECT_EQ(persons[0]->GetState(), PERSON_IN_BASE);
+    EXPECT_EQ(persons[0]->GetPosition().x, 256.0f) << "at the base's spot";
+    EXPECT_EQ(persons[1]->GetState(), PERSON_IDLE);
+    EXPECT_EQ(persons[2]->GetState(), PERSON_WAIT_HELICOPTER);
+
+    // The same level again starts the same way.
+    const std::vector<GridCell> freeCells = level->GetFreeCells();
+    ASSERT_TRUE(level->ReloadLevel());
+    EXPECT_EQ(All<cWorker>(OBJ_WORKER)[1]->GetState(), WORKER_WAIT);
+    EXPECT_EQ(All<cPerson>(OBJ_PERSON)[0]->GetState(), PERSON_IN_BASE);
+    EXPECT_EQ(level->GetFreeCells().size(), freeCells.size());
+}
+
+TEST_F(LevelLifeTest, WithoutABaseNoWorkerWaitsAndEveryPersonIsIdle)
+{
+    BuildWall();
+    Make(OBJ_WORKER, "", {700, 400});
+    Make(OBJ_PERSON, "", {150, 400});
+    StoreAndPlay("004");
+    EXPECT_EQ(All<cWorker>(OBJ_WORKER)[0]->GetState(), WORKER_FREE);
+    EXPECT_EQ(All<cPerson>(OBJ_PERSON)[0]->GetState(), PERSON_IDLE);
+    EXPECT_TRUE(All<cPerson>(OBJ_PERSON)[0]->IsActive()) << "no reachability without a base";
+}
+
+TEST_F(LevelLifeTest, TheFactoryMakesTheWorldTypesItHas)
+{
+    const struct
+    {
+        int type;
+        bool made;
+    } cases[] = {
+        {OBJ_BUILD, true},   {OBJ_WORKER, true},     {OBJ_ITEM, true},       {OBJ_PERSON, true},
+        {OBJ_BASE, true},    {OBJ_MARAUDER, true},   {OBJ_MAN_CLOUD, true},  {OBJ_COMICS_BASE, true},
+        {103, false},        {105, false},           {106, false},           {107, false},
+        {OBJ_MAP_DESTR, false}, {131, false},        {OBJ_RENDER_AREA, true}, {OBJ_NODE, true},
+    };
+    cVamirWidget& plain = *level;
+    for (const auto& c : cases)
+    {
+        cObject* object = plain.cVamirWidget::CreateObject(c.type, 0);
+        EXPECT_EQ(object != nullptr, c.made) << c.type;
+        if (object)
+        {
+            EXPECT_EQ(object->GetTypeId(), c.type);
+        }
+    }
+}
+
+TEST_F(LevelLifeTest, ItemsOnABuildingBelongToIt)
+{
+    AddSprite("burger0_br", 64, 64);
+    cObject* building = Make(OBJ_BUILD, "burger", {600, 300});
+    cObject* item = Make(OBJ_ITEM, "food", {600, 300});
+    item->SetData(building->GetId());
+    Make(OBJ_ITEM, "wood", {700, 300})->SetData(999);
+    StoreAndPlay("004");
+    auto* build = All<cBuild>(OBJ_BUILD)[0];
+    const std::vector<cItem*> items = All<cItem>(OBJ_ITEM);
+    EXPECT_EQ(build->GetItem(), items[0]);
+    EXPECT_EQ(items[0]->GetBuilding(), build);
+    EXPECT_FALSE(items[0]->IsVisible());
+    EXPECT_TRUE(items[1]->IsVisible());
+    EXPECT_EQ(items[1]->GetBuilding(), nullptr);
+}
+}  // namespace

@@ -1,0 +1,155 @@
+#include "RulesFixture.h"
+
+#include "game/world/ResourceText.h"
+
+namespace
+{
+class OrdersTest : public RulesTest
+{
+protected:
+    void SetUp() override
+    {
+        RulesTest::SetUp();
+        MakeBase({160, 400});
+    }
+    cTestBarrier* MakeBarrier(const vec2& position)
+    {
+        return Make<cTestBarrier>(OBJ_BARRIER, "tree00", position);
+    }
+    std::vector<cWorker*> Workers() { return All<cWorker>(OBJ_WORKER); }
+    std::vector<cTestBarrier*> Barriers() { return All<cTestBarrier>(OBJ_BARRIER); }
+};
+
+TEST_F(OrdersTest, TheNearestFreeWorkerGoesAndTheEarlierOfEqualOnes)
+{
+    // Two workers equally far from the first barrier, a third farther.
+    Make(OBJ_WORKER, "", {592, 208});
+    Make(OBJ_WORKER, "", {592, 592});
+    Make(OBJ_WORKER, "", {900, 400});
+    MakeBarrier({592, 400});
+    StoreAndPlay("004");
+    SetStock(100);
+    const std::vector<cWorker*> workers = Workers();
+    level->OnObjectClicked(Barriers()[0]);
+    level->Step();
+    // The step sorts layer 6 by depth before the dispatch: the earlier there wins.
+    const std::vector<cObject*>& layer = level->GetLayer(6);
+    const bool upperFirst = std::find(layer.begin(), layer.end(), workers[1]) <
+                            std::find(layer.begin(), layer.end(), workers[0]);
+    cWorker* first = upperFirst ? workers[1] : workers[0];
+    cWorker* second = upperFirst ? workers[0] : workers[1];
+    EXPECT_EQ(first->GetTarget(), Barriers()[0]);
+    EXPECT_EQ(second->GetTarget(), nullptr);
+    EXPECT_EQ(workers[2]->GetTarget(), nullptr);
+    EXPECT_EQ(first->GetOrderPrice().amounts, Amounts(20, 0, 0, 0).amounts);
+    EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 80);
+}
+
+TEST_F(OrdersTest, AnOrderWaitsForAUnitAndARightClickRefundsWhatWasPaid)
+{
+    BuildWall();
+    Make(OBJ_WORKER, "", {320, 400});
+    MakeBarrier({528, 400});
+    MakeBarrier({320, 600});
+    StoreAndPlay("004");
+    SetStock(60);
+    level->OnObjectClicked(Barriers()[0]);
+    level->OnObjectClicked(Barriers()[1]);
+    const std::vector<cWorker*> workers = Workers();
+    level->Step();
+    ASSERT_EQ(level->GetOrders().size(), 2u);
+    EXPECT_NE(level->GetOrders().front().unit, nullptr);
+    EXPECT_EQ(level->GetOrders().back().unit, nullptr) << "the second waits: no free worker";
+    EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 40) << "only the taken order is paid";
+
+    level->OnGameEvent(WEVT_MOUSEDOWN, 2);
+    EXPECT_TRUE(level->GetOrders().empty());
+    EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 60);
+    EXPECT_EQ(workers[0]->GetState(), WORKER_FREE);
+    EXPECT_EQ(Barriers()[0]->GetTargetMarks(), 0);
+    EXPECT_EQ(Barriers()[1]->GetTargetMarks(), 0);
+    // Kept as designed: a refund is an earning, so it raises the score.
+    EXPECT_EQ(level->GetTotalIncome(), 20);
+}
+
+TEST_F(OrdersTest, ARightClickLeavesTheWorkerOnItsWayToTheDynamiteRock)
+{
+    Make(OBJ_WORKER, "", {320, 300});
+    Make(OBJ_WORKER, "", {320, 500});
+    MakeBarrier({600, 300});
+    MakeBarrier({600, 500});
+    StoreAndPlay("004");
+    SetStock(60);
+    // Layer 6 is sorted by depth in every step: keep the workers as they were made.
+    const std::vector<cWorker*> workers = Workers();
+    level->SetDynamiteBarrier(Barriers()[1]);
+    level->OnObjectClicked(Barriers()[0]);
+    level->OnObjectClicked(Barriers()[1]);
+    level->Step();
+    level->OnGameEvent(WEVT_MOUSEDOWN, 2);
+    EXPECT_EQ(workers[0]->GetState(), WORKER_FREE);
+    EXPECT_EQ(workers[1]->GetState(), WORKER_GO);
+    EXPECT_EQ(workers[1]->GetTarget(), Barriers()[1]);
+    EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 40);
+}
+
+TEST_F(OrdersTest, RefusalsShowTheirHints)
+{
+    BuildWall();
+    Make(OBJ_WORKER, "", {320, 400});
+    MakeBarrier({528, 400});
+    MakeBarrier({800, 400});
+    StoreAndPlay("004");
+    SetStock(10);
+    level->OnObjectClicked(Barriers()[1]);
+    level->OnObjectClicked(Barriers()[0]);
+    ASSERT_EQ(level->hints.size(), 2u);
+    EXPECT_EQ(level->hints[0], "Blocked") << "cut off behind the wall";
+    EXPECT_EQ(level->hints[1], "Need more: " + g_shortfallColor + "10^^^FFFFFFFF" + ResourceGlyphs[RES_FOOD] + "^^");
+    EXPECT_TRUE(level->GetOrders().empty());
+    EXPECT_EQ(Barriers()[0]->GetTargetMarks(), 0);
+}
+
+TEST_F(OrdersTest, AnOrderThatCanNoLongerBePaidIsDroppedUnpaid)
+{
+    Make(OBJ_WORKER, "", {320, 400});
+    MakeBarrier({600, 400});
+    StoreAndPlay("004");
+    SetStock(60);
+    cTestBarrier* barrier = Barriers()[0];
+    level->OnObjectClicked(barrier);
+    ASSERT_EQ(barrier->GetTargetMarks(), 1);
+    // The silent check accepts a target without a free place without asking for the price.
+    barrier->code = -3;
+    SetStock(5);
+    level->Step();
+    EXPECT_TRUE(level->GetOrders().empty());
+    EXPECT_EQ(barrier->GetTargetMarks(), 0);
+    EXPECT_EQ(Workers()[0]->GetTarget(), nullptr);
+    EXPECT_TRUE(Workers()[0]->GetOrderPrice().IsEmpty());
+    EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 5);
+    ASSERT_FALSE(level->hints.empty());
+    EXPECT_EQ(level->hints.back().rfind("Need more: ", 0), 0u);
+}
+
+TEST_F(OrdersTest, PathsToObjectsRefuseMissingTargetsAndGoalsOffTheGrid)
+{
+    Make(OBJ_WORKER, "", {320, 400});
+    MakeBarrier({600, 400});
+    StoreAndPlay("004");
+    cWorker* worker = Workers()[0];
+    EXPECT_FALSE(level->FindPathToObject(worker, nullptr, 0));
+    EXPECT_FALSE(level->FindPathToObject(nullptr, Barriers()[0], 0));
+    cObject* outside = Make(OBJ_OBJECT, "", {-40, 400});
+    EXPECT_FALSE(level->FindPathToObject(worker, outside, 0));
+
+    GridCell cell;
+    level->WorldToCell(cell, Barriers()[0]->GetPosition());
+    ASSERT_TRUE(level->IsCellBlockedAt(cell));
+    ASSERT_TRUE(level->FindPathToObject(worker, Barriers()[0], 1));
+    EXPECT_TRUE(level->IsCellBlockedAt(cell)) << "the goal cell is blocked again";
+    // The walk ends beside the barrier, on the side it comes from.
+    EXPECT_EQ(worker->GetPath().back().x, 600.0f - 16.0f);
+    EXPECT_EQ(worker->GetPath().back().y, 400.0f);
+}
+}  // namespace
