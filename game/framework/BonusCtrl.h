@@ -31,6 +31,8 @@ public:
     virtual void Stop();
 
     int GetState() const { return m_state; }
+    // The sprite it showed last, kept after it has hidden itself.
+    const std::string& GetBonusName() const { return m_bonusName; }
     float GetRemaining() const { return m_remaining; }
     uint32_t GetColor() const { return m_color; }
 

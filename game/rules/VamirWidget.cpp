@@ -123,7 +123,7 @@ int cVamirWidget::SetMode(int mode)
 void cVamirWidget::SetLevelName(const std::string& name)
 {
     cLevelWidget::SetLevelName(name);
-    // The level's scenario is applied here.
+    ApplyScenario(name);
 }
 
 bool cVamirWidget::ReloadLevel()
@@ -146,7 +146,11 @@ void cVamirWidget::StoreLevel()
 void cVamirWidget::ClearLevel()
 {
     cLevelWidget::ClearLevel();
-    m_introStage = 0;
+    m_script.Reset();
+    StopAmbienceLoop();
+    m_ambienceName.clear();
+    m_lightning.Reset();
+    SetTint(0xFFFFFFFF);
     m_stock.Clear();
     m_loseText.clear();
     m_base = nullptr;
@@ -167,18 +171,20 @@ void cVamirWidget::ClearLevel()
     m_incomePhase = 0.0f;
     m_timeWarningSent = false;
     m_overTime = false;
-    for (float& timer : m_bonusTimers)
-        timer = -1.0f;
+    m_bonuses.Clear();
     m_musicName.clear();
     m_freedUnits = 0;
     m_repairedCount = 0;
     m_totalIncome = 0;
-    m_noFastHelicopter = true;
     m_medicTimer = 360.0f;
     m_occupations = 0;
     m_dynamiteTaken = false;
     m_barrierFiresAllowed = 20;
     m_personPutToWork = false;
+    for (int32_t& count : m_barrierCounts)
+        count = 0;
+    m_freeChips = 0;
+    m_freeRabbits = 0;
     m_levelEnded = false;
     m_levelEndPending = false;
 }
@@ -306,6 +312,8 @@ void cVamirWidget::OnDrawLayer(cBatch* batch, int layer)
         m_spriteEffects->Draw(batch);
         m_wanderingSprites->Draw(batch);
     }
+    else if (layer == 9)
+        DrawLightning(batch);
 }
 
 int cVamirWidget::OnModeEntered()
@@ -349,8 +357,3 @@ int cVamirWidget::GetTotalIncome() const
     return m_totalIncome;
 }
 
-cGameObject* cVamirWidget::FindNearestMarauderBase(cMan*)
-{
-    // Marauder bases are not part of the level yet.
-    return nullptr;
-}

@@ -4,7 +4,11 @@
 // the level with a rating, a score and the player's record. One instance, g_vamirWidget.
 
 #include "game/framework/EscapeWF.h"
+#include "engine/base/LinearTween.h"
 #include "game/framework/LevelScreen.h"
+#include "game/rules/LevelBonuses.h"
+#include "game/rules/LevelScript.h"
+#include "game/rules/Lightning.h"
 #include "game/rules/TaskList.h"
 #include "game/rules/TimeRating.h"
 #include "game/world/WorldLevel.h"
@@ -14,6 +18,7 @@
 #include <vector>
 
 class cBuild;
+class cItem;
 class cPlayerLevel;
 class cWanderingSpriteList;
 
@@ -24,8 +29,6 @@ class cVamirWidget : public cWorldLevel,
                      public cEditorScreen
 {
 public:
-    static constexpr int kBonusCount = 6;
-
     cVamirWidget();
     ~cVamirWidget() override;
 
@@ -74,11 +77,29 @@ public:
     int32_t GetHelicopterTripState() override { return -1; }
     int32_t GetBoatTripState() override { return -1; }
     cGameObject* GetDynamiteBarrier() override { return m_dynamiteBarrier; }
-    bool HasFasterWorkers() override { return m_bonusTimers[0] >= 0.0f; }
+    bool HasFasterWorkers() override { return m_bonuses.IsRunning(BONUS_FAST_PEOPLE); }
     cGameObject* FindNearestMarauderBase(cMan* unit) override;
     void CountRepairedBuilding() override { ++m_repairedCount; }
     void CountOccupation() override { --m_occupations; }
     void SetPersonPutToWork() override { m_personPutToWork = true; }
+    int32_t ChangeBarrierCount(int32_t counter, int32_t delta) override;
+    void LowerFireAllowance() override { --m_barrierFiresAllowed; }
+    int32_t AddFreeChips(int32_t change) override { return m_freeChips += change; }
+    int32_t AddFreeRabbits(int32_t change) override { return m_freeRabbits += change; }
+
+    // Fire, barriers and bases over the whole level.
+    virtual void SpreadFire(bool heatBuildings);
+    virtual void SwitchBarriers(const std::string& name, bool on);
+    // Bonuses: started by a taken item, stopped by the tick when their time is used up.
+    static void StartBonus(int index, cItem* item);
+    virtual void StopBonus(int index);
+    static void ShowBonusSlot(float seconds, const std::string& kind);
+    // Weather and the storm's lightning.
+    virtual void SetWeather(const std::string& name);
+    virtual void UpdateLightning();
+    virtual void DrawLightning(cBatch* batch);
+    // The scripted events of the level, the last part of every step.
+    virtual void RunLevelScript();
 
     // The windows' view of the level.
     std::string GetLevelName() const override { return m_levelName; }
@@ -106,7 +127,13 @@ public:
     void SetTimeLimit(float seconds) { m_timeLimit = seconds; }
     void SetDynamiteBarrier(cGameObject* barrier) { m_dynamiteBarrier = barrier; }
     void SetDynamiteTaken() { m_dynamiteTaken = true; }
-    float GetBonusTimer(int kind) const { return m_bonusTimers[kind]; }
+    float GetBonusTimer(int kind) const { return m_bonuses.GetTimer(kind); }
+    bool HasNoFastHelicopter() const { return m_bonuses.HasNoFastHelicopter(); }
+    const cLightning& GetLightning() const { return m_lightning; }
+    const cLevelScript& GetScript() const { return m_script; }
+    float GetClock() const { return m_clock; }
+    const std::string& GetAmbienceName() const { return m_ambienceName; }
+    vgk::cSound* GetAmbienceLoop() const { return m_ambienceLoop; }
     float GetMedicTimer() const { return m_medicTimer; }
     bool HasLevelEnded() const { return m_levelEnded; }
     const std::string& GetMusicName() const { return m_musicName; }
@@ -143,12 +170,18 @@ private:
 
     // What the level leaves running when its clock stops: the tick's own part.
     void StepClock();
+    // Half the income again of the buildings a running production bonus names.
+    void PayProductionBonus(const bool running[3]);
+    // The ambience sample every 35 s of steps.
+    void StepAmbience();
+    void StopAmbienceLoop();
+    // The scenario row of the level name, or the defaults without one.
+    void ApplyScenario(const std::string& name);
     // The level end waits while a talk or a cutscene pauses the level.
     void DeliverPendingEnd();
 
     cTaskList m_tasks;
     std::string m_loseText;
-    uint32_t m_introStage = 0;
     cBase* m_base = nullptr;
     cStation* m_hospital = nullptr;
     cGameObject* m_dynamiteBarrier = nullptr;
@@ -160,17 +193,25 @@ private:
     float m_incomePhase = 0.0f;
     bool m_timeWarningSent = false;
     bool m_overTime = false;
-    float m_bonusTimers[kBonusCount] = {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+    cLevelBonuses m_bonuses;
+    cLightning m_lightning;
+    cLevelScript m_script;
+    std::string m_ambienceName;
+    LinearTween m_ambienceTimer;
+    // The rain's or the storm's loop, or null.
+    vgk::cSound* m_ambienceLoop = nullptr;
     std::string m_musicName;
     int32_t m_freedUnits = 0;
     int32_t m_repairedCount = 0;
     int32_t m_totalIncome = 0;
-    bool m_noFastHelicopter = true;
     float m_medicTimer = 360.0f;
     int32_t m_occupations = 0;
     bool m_dynamiteTaken = false;
     int32_t m_barrierFiresAllowed = 20;
     bool m_personPutToWork = false;
+    int32_t m_barrierCounts[3] = {0, 0, 0};
+    int32_t m_freeChips = 0;
+    int32_t m_freeRabbits = 0;
     // Separate from the pause: a level end that comes during a talk waits for its end.
     bool m_levelEnded = false;
     bool m_levelEndPending = false;

@@ -216,6 +216,7 @@ void cVamirWidget::EndLevel()
     m_levelEnded = true;
     m_levelEndPending = false;
     m_flags |= WFLAG_PAUSED | WFLAG_NO_HOVER;
+    StopAmbienceLoop();
     cPlayer* player = g_tolvar ? g_tolvar->GetPlayer() : nullptr;
     const int index = player ? player->currentLevel : -1;
     if (!player || index < 0 || static_cast<size_t>(index) >= player->levels.size())
@@ -268,7 +269,7 @@ void cVamirWidget::AwardLevelAchievements(eTimeRating rating)
         bool earned;
         const char* achievement;
     } awards[] = {
-        {"022", m_noFastHelicopter && gold, "achieve_helicopter"},
+        {"022", m_bonuses.HasNoFastHelicopter() && gold, "achieve_helicopter"},
         {"018", m_occupations >= 0, "achieve_marauder"},
         {"005", !m_dynamiteTaken, "achieve_dynamit"},
         {"021", m_barrierFiresAllowed >= 0, "achieve_firefighter"},

@@ -2,12 +2,14 @@
 #include "game/rules/VamirWidget.h"
 
 #include "game/scene/ObjectTypes.h"
+#include "game/world/Barrier.h"
 #include "game/world/Base.h"
 #include "game/world/Build.h"
 #include "game/world/ComicsBase.h"
 #include "game/world/Item.h"
 #include "game/world/ManCloud.h"
 #include "game/world/Marauder.h"
+#include "game/world/MarauderBase.h"
 #include "game/world/Person.h"
 #include "game/world/Worker.h"
 
@@ -26,8 +28,9 @@ cObject* cVamirWidget::CreateObject(int type, int id)
     case OBJ_MARAUDER: object = new cMarauder(this); break;
     case OBJ_MAN_CLOUD: object = new cManCloud(this); break;
     case OBJ_COMICS_BASE: object = new cComicsBase(this); break;
-    // Barriers, the vehicles and their ports, the stations and their units, animals, marauder
-    // bases and taps join the table with their classes; until then their records stop a load.
+    case OBJ_BARRIER: object = new cBarrier(this); break;
+    case OBJ_MARAUDER_BASE: object = new cMarauderBase(this); break;
+    // The vehicles and their ports, the stations and their units, animals and taps join the table with their classes; until then their records stop a load.
     default: return nullptr;
     }
     AddObject(object, id);

@@ -1,6 +1,10 @@
-// The level's fixed step. Lightning, the production bonus, the train, the bonus countdowns,
-// the ambience, the tutorial and the level scripts join it here, in this order of the step.
+// The level's fixed step: the scene, lightning, the clock with income and production bonus,
+// dispatch, the bonus countdowns, the ambience and the level script, in this order.
 #include "game/rules/VamirWidget.h"
+
+#include "engine/audio/Sound.h"
+#include "game/world/Build.h"
+#include "game/world/ResourceText.h"
 
 #include "game/scene/Object.h"
 #include "game/scene/ObjectTypes.h"
@@ -18,9 +22,13 @@ void cVamirWidget::StepGame()
     DeliverPendingEnd();
     cLevelWidget::StepGame();
     m_wanderingSprites->Update(kStep);
+    UpdateLightning();
     if (!(m_flags & WFLAG_PAUSED))
         StepClock();
     ProcessOrders();
+    m_bonuses.Countdown(*this);
+    StepAmbience();
+    RunLevelScript();
 }
 
 void cVamirWidget::DeliverPendingEnd()
@@ -45,6 +53,9 @@ void cVamirWidget::StepClock()
             PostEvent(WEVT_TIME_WARNING, 2);
         }
     }
+    const bool running[3] = {m_bonuses.IsRunning(BONUS_FAST_FOOD), m_bonuses.IsRunning(BONUS_FAST_WOOD),
+                             m_bonuses.IsRunning(BONUS_FAST_MONEY)};
+    const float before = m_incomePhase;
     m_incomePhase += kStep;
     if (m_incomePhase >= kIncomePeriod)
     {
@@ -54,5 +65,40 @@ void cVamirWidget::StepClock()
         for (cObject* object : objects)
             object->OnMessage(OBJMSG_INCOME_TICK, 0);
     }
+    else if (running[0] || running[1] || running[2])
+    {
+        for (float mark : {2.5f, 5.0f, 7.5f})
+            if (before < mark && m_incomePhase >= mark)
+                PayProductionBonus(running);
+    }
     m_medicTimer -= kStep;
+}
+
+void cVamirWidget::PayProductionBonus(const bool running[3])
+{
+    static const int kKinds[3] = {BONUS_FAST_FOOD, BONUS_FAST_WOOD, BONUS_FAST_MONEY};
+    std::vector<cObject*> buildings;
+    FindObjectsOfType(buildings, OBJ_BUILD, -1);
+    for (cObject* object : buildings)
+        for (int i = 0; i < 3; ++i)
+        {
+            if (!running[i] || object->GetTypeName().rfind(cLevelBonuses::BuildingPrefix(kKinds[i]), 0) != 0)
+                continue;
+            cResources half = static_cast<cBuild*>(object)->GetIncome();
+            for (int32_t& amount : half.amounts)
+                amount /= 2;
+            AddResources(half);
+            AddFloatingText(ResourcesToText(half, false), object->GetPosition());
+            break;
+        }
+}
+
+void cVamirWidget::StepAmbience()
+{
+    if (m_ambienceName.empty() || m_ambienceTimer.Step(kStep) != TWEEN_ARRIVED)
+        return;
+    PlaySoundOnce(m_ambienceName);
+    const float target = m_ambienceTimer.to;
+    m_ambienceTimer.Reset(0.0f);
+    m_ambienceTimer.SetTarget(target);
 }

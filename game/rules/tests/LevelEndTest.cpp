@@ -18,10 +18,8 @@ protected:
         for (int i = 0; i < 8; ++i)
             Make(OBJ_PERSON, "", {800.0f, 200.0f + 40.0f * static_cast<float>(i)});
         StoreAndPlay(name);
+        // The scenario of "001" gives the stock 60/40/40/40, the limit 300 and the goal of 8 people.
         Player()->levels[1].state = 1;
-        SetStock(60, 40, 40, 40);
-        level->SetTimeLimit(300.0f);
-        level->GetTasks().Add(OBJ_PERSON, "", 8, "task_people", "Population_8", 0);
     }
     cTestBarrier* Barrier() { return All<cTestBarrier>(OBJ_BARRIER).front(); }
     // Steps until the level ends, at most the given count; the steps it took.
@@ -105,7 +103,6 @@ TEST_F(LevelEndTest, ARestartReceivesNoneOfThePreviousRunsEvents)
     level->PostEvent(WEVT_PATHS_CHANGED, Barrier()->GetId());
     level->PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
     ASSERT_TRUE(level->ReloadLevel());
-    level->GetTasks().Add(OBJ_PERSON, "", 8, "task_people", "Population_8", 0);
     level->handled.clear();
     Steps(3);
     for (const PostedWidgetEvent& e : level->handled)

@@ -1,0 +1,89 @@
+#pragma once
+// The scripted events of some levels: fires that break out on a timer or spread, and the
+// storm intro of "000" that darkens the island, lets tornadoes loose, burns and wrecks
+// buildings and ends in a talk. Run once at the end of every level step.
+
+#include "engine/base/LinearTween.h"
+#include "game/framework/ParticleEmitter.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vgk
+{
+class cSound;
+}
+class cLevelWidget;
+class cLightning;
+class cWanderingSpriteList;
+
+enum eIntroStage
+{
+    INTRO_SUNNY = 0,
+    INTRO_DARKEN = 1,
+    INTRO_EVACUATE = 2,
+    INTRO_TORNADO = 3,
+    INTRO_BURN = 4,
+    INTRO_RUIN = 5,
+    INTRO_TALK = 6,
+    INTRO_END = 7,
+    INTRO_FINISHED = 8,
+};
+
+// The parts of the level a script changes besides its objects.
+struct LevelScriptParts
+{
+    // The intro runs it as its stage clock.
+    float& clock;
+    cLightning& lightning;
+    cWanderingSpriteList& wanderingSprites;
+    vgk::cSound*& ambienceLoop;
+    // The fire levels write it when a fire reaches a person.
+    std::string& loseText;
+};
+
+// A name a level script looks up, and the world type its object must have.
+struct ScriptedObjectName
+{
+    std::string name;
+    int32_t type;
+};
+
+class cLevelScript
+{
+public:
+    // A loaded level starts its script afresh; the timer is started by the script itself.
+    void Reset();
+    // The sun-ray emitter the intro ends after 2 s.
+    void SetStormEffect(cEmitterHandle effect) { m_stormEffect = effect; }
+    void Run(cLevelWidget& level, const LevelScriptParts& parts);
+
+    uint32_t GetIntroStage() const { return m_introStage; }
+    const LinearTween& GetTimer() const { return m_timer; }
+
+    // The objects the script of a level looks up by name; the numbered ones are tried from 0
+    // and the first gap ends the run of them.
+    static std::vector<ScriptedObjectName> GetObjectNames(const std::string& level);
+
+private:
+    void StartTimer(float seconds);
+    // The timer arrived this step: restarted towards the same time.
+    bool StepTimer();
+    void RunFireLevel(cLevelWidget& level, const LevelScriptParts& parts, float period, bool heatBuildings);
+    void RunDerricks(cLevelWidget& level);
+    void RunBurgerBars(cLevelWidget& level);
+    void RunBuildingFires(cLevelWidget& level);
+    void RunLongFires(cLevelWidget& level);
+    void RunCycle(cLevelWidget& level);
+    void RunIntro(cLevelWidget& level, const LevelScriptParts& parts);
+    void NextStage(const LevelScriptParts& parts);
+    void StartStorm(cLevelWidget& level, const LevelScriptParts& parts);
+    void Evacuate(cLevelWidget& level);
+
+    LinearTween m_timer;
+    bool m_firstStep = true;
+    uint32_t m_introStage = INTRO_SUNNY;
+    cEmitterHandle m_stormEffect;
+    float m_brightness = 1.0f;
+};

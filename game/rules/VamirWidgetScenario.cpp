@@ -1,0 +1,58 @@
+// The level's set-up from its scenario row: stock, goals, music, ambience, weather, talk and
+// the storm intro of "000".
+#include "game/rules/VamirWidget.h"
+
+#include "game/framework/Middle.h"
+#include "game/framework/ParticleManager.h"
+#include "game/rules/LevelScenario.h"
+#include "game/rules/Weather.h"
+
+namespace
+{
+constexpr float kAmbiencePeriod = 35.0f;
+
+void StartTween(LinearTween& tween, float target)
+{
+    tween.speed = 1.0f;
+    tween.Reset(0.0f);
+    tween.SetTarget(target);
+}
+}  // namespace
+
+void cVamirWidget::ApplyScenario(const std::string& name)
+{
+    m_musicName = kDefaultLevelMusic;
+    m_stock = cResources(4);
+    float goldTime = 0.0f;
+    if (const LevelScenario* row = FindLevelScenario(name))
+    {
+        for (int kind = 0; kind < 4; ++kind)
+            m_stock.amounts[static_cast<size_t>(kind)] = row->stock[kind];
+        for (const ScenarioGoal& goal : row->goals)
+        {
+            const GoalKindInfo& info = GetGoalKindInfo(goal.kind);
+            m_tasks.Add(info.type, info.name, goal.count, info.iconKey, GoalTextKey(goal), info.variant);
+        }
+        m_musicName = row->music;
+        m_ambienceName = row->ambience;
+        goldTime = row->goldTime;
+        if (*row->weather)
+            SetWeather(row->weather);
+        for (size_t i = 0; i < row->talk.size(); ++i)
+            AddTalkLine(row->talk[i].side, TalkSpeaker(row->talk[i].role),
+                        TalkTextKey(name, static_cast<int>(i)));
+        if (name == "000")
+        {
+            RequireSprite("effect_tornado");
+            m_script.SetStormEffect(
+                g_middle->GetParticleManager()->AddShine(vec2{0.0f, 768.0f}, 768.0f, 10.0f, 1.0f, 1.0f));
+        }
+    }
+    m_timeLimit = TimeLimitFor(goldTime);
+    StartTween(m_ambienceTimer, kAmbiencePeriod);
+}
+
+void cVamirWidget::SetWeather(const std::string& name)
+{
+    SetLevelWeather(*this, name, m_ambienceLoop);
+}
