@@ -10,6 +10,7 @@ loadTextures("{StaticPath}/texture/menu", true)
 loadTextures("{StaticPath}/texture/achieve_scene", true)
 loadTextures("{StaticPath}/texture/sky", true)
 loadTextures("{StaticPath}/texture/scenery", true)
+loadTextures("{StaticPath}/texture/world", true)
 loadSounds("{StaticPath}/sound")
 for i = 0, 7 do
   loadMusic("{StaticPath}/music/music" .. i .. ".ogg")

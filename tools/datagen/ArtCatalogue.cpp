@@ -6,7 +6,8 @@ namespace datagen {
 
 std::vector<ArtItem> ArtCatalogue() {
   std::vector<ArtItem> all = GuiArt();
-  for (auto part : {ScreenArt(), PortraitArt(), MapArt(), MenuArt(), AchieveArt(), ParticleArt(), SceneryArt()}) all.insert(all.end(), part.begin(), part.end());
+  for (auto part : {ScreenArt(), PortraitArt(), MapArt(), MenuArt(), AchieveArt(), ParticleArt(), SceneryArt(),
+                    BuildingArt(), CharacterArt(), WorldThingsArt()}) all.insert(all.end(), part.begin(), part.end());
   ArtItem atlas;
   atlas.folder = "system";
   atlas.name = "gui_system";

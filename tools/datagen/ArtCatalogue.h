@@ -13,6 +13,10 @@ std::vector<ArtItem> MenuArt();      // texture/menu
 std::vector<ArtItem> AchieveArt();   // texture/achieve_scene
 std::vector<ArtItem> ParticleArt();  // texture/particles
 std::vector<ArtItem> SceneryArt();   // texture/scenery (the level editor's palette)
+// texture/world: the played level's buildings, characters and things.
+std::vector<ArtItem> BuildingArt();
+std::vector<ArtItem> CharacterArt();
+std::vector<ArtItem> WorldThingsArt();
 
 // The talk roles and the achievement ids that have pictures.
 const std::vector<std::string>& TalkRoles();

@@ -43,4 +43,24 @@ void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes) {
   c.FillCircle(cx, baseY - height * 0.62f - head * 0.9f, head, Rgb(kSkin));
 }
 
+ArtItem FrameStrip(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
+                   float anchorY, std::function<void(Canvas&, TextPainter&, int)> draw) {
+  ArtItem item;
+  item.folder = folder;
+  item.name = name;
+  item.width = w * frames;
+  item.height = h;
+  item.columns = item.frames = frames;
+  item.fps = fps;
+  item.anchorY = anchorY / h;
+  item.draw = [w, h, frames, draw](Canvas& c, TextPainter& text) {
+    for (int i = 0; i < frames; ++i) {
+      Canvas frame(w, h);
+      draw(frame, text, i);
+      c.Draw(frame, i * w, 0);
+    }
+  };
+  return item;
+}
+
 }  // namespace datagen

@@ -1,6 +1,9 @@
 #pragma once
 // Shared shapes of the stand-in art.
+#include <functional>
 #include <string>
+
+#include "tools/datagen/ArtItem.h"
 
 #include "tools/datagen/Canvas.h"
 #include "tools/datagen/Palette.h"
@@ -18,5 +21,10 @@ void Caption(Canvas& c, TextPainter& text, const std::string& label, float y, fl
 std::string Numbered(const std::string& prefix, int number, int digits = 2);
 // A simple person: head and body, facing the viewer.
 void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes);
+
+// A sprite of equal frames side by side; draw paints one frame, by its index, into a canvas of
+// one frame's size. The anchor is the drawing point's height from the frame's bottom, in pixels.
+ArtItem FrameStrip(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
+                   float anchorY, std::function<void(Canvas&, TextPainter&, int)> draw);
 
 }  // namespace datagen

@@ -1,11 +1,14 @@
 #include "tools/levelgen/LevelSource.h"
 
+#include "game/scene/LevelGridRecord.h"
 #include "game/scene/LevelRecord.h"
 #include "game/scene/Object.h"
+#include "game/scene/PathGrid.h"
 
 #include <lua.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -20,7 +23,20 @@ const cTypeName kTypes[] = {
     {"OBJ_DECOR", OBJ_DECOR},           {"OBJ_PARTICLES_DECOR", OBJ_PARTICLES_DECOR},
     {"OBJ_FLY_DECOR", OBJ_FLY_DECOR},   {"OBJ_MAP_POINT", OBJ_MAP_POINT},
     {"OBJ_MAP_PATH", OBJ_MAP_PATH},     {"OBJ_ACHIEVE", OBJ_ACHIEVE},
-    {"OBJ_MAP_DESTR", OBJ_MAP_DESTR},
+    {"OBJ_MAP_DESTR", OBJ_MAP_DESTR},   {"OBJ_NODE", OBJ_NODE},
+    {"OBJ_BACK", OBJ_BACK},             {"OBJ_BUILD", OBJ_BUILD},
+    {"OBJ_BARRIER", OBJ_BARRIER},       {"OBJ_WORKER", OBJ_WORKER},
+    {"OBJ_ITEM", OBJ_ITEM},             {"OBJ_PERSON", OBJ_PERSON},
+    {"OBJ_BASE", OBJ_BASE},             {"OBJ_HELICOPTER", OBJ_HELICOPTER},
+    {"OBJ_HELIPORT", OBJ_HELIPORT},     {"OBJ_BOAT", OBJ_BOAT},
+    {"OBJ_SEAPORT", OBJ_SEAPORT},       {"OBJ_BOAT_ITEM", OBJ_BOAT_ITEM},
+    {"OBJ_MEDIC", OBJ_MEDIC},           {"OBJ_HOSPITAL", OBJ_HOSPITAL},
+    {"OBJ_TERMINAL", OBJ_TERMINAL},     {"OBJ_TRAIN", OBJ_TRAIN},
+    {"OBJ_ANIMAL_EX", OBJ_ANIMAL_EX},   {"OBJ_MARAUDER", OBJ_MARAUDER},
+    {"OBJ_MARAUDER_BASE", OBJ_MARAUDER_BASE}, {"OBJ_COP", OBJ_COP},
+    {"OBJ_POLICE_STATION", OBJ_POLICE_STATION}, {"OBJ_FIREFIGHTER", OBJ_FIREFIGHTER},
+    {"OBJ_FIRE_STATION", OBJ_FIRE_STATION}, {"OBJ_TAP", OBJ_TAP},
+    {"OBJ_COMICS_BASE", OBJ_COMICS_BASE},
 };
 
 bool IsKnownType(int32_t type)
@@ -105,8 +121,49 @@ int Add(lua_State* L)
     r.position = vec2{static_cast<float>(NumberField(L, "x", 0)), static_cast<float>(NumberField(L, "y", 0))};
     r.angle = static_cast<float>(NumberField(L, "angle", 0));
     r.scale = vec2{static_cast<float>(NumberField(L, "sx", 1)), static_cast<float>(NumberField(L, "sy", 1))};
+    object.key = StringField(L, "key");
+    object.owner = StringField(L, "owner");
     Source(L)->objects.push_back(object);
     return 0;
+}
+
+int Grid(lua_State* L)
+{
+    luaL_checktype(L, 1, LUA_TTABLE);
+    std::vector<std::string> rows;
+    for (int i = 1; i <= kGridRows; ++i)
+    {
+        lua_rawgeti(L, 1, i);
+        const char* row = lua_tostring(L, -1);
+        const std::string text = row ? row : "";
+        lua_pop(L, 1);
+        if (static_cast<int32_t>(text.size()) != kGridColumns)
+            return luaL_error(L, "grid: row %d has %d cells, not %d", i, static_cast<int>(text.size()), kGridColumns);
+        for (char ground : text)
+        {
+            float cost = 0.0f;
+            if (!GroundCost(ground, cost))
+                return luaL_error(L, "grid: row %d has the unknown ground '%c'", i, ground);
+        }
+        rows.push_back(text);
+    }
+    if (lua_objlen(L, 1) != static_cast<size_t>(kGridRows))
+        return luaL_error(L, "grid: %d rows, not %d", static_cast<int>(lua_objlen(L, 1)), kGridRows);
+    // The source reads top down; the grid counts rows from the bottom.
+    std::reverse(rows.begin(), rows.end());
+    Source(L)->ground = rows;
+    return 0;
+}
+
+// Helper modules beside the source: data/level/lib/<name>.lua.
+void AddSourceFolderToPath(lua_State* L, const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    lua_getglobal(L, "package");
+    lua_pushstring(L, (folder + "/lib/?.lua").c_str());
+    lua_setfield(L, -2, "path");
+    lua_pop(L, 1);
 }
 }  // namespace
 
@@ -120,7 +177,9 @@ bool ReadLevelSource(const std::string& path, cLevelSource& source, std::string&
         lua_pushinteger(L, t.type);
         lua_setglobal(L, t.name);
     }
-    for (const auto& [name, function] : {std::pair<const char*, lua_CFunction>{"level", Level}, {"add", Add}})
+    AddSourceFolderToPath(L, path);
+    for (const auto& [name, function] :
+         {std::pair<const char*, lua_CFunction>{"level", Level}, {"add", Add}, {"grid", Grid}})
     {
         lua_pushlightuserdata(L, &source);
         lua_pushcclosure(L, function, 1);
@@ -143,11 +202,55 @@ void WriteLevelRecord(const cLevelSource& source, int32_t version, cByteBuffer& 
     });
     buffer.Clear();
     const int32_t count = static_cast<int32_t>(objects.size());
+    std::map<std::string, int32_t> ids;
+    for (int32_t i = 0; i < count; ++i)
+        if (!objects[i].key.empty())
+            ids[objects[i].key] = i + 1;
+    for (cSourceObject& object : objects)
+        if (!object.owner.empty() && ids.count(object.owner))
+            object.record.data = ids[object.owner];
     WriteLevelHeader(buffer, version, source.name, count, count);
     for (int32_t i = 0; i < count; ++i)
     {
         cRecordObject object(objects[i]);
         WriteObjectHeader(buffer, object.GetTypeId(), i + 1);
         object.Save(buffer);
+    }
+    if (source.ground.empty())
+        return;
+    cPathGrid grid;
+    grid.Resize(kGridColumns, kGridRows);
+    for (int32_t row = 0; row < kGridRows; ++row)
+        for (int32_t column = 0; column < kGridColumns; ++column)
+        {
+            float cost = -1.0f;
+            GroundCost(source.ground[row][column], cost);
+            grid.SetBaseCost({column, row}, cost);
+        }
+    LevelGridRecord::Write(buffer, grid);
+}
+
+bool GroundCost(char ground, float& cost)
+{
+    switch (ground)
+    {
+    case '.':
+    case '*':
+    case ':':
+        cost = 0.0f;
+        return true;
+    case ',':
+        cost = 0.7f;
+        return true;
+    case '=':
+        cost = 10.0f;
+        return true;
+    case '~':
+    case '#':
+    case '^':
+        cost = -1.0f;
+        return true;
+    default:
+        return false;
     }
 }

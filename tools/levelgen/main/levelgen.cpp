@@ -1,5 +1,7 @@
-// Writes a scene's level record from its readable source:
-//   vgk_levelgen <source.lua> <output.lvl>
+// Writes a scene's level record from its readable source, and a played level's ground
+// pictures into the background folder:
+//   vgk_levelgen <source.lua> <output.lvl> [<background folder>]
+#include "tools/levelgen/GroundPicture.h"
 #include "tools/levelgen/LevelSource.h"
 
 #include <cstdio>
@@ -8,9 +10,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
     {
-        std::fprintf(stderr, "usage: vgk_levelgen <source.lua> <output.lvl>\n");
+        std::fprintf(stderr, "usage: vgk_levelgen <source.lua> <output.lvl> [<background folder>]\n");
         return 2;
     }
     cLevelSource source;
@@ -32,6 +34,11 @@ int main(int argc, char** argv)
     if (!file)
     {
         std::fprintf(stderr, "levelgen: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    if (argc == 4 && !WriteGroundPictures(source, argv[3], error))
+    {
+        std::fprintf(stderr, "levelgen: %s\n", error.c_str());
         return 1;
     }
     return 0;

@@ -109,11 +109,62 @@ TEST(LevelSource, RecordHoldsTheObjectsInLayerOrderWithTheirFields)
     std::remove(path.c_str());
 }
 
+TEST(LevelSource, PlayedLevelLinksOwnersByKeyAndAppendsItsGrid)
+{
+    const std::string path = testing::TempDir() + "levelgen_played.lua";
+    std::ofstream(path) << "level('007')\n"
+                           "local rows = {}\n"
+                           "for i = 1, 24 do rows[i] = ('.'):rep(32) end\n"
+                           "rows[1] = '#~^,=*:.' .. ('.'):rep(24)\n"
+                           "grid(rows)\n"
+                           "add{type = OBJ_NODE, layer = 7, owner = 'bar', x = 1, y = 2}\n"
+                           "add{type = OBJ_BUILD, init = 'burger', layer = 5, key = 'bar'}\n"
+                           "add{type = OBJ_ITEM, init = 'food', layer = 5, owner = 'nobody', data = 9}\n";
+    cLevelSource source;
+    std::string error;
+    ASSERT_TRUE(ReadLevelSource(path, source, error)) << error;
+    cByteBuffer buffer;
+    WriteLevelRecord(source, 100, buffer);
+    buffer.Rewind();
+    EXPECT_EQ(buffer.ReadInt(), 100);
+    EXPECT_EQ(buffer.ReadString(), "007");
+    EXPECT_EQ(buffer.ReadInt(), 3);
+    EXPECT_EQ(buffer.ReadInt(), 3);
+    // Layer order: the building (5) is id 1, the item 2, the node (7) 3 and owned by id 1.
+    ObjectRecord records[3];
+    for (ObjectRecord& record : records)
+    {
+        buffer.ReadInt();
+        buffer.ReadInt();
+        record.Read(buffer);
+    }
+    EXPECT_EQ(records[0].typeName, "burger");
+    EXPECT_EQ(records[1].data, 9);
+    EXPECT_EQ(records[2].data, 1);
+    EXPECT_EQ(buffer.ReadInt(), 32);
+    EXPECT_EQ(buffer.ReadInt(), 24);
+    // Column 0 from the bottom row up: the top row of the source is the last row.
+    const float top[] = {-1.0f, -1.0f, -1.0f, 0.7f, 10.0f, 0.0f, 0.0f, 0.0f};
+    for (int column = 0; column < 8; ++column)
+        for (int row = 0; row < 24; ++row)
+        {
+            float cost = 0.0f;
+            buffer.ReadRaw4(&cost);
+            EXPECT_EQ(buffer.ReadInt(), -1);
+            EXPECT_EQ(cost, row == 23 ? top[column] : 0.0f) << column << "," << row;
+        }
+    std::remove(path.c_str());
+}
+
 TEST(LevelSource, BadSourcesAreRefusedWithTheReason)
 {
     const std::string path = testing::TempDir() + "levelgen_bad.lua";
     const struct { const char* text; const char* reason; } cases[] = {
-        {"add{type = 101}", "unknown object type 101"},
+        {"add{type = 103}", "unknown object type 103"},
+        {"grid{}", "grid: row 1 has 0 cells, not 32"},
+        {"local r = {} for i = 1, 24 do r[i] = ('.'):rep(32) end r[5] = ('.'):rep(31) .. '?' grid(r)",
+         "row 5 has the unknown ground '?'"},
+        {"local r = {} for i = 1, 25 do r[i] = ('.'):rep(32) end grid(r)", "grid: 25 rows, not 24"},
         {"add{}", "unknown object type 0"},
         {"add('x')", "table expected"},
         {"level(", "expected"},

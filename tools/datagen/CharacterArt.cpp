@@ -1,0 +1,223 @@
+// The walking characters of the played level, seen from above and a little in front, in eight
+// directions (0 faces right, counter-clockwise, 6 faces the viewer), with every animation the
+// world objects play and their shadows. The drawing point is at the feet.
+#include <cmath>
+
+#include "tools/datagen/ArtCatalogue.h"
+#include "tools/datagen/ArtHelpers.h"
+
+namespace datagen {
+
+using namespace palette;
+
+namespace {
+
+constexpr int kW = 40, kH = 56;
+constexpr float kFeet = 6;
+
+enum Pose { POSE_STAND, POSE_WALK, POSE_RUN, POSE_BAG, POSE_TOOL, POSE_SPRAY, POSE_SIT, POSE_WAVE, POSE_LIE, POSE_FIGHT };
+
+struct Figure {
+  uint32_t clothes, legs;
+  uint32_t hat;  // 0: none
+  bool skirt;
+};
+
+// One frame of a figure facing direction (radians, 0 right, counter-clockwise) at phase 0..1.
+void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float phase) {
+  const float cx = kW / 2.0f, base = kH - kFeet;
+  const float dx = std::cos(direction), dy = -std::sin(direction);  // screen, y down
+  const float swing = std::sin(phase * 2 * float(M_PI));
+  if (pose == POSE_LIE) {
+    c.FillRoundRect(cx - 15, base - 10, 26, 9, 4, Rgb(f.clothes));
+    c.FillCircle(cx + 14, base - 6, 5, Rgb(kSkin));
+    return;
+  }
+  const float sit = pose == POSE_SIT ? 8 : 0;
+  const float bob = (pose == POSE_RUN || pose == POSE_BAG) ? std::fabs(swing) * 2 : 0;
+  // Legs stride along the direction of travel.
+  const float stride = (pose == POSE_WALK ? 3 : pose == POSE_RUN || pose == POSE_BAG ? 5 : 0) * swing;
+  for (int side = -1; side <= 1; side += 2) {
+    const float lx = cx + side * 3.5f + stride * side * dx, ly = base + stride * side * dy * 0.5f;
+    if (pose != POSE_SIT) c.Line(lx, ly, cx + side * 3, base - 12 - bob, 3.5f, Rgb(f.legs));
+  }
+  const float top = base - 30 - bob + sit, bodyBottom = base - 11 - bob + sit * 0.6f;
+  if (f.skirt)
+    c.FillPolygon({{cx - 5, top}, {cx + 5, top}, {cx + 9, bodyBottom + 2}, {cx - 9, bodyBottom + 2}}, Rgb(f.clothes));
+  else
+    c.FillRoundRect(cx - 7, top, 14, bodyBottom - top, 4, Rgb(f.clothes));
+  // Arms: swing while walking, a tool held towards the facing, a hose, a raised hand.
+  const float shoulderY = top + 4;
+  for (int side = -1; side <= 1; side += 2) {
+    float hx = cx + side * 9 - stride * side * dx * 0.6f, hy = shoulderY + 11;
+    if (pose == POSE_TOOL || pose == POSE_FIGHT) {
+      hx = cx + dx * (8 + 4 * swing) + side * 2;
+      hy = shoulderY + 6 + dy * 5 - 4 * swing;
+    } else if (pose == POSE_SPRAY) {
+      hx = cx + dx * 10 + side;
+      hy = shoulderY + 6 + dy * 6;
+    } else if (pose == POSE_WAVE && side == 1) {
+      hx = cx + 10;
+      hy = shoulderY - 8 - 3 * swing;
+    }
+    c.Line(cx + side * 6, shoulderY, hx, hy, 3, Shade(Rgb(f.clothes), 0.85f));
+    if (pose == POSE_TOOL && side == 1) {  // hammer, axe or pick
+      c.Line(hx, hy, hx + dx * 8, hy + dy * 8 - 6 * swing, 2, Rgb(kWood));
+      c.FillRect(hx + dx * 8 - 2.5f, hy + dy * 8 - 6 * swing - 2.5f, 5, 5, Rgb(kStone));
+    }
+  }
+  if (pose == POSE_BAG) c.FillCircle(cx - dx * 6, top + 2, 6, Rgb(kWoodLight));
+  if (pose == POSE_SPRAY)
+    for (int k = 1; k <= 3; ++k)
+      c.FillCircle(cx + dx * (12 + k * 4), shoulderY + 6 + dy * (6 + k * 3), 1.5f + k * 0.7f + swing * 0.5f,
+                   Rgb(0xDDF2FF, 200));
+  // Head: the face shows unless the figure looks away.
+  const float headY = top - 6;
+  c.FillCircle(cx, headY, 6.5f, Rgb(kSkin));
+  c.StrokeCircle(cx, headY, 6.5f, 1, Rgb(kInk, 140));
+  if (dy > -0.75f)
+    for (int side = -1; side <= 1; side += 2)
+      if (std::fabs(dx) < 0.7f || side * dx > 0) c.FillCircle(cx + dx * 3 + side * 2.2f * (1 - std::fabs(dx) * 0.6f), headY + 0.5f, 1, Rgb(kInk));
+  if (f.hat) c.FillEllipse(cx, headY - 4.5f, 7.5f, 3.5f, Rgb(f.hat));
+  else c.FillEllipse(cx - dx, headY - 4, 6, 3, Rgb(0x4A3222));
+}
+
+ArtItem Frames(const std::string& name, int frames, float fps, std::function<void(Canvas&, int)> draw) {
+  return FrameStrip("world", name, kW, kH, frames, fps, kFeet,
+                    [frames, draw](Canvas& c, TextPainter&, int i) { draw(c, i); });
+}
+
+float Direction(int index) { return index * float(M_PI) / 4; }
+
+struct Anim {
+  const char* name;
+  Pose pose;
+  int frames;
+  float fps;
+};
+
+// name + direction digit for each of the eight directions.
+void Directed(std::vector<ArtItem>& items, const std::string& prefix, const Figure& f, const Anim& a) {
+  for (int d = 0; d < 8; ++d)
+    items.push_back(Frames(prefix + a.name + std::to_string(d), a.frames, a.fps, [f, a, d](Canvas& c, int i) {
+      DrawFigure(c, f, Direction(d), a.pose, float(i) / a.frames);
+    }));
+}
+
+void Still(std::vector<ArtItem>& items, const std::string& name, const Figure& f, float direction, Pose pose,
+           int frames, float fps) {
+  items.push_back(Frames(name, frames, fps, [f, direction, pose, frames](Canvas& c, int i) {
+    DrawFigure(c, f, direction, pose, float(i) / frames);
+  }));
+}
+
+ArtItem Shadow(const std::string& name, float rx, float ry) {
+  return FrameStrip("world", name, kW, 16, 1, 0, 8, [rx, ry](Canvas& c, TextPainter&, int) {
+    for (int k = 4; k > 0; --k) c.FillEllipse(kW / 2.0f, 8, rx * k / 4, ry * k / 4, Rgb(kInk, 40));
+  });
+}
+
+// A small animal: a round body with ears (rabbit) or a striped back (chip), hopping.
+void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert) {
+  const float cx = kW / 2.0f, base = kH - kFeet;
+  const float dx = std::cos(direction), dy = -std::sin(direction);
+  const float hop = alert ? 0 : std::fabs(std::sin(phase * 2 * float(M_PI))) * 4;
+  const Color fur = rabbit ? Rgb(0xE8E4DC) : Rgb(0xA8673A);
+  c.FillEllipse(cx - dx * 2, base - 7 - hop, 9, 6.5f, fur);
+  const float hx = cx + dx * 7, hy = base - 11 - hop + dy * 3;
+  c.FillCircle(hx, hy, 4.5f, fur);
+  if (rabbit) {
+    const float ear = alert ? 10 : 7;
+    c.Line(hx - 1.5f, hy - 2, hx - 2.5f - dx, hy - ear, 2.5f, fur);
+    c.Line(hx + 1.5f, hy - 2, hx + 1 - dx, hy - ear, 2.5f, fur);
+  } else {
+    c.Line(cx - dx * 8, base - 12 - hop, cx + dx * 4, base - 12 - hop, 1.5f, Rgb(kInk));
+    c.FillCircle(cx - dx * 11, base - 9 - hop, 3.5f, Shade(fur, 0.8f));  // tail
+  }
+  c.FillCircle(hx + dx * 2, hy - 0.5f, 1, Rgb(kInk));
+}
+
+}  // namespace
+
+std::vector<ArtItem> CharacterArt() {
+  std::vector<ArtItem> items;
+  const float toViewer = Direction(6);
+
+  const Figure worker{kAmberDark, 0x3B4A6B, kAmber, false};
+  for (const Anim& a : {Anim{"run", POSE_RUN, 4, 10}, Anim{"walk", POSE_WALK, 4, 5}, Anim{"bag", POSE_BAG, 4, 9},
+                        Anim{"pick", POSE_TOOL, 4, 6}, Anim{"gather", POSE_TOOL, 8, 4}, Anim{"repair", POSE_TOOL, 4, 8},
+                        Anim{"wood", POSE_TOOL, 4, 6}, Anim{"srepair", POSE_TOOL, 4, 8}, Anim{"tap", POSE_TOOL, 4, 4}})
+    Directed(items, "worker_", worker, a);
+  Still(items, "worker_wait0", worker, toViewer, POSE_STAND, 2, 2);
+  Still(items, "worker_wait0a", worker, toViewer, POSE_WAVE, 4, 6);
+  Still(items, "worker_wait0b", worker, Direction(5), POSE_STAND, 2, 2);
+  Still(items, "worker_sit0", worker, toViewer, POSE_SIT, 1, 0);
+  Still(items, "worker_sit0a", worker, toViewer, POSE_SIT, 2, 2);
+  Still(items, "worker_sit0b", worker, Direction(7), POSE_SIT, 2, 2);
+  items.push_back(Shadow("worker_shadow", 10, 4));
+
+  const Figure cop{kSea, 0x1E2B3C, 0x1E2B3C, false};
+  Directed(items, "cop_", cop, {"run", POSE_RUN, 4, 10});
+  Directed(items, "cop_", cop, {"hit", POSE_FIGHT, 4, 8});
+  Still(items, "cop_idle0", cop, toViewer, POSE_STAND, 2, 2);
+  Still(items, "cop_alert0", cop, toViewer, POSE_WAVE, 4, 6);
+  items.push_back(Shadow("cop_shadow", 10, 4));
+
+  const Figure firefighter{kRed, 0x2C2C2C, kAmber, false};
+  Directed(items, "firefighter_", firefighter, {"run", POSE_RUN, 4, 10});
+  Directed(items, "firefighter_", firefighter, {"work", POSE_SPRAY, 4, 8});
+  Still(items, "firefighter_idle0", firefighter, toViewer, POSE_STAND, 2, 2);
+  Still(items, "firefighter_idle0a", firefighter, toViewer, POSE_WAVE, 4, 6);
+  items.push_back(Shadow("firefighter_shadow", 10, 4));
+
+  const Figure medic{0xF2F2F2, 0x8FB8C8, 0, false};
+  for (int angle = 0; angle < 360; angle += 45)
+    Still(items, "medic_run" + std::to_string(angle), medic, angle * float(M_PI) / 180, POSE_RUN, 4, 10);
+  for (int angle = 0; angle < 360; angle += 90)
+    Still(items, "medic_work" + std::to_string(angle), medic, angle * float(M_PI) / 180, POSE_TOOL, 4, 6);
+  Still(items, "medic_wait270", medic, toViewer, POSE_STAND, 2, 2);
+  Still(items, "medic_alert1_270", medic, toViewer, POSE_WAVE, 4, 6);
+  Still(items, "medic_alert2_270", medic, Direction(5), POSE_WAVE, 4, 6);
+  items.push_back(Shadow("medic_shadow", 10, 4));
+
+  for (const auto& [prefix, figure] : {std::pair<std::string, Figure>{"man_", {kTeal, 0x5A4632, 0, false}},
+                                       {"wman_", {0xC25C9A, kSkin, 0, true}}}) {
+    Directed(items, prefix, figure, {"run", POSE_RUN, 4, 10});
+    Still(items, prefix + "idle0", figure, toViewer, POSE_STAND, 2, 2);
+    Still(items, prefix + "idle1", figure, toViewer, POSE_WAVE, 4, 6);
+    Still(items, prefix + "idle2", figure, Direction(5), POSE_STAND, 2, 2);
+    const Figure ill{0x9FBF8F, figure.legs, 0, figure.skirt};
+    Still(items, prefix + "ill", ill, toViewer, POSE_LIE, 1, 0);
+    Still(items, prefix + "ill_alert", ill, toViewer, POSE_WAVE, 4, 6);
+    items.push_back(Shadow(prefix + "shadow", 10, 4));
+  }
+
+  const Figure marauder{0x4A4A4A, 0x2A2A2A, kRed, false};
+  Directed(items, "maroder_", marauder, {"run", POSE_RUN, 4, 10});
+  Directed(items, "maroder_", marauder, {"walk", POSE_WALK, 4, 5});
+  Directed(items, "maroder_", marauder, {"idle", POSE_STAND, 2, 2});
+  Directed(items, "maroder_", marauder, {"stop", POSE_WAVE, 12, 8});
+  items.push_back(Shadow("maroder_shadow", 10, 4));
+
+  for (bool rabbit : {false, true}) {
+    const std::string prefix = rabbit ? "rabbit_" : "chip_";
+    for (int d = 0; d < 8; ++d) {
+      items.push_back(Frames(prefix + "run" + std::to_string(d), 4, 8, [rabbit, d](Canvas& c, int i) {
+        DrawAnimal(c, rabbit, Direction(d), i / 4.0f, false);
+      }));
+      items.push_back(Frames(prefix + "alert" + std::to_string(d), 2, 3, [rabbit, d](Canvas& c, int i) {
+        DrawAnimal(c, rabbit, Direction(d) + (i ? 0.3f : 0), 0, true);
+      }));
+    }
+  }
+  items.push_back(Shadow("animal_shadow", 9, 3.5f));
+  items.push_back(FrameStrip("world", "butterfly", 16, 16, 4, 10, 8, [](Canvas& c, TextPainter&, int i) {
+    const float open = 1 - std::fabs(i - 1.5f) / 1.5f;
+    c.FillEllipse(8 - 3 * open, 8, 3 * open + 0.5f, 4, Rgb(kAmber));
+    c.FillEllipse(8 + 3 * open, 8, 3 * open + 0.5f, 4, Rgb(kAmber));
+    c.Line(8, 4, 8, 12, 1.5f, Rgb(kInk));
+  }));
+  return items;
+}
+
+}  // namespace datagen

@@ -1,0 +1,653 @@
+// The generated played levels, checked against their scenarios: structure, the names their
+// scripts and tutorial look up, goals the objects can meet and that are not met at the start,
+// paths from the base, and a simple bound on the stock (see StockPaysForTheLevel).
+#include "tools/levelgen/tests/LevelFile.h"
+
+#include "game/rules/LevelScenario.h"
+#include "game/scene/ObjectTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <set>
+
+namespace
+{
+const std::string kLevelDir = VGK_DATA_DIR "/level/";
+
+std::string Key(int i)
+{
+    char key[8];
+    std::snprintf(key, sizeof key, "%03d", i);
+    return key;
+}
+
+bool IsStation(int32_t type)
+{
+    return type == OBJ_HELIPORT || type == OBJ_SEAPORT || type == OBJ_HOSPITAL || type == OBJ_TERMINAL ||
+           type == OBJ_POLICE_STATION || type == OBJ_FIRE_STATION;
+}
+
+bool IsBuilding(int32_t type)
+{
+    return type == OBJ_BUILD || IsStation(type);
+}
+
+bool IsWalker(int32_t type)
+{
+    return type == OBJ_WORKER || type == OBJ_PERSON || type == OBJ_MEDIC || type == OBJ_COP ||
+           type == OBJ_FIREFIGHTER || type == OBJ_MARAUDER || type == OBJ_ANIMAL_EX;
+}
+
+// Footprint in cells: w x h.
+std::pair<int, int> Footprint(const cFileObject& o)
+{
+    const std::string& kind = o.record.typeName;
+    switch (o.type)
+    {
+    case OBJ_BASE: return {5, 3};
+    case OBJ_TERMINAL: return {4, 4};
+    case OBJ_BUILD:
+        if (kind == "sawmill") return {3, 2};
+        if (kind == "burger") return {2, 2};
+        if (kind == "derrick" || kind == "gas") return {4, 3};
+        return {3, 3};
+    case OBJ_BARRIER:
+        if (kind.rfind("bridge", 0) == 0) return kind.back() == '0' ? std::pair{2, 1} : std::pair{1, 2};
+        if (kind == "green_fog") return {2, 2};
+        return {1, 1};
+    default:
+        return IsStation(o.type) ? std::pair{3, 3} : std::pair{1, 1};
+    }
+}
+
+// The cells a footprint covers: odd sides centre on the cell, even ones on the cell corner.
+std::vector<GridCell> Cells(const cFileObject& o)
+{
+    const auto [w, h] = Footprint(o);
+    auto first = [](float u, int side) {
+        return side % 2 ? static_cast<int>(u) - side / 2 : static_cast<int>(u + 0.5f) - side / 2;
+    };
+    const int c0 = first(o.record.position.x / 32.0f, w), r0 = first(o.record.position.y / 32.0f, h);
+    std::vector<GridCell> cells;
+    for (int c = c0; c < c0 + w; ++c)
+        for (int r = r0; r < r0 + h; ++r)
+            cells.push_back({c, r});
+    return cells;
+}
+
+GridCell CellOf(const cFileObject& o)
+{
+    return {static_cast<int>(o.record.position.x / 32.0f), static_cast<int>(o.record.position.y / 32.0f)};
+}
+
+bool IsLinkedItem(const cFileObject& o, const cLevelFile& level)
+{
+    const cFileObject* owner = o.record.data ? level.Find(o.record.data) : nullptr;
+    return owner && IsBuilding(owner->type);
+}
+
+// "max;start": a start level that is not negative means intact.
+bool StartsIntact(const cFileObject& o)
+{
+    const std::string& tag = o.record.tag;
+    const size_t semicolon = tag.find(';');
+    return semicolon != std::string::npos && std::atoi(tag.c_str() + semicolon + 1) >= 0;
+}
+
+int StartLevel(const cFileObject& o)
+{
+    return StartsIntact(o) ? std::atoi(o.record.tag.c_str() + o.record.tag.find(';') + 1) : -1;
+}
+
+class cLevelCheck
+{
+public:
+    explicit cLevelCheck(const cLevelFile& level) : m_level(level)
+    {
+        m_blocked.assign(32 * 24, 0);
+        for (const cFileObject& o : level.objects)
+            if (IsBuilding(o.type) || o.type == OBJ_BASE || o.type == OBJ_TAP)
+                for (const GridCell& c : Cells(o))
+                    if (c.column >= 0 && c.column < 32 && c.row >= 0 && c.row < 24)
+                        m_blocked[c.column * 24 + c.row] = 1;
+        for (const cFileObject& o : level.objects)
+            if (o.type == OBJ_BARRIER || (o.type == OBJ_MARAUDER && o.record.typeName == "barrier"))
+                for (const GridCell& c : Cells(o))
+                    if (c.column >= 0 && c.column < 32 && c.row >= 0 && c.row < 24)
+                        m_barrier[c.column * 24 + c.row] = &o;
+    }
+
+    const cFileObject* Base() const
+    {
+        for (const cFileObject& o : m_level.objects)
+            if (o.type == OBJ_BASE)
+                return &o;
+        return nullptr;
+    }
+
+    // The first node of an object, or null.
+    const cFileObject* NodeOf(const cFileObject& owner) const
+    {
+        for (const cFileObject& o : m_level.objects)
+            if (o.type == OBJ_NODE && o.record.data == owner.id)
+                return &o;
+        return nullptr;
+    }
+
+    bool Open(const GridCell& c) const
+    {
+        return m_level.Cost(c.column, c.row) >= 0.0f && !m_blocked[c.column * 24 + c.row];
+    }
+
+    // Cells reachable from the base's spot; with clearing, standing barriers are walked through.
+    std::set<std::pair<int, int>> Reach(bool clearing) const
+    {
+        std::set<std::pair<int, int>> seen;
+        const cFileObject* base = Base();
+        const cFileObject* spot = base ? NodeOf(*base) : nullptr;
+        if (!spot)
+            return seen;
+        std::deque<GridCell> open{CellOf(*spot)};
+        seen.insert({open.front().column, open.front().row});
+        while (!open.empty())
+        {
+            const GridCell c = open.front();
+            open.pop_front();
+            for (const GridCell& n : {GridCell{c.column + 1, c.row}, GridCell{c.column - 1, c.row},
+                                      GridCell{c.column, c.row + 1}, GridCell{c.column, c.row - 1}})
+            {
+                if (!Open(n) || seen.count({n.column, n.row}))
+                    continue;
+                if (!clearing && m_barrier.count(n.column * 24 + n.row))
+                    continue;
+                seen.insert({n.column, n.row});
+                open.push_back(n);
+            }
+        }
+        return seen;
+    }
+
+    // An object is reached when its cell or, for what blocks its own cells, a side neighbour is.
+    static bool Reached(const std::set<std::pair<int, int>>& reach, const std::vector<GridCell>& cells)
+    {
+        for (const GridCell& c : cells)
+            for (const GridCell& n : {c, GridCell{c.column + 1, c.row}, GridCell{c.column - 1, c.row},
+                                      GridCell{c.column, c.row + 1}, GridCell{c.column, c.row - 1}})
+                if (reach.count({n.column, n.row}))
+                    return true;
+        return false;
+    }
+
+    // Inside the bounds of a station of the unit's kind.
+    bool InStation(const cFileObject& unit) const
+    {
+        const int32_t station = unit.type == OBJ_COP ? OBJ_POLICE_STATION
+                                : unit.type == OBJ_FIREFIGHTER ? OBJ_FIRE_STATION : OBJ_HOSPITAL;
+        const GridCell cell = CellOf(unit);
+        for (const cFileObject& o : m_level.objects)
+            if (o.type == station)
+                for (const GridCell& c : Cells(o))
+                    if (c == cell)
+                        return true;
+        return false;
+    }
+
+    bool OnBase(const cFileObject& person) const
+    {
+        const cFileObject* base = Base();
+        if (!base)
+            return false;
+        for (const GridCell& c : Cells(*base))
+            if (c == CellOf(person))
+                return true;
+        return false;
+    }
+
+    const cLevelFile& m_level;
+    std::vector<char> m_blocked;
+    std::map<int, const cFileObject*> m_barrier;
+};
+
+std::vector<cFileObject> OfType(const cLevelFile& level, int32_t type, const std::string& kind = "*")
+{
+    std::vector<cFileObject> out;
+    for (const cFileObject& o : level.objects)
+        if (o.type == type && (kind == "*" || o.record.typeName == kind))
+            out.push_back(o);
+    return out;
+}
+
+const cFileObject* Named(const cLevelFile& level, const std::string& name)
+{
+    for (const cFileObject& o : level.objects)
+        if (o.record.name == name)
+            return &o;
+    return nullptr;
+}
+
+bool IsPlainPerson(const cFileObject& o)
+{
+    return o.type == OBJ_PERSON && o.record.typeName != "helicopter" && o.record.typeName != "boat" &&
+           o.record.typeName != "medic";
+}
+
+class LevelFiles : public testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        m_key = Key(GetParam());
+        ASSERT_TRUE(ReadLevelFile(kLevelDir + "level" + m_key + ".lvl", m_level)) << m_key;
+        m_scenario = FindLevelScenario(m_key);
+        ASSERT_NE(m_scenario, nullptr);
+    }
+
+    std::string m_key;
+    cLevelFile m_level;
+    const LevelScenario* m_scenario = nullptr;
+};
+
+TEST_P(LevelFiles, RecordIsWholeWithOneBaseWalkersOnTheirLayerAndValidCells)
+{
+    EXPECT_EQ(m_level.version, 100);
+    EXPECT_EQ(m_level.name, m_key);
+    EXPECT_EQ(m_level.columns, 32);
+    EXPECT_EQ(m_level.rows, 24);
+    EXPECT_EQ(m_level.costs.size(), 32u * 24u);
+    EXPECT_EQ(m_level.trailingBytes, 0u);
+    for (float cost : m_level.costs)
+    {
+        EXPECT_TRUE(cost == -1.0f || cost == 0.0f || cost == 0.7f || cost == 10.0f) << cost;
+    }
+    EXPECT_EQ(OfType(m_level, OBJ_BASE).size(), 1u);
+    EXPECT_EQ(OfType(m_level, OBJ_BACK).size(), 1u);
+    const cLevelCheck check(m_level);
+    for (const cFileObject& o : m_level.objects)
+    {
+        const bool known = o.type == OBJ_DECOR || o.type == OBJ_NODE || o.type == OBJ_BACK ||
+                           (o.type >= OBJ_BUILD && o.type <= OBJ_COMICS_BASE && o.type != 103 &&
+                            (o.type < 105 || o.type > 107) && o.type != OBJ_MAP_DESTR && o.type != OBJ_MAN_CLOUD);
+        EXPECT_TRUE(known) << "type " << o.type;
+        if (IsWalker(o.type))
+        {
+            EXPECT_EQ(o.record.layer, 6) << o.record.typeName;
+        }
+        if (o.type == OBJ_NODE)
+        {
+            const cFileObject* owner = m_level.Find(o.record.data);
+            ASSERT_NE(owner, nullptr) << "node " << o.id;
+            if (owner->type != OBJ_BOAT)
+            {
+                EXPECT_TRUE(check.Open(CellOf(o))) << "node of " << owner->record.typeName << " on a closed cell";
+            }
+        }
+        if (o.type == OBJ_BARRIER && o.record.typeName != "fire" && o.record.typeName != "green_fog")
+            for (const GridCell& c : Cells(o))
+            {
+                EXPECT_GE(m_level.Cost(c.column, c.row), 0.0f) << o.record.typeName << " stands on ground it cannot open";
+            }
+        if (IsBuilding(o.type) || o.type == OBJ_BASE)
+        {
+            EXPECT_NE(check.NodeOf(o), nullptr) << o.record.typeName << " has no node";
+        }
+    }
+    EXPECT_LE(OfType(m_level, OBJ_BARRIER, "stone_dynamite").size(), 1u);
+    if (!OfType(m_level, OBJ_BARRIER, "stone_dynamite").empty())
+    {
+        EXPECT_FALSE(OfType(m_level, OBJ_ITEM, "dynamite").empty());
+    }
+    for (int32_t one : {OBJ_HELICOPTER, OBJ_BOAT, OBJ_TRAIN})
+    {
+        EXPECT_LE(OfType(m_level, one).size(), 1u);
+    }
+}
+
+// The names each level's scenario, script and tutorial look up, with the kind they must have.
+struct NeededName
+{
+    const char* level;
+    const char* name;
+    int32_t type;
+    const char* kind;  // "*" for any
+};
+
+const NeededName kNeededNames[] = {
+    {"002", "heliport0", OBJ_HELIPORT, "heliport"}, {"002", "man0", OBJ_PERSON, "helicopter"},
+    {"003", "seaport0", OBJ_SEAPORT, "seaport"},    {"003", "fish0", OBJ_BOAT_ITEM, "fish"},
+    {"003", "wood0", OBJ_BOAT_ITEM, "wood"},        {"003", "gas0", OBJ_BUILD, "derrick"},
+    {"011", "burger0", OBJ_BUILD, "burger"},        {"015", "marauder0", OBJ_MARAUDER, "*"},
+    {"015", "bonus0", OBJ_ITEM, "bonus_fast_money"}, {"019", "terminal0", OBJ_TERMINAL, "terminal"},
+    {"023", "food0", OBJ_ITEM, "food"},             {"023", "tree0", OBJ_BARRIER, "tree00"},
+    {"023", "burger0", OBJ_BUILD, "burger"},        {"023", "money0", OBJ_ITEM, "money"},
+    {"023", "stone0", OBJ_BARRIER, "stone00"},      {"023", "money1", OBJ_ITEM, "money"},
+    {"023", "worker0", OBJ_WORKER, "*"},            {"024", "sawmill0", OBJ_BUILD, "sawmill"},
+    {"024", "house0", OBJ_BUILD, "house"},          {"024", "stone0", OBJ_BARRIER, "stone00"},
+    {"024", "burger0", OBJ_BUILD, "burger"},        {"028", "firestation0", OBJ_FIRE_STATION, "firestation"},
+    {"028", "firefighter0", OBJ_FIREFIGHTER, "*"},  {"028", "fire0", OBJ_BARRIER, "fire"},
+    {"031", "hospital0", OBJ_HOSPITAL, "hospital"}, {"031", "barrier0", OBJ_BARRIER, "*"},
+    {"031", "man0", OBJ_PERSON, "medic"},           {"033", "man0", OBJ_PERSON, "boat"},
+    {"035", "tap1", OBJ_BARRIER, "green_fog"},      {"040", "sawmill0", OBJ_BUILD, "sawmill"},
+    {"040", "gas0", OBJ_BUILD, "derrick"},          {"040", "house0", OBJ_BUILD, "house"},
+    {"040", "house1", OBJ_BUILD, "house"},
+};
+
+// The first object of a type name that a tutorial step looks up.
+const NeededName kNeededFirsts[] = {
+    {"002", "bonus_fast_people", OBJ_ITEM, ""},  {"013", "bonus_fast_helicopter", OBJ_ITEM, ""},
+    {"013", "bonus_fast_boat", OBJ_ITEM, ""},    {"025", "stone_dynamite", OBJ_BARRIER, ""},
+    {"025", "dynamite", OBJ_ITEM, ""},
+};
+
+TEST_P(LevelFiles, EveryNameTheScenarioScriptsAndTutorialLookUpExistsWithItsKind)
+{
+    for (const NeededName& n : kNeededNames)
+        if (m_key == n.level)
+        {
+            const cFileObject* o = Named(m_level, n.name);
+            ASSERT_NE(o, nullptr) << n.name;
+            EXPECT_EQ(o->type, n.type) << n.name;
+            if (std::string(n.kind) != "*")
+            {
+                EXPECT_EQ(o->record.typeName, n.kind) << n.name;
+            }
+        }
+    for (const NeededName& n : kNeededFirsts)
+        if (m_key == n.level)
+        {
+            EXPECT_FALSE(OfType(m_level, n.type, n.name).empty()) << n.name;
+        }
+    // Tutorial lookups by type name and data, and by type and name.
+    if (m_key == "011")
+    {
+        auto withData = [&](const char* kind, int32_t data) {
+            for (const cFileObject& o : OfType(m_level, OBJ_BARRIER, kind))
+                if (o.record.data == data)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(withData("tree00", 1));
+        EXPECT_TRUE(withData("stone00", 2));
+        const cFileObject* burger = Named(m_level, "burger0");
+        ASSERT_NE(burger, nullptr);
+        EXPECT_TRUE(StartsIntact(*burger) && StartLevel(*burger) < std::atoi(burger->record.tag.c_str()));
+    }
+    if (m_key == "035")
+    {
+        bool tap = false;
+        for (const cFileObject& o : OfType(m_level, OBJ_TAP))
+            tap = tap || o.record.name == "tap1";
+        EXPECT_TRUE(tap);
+    }
+    if (m_key == "023")
+    {
+        const cLevelCheck check(m_level);
+        const auto reach = check.Reach(false);
+        EXPECT_FALSE(reach.count({CellOf(*Named(m_level, "worker0")).column, CellOf(*Named(m_level, "worker0")).row}))
+            << "worker0 must start cut off";
+    }
+    // Scripted fires: consecutive names, flammable trees on the fire levels, buildings where
+    // the script lights buildings.
+    const bool barrierFires = m_key == "020" || m_key == "021" || m_key == "034";
+    if (barrierFires || m_key == "036")
+    {
+        int count = 0;
+        while (const cFileObject* o = Named(m_level, "fire" + std::to_string(count)))
+        {
+            if (barrierFires)
+            {
+                EXPECT_TRUE(o->type == OBJ_BARRIER && o->record.typeName == "tree00") << o->record.name;
+            }
+            else
+                EXPECT_EQ(o->type, OBJ_BUILD) << o->record.name;
+            ++count;
+        }
+        EXPECT_GT(count, 0);
+    }
+    if (m_key == "022")
+        for (int i = 0; i < 5; ++i)
+        {
+            const cFileObject* o = Named(m_level, "gas" + std::to_string(i));
+            ASSERT_NE(o, nullptr) << i;
+            EXPECT_EQ(o->record.typeName, "derrick");
+        }
+    if (m_key == "032")
+        for (int i = 0; i < 3; ++i)
+        {
+            ASSERT_NE(Named(m_level, "burger" + std::to_string(i)), nullptr) << i;
+        }
+    if (m_key == "037")
+    {
+        EXPECT_NE(Named(m_level, "0"), nullptr);
+    }
+    if (m_key == "000")
+    {
+        EXPECT_FALSE(OfType(m_level, OBJ_COMICS_BASE).empty());
+        EXPECT_NE(Named(m_level, "burn"), nullptr);
+        EXPECT_FALSE(OfType(m_level, OBJ_PERSON).empty());
+    }
+}
+
+// Goals: enough objects of the right data, stations broken, and not every goal met at start.
+TEST_P(LevelFiles, GoalsCanBeMetAndAreNotMetAtTheStart)
+{
+    const cLevelCheck check(m_level);
+    const auto freeAtStart = check.Reach(false);
+    auto startsFree = [&](const cFileObject& o) { return freeAtStart.count({CellOf(o).column, CellOf(o).row}) > 0; };
+    bool allMet = !m_scenario->goals.empty();
+    for (const ScenarioGoal& goal : m_scenario->goals)
+    {
+        const GoalKindInfo& info = GetGoalKindInfo(goal.kind);
+        int present = 0, atStart = 0;
+        switch (goal.kind)
+        {
+        case GOAL_PEOPLE:
+            for (const cFileObject& o : OfType(m_level, OBJ_PERSON))
+            {
+                ++present;
+                atStart += IsPlainPerson(o) && check.OnBase(o);
+            }
+            break;
+        case GOAL_WORKERS:
+            for (const cFileObject& o : OfType(m_level, OBJ_WORKER))
+            {
+                ++present;
+                atStart += startsFree(o);
+            }
+            break;
+        case GOAL_MARAUDERS:
+            present = static_cast<int>(OfType(m_level, OBJ_MARAUDER).size());
+            for (const cFileObject& base : OfType(m_level, OBJ_MARAUDER_BASE))
+                present += base.record.data > 0 ? goal.count : 0;
+            break;
+        case GOAL_COPS:
+            for (const cFileObject& o : OfType(m_level, OBJ_COP))
+            {
+                ++present;
+                atStart += check.InStation(o);
+            }
+            break;
+        case GOAL_FREE_TRAINS:
+            EXPECT_EQ(OfType(m_level, OBJ_TRAIN).size(), 1u);
+            for (const cFileObject& o : OfType(m_level, OBJ_BARRIER))
+                present += o.record.name == "train";
+            break;
+        case GOAL_HOUSES:
+        case GOAL_BURGER_BARS:
+            for (const cFileObject& o : OfType(m_level, OBJ_BUILD, info.name))
+            {
+                ++present;
+                atStart += StartsIntact(o);
+            }
+            break;
+        case GOAL_FIRES:
+            present = static_cast<int>(OfType(m_level, OBJ_BARRIER, "fire").size());
+            EXPECT_EQ(OfType(m_level, OBJ_FIRE_STATION).size(), 1u);
+            break;
+        case GOAL_RABBITS:
+        case GOAL_COLOURED_RABBITS:
+        case GOAL_CHIPS:
+            for (const cFileObject& o : OfType(m_level, OBJ_ANIMAL_EX, info.name))
+                present += o.record.data == info.variant;
+            break;
+        case GOAL_MONEY:
+        case GOAL_FOOD:
+        case GOAL_WOOD:
+        case GOAL_GAS:
+            present = goal.count;
+        {
+            static const std::map<eGoalKind, int> kStockIndex = {
+                {GOAL_FOOD, 0}, {GOAL_WOOD, 1}, {GOAL_MONEY, 2}, {GOAL_GAS, 3}};
+            atStart = m_scenario->stock[kStockIndex.at(goal.kind)] >= goal.count ? goal.count : 0;
+        }
+            break;
+        default:  // a station: there is one, and it starts broken
+            for (const cFileObject& o : OfType(m_level, info.type, info.name))
+            {
+                ++present;
+                EXPECT_FALSE(StartsIntact(o)) << info.name << " must start broken";
+            }
+            break;
+        }
+        EXPECT_GE(present, goal.count) << GoalTextKey(goal);
+        allMet = allMet && atStart >= goal.count;
+    }
+    EXPECT_FALSE(allMet) << "won before it starts";
+}
+
+// Everything the player works on can be reached from the base once the barriers are cleared,
+// and every barrier in the way is reached first.
+TEST_P(LevelFiles, EverythingToWorkOnIsReachedFromTheBase)
+{
+    if (m_key == "000")
+        return;  // the intro is watched, not played
+    const cLevelCheck check(m_level);
+    ASSERT_NE(check.Base(), nullptr);
+    const auto reach = check.Reach(true);
+    for (const cFileObject& o : m_level.objects)
+    {
+        bool needed = false;
+        std::vector<GridCell> cells = Cells(o);
+        switch (o.type)
+        {
+        case OBJ_MARAUDER:
+            needed = o.record.typeName == "barrier";  // an invader sits in its building
+            break;
+        case OBJ_WORKER:
+        case OBJ_ANIMAL_EX:
+        case OBJ_TAP:
+        case OBJ_BARRIER:
+            needed = !(o.type == OBJ_BARRIER && o.record.typeName == "green_fog");
+            break;
+        case OBJ_PERSON:
+            needed = o.record.typeName != "helicopter" && o.record.typeName != "boat" && !check.OnBase(o);
+            break;
+        case OBJ_ITEM:
+            needed = !IsLinkedItem(o, m_level);
+            break;
+        case OBJ_COP:
+        case OBJ_FIREFIGHTER:
+        case OBJ_MEDIC:
+            needed = !check.InStation(o);
+            break;
+        default:
+            if (IsBuilding(o.type))
+                if (const cFileObject* node = check.NodeOf(o))
+                {
+                    needed = true;
+                    cells = {CellOf(*node)};
+                }
+            break;
+        }
+        if (needed)
+        {
+            EXPECT_TRUE(cLevelCheck::Reached(reach, cells))
+                << o.record.typeName << " '" << o.record.name << "' at " << cells[0].column << "," << cells[0].row;
+        }
+    }
+}
+
+// The bound: every kind the level's prices ask for is produced on the level (a building of
+// that kind that stands, or that the level's wood can repair, or a train's cargo), or the
+// stock and the free pickups (items, boat cargo, the trees' wood) pay for all of the level's
+// prices of that kind.
+TEST_P(LevelFiles, StockPaysForTheLevel)
+{
+    if (m_key == "000")
+        return;
+    enum { FOOD, WOOD, MONEY, GAS };
+    int price[4] = {}, have[4] = {};
+    bool produced[4] = {};
+    std::vector<const cFileObject*> broken;
+    for (int k = 0; k < 4; ++k)
+        have[k] = m_scenario->stock[k];
+    const std::map<std::string, std::array<int, 4>> barrierPrices = {
+        {"stone00", {50, 0, 50, 0}},       {"stone_big00", {100, 0, 100, 0}},  {"tree00", {20, 0, 0, 0}},
+        {"bridge_wood00", {50, 50, 0, 0}}, {"bridge_wood01", {50, 50, 0, 0}},  {"bridge_auto00", {100, 100, 0, 0}},
+        {"bridge_auto01", {100, 100, 0, 0}}, {"fire", {0, 0, 100, 0}},
+    };
+    const std::map<std::string, int> repairs = {{"house", 60},   {"sawmill", 30},   {"burger", 50},
+                                                {"derrick", 80}, {"gas", 80}};
+    const std::map<std::string, int> products = {{"house", MONEY}, {"sawmill", WOOD}, {"burger", FOOD},
+                                                 {"derrick", GAS}, {"gas", GAS}};
+    for (const cFileObject& o : m_level.objects)
+    {
+        const std::string& kind = o.record.typeName;
+        if (o.type == OBJ_BARRIER && barrierPrices.count(kind))
+        {
+            for (int k = 0; k < 4; ++k)
+                price[k] += barrierPrices.at(kind)[k];
+            if (kind == "tree00")
+                have[WOOD] += 20;
+        }
+        else if (o.type == OBJ_BARRIER && o.record.typeName == "fire")
+            price[MONEY] += 100;
+        else if (o.type == OBJ_TAP)
+            price[FOOD] += 50;
+        else if (o.type == OBJ_PERSON && (kind == "helicopter" || kind == "boat"))
+            price[GAS] += 100;
+        else if (o.type == OBJ_PERSON && kind == "medic")
+            price[MONEY] += 100;
+        else if (o.type == OBJ_ANIMAL_EX)
+            price[MONEY] += 100;
+        else if (o.type == OBJ_MARAUDER)
+            price[MONEY] += kind == "barrier" ? 200 : 100;
+        else if (o.type == OBJ_BOAT_ITEM)
+            have[kind == "wood" ? WOOD : FOOD] += 80;
+        else if (o.type == OBJ_ITEM && (kind == "food" || kind == "wood" || kind == "money" || kind == "gas") &&
+                 !IsLinkedItem(o, m_level))
+            have[kind == "food" ? FOOD : kind == "wood" ? WOOD : kind == "money" ? MONEY : GAS] += 20;
+        else if (IsStation(o.type) && !StartsIntact(o))
+            price[WOOD] += 50;
+        if (o.type == OBJ_BUILD && products.count(kind))
+        {
+            if (StartsIntact(o))
+                produced[products.at(kind)] = true;
+            else
+            {
+                price[WOOD] += repairs.at(kind);
+                broken.push_back(&o);
+            }
+        }
+    }
+    // A broken producer counts once the level's wood can repair it.
+    for (const cFileObject* o : broken)
+        if (produced[WOOD] || have[WOOD] >= repairs.at(o->record.typeName))
+            produced[products.at(o->record.typeName)] = true;
+    if (m_scenario->hasTrain && !OfType(m_level, OBJ_TERMINAL).empty())
+        produced[m_scenario->train.cargoKind] = true;
+    static const char* const kKinds[] = {"food", "wood", "money", "gas"};
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_TRUE(produced[k] || have[k] >= price[k])
+            << kKinds[k] << ": prices " << price[k] << ", stock and pickups " << have[k];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, LevelFiles, testing::Range(0, 41),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + Key(info.param); });
+}  // namespace
