@@ -154,6 +154,9 @@ void cVamirWidget::ClearLevel()
     m_stock.Clear();
     m_loseText.clear();
     m_base = nullptr;
+    m_boat = nullptr;
+    m_helicopter = nullptr;
+    m_train = nullptr;
     m_hospital = nullptr;
     m_dynamiteBarrier = nullptr;
     m_policeStation = nullptr;

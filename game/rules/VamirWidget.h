@@ -74,6 +74,13 @@ public:
     cStation* GetPoliceStation() override { return m_policeStation; }
     cStation* GetFireStation() override { return m_fireStation; }
     cStation* GetHospital() override { return m_hospital; }
+    cBoat* GetBoat() override { return m_boat; }
+    void SetBoat(cBoat* boat) override { m_boat = boat; }
+    cHelicopter* GetHelicopter() override { return m_helicopter; }
+    void SetHelicopter(cHelicopter* helicopter) override { m_helicopter = helicopter; }
+    cTrain* GetTrain() override { return m_train; }
+    void SetTrain(cTrain* train) override { m_train = train; }
+    bool IsBonusRunning(int32_t kind) override { return m_bonuses.IsRunning(kind); }
     int32_t GetHelicopterTripState() override { return -1; }
     int32_t GetBoatTripState() override { return -1; }
     cGameObject* GetDynamiteBarrier() override { return m_dynamiteBarrier; }
@@ -89,9 +96,9 @@ public:
 
     // Fire, barriers and bases over the whole level.
     virtual void SpreadFire(bool heatBuildings);
-    virtual void SwitchBarriers(const std::string& name, bool on);
+    void SwitchBarriers(const std::string& name, bool on) override;
     // Bonuses: started by a taken item, stopped by the tick when their time is used up.
-    static void StartBonus(int index, cItem* item);
+    void StartBonus(int32_t index, cItem* item) override;
     virtual void StopBonus(int index);
     static void ShowBonusSlot(float seconds, const std::string& kind);
     // Weather and the storm's lightning.
@@ -125,8 +132,8 @@ public:
     const std::string& GetLoseText() const { return m_loseText; }
     void SetLoseText(const std::string& text) { m_loseText = text; }
     void SetTimeLimit(float seconds) { m_timeLimit = seconds; }
-    void SetDynamiteBarrier(cGameObject* barrier) { m_dynamiteBarrier = barrier; }
-    void SetDynamiteTaken() { m_dynamiteTaken = true; }
+    void SetDynamiteBarrier(cGameObject* barrier) override { m_dynamiteBarrier = barrier; }
+    void SetDynamiteTaken() override { m_dynamiteTaken = true; }
     float GetBonusTimer(int kind) const { return m_bonuses.GetTimer(kind); }
     bool HasNoFastHelicopter() const { return m_bonuses.HasNoFastHelicopter(); }
     const cLightning& GetLightning() const { return m_lightning; }
@@ -183,6 +190,9 @@ private:
     cTaskList m_tasks;
     std::string m_loseText;
     cBase* m_base = nullptr;
+    cBoat* m_boat = nullptr;
+    cHelicopter* m_helicopter = nullptr;
+    cTrain* m_train = nullptr;
     cStation* m_hospital = nullptr;
     cGameObject* m_dynamiteBarrier = nullptr;
     cStation* m_policeStation = nullptr;

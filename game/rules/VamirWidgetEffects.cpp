@@ -31,11 +31,10 @@ int32_t cVamirWidget::ChangeBarrierCount(int32_t counter, int32_t delta)
     return m_barrierCounts[counter] += delta;
 }
 
-void cVamirWidget::StartBonus(int index, cItem* item)
+void cVamirWidget::StartBonus(int32_t index, cItem* item)
 {
-    auto* level = dynamic_cast<cVamirWidget*>(g_vamirWidget);
-    if (level && item)
-        level->m_bonuses.Start(*level, index, item->GetTypeName());
+    if (item)
+        m_bonuses.Start(*this, index, item->GetTypeName());
 }
 
 void cVamirWidget::StopBonus(int index)
