@@ -154,13 +154,16 @@ void cVamirWidget::ClearLevel()
     m_stock.Clear();
     m_loseText.clear();
     m_base = nullptr;
-    m_boat = nullptr;
-    m_helicopter = nullptr;
-    m_train = nullptr;
     m_hospital = nullptr;
     m_dynamiteBarrier = nullptr;
     m_policeStation = nullptr;
     m_fireStation = nullptr;
+    m_boat = nullptr;
+    m_helicopter = nullptr;
+    m_train = nullptr;
+    m_trainTimer.Reset(0.0f);
+    m_trainInterval = 0.0f;
+    m_trainCargo = cResources(4);
     m_wanderingSprites = std::make_unique<cWanderingSpriteList>();
     m_orders.clear();
     // The events of the run that ended name its objects: a restart must not receive them.

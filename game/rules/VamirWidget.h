@@ -35,6 +35,7 @@ public:
     void Step() override;
     void Activate() override;
     void Deactivate() override;
+    // The screen base's, also for the escape and game-over windows.
     int SetMode(int mode) override;
     void SetLevelName(const std::string& name) override;
     void StartLevel() override;
@@ -74,17 +75,17 @@ public:
     cStation* GetPoliceStation() override { return m_policeStation; }
     cStation* GetFireStation() override { return m_fireStation; }
     cStation* GetHospital() override { return m_hospital; }
+    int32_t GetHelicopterTripState() override { return -1; }
+    int32_t GetBoatTripState() override { return -1; }
+    cGameObject* GetDynamiteBarrier() override { return m_dynamiteBarrier; }
+    bool HasFasterWorkers() override { return m_bonuses.IsRunning(BONUS_FAST_PEOPLE); }
+    bool IsBonusRunning(int32_t kind) override { return m_bonuses.IsRunning(kind); }
     cBoat* GetBoat() override { return m_boat; }
     void SetBoat(cBoat* boat) override { m_boat = boat; }
     cHelicopter* GetHelicopter() override { return m_helicopter; }
     void SetHelicopter(cHelicopter* helicopter) override { m_helicopter = helicopter; }
     cTrain* GetTrain() override { return m_train; }
     void SetTrain(cTrain* train) override { m_train = train; }
-    bool IsBonusRunning(int32_t kind) override { return m_bonuses.IsRunning(kind); }
-    int32_t GetHelicopterTripState() override { return -1; }
-    int32_t GetBoatTripState() override { return -1; }
-    cGameObject* GetDynamiteBarrier() override { return m_dynamiteBarrier; }
-    bool HasFasterWorkers() override { return m_bonuses.IsRunning(BONUS_FAST_PEOPLE); }
     cGameObject* FindNearestMarauderBase(cMan* unit) override;
     void CountRepairedBuilding() override { ++m_repairedCount; }
     void CountOccupation() override { --m_occupations; }
@@ -132,23 +133,23 @@ public:
     const std::string& GetLoseText() const { return m_loseText; }
     void SetLoseText(const std::string& text) { m_loseText = text; }
     void SetTimeLimit(float seconds) { m_timeLimit = seconds; }
-    void SetDynamiteBarrier(cGameObject* barrier) override { m_dynamiteBarrier = barrier; }
+    void SetDynamiteBarrier(cGameObject* barrier) { m_dynamiteBarrier = barrier; }
     void SetDynamiteTaken() override { m_dynamiteTaken = true; }
     float GetBonusTimer(int kind) const { return m_bonuses.GetTimer(kind); }
     bool HasNoFastHelicopter() const { return m_bonuses.HasNoFastHelicopter(); }
     const cLightning& GetLightning() const { return m_lightning; }
     const cLevelScript& GetScript() const { return m_script; }
-    float GetClock() const { return m_clock; }
     const std::string& GetAmbienceName() const { return m_ambienceName; }
     vgk::cSound* GetAmbienceLoop() const { return m_ambienceLoop; }
-    float GetMedicTimer() const { return m_medicTimer; }
-    bool HasLevelEnded() const { return m_levelEnded; }
     const std::string& GetMusicName() const { return m_musicName; }
+    bool HasLevelEnded() const { return m_levelEnded; }
 
 private:
+    // A posted object among the level's objects; null for 0 and for one gone since.
+    cObject* FindPostedObject(intptr_t handle) const;
     // Event handlers of OnGameEvent.
-    void OnKeyDown(int key);
-    void OnMouseDown(int button);
+    // The right button: every order and every walk to one is called off.
+    void CancelOrders();
     void RecountTasks(int type);
     void OnTaskDone(int index);
     void EndLevel();
@@ -158,6 +159,8 @@ private:
     void OnBarrierChanged();
     void OnUnitArrived(cGameObject* object, cMan* unit);
     void OnTimeWarning(int kind);
+    // The terminal is free again and the next train is timed.
+    void OnTrainLeft();
 
     // Parts of StartLevel.
     void PlaceStartingPersons(cBase* base, const std::vector<cObject*>& persons);
@@ -182,6 +185,7 @@ private:
     // The ambience sample every 35 s of steps.
     void StepAmbience();
     void StopAmbienceLoop();
+    void StepTrain();
     // The scenario row of the level name, or the defaults without one.
     void ApplyScenario(const std::string& name);
     // The level end waits while a talk or a cutscene pauses the level.
@@ -190,13 +194,17 @@ private:
     cTaskList m_tasks;
     std::string m_loseText;
     cBase* m_base = nullptr;
-    cBoat* m_boat = nullptr;
-    cHelicopter* m_helicopter = nullptr;
-    cTrain* m_train = nullptr;
     cStation* m_hospital = nullptr;
     cGameObject* m_dynamiteBarrier = nullptr;
     cStation* m_policeStation = nullptr;
     cStation* m_fireStation = nullptr;
+    cBoat* m_boat = nullptr;
+    cHelicopter* m_helicopter = nullptr;
+    cTrain* m_train = nullptr;
+    // Each departing train takes the cargo; the timer runs to the next departure.
+    LinearTween m_trainTimer;
+    float m_trainInterval = 0.0f;
+    cResources m_trainCargo;
     std::unique_ptr<cWanderingSpriteList> m_wanderingSprites;
     float m_clock = 0.0f;
     float m_timeLimit = 0.0f;

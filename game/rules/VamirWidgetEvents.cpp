@@ -16,6 +16,7 @@
 #include "game/world/Build.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Person.h"
+#include "game/world/Terminal.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Worker.h"
 
@@ -70,14 +71,13 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
         break;
     case WEVT_MOUSEDOWN:
         if (data == kRightButton)
-            OnMouseDown(kRightButton);
+            CancelOrders();
         break;
     case WEVT_RECOUNT_TASKS: RecountTasks(static_cast<int>(data)); break;
     case WEVT_LEVEL_END: EndLevel(); break;
     case WEVT_TASK_DONE: OnTaskDone(static_cast<int>(data)); break;
     case WEVT_PATHS_CHANGED:
-        // The opener travels as its id: it may be gone by the time the event arrives.
-        OnPathsChanged(data != 0 ? FindObjectById(static_cast<int>(data), -1) : nullptr);
+        OnPathsChanged(FindPostedObject(data));
         break;
     case WEVT_BARRIER_CHANGED: OnBarrierChanged(); break;
     case WEVT_UNIT_ARRIVED:
@@ -86,14 +86,27 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
                 OnUnitArrived(arrived->object, arrived->unit);
         break;
     case WEVT_TIME_WARNING: OnTimeWarning(static_cast<int>(data)); break;
-    // The helicopter's, the boat's and the train's events need those vehicles, which the
-    // level does not have yet.
+    case WEVT_TRAIN_LEFT: OnTrainLeft(); break;
+    // The helicopter's and the boat's events need those vehicles, which the level does not
+    // hand their cargo yet.
     default: break;
     }
     return cLevelWidget::OnGameEvent(event, data);
 }
 
-void cVamirWidget::OnMouseDown(int)
+cObject* cVamirWidget::FindPostedObject(intptr_t handle) const
+{
+    // Compared, never followed, until it is found among the objects.
+    if (handle == 0)
+        return nullptr;
+    for (const std::vector<cObject*>& layer : m_layers)
+        for (cObject* object : layer)
+            if (reinterpret_cast<intptr_t>(object) == handle)
+                return object;
+    return nullptr;
+}
+
+void cVamirWidget::CancelOrders()
 {
     ClearOrders();
     std::vector<cObject*> workers;
@@ -356,4 +369,17 @@ void cVamirWidget::OnUnitArrived(cGameObject* object, cMan* unit)
             static_cast<cMan*>(other)->SetTarget(nullptr, 0);
             other->SetState(WORKER_FREE);
         }
+}
+
+void cVamirWidget::OnTrainLeft()
+{
+    std::vector<cObject*> terminals;
+    FindObjectsOfType(terminals, OBJ_TERMINAL, -1);
+    if (!terminals.empty())
+        static_cast<cTerminal*>(terminals.front())->ClearUnload();
+    if (m_trainInterval > 0.0f)
+    {
+        m_trainTimer.Reset(0.0f);
+        m_trainTimer.SetTarget(m_trainInterval);
+    }
 }

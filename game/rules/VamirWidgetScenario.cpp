@@ -41,6 +41,14 @@ void cVamirWidget::ApplyScenario(const std::string& name)
         for (size_t i = 0; i < row->talk.size(); ++i)
             AddTalkLine(row->talk[i].side, TalkSpeaker(row->talk[i].role),
                         TalkTextKey(name, static_cast<int>(i)));
+        if (row->hasTrain)
+        {
+            m_trainInterval = row->train.interval;
+            m_trainCargo = cResources(4);
+            m_trainCargo.amounts[static_cast<size_t>(row->train.cargoKind)] = row->train.cargoAmount;
+            if (row->train.firstDeparture > 0.0f)
+                StartTween(m_trainTimer, row->train.firstDeparture);
+        }
         if (name == "000")
         {
             RequireSprite("effect_tornado");
@@ -49,6 +57,9 @@ void cVamirWidget::ApplyScenario(const std::string& name)
         }
     }
     m_timeLimit = TimeLimitFor(goldTime);
+    // Without a first departure of its own the first train leaves one interval after the start.
+    if (m_trainInterval > 0.0f && m_trainTimer.value == m_trainTimer.to)
+        StartTween(m_trainTimer, m_trainInterval);
     StartTween(m_ambienceTimer, kAmbiencePeriod);
 }
 

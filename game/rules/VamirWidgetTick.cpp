@@ -5,6 +5,7 @@
 #include "engine/audio/Sound.h"
 #include "game/world/Build.h"
 #include "game/world/ResourceText.h"
+#include "game/world/Train.h"
 
 #include "game/scene/Object.h"
 #include "game/scene/ObjectTypes.h"
@@ -71,7 +72,14 @@ void cVamirWidget::StepClock()
             if (before < mark && m_incomePhase >= mark)
                 PayProductionBonus(running);
     }
+    StepTrain();
     m_medicTimer -= kStep;
+}
+
+void cVamirWidget::StepTrain()
+{
+    if (m_train && m_trainTimer.Step(kStep) == TWEEN_ARRIVED)
+        m_train->Dispatch(m_trainCargo, 0);
 }
 
 void cVamirWidget::PayProductionBonus(const bool running[3])

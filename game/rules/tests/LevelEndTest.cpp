@@ -100,7 +100,7 @@ TEST_F(LevelEndTest, ARestartReceivesNoneOfThePreviousRunsEvents)
     BuildCutOffLevel();
     for (cPerson* person : All<cPerson>(OBJ_PERSON))
         person->SetState(PERSON_RUN);
-    level->PostEvent(WEVT_PATHS_CHANGED, Barrier()->GetId());
+    level->PostEvent(WEVT_PATHS_CHANGED, reinterpret_cast<intptr_t>(Barrier()));
     level->PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
     ASSERT_TRUE(level->ReloadLevel());
     level->handled.clear();
@@ -109,6 +109,26 @@ TEST_F(LevelEndTest, ARestartReceivesNoneOfThePreviousRunsEvents)
         EXPECT_NE(e.event, WEVT_PATHS_CHANGED);
     EXPECT_FALSE(level->HasLevelEnded());
     EXPECT_EQ(Player()->levels[1].plays, 0);
+}
+
+TEST_F(LevelEndTest, AnOpenerGoneBeforeItsEventArrivesIsSkipped)
+{
+    BuildCutOffLevel();
+    const auto trainRecounts = [&]() {
+        return std::count_if(level->posted.begin(), level->posted.end(), [](const PostedWidgetEvent& e) {
+            return e.event == WEVT_RECOUNT_TASKS && e.param == OBJ_TRAIN;
+        });
+    };
+    cTestBarrier* barrier = Barrier();
+    barrier->SetName("train");
+    level->PostEvent(WEVT_PATHS_CHANGED, reinterpret_cast<intptr_t>(barrier));
+    level->Step();
+    EXPECT_EQ(trainRecounts(), 1) << "a track blocker recounts the trains";
+    level->RemoveObject(barrier);
+    level->Step();
+    level->PostEvent(WEVT_PATHS_CHANGED, reinterpret_cast<intptr_t>(barrier));
+    level->Step();
+    EXPECT_EQ(trainRecounts(), 1);
 }
 
 TEST_F(LevelEndTest, AnEndDuringATalkWaitsForTheTalkToFinish)

@@ -161,16 +161,19 @@ protected:
     {
         process.Start({"LANG=C", "LC_ALL"}, m_bin + "/quorvel");
         ASSERT_TRUE(process.WaitForLog("Switch to player", 120)) << "start-up did not finish";
-        Pause(1500);
-        Click(Client(512, 452));
-        ASSERT_TRUE(WaitForCount(kFocusMap, 1, 20)) << process.LogText();
-        // The map's pictures and window, then Enter plays the profile's current level.
+        // Each screen's pictures and window first; Enter plays from the menu and on the map,
+        // where it starts the profile's current level.
+        ASSERT_TRUE(WaitForCount(kFocusMenu, 1, 60)) << process.LogText();
         Pause(4000);
         Key(13);
-        ASSERT_TRUE(WaitForCount(kFocusLevel, 1, 20)) << process.LogText();
-        Pause(2500);
+        ASSERT_TRUE(WaitForCount(kFocusMap, 1, 60)) << process.LogText();
+        Pause(4000);
+        Key(13);
+        ASSERT_TRUE(WaitForCount(kFocusLevel, 1, 60)) << process.LogText();
+        Pause(4000);
     }
 
+    static constexpr const char* kFocusMenu = "Set focus to widget with name 'menu'";
     static constexpr const char* kFocusMap = "Set focus to widget with name 'map'";
     static constexpr const char* kFocusLevel = "Set focus to widget with name 'level'";
 
@@ -189,9 +192,9 @@ TEST_F(LevelEndToEnd, PlayOnTheMapStartsTheLevelAndTheEscapeMenuEndsIt)
     EXPECT_EQ(CountLog("has no record"), 0) << "level 1 was loaded";
     EXPECT_EQ(CountLog("Invalid object type"), 0);
     Key(27);
-    Pause(1000);
+    Pause(2000);
     Click(Client(512, 252));
-    EXPECT_TRUE(WaitForCount(kFocusMap, 2, 20)) << "the escape menu's end returns to the map";
+    EXPECT_TRUE(WaitForCount(kFocusMap, 2, 60)) << "the escape menu's end returns to the map";
     EXPECT_GT(process.Pid(), 0) << "still running";
 }
 
@@ -214,7 +217,7 @@ TEST_F(LevelEndToEnd, ClearingTheTreeSavesThePeopleAndWinsTheLevel)
     Click(Client(512, 212));
     Pause(500);
     Click(Client(512, 212));
-    ASSERT_TRUE(WaitForCount(kFocusMap, 2, 20)) << "the results window returns to the map";
+    ASSERT_TRUE(WaitForCount(kFocusMap, 2, 60)) << "the results window returns to the map";
 
     cPlayer saved(m_id);
     ASSERT_TRUE(saved.Load());

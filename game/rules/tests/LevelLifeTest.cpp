@@ -16,7 +16,7 @@ TEST_F(LevelLifeTest, TheLevelScreenIsSetUpOnce)
     EXPECT_EQ(level->GetLevelGrid().GetGrid().GetRows(), 24);
     EXPECT_EQ(level->GetCellSize().x, 32.0f);
     EXPECT_EQ(level->GetLayerBlend(1), BLEND_ADD);
-    for (int kind = 0; kind < cVamirWidget::kBonusCount; ++kind)
+    for (int kind = 0; kind < BONUS_KIND_COUNT; ++kind)
         EXPECT_EQ(level->GetBonusTimer(kind), -1.0f);
     for (int layer = 0; layer < 10; ++layer)
         EXPECT_EQ(level->IsLayerFrozen(layer), layer < 5 || layer > 7) << layer;

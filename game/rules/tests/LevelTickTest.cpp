@@ -88,7 +88,7 @@ TEST_F(LevelTickTest, AProductionBonusPaysHalfTheIncomeAtTheThreeMarksOnly)
     MakeBuilding("house", "", {300, 150});
     StoreAndPlay("036");
     auto* item = Make<cItem>(OBJ_ITEM, "bonus_fast_food", {800, 100});
-    cVamirWidget::StartBonus(BONUS_FAST_FOOD, item);
+    level->StartBonus(BONUS_FAST_FOOD, item);
 
     std::vector<std::pair<int, int>> paid;
     for (int step = 1; step <= 300; ++step)
@@ -121,7 +121,7 @@ TEST_F(LevelTickTest, AmbienceRepeatsEvery35Seconds)
 TEST_F(LevelTickTest, BonusesAndTheAmbienceGoOnDuringATalkWhileTheClockStands)
 {
     StoreAndPlay("001");
-    cVamirWidget::StartBonus(BONUS_FAST_PEOPLE, Make<cItem>(OBJ_ITEM, "bonus_fast_people", {800, 100}));
+    level->StartBonus(BONUS_FAST_PEOPLE, Make<cItem>(OBJ_ITEM, "bonus_fast_people", {800, 100}));
     EXPECT_TRUE(level->HasFasterWorkers());
     level->BeginCutscene();
     const float clock = level->GetElapsedTime();

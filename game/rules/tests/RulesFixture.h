@@ -59,7 +59,7 @@ public:
         if (newState == kBarrierCleared)
         {
             MarkCells(false);
-            GetOwner()->PostEvent(WEVT_PATHS_CHANGED, GetId());
+            GetOwner()->PostEvent(WEVT_PATHS_CHANGED, reinterpret_cast<intptr_t>(this));
         }
         return 0;
     }
