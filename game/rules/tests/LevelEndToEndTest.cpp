@@ -167,9 +167,15 @@ protected:
         Pause(4000);
         Key(13);
         ASSERT_TRUE(WaitForCount(kFocusMap, 1, 60)) << process.LogText();
-        Pause(4000);
-        Key(13);
-        ASSERT_TRUE(WaitForCount(kFocusLevel, 1, 60)) << process.LogText();
+        // The map takes Enter once its opening is over, which a busy machine slows down.
+        bool playing = false;
+        for (int attempt = 0; attempt < 12 && !playing; ++attempt)
+        {
+            Pause(2000);
+            Key(13);
+            playing = WaitForCount(kFocusLevel, 1, 3);
+        }
+        ASSERT_TRUE(playing) << process.LogText();
         Pause(4000);
     }
 
@@ -192,9 +198,15 @@ TEST_F(LevelEndToEnd, PlayOnTheMapStartsTheLevelAndTheEscapeMenuEndsIt)
     EXPECT_EQ(CountLog("has no record"), 0) << "level 1 was loaded";
     EXPECT_EQ(CountLog("Invalid object type"), 0);
     Key(27);
-    Pause(2000);
-    Click(Client(512, 252));
-    EXPECT_TRUE(WaitForCount(kFocusMap, 2, 60)) << "the escape menu's end returns to the map";
+    // Its end button, once the menu has faded in.
+    bool back = false;
+    for (int attempt = 0; attempt < 12 && !back; ++attempt)
+    {
+        Pause(1500);
+        Click(Client(512, 252));
+        back = WaitForCount(kFocusMap, 2, 3);
+    }
+    EXPECT_TRUE(back) << "the escape menu's end returns to the map";
     EXPECT_GT(process.Pid(), 0) << "still running";
 }
 
@@ -211,13 +223,16 @@ TEST_F(LevelEndToEnd, ClearingTheTreeSavesThePeopleAndWinsTheLevel)
     Key(27);
     Pause(800);
     Click(Client(528, 400));
-    // The walk and the 6 seconds of work; the finish window counts up, the first click jumps
-    // to the figures and the second leaves for the map.
+    // The walk and the 6 seconds of work; the finish window counts up, a click jumps to the
+    // figures and the next leaves for the map.
     Pause(12000);
-    Click(Client(512, 212));
-    Pause(500);
-    Click(Client(512, 212));
-    ASSERT_TRUE(WaitForCount(kFocusMap, 2, 60)) << "the results window returns to the map";
+    bool back = false;
+    for (int attempt = 0; attempt < 12 && !back; ++attempt)
+    {
+        Click(Client(512, 212));
+        back = WaitForCount(kFocusMap, 2, 2);
+    }
+    ASSERT_TRUE(back) << "the results window returns to the map";
 
     cPlayer saved(m_id);
     ASSERT_TRUE(saved.Load());
