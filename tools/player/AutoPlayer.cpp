@@ -3,7 +3,6 @@
 #include "compat/win32/Win32Test.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/PathVariables.h"
-#include "engine/gui/Console.h"
 #include "engine/gui/GUI.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Game.h"
@@ -77,6 +76,18 @@ private:
 
 cSession* g_session = nullptr;
 
+// What the press lands on, and the order code the object answers (0: allowed).
+void TracePress(const cPlayerInput& in)
+{
+    auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
+    auto* hovered = screen ? dynamic_cast<cGameObject*>(screen->GetHovered()) : nullptr;
+    if (hovered)
+        std::printf("           press at %d,%d on %s, order code %d\n", in.x, in.y,
+                    hovered->GetTypeName().c_str(), hovered->CheckOrder());
+    else
+        std::printf("           press at %d,%d on nothing\n", in.x, in.y);
+}
+
 bool cSession::PostNext()
 {
     while (!m_input.empty())
@@ -87,7 +98,8 @@ bool cSession::PostNext()
             return true;  // a frame with nothing
         if (in.message != WM_KEYDOWN)
             Win32Test_SetCursorClientPos(in.x, in.y);
-        if (getenv("PDBG") && in.message == WM_LBUTTONDOWN) if (auto* lv = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget())) { auto* h = dynamic_cast<cGameObject*>(lv->GetHovered()); std::printf("down at %d,%d hovered %s part %d code %d can %d\n", in.x, in.y, h ? h->GetTypeName().c_str() : "-", lv->GetHoveredPart(), h ? h->CheckOrder() : -99, h ? static_cast<cVamirWidget*>(lv)->CanGiveOrder(h, 0, false) : -1); }
+        if (m_options.trace && in.message == WM_LBUTTONDOWN)
+            TracePress(in);
         const LPARAM position = MAKELPARAM(static_cast<uint32_t>(in.x), static_cast<uint32_t>(in.y));
         PostMessageW(g_hWnd, in.message, in.wParam, in.message == WM_KEYDOWN ? 1 : position);
         return true;
@@ -190,9 +202,6 @@ void cSession::OnLevel(cVamirWidget& level)
         }
     if (m_ended)
         return;
-    if (getenv("PDBG") && m_frames % 60 == 0) { vec2 c = level.GetCursorWorldPos(); std::printf("frame %d cursor %.0f,%.0f hovered %s clock %.1f\n", m_frames, c.x, c.y, level.GetHovered() ? level.GetHovered()->GetName().c_str() : "-", level.GetElapsedTime());
-      static size_t seen = 0; const auto& lines = g_game->GetConsole()->GetLines(); for (; seen < lines.size(); ++seen) std::printf("LOG %s\n", lines[seen].c_str());
-      for (int l = 0; l < 10; ++l) for (cObject* o : level.GetLayer(l)) std::printf("   L%d %s/%s type %d state %d at %.0f,%.0f\n", l, o->GetName().c_str(), o->GetTypeName().c_str(), o->GetTypeId(), o->GetState(), o->GetPosition().x, o->GetPosition().y); }
     m_runner->OnFrame(level, m_input);
     if (m_runner->HasStalled() || (m_runner->IsDone() && !level.HasLevelEnded()))
     {

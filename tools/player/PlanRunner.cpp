@@ -8,7 +8,6 @@
 #include "game/world/OrderStatus.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -81,7 +80,6 @@ void cPlanRunner::Click(cVamirWidget& level, cObject* object, std::deque<cPlayer
     // Steps for the order to be queued and the target marked before the next choice.
     input.push_back({0, 0, x, y});
     input.push_back({0, 0, x, y});
-    if (getenv("PDBG")) std::printf("click %s at world %.0f,%.0f client %d,%d state %d hovered %s\n", object->GetName().c_str(), object->GetPosition().x, object->GetPosition().y, x, y, object->GetState(), level.GetHovered() ? level.GetHovered()->GetName().c_str() : "-");
 }
 
 void cPlanRunner::Finish(cVamirWidget& level, const char* what)
