@@ -28,6 +28,7 @@
 #include <deque>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -39,8 +40,10 @@ const struct
 {
     const char* window;
     unsigned long key;
-} kAnswers[] = {{"talk", 27}, {"training", 13}, {"finish", 13}, {"game_over", 27}};
-constexpr int kAnswerEvery = 20;  // frames between presses, for the fades
+} kAnswers[] = {{"escape", 27}, {"talk", 27}, {"training", 13}, {"finish", 13}, {"game_over", 27}};
+// Frames between presses: a window fading out still shows, and a second Esc would open the
+// escape menu (which the first answer closes again).
+constexpr int kAnswerEvery = 45;
 
 class cSession
 {
@@ -59,6 +62,8 @@ public:
 private:
     void OnMap();
     void OnLevel(cVamirWidget& level);
+    void RecordEnd(cVamirWidget& level);
+    void RecordIntroEnd();
     void Press(unsigned long key) { m_input.push_back({WM_KEYDOWN, key, 0, 0}); }
     bool PostNext();
 
@@ -69,6 +74,7 @@ private:
     bool m_loggedOn = false;
     cLevelPlan m_plan;
     std::unique_ptr<cPlanRunner> m_runner;
+    int32_t m_playsBefore = 0;
     bool m_entered = false;  // the chosen level's screen has come
     bool m_ended = false;
     int m_frames = 0;
@@ -141,6 +147,8 @@ void cSession::OnMap()
     }
     if (m_runner)
     {
+        // A level such as the intro leaves for the map in the step that ends it.
+        RecordIntroEnd();
         m_runner.reset();
         ++m_next;
     }
@@ -154,16 +162,24 @@ void cSession::OnMap()
         report.name = LevelName(index);
         report.present = buffer && buffer->Length() > 0 && player &&
                          static_cast<size_t>(index) < player->levels.size();
+        const std::string path = m_options.planFolder + "/" + report.name + ".plan";
         std::string error;
         if (!report.present)
             report.stall = "the data set has no level " + report.name;
-        else if (!m_plan.Load(m_options.planFolder + "/" + report.name + ".plan", error))
+        else if (access(path.c_str(), F_OK) != 0)
+        {
+            // Without a plan the level is watched for a while: not won, but measured.
+            m_plan.Parse("until won within " + std::to_string(m_options.watchSeconds), error);
+            report.planless = true;
+        }
+        else if (!m_plan.Load(path, error))
             report.stall = error;
-        else
+        if (report.present && report.stall.empty())
         {
             player->levels[static_cast<size_t>(index)].state =
                 std::max<int32_t>(player->levels[static_cast<size_t>(index)].state, 1);
             player->currentLevel = index;
+            m_playsBefore = player->levels[static_cast<size_t>(index)].plays;
             m_runner = std::make_unique<cPlanRunner>(m_plan, m_options.trace);
             m_ended = false;
             m_entered = false;
@@ -176,28 +192,52 @@ void cSession::OnMap()
         PlatformCommand("exit");
 }
 
+void cSession::RecordEnd(cVamirWidget& level)
+{
+    if (!level.HasLevelEnded() || m_ended)
+        return;
+    cLevelReport& report = m_reports.back();
+    m_ended = true;
+    report.won = level.GetLoseText().empty();
+    report.clock = level.GetElapsedTime();
+    report.rating = report.won ? level.GetTimeRating() : 0;
+    report.score = report.won ? level.GetScore() : 0;
+    if (!report.won)
+        report.stall = "the level was lost: " + level.GetLoseText();
+}
+
+// The intro ends without a results window and is gone before a frame shows it ended: its
+// record counts the play and the map has opened the next level.
+void cSession::RecordIntroEnd()
+{
+    cPlayer* player = g_tolvar->GetPlayer();
+    const size_t index = static_cast<size_t>(m_options.levels[m_next]);
+    if (m_ended || !player || index != 0 || player->levels.size() < 2)
+        return;
+    cLevelReport& report = m_reports.back();
+    m_ended = true;
+    report.won = player->levels[0].plays > m_playsBefore && player->levels[1].state > 0;
+    report.rating = report.won ? RATING_NO_LIMIT : 0;
+}
+
 void cSession::OnLevel(cVamirWidget& level)
 {
     if (!m_runner || level.GetMode() != MODE_GAME)
         return;
     m_entered = true;
     cLevelReport& report = m_reports.back();
-    if (level.HasLevelEnded() && !m_ended)
-    {
-        m_ended = true;
-        report.won = level.GetLoseText().empty();
-        report.clock = level.GetElapsedTime();
-        report.rating = report.won ? level.GetTimeRating() : 0;
-        report.score = report.won ? level.GetScore() : 0;
-        if (!report.won)
-            report.stall = "the level was lost: " + level.GetLoseText();
-    }
+    RecordEnd(level);
     cGUI* gui = g_game->GetGUI();
     for (const auto& answer : kAnswers)
         if (gui->IsWndShown(answer.window))
         {
             if (m_frames % kAnswerEvery == 0)
+            {
+                if (m_options.trace)
+                    std::printf("  %7.1f  answer  %s with key %lu\n", static_cast<double>(level.GetElapsedTime()),
+                                answer.window, answer.key);
                 Press(answer.key);
+            }
             return;
         }
     if (m_ended)
@@ -207,6 +247,8 @@ void cSession::OnLevel(cVamirWidget& level)
     {
         report.clock = level.GetElapsedTime();
         report.stall = m_runner->HasStalled() ? m_runner->GetStall() : "the plan ended before the level";
+        if (report.planless)
+            report.stall = "no plan: watched " + std::to_string(m_options.watchSeconds) + " s";
         m_ended = true;
         g_middle->ChangeScreen("map", "level");
     }

@@ -1,11 +1,13 @@
 // Plays levels by their plans and prints a line per level: won or not, the level clock, the
 // time rating, the score and the CPU time of its steps and frames. Exits with 1 when a level
 // was not won. Run:
-//   build/bin/vgk_player [--draw] [--trace] [--planned] [--plans DIR] [--data DIR] [level index ...]
-// Without indices it plays all 41 levels; --planned plays those with a plan in the folder.
+//   build/bin/vgk_player [--draw] [--trace] [--planned] [--watch S] [--plans DIR] [--data DIR] [level index ...]
+// Without indices it plays all 41 levels; --planned plays those with a plan in the folder. A
+// level without a plan is watched for S seconds of its clock (60), measured and not won.
 
 #include "tools/player/AutoPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +66,8 @@ int main(int argc, char** argv)
             options.trace = true;
         else if (arg == "--planned")
             planned = true;
+        else if (arg == "--watch" && i + 1 < argc)
+            options.watchSeconds = std::max(1, std::atoi(argv[++i]));
         else if ((arg == "--plans" || arg == "--data") && i + 1 < argc)
             (arg == "--plans" ? options.planFolder : options.staticPath) = argv[++i];
         else
