@@ -39,14 +39,14 @@ bool ParseStep(std::vector<std::string> words, cPlanStep& step)
     const bool hasWithin = n >= 3 && words[n - 2] == "within";
     if (hasWithin)
     {
-        if (words[0] != "until" || !ReadNumber(words[n - 1], step.seconds))
+        if ((words[0] != "until" && words[0] != "click") || !ReadNumber(words[n - 1], step.seconds))
             return false;
         words.resize(n - 2);
     }
     float number = 0.0f;
-    if (words[0] == "click" && words.size() == 2)
+    if ((words[0] == "click" || words[0] == "press") && words.size() == 2)
     {
-        step.kind = cPlanStep::CLICK;
+        step.kind = words[0] == "click" ? cPlanStep::CLICK : cPlanStep::PRESS;
         step.name = words[1];
         return true;
     }

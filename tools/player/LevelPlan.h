@@ -1,11 +1,13 @@
 #pragma once
 // A level's plan for the automated player: one step a line, '#' starts a comment.
-//   click <name>                        the first object of that name (or type name)
+//   click <name>                        the first object of that name (or type name) once
+//                                       one of them takes an order (waits for it)
+//   press <name>                        the first object of that name, at once
 //   wait <seconds>                      let the level clock run
 //   until <food|wood|money|gas> <n>     the stock holds at least n
 //   until state <name> <n>              the object's state is n
 //   until won                           the level has ended in a win
-// Any "until" may end with "within <seconds>" of level clock; without it, 600.
+// Any "click" or "until" may end with "within <seconds>" of level clock; without it, 600.
 
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ struct cPlanStep
     enum eKind
     {
         CLICK,
+        PRESS,
         WAIT,
         UNTIL_RESOURCE,
         UNTIL_STATE,

@@ -25,6 +25,11 @@ void GuiToClient(const vec2& point, int& x, int& y)
 }
 }  // namespace
 
+bool TakesOrder(cObject* object)
+{
+    return object->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED;
+}
+
 cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable)
 {
     std::vector<cObject*> found;
@@ -32,8 +37,7 @@ cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool order
         level.FindObjectsByTypeName(found, name, -1);
     if (orderable)
         for (cObject* object : found)
-            if (object->IsKindOf(OBJ_GAME_OBJECT) &&
-                static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED)
+            if (TakesOrder(object))
                 return object;
     return found.empty() ? nullptr : found.front();
 }
@@ -61,6 +65,7 @@ bool cPlanRunner::Done(const cPlanStep& step, cVamirWidget& level)
     case cPlanStep::UNTIL_WON:
         return level.HasLevelEnded() && level.GetLoseText().empty();
     case cPlanStep::CLICK:
+    case cPlanStep::PRESS:
         return false;
     }
     return false;
@@ -101,9 +106,10 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (!m_begun)
         Begin(level);
     ++m_frames;
-    if (step.kind == cPlanStep::CLICK)
+    if (step.kind == cPlanStep::CLICK || step.kind == cPlanStep::PRESS)
     {
-        if (cObject* object = FindPlanObject(level, step.name, true))
+        cObject* object = FindPlanObject(level, step.name, true);
+        if (object && (step.kind == cPlanStep::PRESS || TakesOrder(object)))
         {
             Click(level, object, input);
             Finish(level, "clicked");
@@ -124,8 +130,12 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
         std::snprintf(clock, sizeof(clock), "%.1f", static_cast<double>(level.GetElapsedTime()));
         m_stall = "step " + std::to_string(m_next + 1) + " (line " + std::to_string(step.line) + ": " +
                   step.text + ") stalled at level clock " + clock;
-        if (step.kind == cPlanStep::CLICK)
-            m_stall += ": no object " + step.name;
+        if (step.kind == cPlanStep::CLICK || step.kind == cPlanStep::PRESS)
+        {
+            cObject* object = FindPlanObject(level, step.name, true);
+            m_stall += object ? ": order code " + std::to_string(static_cast<cGameObject*>(object)->CheckOrder())
+                              : ": no object " + step.name;
+        }
         if (level.HasLevelEnded() && !level.GetLoseText().empty())
             m_stall += ": the level was lost";
     }

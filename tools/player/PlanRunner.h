@@ -53,3 +53,5 @@ private:
 // The first object named so, or else of that type name; with orderable, the first of them that
 // takes an order now, if any does. Null when none is there.
 cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable);
+// The object is a game object whose order code is "allowed".
+bool TakesOrder(cObject* object);
