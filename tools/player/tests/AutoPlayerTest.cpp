@@ -1,7 +1,7 @@
 // The player program on a small level of its own beside the data set: a wall down the middle
 // keeps eight people from the base but for one cell, where a tree stands. With the cell open
 // the plan wins; with the wall closed for good the same plan is reported as not won, naming
-// the step that stalled, within the step's limit.
+// the step that stalled (the click its tree never takes) within the step's limit.
 
 #include "engine/files/BinaryFile.h"
 #include "engine/files/ByteBuffer.h"
@@ -71,7 +71,7 @@ protected:
         cByteBuffer buffer;
         m_level->SaveLevel(buffer, 100);
         ASSERT_EQ(WriteBinary(&buffer, cFilePath("{StaticPath}/level/level001.lvl"), false), DATA_OK);
-        WriteFile(root + "/plans/001.plan", "# the tree, then the people walk home\nclick tree00\nuntil won within 30\n");
+        WriteFile(root + "/plans/001.plan", "# the tree, then the people walk home\nclick tree00 within 30\nuntil won within 60\n");
     }
 
     // The player's output; code is its exit status.
@@ -118,7 +118,8 @@ TEST_F(AutoPlayer, WinsTheOpenLevelAndReportsTheBlockedOneWithItsStalledStep)
         EXPECT_NE(output.find(c.line), std::string::npos) << c.name << "\n" << output;
         EXPECT_LT(seconds.count(), 90) << c.name;
         if (!c.gapOpen)
-            EXPECT_NE(output.find("step 2 (line 3: until won within 30) stalled at level clock 3"), std::string::npos)
+            EXPECT_NE(output.find("step 1 (line 2: click tree00 within 30) stalled at level clock 3"),
+                      std::string::npos)
                 << output;
         else
             EXPECT_NE(output.find("won 1 of 1"), std::string::npos) << output;
