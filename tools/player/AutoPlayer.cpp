@@ -168,8 +168,8 @@ void cSession::OnMap()
             report.stall = "the data set has no level " + report.name;
         else if (access(path.c_str(), F_OK) != 0)
         {
-            // Without a plan the level is watched for a while: not won, but measured.
-            m_plan.Parse("until won within " + std::to_string(m_options.watchSeconds), error);
+            // Without a plan the general strategy plays it, for a bounded time.
+            m_plan.Parse("click any within " + std::to_string(m_options.watchSeconds), error);
             report.planless = true;
         }
         else if (!m_plan.Load(path, error))
@@ -248,7 +248,7 @@ void cSession::OnLevel(cVamirWidget& level)
         report.clock = level.GetElapsedTime();
         report.stall = m_runner->HasStalled() ? m_runner->GetStall() : "the plan ended before the level";
         if (report.planless)
-            report.stall = "no plan: watched " + std::to_string(m_options.watchSeconds) + " s";
+            report.stall = "no plan: the general strategy did not win in " + std::to_string(m_options.watchSeconds) + " s";
         m_ended = true;
         g_middle->ChangeScreen("map", "level");
     }

@@ -18,14 +18,14 @@ struct cPlayOptions
     std::string root;         // private folders for the profile, the settings and the log
     bool draw = false;        // build and submit the frames; off, only the steps run
     bool trace = false;       // print each plan step as it is done
-    int watchSeconds = 60;    // a level without a plan is watched this long, to measure it
+    int watchSeconds = 300;   // a level without a plan is played by the general strategy this long
 };
 
 struct cLevelReport
 {
     std::string name;
     bool present = false;  // the data set has the level
-    bool planless = false;  // no plan: only watched
+    bool planless = false;  // no plan: played by the general strategy
     bool won = false;
     float clock = 0.0f;
     int rating = 0;  // an eTimeRating once won

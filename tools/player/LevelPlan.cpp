@@ -44,6 +44,11 @@ bool ParseStep(std::vector<std::string> words, cPlanStep& step)
         words.resize(n - 2);
     }
     float number = 0.0f;
+    if (words[0] == "click" && words.size() == 2 && words[1] == "any")
+    {
+        step.kind = cPlanStep::CLICK_ANY;
+        return true;
+    }
     if ((words[0] == "click" || words[0] == "press") && words.size() == 2)
     {
         step.kind = words[0] == "click" ? cPlanStep::CLICK : cPlanStep::PRESS;

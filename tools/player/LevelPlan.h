@@ -3,6 +3,8 @@
 //   click <name>                        the first object of that name (or type name) once
 //                                       one of them takes an order (waits for it)
 //   press <name>                        the first object of that name, at once
+//   click any                           the general strategy: until the level is won, click
+//                                       any item, barrier or building that takes an order
 //   wait <seconds>                      let the level clock run
 //   until <food|wood|money|gas> <n>     the stock holds at least n
 //   until state <name> <n>              the object's state is n
@@ -18,6 +20,7 @@ struct cPlanStep
     {
         CLICK,
         PRESS,
+        CLICK_ANY,
         WAIT,
         UNTIL_RESOURCE,
         UNTIL_STATE,

@@ -23,6 +23,25 @@ void GuiToClient(const vec2& point, int& x, int& y)
     x = static_cast<int>(point.x * static_cast<float>(width) / 1024.0f) + start;
     y = static_cast<int>((1.0f - point.y / 768.0f) * static_cast<float>(h));
 }
+
+
+// What the general strategy clicks, the cheap ones that open the way first.
+const int kAnyTypes[] = {OBJ_ITEM, OBJ_BOAT_ITEM, OBJ_BARRIER, OBJ_TAP, OBJ_BUILD, OBJ_HELIPORT,
+                         OBJ_SEAPORT, OBJ_HOSPITAL, OBJ_POLICE_STATION, OBJ_FIRE_STATION};
+constexpr int kAnyEvery = 10;  // frames between the general strategy's clicks
+
+cObject* FindAnyOrderable(cVamirWidget& level)
+{
+    for (int type : kAnyTypes)
+    {
+        std::vector<cObject*> found;
+        level.FindObjectsOfType(found, type, -1);
+        for (cObject* object : found)
+            if (TakesOrder(object))
+                return object;
+    }
+    return nullptr;
+}
 }  // namespace
 
 bool TakesOrder(cObject* object)
@@ -63,6 +82,8 @@ bool cPlanRunner::Done(const cPlanStep& step, cVamirWidget& level)
         return object && object->GetState() == step.amount;
     }
     case cPlanStep::UNTIL_WON:
+        return level.HasLevelEnded() && level.GetLoseText().empty();
+    case cPlanStep::CLICK_ANY:
         return level.HasLevelEnded() && level.GetLoseText().empty();
     case cPlanStep::CLICK:
     case cPlanStep::PRESS:
@@ -113,6 +134,17 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
         {
             Click(level, object, input);
             Finish(level, "clicked");
+            return;
+        }
+    }
+    else if (step.kind == cPlanStep::CLICK_ANY && m_frames % kAnyEvery == 0)
+    {
+        if (cObject* object = FindAnyOrderable(level))
+        {
+            if (m_trace)
+                std::printf("  %7.1f  any     %s\n", static_cast<double>(level.GetElapsedTime()),
+                            object->GetTypeName().c_str());
+            Click(level, object, input);
             return;
         }
     }

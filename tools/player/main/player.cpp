@@ -3,7 +3,7 @@
 // was not won. Run:
 //   build/bin/vgk_player [--draw] [--trace] [--planned] [--watch S] [--plans DIR] [--data DIR] [level index ...]
 // Without indices it plays all 41 levels; --planned plays those with a plan in the folder. A
-// level without a plan is watched for S seconds of its clock (60), measured and not won.
+// level without a plan is played by the general strategy ("click any") for S seconds (300).
 
 #include "tools/player/AutoPlayer.h"
 
