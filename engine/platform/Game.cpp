@@ -172,11 +172,7 @@ int cGame::Update(float dt)
 int cGame::Resize(int width, int height)
 {
     if (g_render)
-    {
-        // The back buffer follows the client area; screens map the cursor through it.
-        g_render->FullViewport() = cRenderViewport{0, 0, width, height};
         g_render->SetViewport(0, 0, width, height == 0 ? 1 : height);
-    }
     m_gui->SetClientRect(0, 0, width, height);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Render.h"
 #include "game/framework/LoadingWidget.h"
 #include "game/framework/Middle.h"
 #include "game/framework/Player.h"
@@ -102,10 +103,10 @@ bool cSession::PostNext()
         m_input.pop_front();
         if (in.message == 0)
             return true;  // a frame with nothing
-        if (in.message != WM_KEYDOWN)
-            Win32Test_SetCursorClientPos(in.x, in.y);
         if (m_options.trace && in.message == WM_LBUTTONDOWN)
             TracePress(in);
+        if (in.message != WM_KEYDOWN)
+            Win32Test_SetCursorClientPos(in.x, in.y);
         const LPARAM position = MAKELPARAM(static_cast<uint32_t>(in.x), static_cast<uint32_t>(in.y));
         PostMessageW(g_hWnd, in.message, in.wParam, in.message == WM_KEYDOWN ? 1 : position);
         return true;
@@ -117,6 +118,12 @@ void cSession::OnFrame(const std::string& screen, vgk::cWidget* widget)
 {
     Win32Test_AdvanceClock(kTicksPerFrame);
     g_game->m_runWhileInactive = true;
+    // The engine leaves the full viewport empty, so screens would read the cursor at their
+    // centre; the back buffer is the client area.
+    RECT client{};
+    GetClientRect(g_hWnd, &client);
+    if (g_render)
+        g_render->FullViewport() = cRenderViewport{0, 0, client.right - client.left, client.bottom - client.top};
     ++m_frames;
     if (PostNext())
         return;
