@@ -36,5 +36,7 @@ W.item("food", 22, 7)
 -- The hollow opens when its tree is cut; the wood pays for the bridge.
 W.barrier("tree00", 7, 6)
 W.people(3, 3, 6, 3)
-W.barrier("bridge_wood01", 15, 11)
+W.barrier("bridge_wood01", 15, 11, {key = "br"})
+-- Its workers stand on the near bank: the bridge has no cell of its own to walk to.
+W.node("br", 15, 10)
 W.people(5, 12, 16, 5)

@@ -1,0 +1,372 @@
+#include "tools/player/AutoPlayer.h"
+
+#include "compat/win32/Win32Test.h"
+#include "engine/files/ByteBuffer.h"
+#include "engine/files/PathVariables.h"
+#include "engine/gui/GUI.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Game.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Render.h"
+#include "game/framework/LoadingWidget.h"
+#include "game/framework/Middle.h"
+#include "game/framework/Player.h"
+#include "game/framework/ScreenFactories.h"
+#include "game/framework/SplashWidget.h"
+#include "game/framework/Tolvar.h"
+#include "game/rules/VamirWidget.h"
+#include "game/scene/AchieveWidget.h"
+#include "game/scene/MapWidget.h"
+#include "game/scene/MenuWidget.h"
+#include "game/scene/GameObject.h"
+#include "game/scene/Object.h"
+#include "tools/player/PlanRunner.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// The manual clock counts a million ticks a second: one fixed step and a little more, so that
+// every frame owes exactly one step.
+constexpr int64_t kTicksPerFrame = 33334;
+// Windows that wait for a key, and the key that answers each.
+const struct
+{
+    const char* window;
+    unsigned long key;
+} kAnswers[] = {{"escape", 27}, {"talk", 27}, {"training", 13}, {"finish", 13}, {"game_over", 27}};
+// Frames between presses: a window fading out still shows, and a second Esc would open the
+// escape menu (which the first answer closes again).
+constexpr int kAnswerEvery = 45;
+
+class cSession
+{
+public:
+    explicit cSession(const cPlayOptions& options, std::vector<cLevelReport>& reports)
+        : m_options(options), m_reports(reports)
+    {
+    }
+
+    // Once a frame, from the current screen's draw.
+    void OnFrame(const std::string& screen, vgk::cWidget* widget);
+    // The played level's own step and frame, while it is played.
+    cLevelReport* Playing() { return m_runner && !m_ended ? &m_reports.back() : nullptr; }
+    bool Draws() const { return m_options.draw; }
+
+private:
+    void OnMap();
+    void OnLevel(cVamirWidget& level);
+    void RecordEnd(cVamirWidget& level);
+    void RecordIntroEnd();
+    void Press(unsigned long key) { m_input.push_back({WM_KEYDOWN, key, 0, 0}); }
+    bool PostNext();
+
+    const cPlayOptions& m_options;
+    std::vector<cLevelReport>& m_reports;
+    std::deque<cPlayerInput> m_input;
+    size_t m_next = 0;  // into m_options.levels
+    bool m_loggedOn = false;
+    cLevelPlan m_plan;
+    std::unique_ptr<cPlanRunner> m_runner;
+    int32_t m_playsBefore = 0;
+    bool m_entered = false;  // the chosen level's screen has come
+    bool m_ended = false;
+    int m_frames = 0;
+};
+
+cSession* g_session = nullptr;
+
+// What the press lands on, and the order code the object answers (0: allowed).
+void TracePress(const cPlayerInput& in)
+{
+    auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
+    auto* hovered = screen ? dynamic_cast<cGameObject*>(screen->GetHovered()) : nullptr;
+    if (hovered)
+        std::printf("           press at %d,%d on %s, order code %d\n", in.x, in.y,
+                    hovered->GetTypeName().c_str(), hovered->CheckOrder());
+    else
+        std::printf("           press at %d,%d on nothing\n", in.x, in.y);
+}
+
+bool cSession::PostNext()
+{
+    while (!m_input.empty())
+    {
+        const cPlayerInput in = m_input.front();
+        m_input.pop_front();
+        if (in.message == 0)
+            return true;  // a frame with nothing
+        if (m_options.trace && in.message == WM_LBUTTONDOWN)
+            TracePress(in);
+        if (in.message != WM_KEYDOWN)
+            Win32Test_SetCursorClientPos(in.x, in.y);
+        const LPARAM position = MAKELPARAM(static_cast<uint32_t>(in.x), static_cast<uint32_t>(in.y));
+        PostMessageW(g_hWnd, in.message, in.wParam, in.message == WM_KEYDOWN ? 1 : position);
+        return true;
+    }
+    return false;
+}
+
+void cSession::OnFrame(const std::string& screen, vgk::cWidget* widget)
+{
+    Win32Test_AdvanceClock(kTicksPerFrame);
+    g_game->m_runWhileInactive = true;
+    // The engine leaves the full viewport empty, so screens would read the cursor at their
+    // centre; the back buffer is the client area.
+    RECT client{};
+    GetClientRect(g_hWnd, &client);
+    if (g_render)
+        g_render->FullViewport() = cRenderViewport{0, 0, client.right - client.left, client.bottom - client.top};
+    ++m_frames;
+    if (PostNext())
+        return;
+    if (screen == "splash" && m_frames % 10 == 0)
+        Press(32);
+    else if (screen == "menu" && static_cast<cBaseWidget*>(widget)->GetMode() == MODE_GAME &&
+             !m_loggedOn)
+    {
+        m_loggedOn = true;
+        g_middle->Logon(g_middle->NewPlayer("Player"));
+        g_middle->ChangeScreen("map", "menu");
+    }
+    else if (screen == "map" && static_cast<cBaseWidget*>(widget)->GetMode() == MODE_GAME)
+        OnMap();
+    else if (screen == "level")
+        OnLevel(*static_cast<cVamirWidget*>(widget));
+}
+
+// Back on the map: the level just played is over; the next is chosen as its point would be
+// and Enter plays it.
+void cSession::OnMap()
+{
+    if (m_runner && !m_entered)
+    {
+        if (m_frames % 30 == 0)
+            Press(13);
+        return;
+    }
+    if (m_runner)
+    {
+        // A level such as the intro leaves for the map in the step that ends it.
+        RecordIntroEnd();
+        m_runner.reset();
+        ++m_next;
+    }
+    cPlayer* player = g_tolvar->GetPlayer();
+    while (m_next < m_options.levels.size())
+    {
+        const int index = m_options.levels[m_next];
+        cByteBuffer* buffer = g_middle->GetLevelBuffer(static_cast<unsigned>(index));
+        m_reports.emplace_back();
+        cLevelReport& report = m_reports.back();
+        report.name = LevelName(index);
+        report.present = buffer && buffer->Length() > 0 && player &&
+                         static_cast<size_t>(index) < player->levels.size();
+        const std::string path = m_options.planFolder + "/" + report.name + ".plan";
+        std::string error;
+        if (!report.present)
+            report.stall = "the data set has no level " + report.name;
+        else if (access(path.c_str(), F_OK) != 0)
+        {
+            // Without a plan the general strategy plays it, for a bounded time.
+            m_plan.Parse("click any within " + std::to_string(m_options.watchSeconds), error);
+            report.planless = true;
+        }
+        else if (!m_plan.Load(path, error))
+            report.stall = error;
+        if (report.present && report.stall.empty())
+        {
+            player->levels[static_cast<size_t>(index)].state =
+                std::max<int32_t>(player->levels[static_cast<size_t>(index)].state, 1);
+            player->currentLevel = index;
+            m_playsBefore = player->levels[static_cast<size_t>(index)].plays;
+            m_runner = std::make_unique<cPlanRunner>(m_plan, m_options.trace);
+            m_ended = false;
+            m_entered = false;
+            m_frames = 0;
+            return;
+        }
+        ++m_next;
+    }
+    if (m_frames % 30 == 0)
+        PlatformCommand("exit");
+}
+
+void cSession::RecordEnd(cVamirWidget& level)
+{
+    if (!level.HasLevelEnded() || m_ended)
+        return;
+    cLevelReport& report = m_reports.back();
+    m_ended = true;
+    report.won = level.GetLoseText().empty();
+    report.clock = level.GetElapsedTime();
+    report.rating = report.won ? level.GetTimeRating() : 0;
+    report.score = report.won ? level.GetScore() : 0;
+    if (!report.won)
+        report.stall = "the level was lost: " + level.GetLoseText();
+}
+
+// The intro ends without a results window and is gone before a frame shows it ended: its
+// record counts the play and the map has opened the next level.
+void cSession::RecordIntroEnd()
+{
+    cPlayer* player = g_tolvar->GetPlayer();
+    const size_t index = static_cast<size_t>(m_options.levels[m_next]);
+    if (m_ended || !player || index != 0 || player->levels.size() < 2)
+        return;
+    cLevelReport& report = m_reports.back();
+    m_ended = true;
+    report.won = player->levels[0].plays > m_playsBefore && player->levels[1].state > 0;
+    report.rating = report.won ? RATING_NO_LIMIT : 0;
+}
+
+void cSession::OnLevel(cVamirWidget& level)
+{
+    if (!m_runner || level.GetMode() != MODE_GAME)
+        return;
+    m_entered = true;
+    cLevelReport& report = m_reports.back();
+    RecordEnd(level);
+    cGUI* gui = g_game->GetGUI();
+    for (const auto& answer : kAnswers)
+        if (gui->IsWndShown(answer.window))
+        {
+            if (m_frames % kAnswerEvery == 0)
+            {
+                if (m_options.trace)
+                    std::printf("  %7.1f  answer  %s with key %lu\n", static_cast<double>(level.GetElapsedTime()),
+                                answer.window, answer.key);
+                Press(answer.key);
+            }
+            return;
+        }
+    if (m_ended)
+        return;
+    m_runner->OnFrame(level, m_input);
+    if (m_runner->HasStalled() || (m_runner->IsDone() && !level.HasLevelEnded()))
+    {
+        report.clock = level.GetElapsedTime();
+        report.stall = m_runner->HasStalled() ? m_runner->GetStall() : "the plan ended before the level";
+        if (report.planless)
+            report.stall = "no plan: the general strategy did not win in " + std::to_string(m_options.watchSeconds) + " s";
+        m_ended = true;
+        g_middle->ChangeScreen("map", "level");
+    }
+}
+
+template <class Screen>
+class cDriven : public Screen
+{
+public:
+    using Screen::Screen;
+    void Draw() override
+    {
+        Screen::Draw();
+        // A software renderer would queue frames without bound.
+        glFinish();
+        g_session->OnFrame(Screen::GetName(), this);
+    }
+};
+
+class cPlayedLevel : public cVamirWidget
+{
+public:
+    void Step() override
+    {
+        cLevelReport* report = g_session->Playing();
+        const double start = cCpuTally::ThreadSeconds();
+        cVamirWidget::Step();
+        if (report && GetMode() == MODE_GAME)
+            report->step.Add(cCpuTally::ThreadSeconds() - start);
+    }
+    void Draw() override
+    {
+        if (g_session->Draws())
+        {
+            cLevelReport* report = g_session->Playing();
+            const double start = cCpuTally::ThreadSeconds();
+            cVamirWidget::Draw();
+            if (report && GetMode() == MODE_GAME)
+                report->frame.Add(cCpuTally::ThreadSeconds() - start);
+            glFinish();
+        }
+        g_session->OnFrame(GetName(), this);
+    }
+};
+
+const cPlayOptions* g_options = nullptr;
+
+cPlatformApp* CreateApp()
+{
+    if (!g_options->staticPath.empty())
+        SetPathVariable(PATHVAR_STATIC, g_options->staticPath);
+    return CreateTolvarApp();
+}
+}  // namespace
+
+const char* RatingName(int rating)
+{
+    switch (rating)
+    {
+    case RATING_GOLD:
+        return "gold";
+    case RATING_SILVER:
+        return "silver";
+    case RATING_BRONZE:
+        return "bronze";
+    case RATING_NO_LIMIT:
+        return "none";
+    default:
+        return "-";
+    }
+}
+
+std::string LevelName(int index)
+{
+    char name[8];
+    std::snprintf(name, sizeof(name), "%03d", index);
+    return name;
+}
+
+int RunPlayer(const cPlayOptions& options, std::vector<cLevelReport>& reports)
+{
+    cSession session(options, reports);
+    g_session = &session;
+    g_options = &options;
+    const std::string& root = options.root;
+    mkdir(root.c_str(), 0700);
+    mkdir((root + "/run").c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root + "/share").c_str(), 1);
+    setenv("HOME", root.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    Win32Test_UseManualClock(true);
+
+    SetScreenFactory("splash", []() -> vgk::cWidget* { return new cDriven<cSplashWidget>(g_middle); });
+    SetScreenFactory("loading", []() -> vgk::cWidget* { return new cDriven<cLoadingWidget>(g_middle); });
+    SetScreenFactory("menu", []() -> vgk::cWidget* { return new cDriven<cMenuWidget>(); });
+    SetScreenFactory("map", []() -> vgk::cWidget* { return new cDriven<cMapWidget>(); });
+    SetScreenFactory("level", []() -> vgk::cWidget* { return new cPlayedLevel(); });
+    SetScreenFactory("achieve", []() -> vgk::cWidget* { return new cAchieveWidget(); });
+    SetPlatformAppFactory(CreateApp);
+    const int code = WinMain(nullptr, nullptr, nullptr, 1);
+    // A level the run never reached is reported too.
+    for (size_t i = reports.size(); i < options.levels.size(); ++i)
+    {
+        reports.emplace_back();
+        reports.back().name = LevelName(options.levels[i]);
+        reports.back().stall = "the run ended before the level";
+    }
+    g_session = nullptr;
+    return code;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The automated player: the whole game in this process on the data set, offscreen, with a
+// manual clock that moves one fixed step a frame, so the levels run as fast as the machine
+// allows. It plays each level by its plan through the game's own input path (the cursor, the
+// button and keys posted to the window), answers the talk, finish and training windows with
+// keys, and reads the level's state only to decide what to do next.
+
+#include "tools/player/CpuTally.h"
+
+#include <string>
+#include <vector>
+
+struct cPlayOptions
+{
+    std::vector<int> levels;  // indices 0..40, played in this order
+    std::string planFolder;   // holds "<name>.plan" for each level "000".."040"
+    std::string staticPath;   // the data folder; empty: the one beside the program
+    std::string root;         // private folders for the profile, the settings and the log
+    bool draw = false;        // build and submit the frames; off, only the steps run
+    bool trace = false;       // print each plan step as it is done
+    int watchSeconds = 300;   // a level without a plan is played by the general strategy this long
+};
+
+struct cLevelReport
+{
+    std::string name;
+    bool present = false;  // the data set has the level
+    bool planless = false;  // no plan: played by the general strategy
+    bool won = false;
+    float clock = 0.0f;
+    int rating = 0;  // an eTimeRating once won
+    int score = 0;
+    std::string stall;  // why it was not won: the step that stalled, or what was missing
+    cCpuTally step;     // the level's own work of each fixed step
+    cCpuTally frame;    // each frame's batch, built and submitted
+};
+
+// One report per level of options.levels, in order. Answers the game entry point's exit code.
+int RunPlayer(const cPlayOptions& options, std::vector<cLevelReport>& reports);
+
+// "gold", "silver", "bronze", "none" (no limit), or "-" before a win.
+const char* RatingName(int rating);
+// The level's name from its index: "001" for 1.
+std::string LevelName(int index);

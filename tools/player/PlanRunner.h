@@ -1,0 +1,57 @@
+#pragma once
+// Carries out one level's plan on the played level, a frame at a time: it reads the level's
+// state and answers what to put on the window's input next, and notes the step that stalls.
+
+#include "tools/player/LevelPlan.h"
+
+#include <deque>
+#include <string>
+
+class cVamirWidget;
+class cObject;
+
+// One posted window message.
+struct cPlayerInput
+{
+    unsigned message;
+    unsigned long wParam;
+    int x;
+    int y;
+};
+
+class cPlanRunner
+{
+public:
+    // A step waits at most this many frames beyond its level-clock limit (the clock stops in
+    // talks and pauses).
+    static constexpr int kSpareFrames = 1800;
+
+    // With trace, each step done is printed with the clock and the stock.
+    cPlanRunner(const cLevelPlan& plan, bool trace) : m_plan(plan), m_trace(trace) {}
+
+    // Called once a frame while the level is played and no window waits for an answer.
+    void OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input);
+    bool IsDone() const { return m_next >= m_plan.GetSteps().size(); }
+    bool HasStalled() const { return !m_stall.empty(); }
+    const std::string& GetStall() const { return m_stall; }
+
+private:
+    bool Done(const cPlanStep& step, cVamirWidget& level);
+    void Click(cVamirWidget& level, cObject* object, std::deque<cPlayerInput>& input);
+    void Begin(cVamirWidget& level);
+    void Finish(cVamirWidget& level, const char* what);
+
+    const cLevelPlan& m_plan;
+    bool m_trace = false;
+    size_t m_next = 0;
+    bool m_begun = false;
+    float m_startClock = 0.0f;
+    int m_frames = 0;
+    std::string m_stall;
+};
+
+// The first object named so, or else of that type name; with orderable, the first of them that
+// takes an order now, if any does. Null when none is there.
+cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable);
+// The object is a game object whose order code is "allowed".
+bool TakesOrder(cObject* object);

@@ -1,0 +1,103 @@
+// Plays levels by their plans and prints a line per level: won or not, the level clock, the
+// time rating, the score and the CPU time of its steps and frames. Exits with 1 when a level
+// was not won. Run:
+//   build/bin/vgk_player [--draw] [--trace] [--planned] [--watch S] [--plans DIR] [--data DIR] [level index ...]
+// Without indices it plays all 41 levels; --planned plays those with a plan in the folder. A
+// level without a plan is played by the general strategy ("click any") for S seconds (300).
+
+#include "tools/player/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+constexpr int kLevelCount = 41;
+
+double Ms(double seconds)
+{
+    return seconds * 1000.0;
+}
+
+void PrintTable(const std::vector<cLevelReport>& reports)
+{
+    std::printf("%-6s %-4s %8s %-7s %7s %21s %21s  %s\n", "level", "won", "clock", "rating", "score",
+                "step ms mean/max", "frame ms mean/max", "note");
+    const cLevelReport* busiest = nullptr;
+    int won = 0;
+    int gold = 0;
+    for (const cLevelReport& r : reports)
+    {
+        std::printf("%-6s %-4s %8.1f %-7s %7d %10.3f/%10.3f %10.3f/%10.3f  %s\n", r.name.c_str(),
+                    r.won ? "yes" : "no", static_cast<double>(r.clock), RatingName(r.rating), r.score,
+                    Ms(r.step.GetMean()), Ms(r.step.GetMax()), Ms(r.frame.GetMean()),
+                    Ms(r.frame.GetMax()), r.stall.c_str());
+        won += r.won ? 1 : 0;
+        gold += r.won && std::strcmp(RatingName(r.rating), "gold") == 0 ? 1 : 0;
+        if (r.step.GetCount() && (!busiest || r.step.GetMean() + r.frame.GetMean() >
+                                                  busiest->step.GetMean() + busiest->frame.GetMean()))
+            busiest = &r;
+    }
+    std::printf("won %d of %zu, %d at gold\n", won, reports.size(), gold);
+    if (busiest)
+        std::printf("busiest level %s: step %.3f ms mean, %.3f ms max over %d steps; frame %.3f ms "
+                    "mean, %.3f ms max over %d frames\n",
+                    busiest->name.c_str(), Ms(busiest->step.GetMean()), Ms(busiest->step.GetMax()),
+                    busiest->step.GetCount(), Ms(busiest->frame.GetMean()), Ms(busiest->frame.GetMax()),
+                    busiest->frame.GetCount());
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    cPlayOptions options;
+    options.planFolder = VGK_PLAN_DIR;
+    bool planned = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (arg == "--draw")
+            options.draw = true;
+        else if (arg == "--trace")
+            options.trace = true;
+        else if (arg == "--planned")
+            planned = true;
+        else if (arg == "--watch" && i + 1 < argc)
+            options.watchSeconds = std::max(1, std::atoi(argv[++i]));
+        else if ((arg == "--plans" || arg == "--data") && i + 1 < argc)
+            (arg == "--plans" ? options.planFolder : options.staticPath) = argv[++i];
+        else
+        {
+            char* end = nullptr;
+            const long index = std::strtol(argv[i], &end, 10);
+            if (end == argv[i] || *end != '\0' || index < 0 || index >= kLevelCount)
+            {
+                std::fprintf(stderr, "not a level index or option: %s\n", argv[i]);
+                return 2;
+            }
+            options.levels.push_back(static_cast<int>(index));
+        }
+    }
+    if (options.levels.empty())
+        for (int index = 0; index < kLevelCount; ++index)
+            if (!planned || std::filesystem::exists(options.planFolder + "/" + LevelName(index) + ".plan"))
+                options.levels.push_back(index);
+    char pattern[] = "/tmp/vgk-player-XXXXXX";
+    if (!mkdtemp(pattern))
+        return 2;
+    options.root = pattern;
+    std::vector<cLevelReport> reports;
+    const int code = RunPlayer(options, reports);
+    std::filesystem::remove_all(options.root);
+    PrintTable(reports);
+    if (code != 0)
+        return code;
+    for (const cLevelReport& r : reports)
+        if (!r.won)
+            return 1;
+    return 0;
+}

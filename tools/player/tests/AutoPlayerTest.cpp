@@ -1,0 +1,128 @@
+// The player program on a small level of its own beside the data set: a wall down the middle
+// keeps eight people from the base but for one cell, where a tree stands. With the cell open
+// the plan wins; with the wall closed for good the same plan is reported as not won, naming
+// the step that stalled (the click its tree never takes) within the step's limit.
+
+#include "engine/files/BinaryFile.h"
+#include "engine/files/ByteBuffer.h"
+#include "engine/files/File.h"
+#include "game/framework/Achievements.h"
+#include "game/framework/tests/AppFixture.h"
+#include "game/rules/VamirWidget.h"
+#include "game/scene/Object.h"
+#include "game/scene/ObjectTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace
+{
+class AutoPlayer : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        // The data set's folders, with a level folder of our own holding its scenes.
+        const std::string data = std::string(VGK_BIN_DIR) + "/data";
+        m_data = root + "/player-data";
+        std::filesystem::create_directories(m_data + "/level");
+        for (const auto& entry : std::filesystem::directory_iterator(data))
+            if (entry.path().filename() != "level")
+                std::filesystem::create_symlink(entry.path(), m_data + "/" + entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(data + "/level"))
+            if (entry.path().filename().string().rfind("level", 0) != 0)
+                std::filesystem::create_symlink(entry.path(), m_data + "/level/" + entry.path().filename().string());
+        SetPathVariable(PATHVAR_STATIC, m_data);
+        app->cMiddle::Init();
+        RegisterAchievements(*app);
+        m_level = new cVamirWidget();
+    }
+
+    cObject* Make(int type, const std::string& kind, float x, float y)
+    {
+        cObject* object = m_level->CreateObject(type, 0);
+        object->SetPosition(vec2{x, y});
+        object->Init(kind);
+        return object;
+    }
+
+    // Level "001": the base and a worker left of the wall down column 16, the people right of
+    // it, the tree in the wall's cell at row 12, which is open ground only when asked for.
+    void WriteLevel(bool gapOpen)
+    {
+        m_level->ClearLevel();
+        for (int c = 0; c < 32; ++c)
+            for (int r = 0; r < 24; ++r)
+                m_level->SetCellKind(c, r, c == 16 && (r != 12 || !gapOpen) ? -1 : 0);
+        cObject* base = Make(OBJ_BASE, "", 160, 400);
+        Make(OBJ_NODE, "", 256, 400)->SetData(base->GetId());
+        Make(OBJ_WORKER, "", 320, 400);
+        Make(OBJ_BARRIER, "tree00", 528, 400);
+        for (int i = 0; i < 8; ++i)
+            Make(OBJ_PERSON, "", 800.0f, 200.0f + 40.0f * static_cast<float>(i));
+        m_level->SetLevelName("001");
+        cByteBuffer buffer;
+        m_level->SaveLevel(buffer, 100);
+        ASSERT_EQ(WriteBinary(&buffer, cFilePath("{StaticPath}/level/level001.lvl"), false), DATA_OK);
+        WriteFile(root + "/plans/001.plan", "# the tree, then the people walk home\nclick tree00 within 30\nuntil won within 60\n");
+    }
+
+    // The player's output; code is its exit status.
+    std::string RunPlayer(int& code)
+    {
+        const std::string command = std::string(VGK_BIN_DIR) + "/vgk_player --trace --data " + m_data +
+                                    " --plans " + root + "/plans 1 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return output;
+        std::array<char, 512> chunk{};
+        while (fgets(chunk.data(), static_cast<int>(chunk.size()), pipe))
+            output += chunk.data();
+        const int status = pclose(pipe);
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return output;
+    }
+
+    std::string m_data;
+    cVamirWidget* m_level = nullptr;
+};
+
+TEST_F(AutoPlayer, WinsTheOpenLevelAndReportsTheBlockedOneWithItsStalledStep)
+{
+    const struct
+    {
+        const char* name;
+        bool gapOpen;
+        int code;
+        const char* line;
+    } cases[] = {
+        {"open", true, 0, "001    yes"},
+        {"blocked", false, 1, "001    no "},
+    };
+    for (const auto& c : cases)
+    {
+        WriteLevel(c.gapOpen);
+        int code = -1;
+        const auto start = std::chrono::steady_clock::now();
+        const std::string output = RunPlayer(code);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+        EXPECT_EQ(code, c.code) << c.name << "\n" << output;
+        EXPECT_NE(output.find(c.line), std::string::npos) << c.name << "\n" << output;
+        EXPECT_LT(seconds.count(), 90) << c.name;
+        if (!c.gapOpen)
+            EXPECT_NE(output.find("step 1 (line 2: click tree00 within 30) stalled at level clock 3"),
+                      std::string::npos)
+                << output;
+        else
+            EXPECT_NE(output.find("won 1 of 1"), std::string::npos) << output;
+    }
+}
+}  // namespace
