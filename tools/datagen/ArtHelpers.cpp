@@ -49,6 +49,25 @@ int PowerOfTwo(int size) {
   return pot;
 }
 
+ArtItem Picture(const std::string& folder, const std::string& name, int w, int h,
+                std::function<void(Canvas&, TextPainter&)> draw) {
+  ArtItem item;
+  item.folder = folder;
+  item.name = name;
+  item.width = w;
+  item.height = h;
+  item.draw = std::move(draw);
+  return item;
+}
+
+ArtItem Frames(ArtItem item, int columns, int rows, float fps) {
+  item.columns = columns;
+  item.rows = rows;
+  item.frames = columns * rows;
+  item.fps = fps;
+  return item;
+}
+
 ArtItem FrameStrip(const std::string& folder, const std::string& name, int w, int h, int frames, float fps,
                    float anchorY, std::function<void(Canvas&, TextPainter&, int)> draw) {
   ArtItem item;

@@ -23,6 +23,12 @@ std::string Numbered(const std::string& prefix, int number, int digits = 2);
 // A simple person: head and body, facing the viewer.
 void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes);
 
+// One picture of the folder, drawn whole, with a sprite description of one frame.
+ArtItem Picture(const std::string& folder, const std::string& name, int w, int h,
+                std::function<void(Canvas&, TextPainter&)> draw);
+// The picture cut into a grid of columns x rows frames shown at fps.
+ArtItem Frames(ArtItem item, int columns, int rows, float fps);
+
 // The smallest power of two not below size.
 int PowerOfTwo(int size);
 // A sprite of equal frames side by side; draw paints one frame, by its index, into a canvas of

@@ -13,13 +13,8 @@ namespace {
 
 ArtItem Item(const std::string& name, int w, int h, std::function<void(Canvas&, TextPainter&)> draw,
              bool sprite = true) {
-  ArtItem item;
-  item.folder = "gui";
-  item.name = name;
-  item.width = w;
-  item.height = h;
+  ArtItem item = Picture("gui", name, w, h, std::move(draw));
   item.sprite = sprite;
-  item.draw = std::move(draw);
   return item;
 }
 

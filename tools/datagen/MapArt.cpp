@@ -21,25 +21,6 @@ struct MapIsland {
 const MapIsland kIslands[] = {
     {250, 250, kGreen}, {770, 240, kSand}, {770, 560, kSnow}, {250, 560, 0x6B5B4E}};
 
-ArtItem Item(const std::string& folder, const std::string& name, int w, int h,
-             std::function<void(Canvas&, TextPainter&)> draw) {
-  ArtItem item;
-  item.folder = folder;
-  item.name = name;
-  item.width = w;
-  item.height = h;
-  item.draw = std::move(draw);
-  return item;
-}
-
-ArtItem Frames(ArtItem item, int columns, int rows, float fps) {
-  item.columns = columns;
-  item.rows = rows;
-  item.frames = columns * rows;
-  item.fps = fps;
-  return item;
-}
-
 // The whole map, 1024 x 768, drawn once and cut into the four pieces.
 const Canvas& MapPicture() {
   static const Canvas picture = [] {
@@ -66,7 +47,7 @@ const Canvas& MapPicture() {
 }
 
 ArtItem MapPiece(int index) {
-  ArtItem item = Item("map", "map" + std::to_string(index), 512, 512, [index](Canvas& c, TextPainter&) {
+  ArtItem item = Picture("map", "map" + std::to_string(index), 512, 512, [index](Canvas& c, TextPainter&) {
     const int left = (index % 2) * 512, top = (index / 2) * 384;
     const Canvas& picture = MapPicture();
     for (int y = 0; y < 384; ++y)
@@ -102,7 +83,7 @@ std::vector<ArtItem> MapArt() {
   std::vector<ArtItem> items;
   for (int i = 0; i < 4; ++i) items.push_back(MapPiece(i));
 
-  items.push_back(Item("map", "map_ready", 64, 64, [](Canvas& c, TextPainter&) {
+  items.push_back(Picture("map", "map_ready", 64, 64, [](Canvas& c, TextPainter&) {
     c.FillCircle(32, 34, 23, Rgb(kInk, 170));
     c.FillCircle(32, 32, 22, Rgb(kTeal));
     c.StrokeCircle(32, 32, 18, 4, Rgb(kCream));
@@ -114,9 +95,9 @@ std::vector<ArtItem> MapArt() {
   } medals[] = {{"map_bronze", kBronze}, {"map_silver", kSilver}, {"map_gold", kGold}};
   for (const auto& m : medals) {
     const uint32_t color = m.color;
-    items.push_back(Item("map", m.name, 64, 64, [color](Canvas& c, TextPainter&) { Medal(c, color); }));
+    items.push_back(Picture("map", m.name, 64, 64, [color](Canvas& c, TextPainter&) { Medal(c, color); }));
   }
-  ArtItem selection = Frames(Item("map", "map_selection", 64, 32, [](Canvas& c, TextPainter&) {
+  ArtItem selection = Frames(Picture("map", "map_selection", 64, 32, [](Canvas& c, TextPainter&) {
     for (int f = 0; f < 2; ++f) {
       const float x = 16 + 32.0f * f, y = f ? 4.0f : 0.0f;
       c.FillPolygon({{x - 12, y + 6}, {x + 12, y + 6}, {x, y + 28}}, Rgb(kInk));
@@ -125,17 +106,17 @@ std::vector<ArtItem> MapArt() {
   }), 2, 1, 3);
   selection.anchorY = 0;  // the arrow stands on the top edge of the point
   items.push_back(selection);
-  items.push_back(Item("map", "map_shadow", 64, 32, [](Canvas& c, TextPainter&) {
+  items.push_back(Picture("map", "map_shadow", 64, 32, [](Canvas& c, TextPainter&) {
     c.FillEllipse(32, 20, 26, 10, Rgb(kInk, 120));
   }));
   items.back().anchorY = 0.8f;  // under the point, a little below its centre
-  items.push_back(Item("map", "map_pt", 16, 16, [](Canvas& c, TextPainter&) {
+  items.push_back(Picture("map", "map_pt", 16, 16, [](Canvas& c, TextPainter&) {
     c.FillCircle(8, 8, 6, Rgb(kInk));
     c.FillCircle(8, 8, 4.5f, Rgb(kCream));
   }));
 
   for (int i = 0; i < 20; ++i)
-    items.push_back(Item("map", Numbered("map_destr", i), 128, 128, [i](Canvas& c, TextPainter&) {
+    items.push_back(Picture("map", Numbered("map_destr", i), 128, 128, [i](Canvas& c, TextPainter&) {
       Dice dice(100 + i);
       for (int k = 0; k < 10; ++k)
         c.FillCircle(dice.Range(30, 98), dice.Range(34, 94), dice.Range(16, 28), Rgb(0x4A4036, 200));
@@ -150,7 +131,7 @@ std::vector<ArtItem> MapArt() {
 
   for (int i = 0; i <= 32; ++i) {
     if (i == 8) continue;
-    ArtItem tree = Item("map", Numbered("map_tree", i), 64, 128, [i](Canvas& c, TextPainter&) {
+    ArtItem tree = Picture("map", Numbered("map_tree", i), 64, 128, [i](Canvas& c, TextPainter&) {
       c.FillEllipse(32, 122, 18, 5, Rgb(kInk, 90));
       Tree(c, MapTreeKind(i), 32, 122, 110, uint32_t(200 + i));
     });
@@ -158,9 +139,9 @@ std::vector<ArtItem> MapArt() {
     items.push_back(tree);
   }
   for (int i = 0; i < 2; ++i)
-    items.push_back(Item("map", "map_ship" + std::to_string(i), 128, 128,
+    items.push_back(Picture("map", "map_ship" + std::to_string(i), 128, 128,
                          [i](Canvas& c, TextPainter&) { Ship(c, 64, 100, 100, i == 0); }));
-  items.push_back(Frames(Item("map", "map_caustic", 1024, 256, [](Canvas& c, TextPainter&) {
+  items.push_back(Frames(Picture("map", "map_caustic", 1024, 256, [](Canvas& c, TextPainter&) {
     c.Clear(Rgb(0));
     for (int f = 0; f < 4; ++f) {
       Dice dice(300);
@@ -172,7 +153,7 @@ std::vector<ArtItem> MapArt() {
       }
     }
   }), 4, 1, 4));
-  ArtItem clouds = Item("map", "map_clouds", 512, 512, [](Canvas& c, TextPainter&) {
+  ArtItem clouds = Picture("map", "map_clouds", 512, 512, [](Canvas& c, TextPainter&) {
     for (int i = 0; i < 5; ++i) Cloud(c, 100.0f * i - 40, 40.0f + 70 * (i % 3), 180, 70, 70, uint32_t(400 + i));
   });
   clouds.usedHeight = 384;
@@ -180,8 +161,8 @@ std::vector<ArtItem> MapArt() {
   items.push_back(clouds);
 
   // Birds and clouds crossing the scenes.
-  items.push_back(Item("sky", "map_cloud0", 256, 128, [](Canvas& c, TextPainter&) { Cloud(c, 8, 8, 240, 112, 200, 500); }));
-  items.push_back(Item("sky", "vamir_cloud", 256, 128, [](Canvas& c, TextPainter&) { Cloud(c, 8, 8, 240, 112, 150, 501); }));
+  items.push_back(Picture("sky", "map_cloud0", 256, 128, [](Canvas& c, TextPainter&) { Cloud(c, 8, 8, 240, 112, 200, 500); }));
+  items.push_back(Picture("sky", "vamir_cloud", 256, 128, [](Canvas& c, TextPainter&) { Cloud(c, 8, 8, 240, 112, 150, 501); }));
   const struct {
     const char* name;
     uint32_t color;
@@ -191,7 +172,7 @@ std::vector<ArtItem> MapArt() {
     const uint32_t color = b.color;
     for (int anim = 0; anim < (b.action ? 2 : 1); ++anim) {
       const std::string name = std::string(b.name) + (anim ? "_action" : "_idle");
-      items.push_back(Frames(Item("sky", name, 256, 64, [color, anim](Canvas& c, TextPainter&) {
+      items.push_back(Frames(Picture("sky", name, 256, 64, [color, anim](Canvas& c, TextPainter&) {
         for (int f = 0; f < 4; ++f) {
           const float x = 32 + 64.0f * f, wing = (anim ? 14.0f : 8.0f) * std::cos(f * 1.5707964f);
           c.FillEllipse(x, 34, 12, 6, Rgb(color));
@@ -201,7 +182,7 @@ std::vector<ArtItem> MapArt() {
         }
       }), 4, 1, anim ? 12.0f : 6.0f));
     }
-    items.push_back(Item("sky", std::string(b.name) + "_sh", 64, 32,
+    items.push_back(Picture("sky", std::string(b.name) + "_sh", 64, 32,
                          [](Canvas& c, TextPainter&) { c.FillEllipse(32, 16, 20, 6, Rgb(kInk, 90)); }));
   }
   return items;

@@ -14,17 +14,7 @@ namespace {
 
 ArtItem Item(const std::string& name, int w, int h, std::function<void(Canvas&, TextPainter&)> draw,
              int columns = 1, int rows = 1, float fps = 0) {
-  ArtItem item;
-  item.folder = "menu";
-  item.name = name;
-  item.width = w;
-  item.height = h;
-  item.columns = columns;
-  item.rows = rows;
-  item.frames = columns * rows;
-  item.fps = fps;
-  item.draw = std::move(draw);
-  return item;
+  return Frames(Picture("menu", name, w, h, std::move(draw)), columns, rows, fps);
 }
 
 void MenuIsland(Canvas& c, bool left) {

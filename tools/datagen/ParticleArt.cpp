@@ -11,14 +11,10 @@ using namespace palette;
 
 namespace {
 
+// Particle textures are pictures only: the systems cut them themselves.
 ArtItem Item(const std::string& name, int w, int h, std::function<void(Canvas&, TextPainter&)> draw) {
-  ArtItem item;
-  item.folder = "particles";
-  item.name = name;
-  item.width = w;
-  item.height = h;
+  ArtItem item = Picture("particles", name, w, h, std::move(draw));
   item.sprite = false;
-  item.draw = std::move(draw);
   return item;
 }
 

@@ -11,15 +11,11 @@ using namespace palette;
 
 namespace {
 
-ArtItem Picture(const std::string& folder, const std::string& name, int w, int h,
-                std::function<void(Canvas&, TextPainter&)> draw) {
-  ArtItem item;
-  item.folder = folder;
-  item.name = name;
-  item.width = w;
-  item.height = h;
+// Screen pictures are drawn whole, with no sprite description.
+ArtItem Plain(const std::string& folder, const std::string& name, int w, int h,
+              std::function<void(Canvas&, TextPainter&)> draw) {
+  ArtItem item = Picture(folder, name, w, h, std::move(draw));
   item.sprite = false;
-  item.draw = std::move(draw);
   return item;
 }
 
@@ -44,7 +40,7 @@ void Seascape(Canvas& c) {
            h * (0.65f + (i % 3) * 0.08f), 2, Rgb(kCream, 120));
 }
 
-void LoadingPicture(Canvas& c, TextPainter& text, int index) {
+void LoadingPlain(Canvas& c, TextPainter& text, int index) {
   Seascape(c);
   const float w = float(c.Width()), h = float(c.Height());
   Island(c, w * (0.35f + 0.15f * index), h * 0.6f, w * 0.22f, h * 0.3f);
@@ -66,7 +62,7 @@ void LoadingPicture(Canvas& c, TextPainter& text, int index) {
 
 std::vector<ArtItem> ScreenArt() {
   std::vector<ArtItem> items;
-  items.push_back(Picture("splash", "splash_studio", 512, 512, [](Canvas& c, TextPainter& text) {
+  items.push_back(Plain("splash", "splash_studio", 512, 512, [](Canvas& c, TextPainter& text) {
     c.Clear(Rgb(kInk));
     c.FillCircle(256, 200, 90, Rgb(kTeal));
     c.FillPolygon({{200, 245}, {256, 132}, {312, 245}}, Rgb(kAmber));
@@ -74,7 +70,7 @@ std::vector<ArtItem> ScreenArt() {
     Caption(c, text, "Morvane Games", 350, 48);
     text.Centered(c, "presents", 256, 405, 24, Rgb(kTealLight));
   }));
-  items.push_back(Picture("splash", "splash_title", 512, 512, [](Canvas& c, TextPainter& text) {
+  items.push_back(Plain("splash", "splash_title", 512, 512, [](Canvas& c, TextPainter& text) {
     Seascape(c);
     // The sky again, without its sun: the title takes that place.
     c.VerticalGradient(0, 0, 512, 512 * 0.55f, 0, Rgb(0x24476B), Rgb(kSky));
@@ -82,19 +78,19 @@ std::vector<ArtItem> ScreenArt() {
     Caption(c, text, "Quorvel", 110, 80);
     text.Centered(c, "A rescue on the islands", 256, 180, 24, Rgb(kCream), Rgb(kInk), 2);
   }));
-  items.push_back(Picture("system", "loading_base", 512, 512, [](Canvas& c, TextPainter&) {
+  items.push_back(Plain("system", "loading_base", 512, 512, [](Canvas& c, TextPainter&) {
     c.VerticalGradient(0, 0, 512, 512, 0, Rgb(kPanelLight), Rgb(kInk));
     for (int i = 0; i < 16; ++i) c.FillRect(0, float(i * 32), 512, 2, Rgb(kPanel, 120));
     c.StrokeRoundRect(8, 8, 496, 496, 24, 4, Rgb(kAmberDark));
   }));
-  items.push_back(Picture("system", "loading_progress", 64, 64, [](Canvas& c, TextPainter&) {
+  items.push_back(Plain("system", "loading_progress", 64, 64, [](Canvas& c, TextPainter&) {
     c.Clear(Rgb(kAmber));
     c.FillRect(0, 32, 64, 32, Shade(Rgb(kAmber), 0.85f));
   }));
   for (int i = 0; i < 3; ++i)
-    items.push_back(Picture("system", "loading_image" + std::to_string(i), 512, 256,
-                            [i](Canvas& c, TextPainter& text) { LoadingPicture(c, text, i); }));
-  items.push_back(Picture("locale/en", "gui_logo", 512, 128, [](Canvas& c, TextPainter& text) {
+    items.push_back(Plain("system", "loading_image" + std::to_string(i), 512, 256,
+                            [i](Canvas& c, TextPainter& text) { LoadingPlain(c, text, i); }));
+  items.push_back(Plain("locale/en", "gui_logo", 512, 128, [](Canvas& c, TextPainter& text) {
     text.Centered(c, "Quorvel", 256, 62, 84, Rgb(kAmber), Rgb(kInk), 5);
     c.Line(96, 112, 416, 112, 4, Rgb(kTealLight));
   }));
