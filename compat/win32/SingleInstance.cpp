@@ -89,6 +89,7 @@ void PostMouse(HWND window, const char* command)
     const long y = std::strtol(at, &end, 10);
     if (end == at || y < 0 || y > 0xFFFF)
         return;
+    Win32MoveChannelPointer(static_cast<int>(x), static_cast<int>(y));
     Win32PostFromThread(window, message, 0,
                         MAKELPARAM(static_cast<uint32_t>(x), static_cast<uint32_t>(y)));
 }

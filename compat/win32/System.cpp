@@ -4,6 +4,7 @@
 #include "compat/win32/Win32Test.h"
 #include "compat/win32/WindowState.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -22,6 +23,8 @@ bool g_metricsOverride = false;
 Win32TestMetrics g_metrics{};
 bool g_cursorOverride = false;
 POINT g_cursorClient{0, 0};
+// x in the high half, y in the low; -1 until the channel moves the pointer.
+std::atomic<int64_t> g_channelPointer{-1};
 bool g_keysOverride = false;
 std::map<int, bool> g_keys;
 std::string g_lastMessageBox;
@@ -246,7 +249,10 @@ BOOL GetCursorPos(POINT* point)
     HWND window = Win32FirstWindow();
     const POINT origin = ClientOrigin(window);
     POINT client = g_cursorClient;
-    if (!g_cursorOverride)
+    const int64_t channel = g_channelPointer.load(std::memory_order_relaxed);
+    if (!g_cursorOverride && channel >= 0)
+        client = POINT{static_cast<int>(channel >> 32), static_cast<int>(channel & 0xFFFFFFFF)};
+    else if (!g_cursorOverride)
     {
         client = POINT{0, 0};
         if (window)
@@ -297,6 +303,12 @@ void Win32Test_SetCursorClientPos(int x, int y)
     g_cursorClient = POINT{x, y};
 }
 
+void Win32MoveChannelPointer(int x, int y)
+{
+    g_channelPointer.store((static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(y),
+                           std::memory_order_relaxed);
+}
+
 void Win32Test_SetKeyDown(int virtualKey, bool down)
 {
     g_keysOverride = true;
@@ -324,6 +336,7 @@ void Win32Test_Reset()
     Win32ResetQueue();
     g_metricsOverride = false;
     g_cursorOverride = false;
+    g_channelPointer.store(-1, std::memory_order_relaxed);
     g_keysOverride = false;
     g_keys.clear();
     g_lastMessageBox.clear();

@@ -44,6 +44,9 @@ bool Win32HeadlessVideo();
 bool Win32EnsureVideo();
 // Posts from any thread and wakes a waiting WaitMessage.
 void Win32PostFromThread(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// A pointer driven through the channel, from any thread: from then on the cursor position is
+// the channel's, as a moved mouse would report it.
+void Win32MoveChannelPointer(int x, int y);
 
 // Single-instance channel (SingleInstance.cpp).
 void Win32StartListening(HWND window);

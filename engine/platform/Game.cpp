@@ -177,7 +177,12 @@ bool cGame::PacesFrame() const
 int cGame::Resize(int width, int height)
 {
     if (g_render)
-        g_render->SetViewport(0, 0, width, height == 0 ? 1 : height);
+    {
+        const int h = height == 0 ? 1 : height;
+        // The full viewport is the client area: screen-space picking and the pillarbox read it.
+        g_render->FullViewport() = cRenderViewport{0, 0, width, h};
+        g_render->SetViewport(0, 0, width, h);
+    }
     m_gui->SetClientRect(0, 0, width, height);
     return 0;
 }

@@ -11,11 +11,14 @@
 #include "game/scene/SpriteEffectList.h"
 #include "game/scene/WanderingSpriteList.h"
 #include "game/world/Base.h"
+#include "game/world/Boat.h"
 #include "game/world/Build.h"
+#include "game/world/Helicopter.h"
 #include "game/world/Item.h"
 #include "game/world/Marauder.h"
 #include "game/world/Person.h"
 #include "game/world/Station.h"
+#include "game/world/Train.h"
 #include "game/world/Worker.h"
 
 namespace
@@ -195,6 +198,7 @@ void cVamirWidget::StartLevel()
     LinkItems(items);
     PlaceStartingPersons(m_base, persons);
     PlaceUnitsInStation(medics, m_hospital);
+    PlaceVehicles();
     if (!IsEditing())
         OccupyRaidedBuildings(marauders, buildings);
     PlaceUnitsInStation(cops, m_policeStation);
@@ -204,6 +208,29 @@ void cVamirWidget::StartLevel()
             static_cast<cBuild*>(building)->ShowSlotButtons(false);
     SetTraining(MakeFirstTrainingStep(m_levelName));
     OnGameEvent(WEVT_RECOUNT_TASKS, 0);
+}
+
+cBuild* cVamirWidget::FindFirstBuilding(int type)
+{
+    for (cObject* object : Collect(*this, type))
+        if (object->IsKindOf(OBJ_BUILD))
+            return static_cast<cBuild*>(object);
+    return nullptr;
+}
+
+void cVamirWidget::PlaceVehicles()
+{
+    if (!IsEditing())
+    {
+        cBuild* heliport = FindFirstBuilding(OBJ_HELIPORT);
+        if (m_helicopter && heliport && heliport->IsIntact())
+            m_helicopter->SetTarget(heliport);
+        cBuild* seaport = FindFirstBuilding(OBJ_SEAPORT);
+        if (m_boat && seaport && seaport->IsIntact())
+            m_boat->SetTripState(BOAT_MOORED);
+    }
+    if (m_train)
+        m_train->SetupRoute();
 }
 
 void cVamirWidget::LinkItems(const std::vector<cObject*>& items)

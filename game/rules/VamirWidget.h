@@ -144,6 +144,8 @@ public:
     bool HasLevelEnded() const { return m_levelEnded; }
 
 private:
+    // The first building of that type over all layers; null without one.
+    cBuild* FindFirstBuilding(int type);
     // A posted object among the level's objects; null for 0 and for one gone since.
     cObject* FindPostedObject(intptr_t handle) const;
     // Event handlers of OnGameEvent.
@@ -158,6 +160,9 @@ private:
     void OnBarrierChanged();
     void OnUnitArrived(cGameObject* object, cMan* unit);
     void OnTimeWarning(int kind);
+    // A vehicle's job is over: what it stood over becomes its cargo and it flies or sails home.
+    void OnHelicopterHome();
+    void OnBoatHome();
     // The terminal is free again and the next train is timed.
     void OnTrainLeft();
 
@@ -167,6 +172,8 @@ private:
     void LinkItems(const std::vector<cObject*>& items);
     void OccupyRaidedBuildings(const std::vector<cObject*>& marauders,
                                const std::vector<cObject*>& buildings);
+    // The helicopter waits at its heliport, the boat at its seaport, the train learns its track.
+    void PlaceVehicles();
 
     // Parts of the click and the dispatch.
     void OnPersonClicked(cGameObject* person);

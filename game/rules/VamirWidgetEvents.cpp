@@ -13,8 +13,10 @@
 #include "game/scene/FloatingTextList.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/world/Base.h"
+#include "game/world/Boat.h"
 #include "game/world/Build.h"
 #include "game/world/GameEvents.h"
+#include "game/world/Helicopter.h"
 #include "game/world/Person.h"
 #include "game/world/Terminal.h"
 #include "game/world/ResourceText.h"
@@ -91,8 +93,8 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
         break;
     case WEVT_TIME_WARNING: OnTimeWarning(static_cast<int>(data)); break;
     case WEVT_TRAIN_LEFT: OnTrainLeft(); break;
-    // The helicopter's and the boat's events need those vehicles, which the level does not
-    // hand their cargo yet.
+    case WEVT_HELICOPTER_HOME: OnHelicopterHome(); break;
+    case WEVT_BOAT_HOME: OnBoatHome(); break;
     default: break;
     }
     return cLevelWidget::OnGameEvent(event, data);
@@ -373,6 +375,29 @@ void cVamirWidget::OnUnitArrived(cGameObject* object, cMan* unit)
             static_cast<cMan*>(other)->SetTarget(nullptr, 0);
             other->SetState(WORKER_FREE);
         }
+}
+
+void cVamirWidget::OnHelicopterHome()
+{
+    cBuild* heliport = FindFirstBuilding(OBJ_HELIPORT);
+    if (!m_helicopter || !heliport)
+        return;
+    cObject* target = m_helicopter->GetTarget();
+    if (target && target->IsKindOf(OBJ_PERSON))
+        m_helicopter->SetCargo(target);
+    m_helicopter->SetTarget(heliport);
+}
+
+void cVamirWidget::OnBoatHome()
+{
+    // Posted by the boat, which a restart may have removed since.
+    if (!m_boat)
+        return;
+    cObject* target = m_boat->GetTarget();
+    if (target && (target->IsKindOf(OBJ_PERSON) || target->IsKindOf(OBJ_BOAT_ITEM)))
+        m_boat->SetCargo(target);
+    if (cBuild* seaport = FindFirstBuilding(OBJ_SEAPORT))
+        m_boat->SetTarget(seaport);
 }
 
 void cVamirWidget::OnTrainLeft()

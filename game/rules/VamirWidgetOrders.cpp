@@ -39,16 +39,6 @@ std::string Localised(const char* key)
 }
 
 // The first building of the type on any layer, or null.
-cBuild* FirstBuilding(cBaseWidget& screen, int type)
-{
-    std::vector<cObject*> found;
-    screen.FindObjectsOfType(found, type, -1);
-    for (cObject* object : found)
-        if (object->IsKindOf(OBJ_BUILD))
-            return static_cast<cBuild*>(object);
-    return nullptr;
-}
-
 bool IsBroken(cBuild* building)
 {
     return building && building->GetLevel() < 0;
@@ -86,10 +76,10 @@ void cVamirWidget::OnPersonClicked(cGameObject* person)
     // A waiting person calls the helicopter or the boat at once; the level has neither yet,
     // so an allowed call changes nothing.
     if (code == ORDER_PATH_BLOCKED && state == PERSON_WAIT_HELICOPTER)
-        text = Localised(IsBroken(FirstBuilding(*this, OBJ_HELIPORT)) ? "HeliportNotRepaired"
+        text = Localised(IsBroken(FindFirstBuilding(OBJ_HELIPORT)) ? "HeliportNotRepaired"
                                                                        : "HelicopterIsBusy");
     else if (code == ORDER_PATH_BLOCKED && state == PERSON_WAIT_BOAT)
-        text = Localised(IsBroken(FirstBuilding(*this, OBJ_SEAPORT)) ? "SeaportNotRepaired"
+        text = Localised(IsBroken(FindFirstBuilding(OBJ_SEAPORT)) ? "SeaportNotRepaired"
                                                                       : "BoatIsBusy");
     else if (code == ORDER_NEED_MORE)
         text = RefusalText(code, person);

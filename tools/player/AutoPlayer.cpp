@@ -118,12 +118,6 @@ void cSession::OnFrame(const std::string& screen, vgk::cWidget* widget)
 {
     Win32Test_AdvanceClock(kTicksPerFrame);
     g_game->m_runWhileInactive = true;
-    // The engine leaves the full viewport empty, so screens would read the cursor at their
-    // centre; the back buffer is the client area.
-    RECT client{};
-    GetClientRect(g_hWnd, &client);
-    if (g_render)
-        g_render->FullViewport() = cRenderViewport{0, 0, client.right - client.left, client.bottom - client.top};
     ++m_frames;
     if (PostNext())
         return;

@@ -233,7 +233,7 @@ TEST_F(LevelEndToEnd, ClearingTheTreeSavesThePeopleAndWinsTheLevel)
         Click(Client(512, 212));
         back = WaitForCount(kFocusMap, 2, 2);
     }
-    ASSERT_TRUE(back) << "the results window returns to the map";
+    ASSERT_TRUE(back) << "the results window returns to the map" << process.LogText();
 
     cPlayer saved(m_id);
     ASSERT_TRUE(saved.Load());

@@ -1,8 +1,11 @@
 #include "RulesFixture.h"
 
 #include "game/world/Base.h"
+#include "game/world/Boat.h"
+#include "game/world/Helicopter.h"
 #include "game/world/Build.h"
 #include "game/world/Item.h"
+#include "game/world/Train.h"
 
 namespace
 {
@@ -135,3 +138,61 @@ TEST_F(LevelLifeTest, ItemsOnABuildingBelongToIt)
     EXPECT_EQ(items[1]->GetBuilding(), nullptr);
 }
 }  // namespace
+
+// Tag "0;0" makes a port intact, an empty tag leaves it broken.
+TEST_F(LevelLifeTest, VehiclesWaitAtTheirIntactPortsAndTheTrainLearnsItsTrack)
+{
+    for (bool intact : {true, false})
+    {
+        level->ClearLevel();
+        for (int type : {OBJ_HELIPORT, OBJ_SEAPORT})
+        {
+            cObject* port = level->CreateObject(type, 0);
+            port->SetPosition({200.0f + 300.0f * (type == OBJ_SEAPORT), 200.0f});
+            port->SetTag(intact ? "0;0" : "");
+            port->Init("");
+        }
+        Make(OBJ_HELICOPTER, "", {600, 600});
+        Make(OBJ_BOAT, "", {800, 100});
+        Make(OBJ_TRAIN, "", {100, 300});
+        Make(OBJ_BARRIER, "", {400, 300})->SetName("train");
+        StoreAndPlay("004");
+        ASSERT_TRUE(level->GetTrain());
+        EXPECT_EQ(level->GetTrain()->GetBlockers().size(), 1u) << "the track is known";
+        cHelicopter* helicopter = level->GetHelicopter();
+        cBoat* boat = level->GetBoat();
+        ASSERT_TRUE(helicopter && boat);
+        EXPECT_EQ(helicopter->GetTarget() != nullptr, intact) << "intact " << intact;
+        if (intact)
+            EXPECT_EQ(helicopter->GetTarget()->GetTypeId(), OBJ_HELIPORT);
+        EXPECT_EQ(boat->GetTripState(), intact ? BOAT_MOORED : BOAT_OFF) << "intact " << intact;
+    }
+}
+
+// The vehicle's job is over: the person it stood over is its cargo and its port the target.
+TEST_F(LevelLifeTest, AVehicleSentHomeTakesThePersonAndGoesToItsPort)
+{
+    for (int type : {OBJ_HELIPORT, OBJ_SEAPORT})
+    {
+        cObject* port = level->CreateObject(type, 0);
+        port->SetPosition({200.0f + 300.0f * (type == OBJ_SEAPORT), 200.0f});
+        port->SetTag("0;0");
+        port->Init("");
+    }
+    Make(OBJ_HELICOPTER, "", {600, 600});
+    Make(OBJ_BOAT, "", {800, 100});
+    Make(OBJ_PERSON, "helicopter", {330, 650});
+    Make(OBJ_PERSON, "boat", {830, 100});
+    StoreAndPlay("004");
+    const std::vector<cPerson*> persons = All<cPerson>(OBJ_PERSON);
+    cHelicopter* helicopter = level->GetHelicopter();
+    cBoat* boat = level->GetBoat();
+    helicopter->SetTarget(persons[0]);
+    boat->SetTarget(persons[1]);
+    level->OnGameEvent(WEVT_HELICOPTER_HOME, reinterpret_cast<intptr_t>(helicopter));
+    level->OnGameEvent(WEVT_BOAT_HOME, reinterpret_cast<intptr_t>(boat));
+    EXPECT_EQ(helicopter->GetCargo(), persons[0]);
+    EXPECT_EQ(helicopter->GetTarget()->GetTypeId(), OBJ_HELIPORT);
+    EXPECT_EQ(boat->GetCargo(), persons[1]);
+    EXPECT_EQ(boat->GetTarget()->GetTypeId(), OBJ_SEAPORT);
+}
