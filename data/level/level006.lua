@@ -38,5 +38,7 @@ W.workers(2, 11, 7, 2)
 W.barrier("tree00", 7, 7)
 W.workers(3, 2, 6, 3)
 W.people(4, 2, 8, 4)
-W.barrier("bridge_wood01", 8, 14)
+W.barrier("bridge_wood01", 8, 14, {key = "br"})
+-- Its workers stand on the south bank: the bridge has no cell of its own to walk to.
+W.node("br", 8, 13)
 W.people(4, 5, 18, 4)

@@ -176,7 +176,8 @@ private:
     void PlaceVehicles();
 
     // Parts of the click and the dispatch.
-    void OnPersonClicked(cGameObject* person);
+    // A waiting person or a boat item: the helicopter or the boat is called at once.
+    void OnVehicleTargetClicked(cGameObject* target);
     void OnSlotButton(cBuild* building, int32_t part);
     std::string RefusalText(int32_t code, cGameObject* target);
     int UnitKindFor(cGameObject* target) const;

@@ -6,7 +6,9 @@
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/Vec2Math.h"
 #include "game/world/Base.h"
+#include "game/world/Boat.h"
 #include "game/world/Build.h"
+#include "game/world/Helicopter.h"
 #include "game/world/OrderStatus.h"
 #include "game/world/Person.h"
 #include "game/world/ResourceText.h"
@@ -51,9 +53,9 @@ int cVamirWidget::OnObjectClicked(cObject* object)
         return 0;
     auto* target = static_cast<cGameObject*>(object);
     const int32_t part = target->HitTest(GetCursorWorldPos());
-    if (target->IsKindOf(OBJ_PERSON) && target->GetTypeName() != "medic")
+    if ((target->IsKindOf(OBJ_PERSON) && target->GetTypeName() != "medic") || target->IsKindOf(OBJ_BOAT_ITEM))
     {
-        OnPersonClicked(target);
+        OnVehicleTargetClicked(target);
         return 0;
     }
     if (target->IsKindOf(OBJ_BUILD) && static_cast<cBuild*>(target)->IsIntact() &&
@@ -68,23 +70,34 @@ int cVamirWidget::OnObjectClicked(cObject* object)
     return 0;
 }
 
-void cVamirWidget::OnPersonClicked(cGameObject* person)
+void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
 {
-    const int32_t code = person->CheckOrder();
-    const int32_t state = person->GetState();
+    const bool boatItem = target->IsKindOf(OBJ_BOAT_ITEM);
+    const int32_t state = target->GetState();
+    const bool byBoat = boatItem || state == PERSON_WAIT_BOAT;
+    if (!byBoat && state != PERSON_WAIT_HELICOPTER)
+        return;
+    const int32_t code = target->CheckOrder();
     std::string text;
-    // A waiting person calls the helicopter or the boat at once; the level has neither yet,
-    // so an allowed call changes nothing.
-    if (code == ORDER_PATH_BLOCKED && state == PERSON_WAIT_HELICOPTER)
-        text = Localised(IsBroken(FindFirstBuilding(OBJ_HELIPORT)) ? "HeliportNotRepaired"
-                                                                       : "HelicopterIsBusy");
-    else if (code == ORDER_PATH_BLOCKED && state == PERSON_WAIT_BOAT)
-        text = Localised(IsBroken(FindFirstBuilding(OBJ_SEAPORT)) ? "SeaportNotRepaired"
-                                                                      : "BoatIsBusy");
+    // The vehicle is called at once, without the queue: the target is paid and taken off the
+    // clickable ones, and the vehicle sets off on its next step.
+    if (code == ORDER_ALLOWED)
+    {
+        PayResources(target->GetPrice());
+        target->SetState(0);
+        if (byBoat && m_boat)
+            m_boat->SetTarget(target);
+        else if (!byBoat && m_helicopter)
+            m_helicopter->SetTarget(target);
+    }
+    else if (code == ORDER_PATH_BLOCKED && byBoat)
+        text = Localised(IsBroken(FindFirstBuilding(OBJ_SEAPORT)) ? "SeaportNotRepaired" : "BoatIsBusy");
+    else if (code == ORDER_PATH_BLOCKED)
+        text = Localised(IsBroken(FindFirstBuilding(OBJ_HELIPORT)) ? "HeliportNotRepaired" : "HelicopterIsBusy");
     else if (code == ORDER_NEED_MORE)
-        text = RefusalText(code, person);
+        text = RefusalText(code, target);
     if (!text.empty())
-        ShowObjectHint(person, text, kHintDelay);
+        ShowObjectHint(target, text, kHintDelay);
 }
 
 void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)

@@ -14,6 +14,7 @@
 #include "game/framework/ScreenFactories.h"
 #include "game/framework/SplashWidget.h"
 #include "game/framework/Tolvar.h"
+#include "game/rules/Training.h"
 #include "game/rules/VamirWidget.h"
 #include "game/scene/AchieveWidget.h"
 #include "game/scene/MapWidget.h"
@@ -45,6 +46,15 @@ const struct
 // Frames between presses: a window fading out still shows, and a second Esc would open the
 // escape menu (which the first answer closes again).
 constexpr int kAnswerEvery = 45;
+// Frames a window may wait for its answer before the level counts as stalled.
+constexpr int kAnswerFramesMax = 3600;
+
+// A hint that points at what to do next is played through; one that waits to be read is answered.
+bool ModalHintShown(const cVamirWidget& level)
+{
+    const cTraining* step = level.GetTraining();
+    return step && step->IsModal() && step->GetState() == TRAINING_SHOWN;
+}
 
 class cSession
 {
@@ -79,6 +89,7 @@ private:
     bool m_entered = false;  // the chosen level's screen has come
     bool m_ended = false;
     int m_frames = 0;
+    int m_answerFrames = 0;  // in a row with a window waiting for its answer
 };
 
 cSession* g_session = nullptr;
@@ -185,6 +196,7 @@ void cSession::OnMap()
             m_ended = false;
             m_entered = false;
             m_frames = 0;
+            m_answerFrames = 0;
             return;
         }
         ++m_next;
@@ -230,7 +242,7 @@ void cSession::OnLevel(cVamirWidget& level)
     RecordEnd(level);
     cGUI* gui = g_game->GetGUI();
     for (const auto& answer : kAnswers)
-        if (gui->IsWndShown(answer.window))
+        if (gui->IsWndShown(answer.window) && (answer.window != std::string("training") || ModalHintShown(level)))
         {
             if (m_frames % kAnswerEvery == 0)
             {
@@ -239,8 +251,21 @@ void cSession::OnLevel(cVamirWidget& level)
                                 answer.window, answer.key);
                 Press(answer.key);
             }
+            // A window that no key closes must not hold the level for good.
+            if (++m_answerFrames > kAnswerFramesMax)
+            {
+                if (!m_ended)
+                {
+                    report.clock = level.GetElapsedTime();
+                    report.stall = std::string("the ") + answer.window + " window did not close";
+                    m_ended = true;
+                }
+                m_answerFrames = 0;
+                g_middle->ChangeScreen("map", "level");
+            }
             return;
         }
+    m_answerFrames = 0;
     if (m_ended)
         return;
     m_runner->OnFrame(level, m_input);

@@ -164,7 +164,9 @@ TEST_F(LevelLifeTest, VehiclesWaitAtTheirIntactPortsAndTheTrainLearnsItsTrack)
         ASSERT_TRUE(helicopter && boat);
         EXPECT_EQ(helicopter->GetTarget() != nullptr, intact) << "intact " << intact;
         if (intact)
+        {
             EXPECT_EQ(helicopter->GetTarget()->GetTypeId(), OBJ_HELIPORT);
+        }
         EXPECT_EQ(boat->GetTripState(), intact ? BOAT_MOORED : BOAT_OFF) << "intact " << intact;
     }
 }

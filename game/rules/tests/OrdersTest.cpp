@@ -1,5 +1,7 @@
 #include "RulesFixture.h"
 
+#include "game/world/Boat.h"
+#include "game/world/Helicopter.h"
 #include "game/world/ResourceText.h"
 
 namespace
@@ -130,6 +132,72 @@ TEST_F(OrdersTest, AnOrderThatCanNoLongerBePaidIsDroppedUnpaid)
     EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 5);
     ASSERT_FALSE(level->hints.empty());
     EXPECT_EQ(level->hints.back().rfind("Need more: ", 0), 0u);
+}
+
+// A waiting person or a boat item calls its vehicle at once, paid on the click; a vehicle on
+// a trip is busy for the next click.
+TEST_F(OrdersTest, AWaitingPersonOrABoatItemCallsItsVehicleAtOnce)
+{
+    (*gLocaleTable)["HelicopterIsBusy"] = "Helicopter busy";
+    (*gLocaleTable)["BoatIsBusy"] = "Boat busy";
+    for (int type : {OBJ_HELIPORT, OBJ_SEAPORT})
+    {
+        cObject* port = level->CreateObject(type, 0);
+        port->SetPosition({300.0f + 300.0f * (type == OBJ_SEAPORT), 200.0f});
+        port->SetTag("0;0");
+        port->Init("");
+    }
+    Make(OBJ_HELICOPTER, "", {600, 600});
+    Make(OBJ_BOAT, "", {800, 100});
+    Make(OBJ_PERSON, "helicopter", {330, 650});
+    Make(OBJ_PERSON, "boat", {830, 300});
+    Make(OBJ_BOAT_ITEM, "wood", {900, 300});
+    StoreAndPlay("004");
+    auto person = [this](const std::string& kind) {
+        for (cGameObject* found : All(OBJ_PERSON))
+            if (found->GetTypeName() == kind)
+                return found;
+        return static_cast<cGameObject*>(nullptr);
+    };
+    cGameObject* flier = person("helicopter");
+    cGameObject* swimmer = person("boat");
+    cGameObject* raft = All(OBJ_BOAT_ITEM)[0];
+    ASSERT_TRUE(flier && swimmer);
+    cHelicopter* helicopter = level->GetHelicopter();
+    cBoat* boat = level->GetBoat();
+    SetStock(0, 0, 0, 50);
+
+    level->OnObjectClicked(flier);
+    ASSERT_EQ(level->hints.size(), 1u);
+    EXPECT_EQ(level->hints.back(), "Helicopter busy") << "still flying in to its pad";
+    for (int i = 0; i < 900 && !helicopter->IsReady(); ++i)
+        level->Step();
+    ASSERT_TRUE(helicopter->IsReady());
+
+    level->OnObjectClicked(flier);
+    ASSERT_EQ(level->hints.size(), 2u);
+    EXPECT_EQ(level->hints.back().rfind("Need more: ", 0), 0u);
+    EXPECT_EQ(helicopter->GetTarget(), nullptr);
+
+    SetStock(0, 0, 0, 180);
+    level->OnObjectClicked(flier);
+    EXPECT_EQ(helicopter->GetTarget(), flier);
+    EXPECT_EQ(flier->GetState(), 0) << "no longer waiting: a second click does nothing";
+    level->OnObjectClicked(flier);
+    EXPECT_EQ(level->GetStock().amounts[RES_GAS], 80);
+
+    level->OnObjectClicked(raft);
+    EXPECT_EQ(boat->GetTarget(), raft);
+    EXPECT_EQ(raft->GetState(), 0);
+    EXPECT_EQ(level->GetStock().amounts[RES_GAS], 0);
+    level->OnObjectClicked(swimmer);
+    EXPECT_EQ(level->hints.back(), "Boat busy");
+    EXPECT_EQ(swimmer->GetState(), PERSON_WAIT_BOAT);
+    EXPECT_TRUE(level->GetOrders().empty()) << "no unit is sent";
+
+    level->Step();
+    EXPECT_EQ(helicopter->GetTripState(), HELI_SPIN_UP);
+    EXPECT_EQ(boat->GetTripState(), BOAT_SAILING);
 }
 
 TEST_F(OrdersTest, PathsToObjectsRefuseMissingTargetsAndGoalsOffTheGrid)
