@@ -1,6 +1,10 @@
 #include "tools/player/PlanRunner.h"
 
 #include "compat/win32/Win32Test.h"
+#include "engine/gui/Ctrl.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/Window.h"
+#include "engine/platform/Game.h"
 #include "engine/render/Render.h"
 #include "game/rules/VamirWidget.h"
 #include "game/scene/GameObject.h"
@@ -37,16 +41,55 @@ cObject* FindAnyOrderable(cVamirWidget& level)
         std::vector<cObject*> found;
         level.FindObjectsOfType(found, type, -1);
         for (cObject* object : found)
-            if (TakesOrder(object))
+            if (TakesClick(level, object))
                 return object;
     }
     return nullptr;
+}
+
+// A control of a shown window that a press there would land on instead of the level.
+bool IsUnderPanel(const vec2& point)
+{
+    cGUI* gui = g_game ? g_game->GetGUI() : nullptr;
+    if (!gui)
+        return false;
+    for (vgk::cWindow* window = gui->FirstWnd(); window; window = gui->NextWnd(window))
+    {
+        if (!gui->IsWndShown(window->GetName()))
+            continue;
+        for (unsigned i = 0; i < window->GetCtrlCount(); ++i)
+        {
+            const vgk::cCtrl* control = window->GetCtrl(i);
+            if (control->TestFlag(vgk::CTRL_VISIBLE) && !control->TestFlag(vgk::CTRL_IGNORED) &&
+                control->HitTest(point.x, point.y))
+                return true;
+        }
+    }
+    return false;
 }
 }  // namespace
 
 bool TakesOrder(cObject* object)
 {
     return object->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED;
+}
+
+bool IsInSight(cVamirWidget& level, cObject* object)
+{
+    // The screen hovers the last object in layer order that the spot hits.
+    const vec2 spot = object->GetPosition();
+    std::vector<cObject*> all;
+    level.FindObjectsOfType(all, OBJ_OBJECT, -1);
+    cObject* top = nullptr;
+    for (cObject* other : all)
+        if (other->HitTest(spot) != 0)
+            top = other;
+    return top == object && !IsUnderPanel(level.WorldToScreen(spot));
+}
+
+bool TakesClick(cVamirWidget& level, cObject* object)
+{
+    return TakesOrder(object) && IsInSight(level, object);
 }
 
 cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable)
@@ -56,7 +99,7 @@ cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool order
         level.FindObjectsByTypeName(found, name, -1);
     if (orderable)
         for (cObject* object : found)
-            if (TakesOrder(object))
+            if (TakesClick(level, object))
                 return object;
     return found.empty() ? nullptr : found.front();
 }
@@ -130,7 +173,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (step.kind == cPlanStep::CLICK || step.kind == cPlanStep::PRESS)
     {
         cObject* object = FindPlanObject(level, step.name, true);
-        if (object && (step.kind == cPlanStep::PRESS || TakesOrder(object)))
+        if (object && (step.kind == cPlanStep::PRESS || TakesClick(level, object)))
         {
             Click(level, object, input);
             Finish(level, "clicked");
@@ -167,6 +210,8 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             cObject* object = FindPlanObject(level, step.name, true);
             m_stall += object ? ": order code " + std::to_string(static_cast<cGameObject*>(object)->CheckOrder())
                               : ": no object " + step.name;
+            if (object && TakesOrder(object) && !IsInSight(level, object))
+                m_stall += ", out of sight";
         }
         if (level.HasLevelEnded() && !level.GetLoseText().empty())
             m_stall += ": the level was lost";
