@@ -46,6 +46,14 @@ const struct
 // escape menu (which the first answer closes again).
 constexpr int kAnswerEvery = 45;
 
+// A tutorial hint that is not modal stays up until its task is done: it is played on, not
+// answered.
+bool IsPlayedOn(const char* window, cVamirWidget& level)
+{
+    const cTraining* step = level.GetTraining();
+    return std::string(window) == "training" && step && !step->IsModal();
+}
+
 class cSession
 {
 public:
@@ -230,7 +238,7 @@ void cSession::OnLevel(cVamirWidget& level)
     RecordEnd(level);
     cGUI* gui = g_game->GetGUI();
     for (const auto& answer : kAnswers)
-        if (gui->IsWndShown(answer.window))
+        if (gui->IsWndShown(answer.window) && !IsPlayedOn(answer.window, level))
         {
             if (m_frames % kAnswerEvery == 0)
             {
