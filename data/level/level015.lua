@@ -41,3 +41,5 @@ W.workers(3, 14, 8, 3)
 W.item("bonus_fast_money", 16, 11, {name = "bonus0"})
 W.marauder("barrier", 20, 16, {name = "marauder0"})
 W.people(5, 23, 16, 3)
+-- Where the thieves run to once the cops drive them out; it sends none of its own.
+W.marauderBase(1, 22, 0)

@@ -271,9 +271,19 @@ void cVamirWidget::PlaceUnitsInStation(const std::vector<cObject*>& units, cObje
 {
     if (!station)
         return;
+    const std::vector<vec2> route = station->GetNodeRoute();
     for (cObject* unit : units)
-        unit->SetState(Overlap(unit->GetBounds(-1), station->GetBounds(-1)) ? kUnitInStation
-                                                                            : kUnitRest);
+    {
+        if (!Overlap(unit->GetBounds(-1), station->GetBounds(-1)))
+        {
+            unit->SetState(kUnitRest);
+            continue;
+        }
+        unit->SetState(kUnitInStation);
+        // At the door, as a unit that came home stands: inside the footprint no path leads out.
+        if (!route.empty())
+            unit->SetPosition(route.front());
+    }
 }
 
 void cVamirWidget::OccupyRaidedBuildings(const std::vector<cObject*>& marauders,

@@ -18,6 +18,8 @@
 #include "game/world/GameEvents.h"
 #include "game/world/Helicopter.h"
 #include "game/world/Person.h"
+#include "game/world/ServiceUnit.h"
+#include "game/world/Station.h"
 #include "game/world/Terminal.h"
 #include "game/world/Train.h"
 #include "game/world/ResourceText.h"
@@ -332,6 +334,18 @@ void cVamirWidget::OnPathsChanged(cObject* opener)
             ++m_freedUnits;
     }
     // Resting medics, cops and firefighters go back to their stations once those exist.
+    for (int type : {OBJ_MEDIC, OBJ_COP, OBJ_FIREFIGHTER})
+    {
+        std::vector<cObject*> units;
+        FindObjectsOfType(units, type, -1);
+        for (cObject* object : units)
+        {
+            auto* unit = static_cast<cServiceUnit*>(object);
+            cStation* station = unit->GetStation();
+            if (station && unit->IsResting() && FindPathToObject(unit, station, 0))
+                ++m_freedUnits;
+        }
+    }
     PostEvent(WEVT_RECOUNT_TASKS, OBJ_WORKER);
     PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
     PostEvent(WEVT_RECOUNT_TASKS, OBJ_BARRIER);

@@ -42,7 +42,8 @@ const struct
 {
     const char* window;
     unsigned long key;
-} kAnswers[] = {{"escape", 27}, {"talk", 27}, {"training", 13}, {"finish", 13}, {"game_over", 27}};
+} kAnswers[] = {{"escape", 27},  {"talk", 27},   {"training", 13},
+               {"finish", 13},  {"the_end", 13}, {"game_over", 27}};
 // Frames between presses: a window fading out still shows, and a second Esc would open the
 // escape menu (which the first answer closes again).
 constexpr int kAnswerEvery = 45;

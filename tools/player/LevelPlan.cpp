@@ -55,6 +55,12 @@ bool ParseStep(std::vector<std::string> words, cPlanStep& step)
         step.name = words[1];
         return true;
     }
+    if (words[0] == "keep" && words.size() == 2)
+    {
+        step.kind = cPlanStep::KEEP;
+        step.name = words[1];
+        return true;
+    }
     if (words[0] == "wait" && words.size() == 2)
     {
         step.kind = cPlanStep::WAIT;

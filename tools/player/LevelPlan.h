@@ -6,6 +6,8 @@
 //   press <name>                        the first object of that name, at once
 //   click any                           the general strategy: until the level is won, click
 //                                       any item, barrier or building that takes an order
+//   keep <name>                         from here on, click the object whenever one of that
+//                                       name takes an order, beside the steps that follow
 //   wait <seconds>                      let the level clock run
 //   until <food|wood|money|gas> <n>     the stock holds at least n
 //   until state <name> <n>              the object's state is n
@@ -22,6 +24,7 @@ struct cPlanStep
         CLICK,
         PRESS,
         CLICK_ANY,
+        KEEP,
         WAIT,
         UNTIL_RESOURCE,
         UNTIL_STATE,

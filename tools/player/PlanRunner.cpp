@@ -130,6 +130,7 @@ bool cPlanRunner::Done(const cPlanStep& step, cVamirWidget& level)
         return level.HasLevelEnded() && level.GetLoseText().empty();
     case cPlanStep::CLICK:
     case cPlanStep::PRESS:
+    case cPlanStep::KEEP:
         return false;
     }
     return false;
@@ -170,6 +171,21 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (!m_begun)
         Begin(level);
     ++m_frames;
+    if (step.kind == cPlanStep::KEEP)
+    {
+        m_kept.push_back(step.name);
+        Finish(level, "kept");
+        return;
+    }
+    if (m_frames % kAnyEvery == 0)
+        for (const std::string& name : m_kept)
+            if (cObject* object = FindPlanObject(level, name, true); object && TakesOrder(object))
+            {
+                if (m_trace)
+                    std::printf("  %7.1f  keep    %s\n", static_cast<double>(level.GetElapsedTime()), name.c_str());
+                Click(level, object, input);
+                return;
+            }
     if (step.kind == cPlanStep::CLICK || step.kind == cPlanStep::PRESS)
     {
         cObject* object = FindPlanObject(level, step.name, true);

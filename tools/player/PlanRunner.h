@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 class cVamirWidget;
 class cObject;
@@ -48,6 +49,8 @@ private:
     float m_startClock = 0.0f;
     int m_frames = 0;
     std::string m_stall;
+    // The names of the keep steps passed so far.
+    std::vector<std::string> m_kept;
 };
 
 // The first object named so, or else of that type name; with orderable, the first of them that

@@ -1,6 +1,7 @@
 #include "RulesFixture.h"
 
 #include "game/world/Base.h"
+#include "game/world/ServiceUnit.h"
 
 namespace
 {
@@ -93,6 +94,47 @@ TEST_F(LevelEndTest, ClearingTheBarrierFreesThePeopleAndEndsTheLevelInThatStep)
     Steps(30);
     EXPECT_EQ(record.plays, 1);
     EXPECT_EQ(level->GetElapsedTime(), clock);
+}
+
+TEST_F(LevelEndTest, ClearingTheBarrierSendsRestingUnitsHomeToTheirStations)
+{
+    BuildWall();
+    MakeBase({160, 400});
+    Make(OBJ_WORKER, "", {320, 400});
+    Make(OBJ_BARRIER, "tree00", {528, 400});
+    const struct
+    {
+        int station;
+        const char* stationKind;
+        int unit;
+        const char* unitKind;
+        float y;
+    } kinds[] = {
+        {OBJ_POLICE_STATION, "police", OBJ_COP, "cop", 200.0f},
+        {OBJ_HOSPITAL, "hospital", OBJ_MEDIC, "", 400.0f},
+        {OBJ_FIRE_STATION, "firestation", OBJ_FIREFIGHTER, "firefighter", 600.0f},
+    };
+    for (const auto& kind : kinds)
+    {
+        cObject* station = Make(kind.station, kind.stationKind, {160.0f, kind.y + 150.0f});
+        Make<cObject>(OBJ_NODE, "", {160.0f, kind.y + 80.0f})->SetData(station->GetId());
+        Make(kind.unit, kind.unitKind, {800.0f, kind.y});
+    }
+    StoreAndPlay("001");
+    for (const auto& kind : kinds)
+        ASSERT_EQ(All(kind.unit).front()->GetState(), UNIT_REST) << kind.stationKind;
+
+    level->OnObjectClicked(Barrier());
+    for (int i = 0; i < 30 * 20 && Barrier()->GetState() != kBarrierCleared; ++i)
+        level->Step();
+    ASSERT_EQ(Barrier()->GetState(), kBarrierCleared);
+    for (const auto& kind : kinds)
+    {
+        cMan* unit = All<cMan>(kind.unit).front();
+        EXPECT_EQ(unit->GetState(), UNIT_RUN) << kind.stationKind;
+        EXPECT_EQ(unit->GetTarget(), All<cObject>(kind.station).front()) << kind.stationKind;
+    }
+    EXPECT_EQ(level->GetFreedUnitCount(), 3);
 }
 
 TEST_F(LevelEndTest, ARestartReceivesNoneOfThePreviousRunsEvents)

@@ -3,6 +3,7 @@
 #include "game/world/Boat.h"
 #include "game/world/Helicopter.h"
 #include "game/world/ResourceText.h"
+#include "game/world/ServiceUnit.h"
 
 namespace
 {
@@ -219,5 +220,32 @@ TEST_F(OrdersTest, PathsToObjectsRefuseMissingTargetsAndGoalsOffTheGrid)
     // The walk ends beside the barrier, on the side it comes from.
     EXPECT_EQ(worker->GetPath().back().x, 600.0f - 16.0f);
     EXPECT_EQ(worker->GetPath().back().y, 400.0f);
+}
+
+TEST_F(OrdersTest, AUnitThatStartsInItsStationLeavesItOnTheFirstOrder)
+{
+    AddSprite("hospital", 96, 96);
+    AddSprite("medic_wait270", 16, 24);
+    AddSprite("man_ill", 16, 24);
+    AddSprite("wman_ill", 16, 24);
+    cObject* hospital = level->CreateObject(OBJ_HOSPITAL, 0);
+    hospital->SetTag("0;0");
+    hospital->SetPosition({600, 600});
+    hospital->Init("hospital");
+    Make<cObject>(OBJ_NODE, "", {600, 520})->SetData(hospital->GetId());
+    Make(OBJ_MEDIC, "", {600, 600});
+    Make(OBJ_PERSON, "medic", {800, 300});
+    StoreAndPlay("004");
+    SetStock(0, 0, 100);
+    cMan* medic = All<cMan>(OBJ_MEDIC).front();
+    cGameObject* ill = All(OBJ_PERSON).front();
+    ASSERT_EQ(medic->GetState(), UNIT_IN_STATION);
+    EXPECT_EQ(medic->GetPosition().y, 520.0f) << "it waits at the door, outside the footprint";
+
+    level->OnObjectClicked(ill);
+    level->Step();
+    EXPECT_EQ(medic->GetTarget(), ill);
+    EXPECT_EQ(medic->GetState(), UNIT_RUN);
+    EXPECT_EQ(level->GetStock().amounts[RES_MONEY], 0);
 }
 }  // namespace
