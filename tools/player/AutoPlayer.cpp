@@ -229,8 +229,11 @@ void cSession::OnLevel(cVamirWidget& level)
     cLevelReport& report = m_reports.back();
     RecordEnd(level);
     cGUI* gui = g_game->GetGUI();
+    // A hint that is not modal waits for what it points at, not for a key.
+    const cTraining* training = level.GetTraining();
+    const bool hintWaits = training && training->IsModal();
     for (const auto& answer : kAnswers)
-        if (gui->IsWndShown(answer.window))
+        if (gui->IsWndShown(answer.window) && (hintWaits || std::string(answer.window) != "training"))
         {
             if (m_frames % kAnswerEvery == 0)
             {

@@ -5,6 +5,8 @@
 //   press <name>                        the first object of that name, at once
 //   click any                           the general strategy: until the level is won, click
 //                                       any item, barrier or building that takes an order
+//   slots                               from here on, keep the worker slots busy: whenever a
+//                                       person waits in the base, click a free slot button
 //   wait <seconds>                      let the level clock run
 //   until <food|wood|money|gas> <n>     the stock holds at least n
 //   until state <name> <n>              the object's state is n
@@ -21,6 +23,7 @@ struct cPlanStep
         CLICK,
         PRESS,
         CLICK_ANY,
+        KEEP_SLOTS,
         WAIT,
         UNTIL_RESOURCE,
         UNTIL_STATE,

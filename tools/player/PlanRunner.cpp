@@ -5,7 +5,9 @@
 #include "game/rules/VamirWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/world/Build.h"
 #include "game/world/OrderStatus.h"
+#include "game/world/Person.h"
 
 #include <cstdio>
 #include <vector>
@@ -42,18 +44,64 @@ cObject* FindAnyOrderable(cVamirWidget& level)
     }
     return nullptr;
 }
-}  // namespace
 
-bool TakesOrder(cObject* object)
+// The world point of a free worker slot's button that no person is on the way to, when a
+// person waits in the base to take it.
+bool FindFreeSlot(cVamirWidget& level, vec2& button)
 {
-    return object->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED;
+    std::vector<cObject*> persons;
+    level.FindObjectsOfType(persons, OBJ_PERSON, -1);
+    bool waiting = false;
+    for (cObject* person : persons)
+        waiting = waiting || person->GetState() == PERSON_IN_BASE;
+    if (!waiting)
+        return false;
+    std::vector<cObject*> buildings;
+    level.FindObjectsOfType(buildings, OBJ_BUILD, -1);
+    for (cObject* object : buildings)
+    {
+        auto* building = static_cast<cBuild*>(object);
+        if (!building->IsKindOf(OBJ_BUILD) || !building->IsActive() || !building->AreSlotButtonsShown() ||
+            !building->IsIntact())
+            continue;
+        for (int part = 2; part <= 3; ++part)
+        {
+            const cWorkerSlot& slot = building->GetSlot(part - 2);
+            bool booked = false;
+            for (cObject* person : persons)
+                booked = booked || (static_cast<cMan*>(person)->GetTarget() == building &&
+                                    static_cast<cMan*>(person)->GetTargetPart() == part);
+            if (slot.GetState() == SLOT_FREE && !booked)
+            {
+                const vec2 position = building->GetPosition();
+                button = vec2{position.x + slot.GetOffset().x, position.y + slot.GetOffset().y};
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
-cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable)
+// The objects of that name, or else of that type name.
+std::vector<cObject*> FindNamed(cVamirWidget& level, const std::string& name)
 {
     std::vector<cObject*> found;
     if (level.FindObjectsByName(found, name, -1) == 0)
         level.FindObjectsByTypeName(found, name, -1);
+    return found;
+}
+}  // namespace
+
+bool TakesOrder(cObject* object)
+{
+    // A taken item or a caught animal still answers, but there is nothing left to click.
+    return object->IsKindOf(OBJ_GAME_OBJECT) && object->HitTest(object->GetPosition()) != 0 &&
+           static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED;
+}
+
+cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable)
+{
+    const std::vector<cObject*> found = FindNamed(level, name);
     if (orderable)
         for (cObject* object : found)
             if (TakesOrder(object))
@@ -88,17 +136,19 @@ bool cPlanRunner::Done(const cPlanStep& step, cVamirWidget& level)
     case cPlanStep::CLICK:
     case cPlanStep::PRESS:
         return false;
+    case cPlanStep::KEEP_SLOTS:
+        return true;
     }
     return false;
 }
 
 // Moved there, then pressed and released a step later: the hover must have caught the
 // object before the release turns into its click.
-void cPlanRunner::Click(cVamirWidget& level, cObject* object, std::deque<cPlayerInput>& input)
+void cPlanRunner::Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input)
 {
     int x = 0;
     int y = 0;
-    GuiToClient(level.WorldToScreen(object->GetPosition()), x, y);
+    GuiToClient(level.WorldToScreen(point), x, y);
     input.push_back({WM_MOUSEMOVE, 0, x, y});
     input.push_back({0, 0, x, y});  // a frame for the hover
     input.push_back({WM_LBUTTONDOWN, 0, x, y});
@@ -127,12 +177,20 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (!m_begun)
         Begin(level);
     ++m_frames;
+    vec2 button;
+    if (m_keepSlots && m_frames % kAnyEvery == 0 && FindFreeSlot(level, button))
+    {
+        if (m_trace)
+            std::printf("  %7.1f  slot\n", static_cast<double>(level.GetElapsedTime()));
+        Click(level, button, input);
+        return;
+    }
     if (step.kind == cPlanStep::CLICK || step.kind == cPlanStep::PRESS)
     {
         cObject* object = FindPlanObject(level, step.name, true);
         if (object && (step.kind == cPlanStep::PRESS || TakesOrder(object)))
         {
-            Click(level, object, input);
+            Click(level, object->GetPosition(), input);
             Finish(level, "clicked");
             return;
         }
@@ -144,12 +202,13 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             if (m_trace)
                 std::printf("  %7.1f  any     %s\n", static_cast<double>(level.GetElapsedTime()),
                             object->GetTypeName().c_str());
-            Click(level, object, input);
+            Click(level, object->GetPosition(), input);
             return;
         }
     }
     else if (Done(step, level))
     {
+        m_keepSlots = m_keepSlots || step.kind == cPlanStep::KEEP_SLOTS;
         Finish(level, "done");
         return;
     }

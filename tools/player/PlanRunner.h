@@ -2,6 +2,7 @@
 // Carries out one level's plan on the played level, a frame at a time: it reads the level's
 // state and answers what to put on the window's input next, and notes the step that stalls.
 
+#include "engine/base/MathTypes.h"
 #include "tools/player/LevelPlan.h"
 
 #include <deque>
@@ -37,7 +38,7 @@ public:
 
 private:
     bool Done(const cPlanStep& step, cVamirWidget& level);
-    void Click(cVamirWidget& level, cObject* object, std::deque<cPlayerInput>& input);
+    void Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input);
     void Begin(cVamirWidget& level);
     void Finish(cVamirWidget& level, const char* what);
 
@@ -45,6 +46,7 @@ private:
     bool m_trace = false;
     size_t m_next = 0;
     bool m_begun = false;
+    bool m_keepSlots = false;
     float m_startClock = 0.0f;
     int m_frames = 0;
     std::string m_stall;
