@@ -19,6 +19,7 @@
 #include "game/world/Helicopter.h"
 #include "game/world/Person.h"
 #include "game/world/Terminal.h"
+#include "game/world/Train.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Worker.h"
 
@@ -183,7 +184,15 @@ void cVamirWidget::RecountTasks(int type)
             if (cTask* task = m_tasks.Find(0, names[i]))
                 task->current = GetResource(kinds[i]);
     }
-    // The free-train goal counts the train's track objects once the level has a train.
+    // The free-train goal counts the train's cleared track objects once the level has a train.
+    if (selects(OBJ_TRAIN) && m_train)
+        if (cTask* task = m_tasks.Find(OBJ_TRAIN, ""))
+        {
+            const std::vector<cGameObject*>& track = m_train->GetBlockers();
+            task->current = static_cast<int32_t>(std::count_if(track.begin(), track.end(), [](cGameObject* o) {
+                return o->GetState() == kCleared;
+            }));
+        }
     if (selects(OBJ_BARRIER))
         if (cTask* task = m_tasks.Find(OBJ_BARRIER, ""))
         {

@@ -83,6 +83,13 @@ private:
 
 cSession* g_session = nullptr;
 
+// A hint that waits for the player to do what it shows, not for a key: play on beside it.
+bool IsPlainHint(cVamirWidget& level, const std::string& window)
+{
+    const cTraining* step = level.GetTraining();
+    return window == "training" && step && !step->IsModal();
+}
+
 // What the press lands on, and the order code the object answers (0: allowed).
 void TracePress(const cPlayerInput& in)
 {
@@ -229,11 +236,8 @@ void cSession::OnLevel(cVamirWidget& level)
     cLevelReport& report = m_reports.back();
     RecordEnd(level);
     cGUI* gui = g_game->GetGUI();
-    // A hint that is not modal waits for what it points at, not for a key.
-    const cTraining* training = level.GetTraining();
-    const bool hintWaits = training && training->IsModal();
     for (const auto& answer : kAnswers)
-        if (gui->IsWndShown(answer.window) && (hintWaits || std::string(answer.window) != "training"))
+        if (gui->IsWndShown(answer.window) && !IsPlainHint(level, answer.window))
         {
             if (m_frames % kAnswerEvery == 0)
             {

@@ -1,7 +1,8 @@
 #pragma once
 // A level's plan for the automated player: one step a line, '#' starts a comment.
 //   click <name>                        the first object of that name (or type name) once
-//                                       one of them takes an order (waits for it)
+//                                       one of them takes an order and is in sight: drawn on
+//                                       top at its spot and not behind a panel (waits for it)
 //   press <name>                        the first object of that name, at once
 //   click any                           the general strategy: until the level is won, click
 //                                       any item, barrier or building that takes an order

@@ -1,6 +1,10 @@
 #include "tools/player/PlanRunner.h"
 
 #include "compat/win32/Win32Test.h"
+#include "engine/gui/Ctrl.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/Window.h"
+#include "engine/platform/Game.h"
 #include "engine/render/Render.h"
 #include "game/rules/VamirWidget.h"
 #include "game/scene/GameObject.h"
@@ -39,14 +43,35 @@ cObject* FindAnyOrderable(cVamirWidget& level)
         std::vector<cObject*> found;
         level.FindObjectsOfType(found, type, -1);
         for (cObject* object : found)
-            if (TakesOrder(object))
+            if (TakesClick(level, object))
                 return object;
     }
     return nullptr;
 }
 
-// The world point of a free worker slot's button that no person is on the way to, when a
-// person waits in the base to take it.
+// A control of a shown window that a press there would land on instead of the level.
+bool IsUnderPanel(const vec2& point)
+{
+    cGUI* gui = g_game ? g_game->GetGUI() : nullptr;
+    if (!gui)
+        return false;
+    for (vgk::cWindow* window = gui->FirstWnd(); window; window = gui->NextWnd(window))
+    {
+        if (!gui->IsWndShown(window->GetName()))
+            continue;
+        for (unsigned i = 0; i < window->GetCtrlCount(); ++i)
+        {
+            const vgk::cCtrl* control = window->GetCtrl(i);
+            if (control->TestFlag(vgk::CTRL_VISIBLE) && !control->TestFlag(vgk::CTRL_IGNORED) &&
+                control->HitTest(point.x, point.y))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The world point of a free worker slot's button in sight that no person is on the way to,
+// when a person waits in the base to take it.
 bool FindFreeSlot(cVamirWidget& level, vec2& button)
 {
     std::vector<cObject*> persons;
@@ -71,40 +96,47 @@ bool FindFreeSlot(cVamirWidget& level, vec2& button)
             for (cObject* person : persons)
                 booked = booked || (static_cast<cMan*>(person)->GetTarget() == building &&
                                     static_cast<cMan*>(person)->GetTargetPart() == part);
-            if (slot.GetState() == SLOT_FREE && !booked)
-            {
-                const vec2 position = building->GetPosition();
-                button = vec2{position.x + slot.GetOffset().x, position.y + slot.GetOffset().y};
+            const vec2 position = building->GetPosition();
+            button = vec2{position.x + slot.GetOffset().x, position.y + slot.GetOffset().y};
+            if (slot.GetState() == SLOT_FREE && !booked && !IsUnderPanel(level.WorldToScreen(button)))
                 return true;
-            }
         }
     }
     return false;
-}
-
-// The objects of that name, or else of that type name.
-std::vector<cObject*> FindNamed(cVamirWidget& level, const std::string& name)
-{
-    std::vector<cObject*> found;
-    if (level.FindObjectsByName(found, name, -1) == 0)
-        level.FindObjectsByTypeName(found, name, -1);
-    return found;
 }
 }  // namespace
 
 bool TakesOrder(cObject* object)
 {
-    // A taken item or a caught animal still answers, but there is nothing left to click.
-    return object->IsKindOf(OBJ_GAME_OBJECT) && object->HitTest(object->GetPosition()) != 0 &&
-           static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED;
+    return object->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED;
+}
+
+bool IsInSight(cVamirWidget& level, cObject* object)
+{
+    // The screen hovers the last object in layer order that the spot hits.
+    const vec2 spot = object->GetPosition();
+    std::vector<cObject*> all;
+    level.FindObjectsOfType(all, OBJ_OBJECT, -1);
+    cObject* top = nullptr;
+    for (cObject* other : all)
+        if (other->HitTest(spot) != 0)
+            top = other;
+    return top == object && !IsUnderPanel(level.WorldToScreen(spot));
+}
+
+bool TakesClick(cVamirWidget& level, cObject* object)
+{
+    return TakesOrder(object) && IsInSight(level, object);
 }
 
 cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable)
 {
-    const std::vector<cObject*> found = FindNamed(level, name);
+    std::vector<cObject*> found;
+    if (level.FindObjectsByName(found, name, -1) == 0)
+        level.FindObjectsByTypeName(found, name, -1);
     if (orderable)
         for (cObject* object : found)
-            if (TakesOrder(object))
+            if (TakesClick(level, object))
                 return object;
     return found.empty() ? nullptr : found.front();
 }
@@ -188,7 +220,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (step.kind == cPlanStep::CLICK || step.kind == cPlanStep::PRESS)
     {
         cObject* object = FindPlanObject(level, step.name, true);
-        if (object && (step.kind == cPlanStep::PRESS || TakesOrder(object)))
+        if (object && (step.kind == cPlanStep::PRESS || TakesClick(level, object)))
         {
             Click(level, object->GetPosition(), input);
             Finish(level, "clicked");
@@ -226,6 +258,8 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             cObject* object = FindPlanObject(level, step.name, true);
             m_stall += object ? ": order code " + std::to_string(static_cast<cGameObject*>(object)->CheckOrder())
                               : ": no object " + step.name;
+            if (object && TakesOrder(object) && !IsInSight(level, object))
+                m_stall += ", out of sight";
         }
         if (level.HasLevelEnded() && !level.GetLoseText().empty())
             m_stall += ": the level was lost";

@@ -53,7 +53,12 @@ private:
 };
 
 // The first object named so, or else of that type name; with orderable, the first of them that
-// takes an order now, if any does. Null when none is there.
+// takes a click now, if any does. Null when none is there.
 cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable);
 // The object is a game object whose order code is "allowed".
 bool TakesOrder(cObject* object);
+// A press on the object's spot would land on it: nothing drawn over it there (the screen
+// hovers it) and no panel of the GUI in front.
+bool IsInSight(cVamirWidget& level, cObject* object);
+// Takes an order and is in sight: what a person would click now.
+bool TakesClick(cVamirWidget& level, cObject* object);

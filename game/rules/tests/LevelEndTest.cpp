@@ -131,6 +131,26 @@ TEST_F(LevelEndTest, AnOpenerGoneBeforeItsEventArrivesIsSkipped)
     EXPECT_EQ(trainRecounts(), 1);
 }
 
+TEST_F(LevelEndTest, TheTrainGoalCountsTheClearedTrackAndEndsTheLevel)
+{
+    Make(OBJ_TRAIN, "", {100, 600});
+    for (float x : {400.0f, 600.0f})
+        Make(OBJ_BARRIER, "tree00", {x, 500})->SetName("train");
+    Make(OBJ_BARRIER, "tree00", {800, 200});
+    StoreAndPlay("026");  // the goal: two free trains
+    std::vector<cTestBarrier*> barriers = All<cTestBarrier>(OBJ_BARRIER);
+    ASSERT_EQ(barriers.size(), 3u);
+    barriers[2]->SetState(kBarrierCleared);
+    barriers[0]->SetState(kBarrierCleared);
+    Steps(2);
+    EXPECT_EQ(level->GetTasks().Find(OBJ_TRAIN, "")->current, 1) << "only the track counts";
+    EXPECT_FALSE(level->HasLevelEnded());
+    barriers[1]->SetState(kBarrierCleared);
+    Steps(2);
+    EXPECT_EQ(level->GetTasks().Find(OBJ_TRAIN, "")->current, 2);
+    EXPECT_TRUE(level->HasLevelEnded());
+}
+
 TEST_F(LevelEndTest, AnEndDuringATalkWaitsForTheTalkToFinish)
 {
     BuildCutOffLevel();

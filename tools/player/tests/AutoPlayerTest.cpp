@@ -74,11 +74,34 @@ protected:
         WriteFile(root + "/plans/001.plan", "# the tree, then the people walk home\nclick tree00 within 30\nuntil won within 60\n");
     }
 
+    // Level "023", whose first hint waits beside the level until "food0" is taken: the food,
+    // a wood item that makes the stock's wood up to the burger bar's repair, and three workers.
+    void WriteHintLevel()
+    {
+        m_level->ClearLevel();
+        for (int c = 0; c < 32; ++c)
+            for (int r = 0; r < 24; ++r)
+                m_level->SetCellKind(c, r, 0);
+        cObject* base = Make(OBJ_BASE, "", 496, 112);
+        Make(OBJ_NODE, "", 496, 48)->SetData(base->GetId());
+        for (int i = 0; i < 3; ++i)
+            Make(OBJ_WORKER, "", 400.0f + 32.0f * static_cast<float>(i), 240);
+        Make(OBJ_ITEM, "food", 304, 400)->SetName("food0");
+        Make(OBJ_ITEM, "wood", 688, 400);
+        cObject* burger = Make(OBJ_BUILD, "burger", 736, 160);
+        Make(OBJ_NODE, "", 752, 112)->SetData(burger->GetId());
+        m_level->SetLevelName("023");
+        cByteBuffer buffer;
+        m_level->SaveLevel(buffer, 100);
+        ASSERT_EQ(WriteBinary(&buffer, cFilePath("{StaticPath}/level/level023.lvl"), false), DATA_OK);
+        WriteFile(root + "/plans/023.plan", "click food0 within 30\nclick wood within 30\nclick burger within 30\nuntil won within 60\n");
+    }
+
     // The player's output; code is its exit status.
-    std::string RunPlayer(int& code)
+    std::string RunPlayer(int& code, int index = 1)
     {
         const std::string command = std::string(VGK_BIN_DIR) + "/vgk_player --trace --data " + m_data +
-                                    " --plans " + root + "/plans 1 2>&1";
+                                    " --plans " + root + "/plans " + std::to_string(index) + " 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe)
@@ -124,5 +147,15 @@ TEST_F(AutoPlayer, WinsTheOpenLevelAndReportsTheBlockedOneWithItsStalledStep)
         else
             EXPECT_NE(output.find("won 1 of 1"), std::string::npos) << output;
     }
+}
+// A hint that waits for the player to act is no window to answer: the plan goes on beside it.
+TEST_F(AutoPlayer, PlaysOnBesideAHintThatWaitsForItsTarget)
+{
+    WriteHintLevel();
+    int code = -1;
+    const std::string output = RunPlayer(code, 23);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("023    yes"), std::string::npos) << output;
+    EXPECT_EQ(output.find("answer  training"), std::string::npos) << output;
 }
 }  // namespace

@@ -1,0 +1,52 @@
+// What the player may click: an object that takes an order and that a press on its spot would
+// land on, on the real played level with a real panel of the GUI in front of part of it.
+
+#include "engine/gui/FrameCtrl.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/Window.h"
+#include "game/rules/tests/RulesFixture.h"
+#include "game/world/Item.h"
+#include "tools/player/PlanRunner.h"
+
+namespace
+{
+class PlanRunnerSight : public RulesTest
+{
+};
+
+TEST_F(PlanRunnerSight, OnlyAnOrderableObjectInSightTakesAClick)
+{
+    AddSprite("money", 32, 32);
+    MakeBase({160, 100});
+    const vec2 spots[] = {{900, 600}, {400, 400}, {300, 300}, {300, 300}, {200, 200}};
+    for (const vec2& spot : spots)
+        Make(OBJ_ITEM, "money", spot);
+    StoreAndPlay("001");
+    vgk::cWindow* panel = game->GetGUI()->CreateWnd("panel", nullptr);
+    (new vgk::cFrameCtrl(panel, "frame"))->SetRect(800, 500, 200, 200, 0);
+    game->GetGUI()->ShowWnd("panel");
+
+    std::vector<cItem*> items = All<cItem>(OBJ_ITEM);
+    ASSERT_EQ(items.size(), 5u);
+    items[1]->SetVisible(false);
+    const struct
+    {
+        const char* what;
+        bool clickable;
+    } cases[] = {
+        {"behind the panel", false},
+        {"taken, no longer drawn", false},
+        {"under the item drawn after it", false},
+        {"the item drawn on top", true},
+        {"in the open", true},
+    };
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        EXPECT_TRUE(TakesOrder(items[i])) << cases[i].what;
+        EXPECT_EQ(TakesClick(*level, items[i]), cases[i].clickable) << cases[i].what;
+    }
+    EXPECT_EQ(FindPlanObject(*level, "money", true), items[3]);
+    game->GetGUI()->HideWnd("panel");
+    EXPECT_TRUE(TakesClick(*level, items[0])) << "the panel is gone";
+}
+}  // namespace
