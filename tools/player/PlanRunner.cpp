@@ -201,6 +201,14 @@ void cPlanRunner::Finish(cVamirWidget& level, const char* what)
     m_begun = false;
 }
 
+void cPlanRunner::OnPress(cObject* hovered)
+{
+    if (!m_aim || m_pressed)
+        return;
+    m_pressed = true;
+    m_hit = hovered == m_aim;
+}
+
 void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
 {
     if (IsDone() || HasStalled())
@@ -209,6 +217,17 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (!m_begun)
         Begin(level);
     ++m_frames;
+    if (m_aim && m_pressed)
+    {
+        m_aim = nullptr;
+        if (m_hit)
+        {
+            Finish(level, "clicked");
+            return;
+        }
+        if (m_trace)
+            std::printf("  %7.1f  missed  %s\n", static_cast<double>(level.GetElapsedTime()), step.text.c_str());
+    }
     vec2 button;
     if (m_keepSlots && m_frames % kAnyEvery == 0 && FindFreeSlot(level, button))
     {
@@ -223,7 +242,13 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
         if (object && (step.kind == cPlanStep::PRESS || TakesClick(level, object)))
         {
             Click(level, object->GetPosition(), input);
-            Finish(level, "clicked");
+            if (step.kind == cPlanStep::PRESS)
+            {
+                Finish(level, "clicked");
+                return;
+            }
+            m_aim = object;
+            m_pressed = false;
             return;
         }
     }
