@@ -34,5 +34,7 @@ W.barrier("stone00", 8, 6)
 W.workers(2, 3, 5, 2)
 W.barrier("tree00", 24, 6)
 W.item("wood", 22, 8)
-W.barrier("bridge_wood01", 20, 12)
+W.barrier("bridge_wood01", 20, 12, {key = "br"})
+-- Its workers stand on the near bank: the bridge has no cell of its own to walk to.
+W.node("br", 20, 11)
 W.people(5, 17, 17, 5)

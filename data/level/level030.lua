@@ -34,5 +34,7 @@ W.workers(3, 12, 7, 3)
 W.item("wood", 11, 10)
 W.barrier("tree00", 8, 7)
 W.people(4, 3, 7, 4)
-W.barrier("bridge_wood01", 22, 13)
+W.barrier("bridge_wood01", 22, 13, {key = "br"})
+-- Its workers stand on the near bank: the bridge has no cell of its own to walk to.
+W.node("br", 22, 12)
 W.people(4, 20, 18, 4)

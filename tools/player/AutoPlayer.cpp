@@ -115,8 +115,14 @@ bool cSession::PostNext()
         m_input.pop_front();
         if (in.message == 0)
             return true;  // a frame with nothing
-        if (m_options.trace && in.message == WM_LBUTTONDOWN)
-            TracePress(in);
+        if (in.message == WM_LBUTTONDOWN)
+        {
+            if (m_options.trace)
+                TracePress(in);
+            auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
+            if (m_runner && screen)
+                m_runner->OnPress(screen->GetHovered());
+        }
         if (in.message != WM_KEYDOWN)
             Win32Test_SetCursorClientPos(in.x, in.y);
         const LPARAM position = MAKELPARAM(static_cast<uint32_t>(in.x), static_cast<uint32_t>(in.y));

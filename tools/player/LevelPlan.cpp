@@ -61,6 +61,11 @@ bool ParseStep(std::vector<std::string> words, cPlanStep& step)
         step.name = words[1];
         return true;
     }
+    if (words[0] == "slots" && words.size() == 1)
+    {
+        step.kind = cPlanStep::KEEP_SLOTS;
+        return true;
+    }
     if (words[0] == "wait" && words.size() == 2)
     {
         step.kind = cPlanStep::WAIT;

@@ -8,6 +8,8 @@
 //                                       any item, barrier or building that takes an order
 //   keep <name>                         from here on, click the object whenever one of that
 //                                       name takes an order, beside the steps that follow
+//   slots                               from here on, keep the worker slots busy: whenever a
+//                                       person waits in the base, click a free slot button
 //   wait <seconds>                      let the level clock run
 //   until <food|wood|money|gas> <n>     the stock holds at least n
 //   until state <name> <n>              the object's state is n
@@ -25,6 +27,7 @@ struct cPlanStep
         PRESS,
         CLICK_ANY,
         KEEP,
+        KEEP_SLOTS,
         WAIT,
         UNTIL_RESOURCE,
         UNTIL_STATE,

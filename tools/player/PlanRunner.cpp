@@ -9,7 +9,9 @@
 #include "game/rules/VamirWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/world/Build.h"
 #include "game/world/OrderStatus.h"
+#include "game/world/Person.h"
 
 #include <cstdio>
 #include <vector>
@@ -62,6 +64,41 @@ bool IsUnderPanel(const vec2& point)
             const vgk::cCtrl* control = window->GetCtrl(i);
             if (control->TestFlag(vgk::CTRL_VISIBLE) && !control->TestFlag(vgk::CTRL_IGNORED) &&
                 control->HitTest(point.x, point.y))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The world point of a free worker slot's button in sight that no person is on the way to,
+// when a person waits in the base to take it.
+bool FindFreeSlot(cVamirWidget& level, vec2& button)
+{
+    std::vector<cObject*> persons;
+    level.FindObjectsOfType(persons, OBJ_PERSON, -1);
+    bool waiting = false;
+    for (cObject* person : persons)
+        waiting = waiting || person->GetState() == PERSON_IN_BASE;
+    if (!waiting)
+        return false;
+    std::vector<cObject*> buildings;
+    level.FindObjectsOfType(buildings, OBJ_BUILD, -1);
+    for (cObject* object : buildings)
+    {
+        auto* building = static_cast<cBuild*>(object);
+        if (!building->IsKindOf(OBJ_BUILD) || !building->IsActive() || !building->AreSlotButtonsShown() ||
+            !building->IsIntact())
+            continue;
+        for (int part = 2; part <= 3; ++part)
+        {
+            const cWorkerSlot& slot = building->GetSlot(part - 2);
+            bool booked = false;
+            for (cObject* person : persons)
+                booked = booked || (static_cast<cMan*>(person)->GetTarget() == building &&
+                                    static_cast<cMan*>(person)->GetTargetPart() == part);
+            const vec2 position = building->GetPosition();
+            button = vec2{position.x + slot.GetOffset().x, position.y + slot.GetOffset().y};
+            if (slot.GetState() == SLOT_FREE && !booked && !IsUnderPanel(level.WorldToScreen(button)))
                 return true;
         }
     }
@@ -132,17 +169,19 @@ bool cPlanRunner::Done(const cPlanStep& step, cVamirWidget& level)
     case cPlanStep::PRESS:
     case cPlanStep::KEEP:
         return false;
+    case cPlanStep::KEEP_SLOTS:
+        return true;
     }
     return false;
 }
 
 // Moved there, then pressed and released a step later: the hover must have caught the
 // object before the release turns into its click.
-void cPlanRunner::Click(cVamirWidget& level, cObject* object, std::deque<cPlayerInput>& input)
+void cPlanRunner::Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input)
 {
     int x = 0;
     int y = 0;
-    GuiToClient(level.WorldToScreen(object->GetPosition()), x, y);
+    GuiToClient(level.WorldToScreen(point), x, y);
     input.push_back({WM_MOUSEMOVE, 0, x, y});
     input.push_back({0, 0, x, y});  // a frame for the hover
     input.push_back({WM_LBUTTONDOWN, 0, x, y});
@@ -163,6 +202,14 @@ void cPlanRunner::Finish(cVamirWidget& level, const char* what)
     m_begun = false;
 }
 
+void cPlanRunner::OnPress(cObject* hovered)
+{
+    if (!m_aim || m_pressed)
+        return;
+    m_pressed = true;
+    m_hit = hovered == m_aim;
+}
+
 void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
 {
     if (IsDone() || HasStalled())
@@ -171,6 +218,17 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (!m_begun)
         Begin(level);
     ++m_frames;
+    if (m_aim && m_pressed)
+    {
+        m_aim = nullptr;
+        if (m_hit)
+        {
+            Finish(level, "clicked");
+            return;
+        }
+        if (m_trace)
+            std::printf("  %7.1f  missed  %s\n", static_cast<double>(level.GetElapsedTime()), step.text.c_str());
+    }
     if (step.kind == cPlanStep::KEEP)
     {
         m_kept.push_back(step.name);
@@ -179,20 +237,34 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     }
     if (m_frames % kAnyEvery == 0)
         for (const std::string& name : m_kept)
-            if (cObject* object = FindPlanObject(level, name, true); object && TakesOrder(object))
+            if (cObject* object = FindPlanObject(level, name, true); object && TakesClick(level, object))
             {
                 if (m_trace)
                     std::printf("  %7.1f  keep    %s\n", static_cast<double>(level.GetElapsedTime()), name.c_str());
-                Click(level, object, input);
+                Click(level, object->GetPosition(), input);
                 return;
             }
+    vec2 button;
+    if (m_keepSlots && m_frames % kAnyEvery == 0 && FindFreeSlot(level, button))
+    {
+        if (m_trace)
+            std::printf("  %7.1f  slot\n", static_cast<double>(level.GetElapsedTime()));
+        Click(level, button, input);
+        return;
+    }
     if (step.kind == cPlanStep::CLICK || step.kind == cPlanStep::PRESS)
     {
         cObject* object = FindPlanObject(level, step.name, true);
         if (object && (step.kind == cPlanStep::PRESS || TakesClick(level, object)))
         {
-            Click(level, object, input);
-            Finish(level, "clicked");
+            Click(level, object->GetPosition(), input);
+            if (step.kind == cPlanStep::PRESS)
+            {
+                Finish(level, "clicked");
+                return;
+            }
+            m_aim = object;
+            m_pressed = false;
             return;
         }
     }
@@ -203,12 +275,13 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             if (m_trace)
                 std::printf("  %7.1f  any     %s\n", static_cast<double>(level.GetElapsedTime()),
                             object->GetTypeName().c_str());
-            Click(level, object, input);
+            Click(level, object->GetPosition(), input);
             return;
         }
     }
     else if (Done(step, level))
     {
+        m_keepSlots = m_keepSlots || step.kind == cPlanStep::KEEP_SLOTS;
         Finish(level, "done");
         return;
     }

@@ -2,6 +2,7 @@
 // Carries out one level's plan on the played level, a frame at a time: it reads the level's
 // state and answers what to put on the window's input next, and notes the step that stalls.
 
+#include "engine/base/MathTypes.h"
 #include "tools/player/LevelPlan.h"
 
 #include <deque>
@@ -32,13 +33,15 @@ public:
 
     // Called once a frame while the level is played and no window waits for an answer.
     void OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input);
+    // What the pointer is over as a press of the plan goes down.
+    void OnPress(cObject* hovered);
     bool IsDone() const { return m_next >= m_plan.GetSteps().size(); }
     bool HasStalled() const { return !m_stall.empty(); }
     const std::string& GetStall() const { return m_stall; }
 
 private:
     bool Done(const cPlanStep& step, cVamirWidget& level);
-    void Click(cVamirWidget& level, cObject* object, std::deque<cPlayerInput>& input);
+    void Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input);
     void Begin(cVamirWidget& level);
     void Finish(cVamirWidget& level, const char* what);
 
@@ -46,6 +49,12 @@ private:
     bool m_trace = false;
     size_t m_next = 0;
     bool m_begun = false;
+    bool m_keepSlots = false;
+    // A click step's object until its press has gone down: a moving target may have left the
+    // spot, and a press beside it does not do the step.
+    cObject* m_aim = nullptr;
+    bool m_pressed = false;
+    bool m_hit = false;
     float m_startClock = 0.0f;
     int m_frames = 0;
     std::string m_stall;

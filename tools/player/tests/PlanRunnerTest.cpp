@@ -8,6 +8,8 @@
 #include "game/world/Item.h"
 #include "tools/player/PlanRunner.h"
 
+#include <deque>
+
 namespace
 {
 class PlanRunnerSight : public RulesTest
@@ -48,5 +50,43 @@ TEST_F(PlanRunnerSight, OnlyAnOrderableObjectInSightTakesAClick)
     EXPECT_EQ(FindPlanObject(*level, "money", true), items[3]);
     game->GetGUI()->HideWnd("panel");
     EXPECT_TRUE(TakesClick(*level, items[0])) << "the panel is gone";
+}
+}  // namespace
+
+namespace
+{
+class PlanRunnerClick : public RulesTest
+{
+};
+
+// A click step is done by a press that lands on its object; a press that lands elsewhere (the
+// target moved off the spot, something came over it) is made again.
+TEST_F(PlanRunnerClick, APressBesideTheObjectIsMadeAgain)
+{
+    AddSprite("money", 32, 32);
+    MakeBase({160, 100});
+    Make(OBJ_ITEM, "money", {400, 400});
+    Make(OBJ_ITEM, "money", {600, 400});
+    StoreAndPlay("001");
+    cLevelPlan plan;
+    std::string error;
+    ASSERT_TRUE(plan.Parse("click money within 30\n", error)) << error;
+    cPlanRunner runner(plan, false);
+    const std::vector<cItem*> items = All<cItem>(OBJ_ITEM);
+    std::deque<cPlayerInput> input;
+    const auto pressOn = [&](cObject* hovered) {
+        runner.OnFrame(*level, input);
+        ASSERT_FALSE(input.empty());
+        input.clear();
+        runner.OnPress(hovered);
+        runner.OnFrame(*level, input);
+    };
+    pressOn(items[1]);
+    EXPECT_FALSE(runner.IsDone()) << "pressed on the other item";
+    pressOn(nullptr);
+    EXPECT_FALSE(runner.IsDone()) << "pressed on nothing";
+    pressOn(items[0]);
+    EXPECT_TRUE(runner.IsDone());
+    EXPECT_FALSE(runner.HasStalled());
 }
 }  // namespace
