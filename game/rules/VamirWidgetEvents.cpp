@@ -18,6 +18,8 @@
 #include "game/world/GameEvents.h"
 #include "game/world/Helicopter.h"
 #include "game/world/Person.h"
+#include "game/world/ServiceUnit.h"
+#include "game/world/Station.h"
 #include "game/world/Terminal.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Worker.h"
@@ -34,6 +36,7 @@ constexpr int32_t kMarauderWaiting = 1;
 constexpr int32_t kMarauderGuard = 4;
 constexpr int32_t kUnitRest = 5;
 constexpr int32_t kCleared = 1;
+const int kServiceUnitTypes[] = {OBJ_MEDIC, OBJ_COP, OBJ_FIREFIGHTER, 0};
 
 struct cLevelAward
 {
@@ -322,7 +325,16 @@ void cVamirWidget::OnPathsChanged(cObject* opener)
         if (m_base && person->IsIdle() && FindPathToObject(person, m_base, 0))
             ++m_freedUnits;
     }
-    // Resting medics, cops and firefighters go back to their stations once those exist.
+    // Medics, cops and firefighters resting outside go back to their stations.
+    std::vector<cObject*> units;
+    FindObjectsOfTypes(units, kServiceUnitTypes, -1);
+    for (cObject* object : units)
+    {
+        auto* unit = static_cast<cServiceUnit*>(object);
+        cStation* station = unit->GetStation();
+        if (unit->IsResting() && station && FindPathToObject(unit, station, 0))
+            ++m_freedUnits;
+    }
     PostEvent(WEVT_RECOUNT_TASKS, OBJ_WORKER);
     PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
     PostEvent(WEVT_RECOUNT_TASKS, OBJ_BARRIER);

@@ -1,6 +1,7 @@
 #include "RulesFixture.h"
 
 #include "game/world/Base.h"
+#include "game/world/ServiceUnit.h"
 
 namespace
 {
@@ -129,6 +130,30 @@ TEST_F(LevelEndTest, AnOpenerGoneBeforeItsEventArrivesIsSkipped)
     level->PostEvent(WEVT_PATHS_CHANGED, reinterpret_cast<intptr_t>(barrier));
     level->Step();
     EXPECT_EQ(trainRecounts(), 1);
+}
+
+TEST_F(LevelEndTest, AClearedBarrierSendsARestingUnitHomeToItsStation)
+{
+    BuildWall();
+    MakeBase({160, 400});
+    cObject* station = Make<cObject>(OBJ_FIRE_STATION, "firestation", {320, 640});
+    station->SetTag("0");
+    Make<cObject>(OBJ_NODE, "", {320, 560})->SetData(station->GetId());
+    Make(OBJ_BARRIER, "tree00", {528, 400});
+    Make(OBJ_FIREFIGHTER, "firefighter", {800, 400});
+    StoreAndPlay("025");
+    cServiceUnit* firefighter = All<cServiceUnit>(OBJ_FIREFIGHTER).front();
+    ASSERT_EQ(firefighter->GetState(), UNIT_REST);
+
+    level->PostEvent(WEVT_PATHS_CHANGED, 0);
+    level->Step();
+    EXPECT_EQ(firefighter->GetState(), UNIT_REST) << "the wall still stands between it and its station";
+
+    Barrier()->SetState(kBarrierCleared);
+    level->Step();
+    EXPECT_EQ(firefighter->GetState(), UNIT_RUN);
+    EXPECT_EQ(firefighter->GetTarget(), All<cObject>(OBJ_FIRE_STATION).front());
+    EXPECT_EQ(level->GetFreedUnitCount(), 1);
 }
 
 TEST_F(LevelEndTest, AnEndDuringATalkWaitsForTheTalkToFinish)
