@@ -36,15 +36,25 @@ namespace
 // The manual clock counts a million ticks a second: one fixed step and a little more, so that
 // every frame owes exactly one step.
 constexpr int64_t kTicksPerFrame = 33334;
+// A hint that waits for the player's action is played past, not answered.
+const char* const kTraining = "training";
 // Windows that wait for a key, and the key that answers each.
 const struct
 {
     const char* window;
     unsigned long key;
-} kAnswers[] = {{"escape", 27}, {"talk", 27}, {"training", 13}, {"finish", 13}, {"game_over", 27}};
+} kAnswers[] = {{"escape", 27}, {"talk", 27}, {kTraining, 13}, {"finish", 13}, {"game_over", 27}};
 // Frames between presses: a window fading out still shows, and a second Esc would open the
 // escape menu (which the first answer closes again).
 constexpr int kAnswerEvery = 45;
+// A window still open after this many frames of answers stops the level (a minute of play).
+constexpr int kWindowFramesMax = 1800;
+
+bool IsModalHintShown(cVamirWidget& level)
+{
+    const cTraining* step = level.GetTraining();
+    return step && step->GetState() == TRAINING_SHOWN && step->IsModal();
+}
 
 class cSession
 {
@@ -79,6 +89,7 @@ private:
     bool m_entered = false;  // the chosen level's screen has come
     bool m_ended = false;
     int m_frames = 0;
+    int m_windowFrames = 0;  // frames in a row spent answering windows
 };
 
 cSession* g_session = nullptr;
@@ -230,8 +241,16 @@ void cSession::OnLevel(cVamirWidget& level)
     RecordEnd(level);
     cGUI* gui = g_game->GetGUI();
     for (const auto& answer : kAnswers)
-        if (gui->IsWndShown(answer.window))
+        if (gui->IsWndShown(answer.window) && (answer.window != kTraining || IsModalHintShown(level)))
         {
+            if (++m_windowFrames > kWindowFramesMax && !m_ended)
+            {
+                report.clock = level.GetElapsedTime();
+                report.stall = std::string("the window ") + answer.window + " did not close";
+                m_ended = true;
+                g_middle->ChangeScreen("map", "level");
+                return;
+            }
             if (m_frames % kAnswerEvery == 0)
             {
                 if (m_options.trace)
@@ -241,6 +260,7 @@ void cSession::OnLevel(cVamirWidget& level)
             }
             return;
         }
+    m_windowFrames = 0;
     if (m_ended)
         return;
     m_runner->OnFrame(level, m_input);
