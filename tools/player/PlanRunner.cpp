@@ -46,7 +46,9 @@ cObject* FindAnyOrderable(cVamirWidget& level)
 
 bool TakesOrder(cObject* object)
 {
-    return object->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED;
+    // A person clicks only what shows under the pointer: a carried item still allows orders.
+    return object->IsKindOf(OBJ_GAME_OBJECT) && object->HitTest(object->GetPosition()) != 0 &&
+           static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED;
 }
 
 cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable)
@@ -92,15 +94,23 @@ bool cPlanRunner::Done(const cPlanStep& step, cVamirWidget& level)
     return false;
 }
 
-// Moved there, then pressed and released a step later: the hover must have caught the
-// object before the release turns into its click.
-void cPlanRunner::Click(cVamirWidget& level, cObject* object, std::deque<cPlayerInput>& input)
+void cPlanRunner::Aim(cVamirWidget& level, cObject* object, std::deque<cPlayerInput>& input)
 {
     int x = 0;
     int y = 0;
     GuiToClient(level.WorldToScreen(object->GetPosition()), x, y);
     input.push_back({WM_MOUSEMOVE, 0, x, y});
     input.push_back({0, 0, x, y});  // a frame for the hover
+}
+
+// Moved there, then pressed and released a step later: the hover must have caught the
+// object before the release turns into its click.
+void cPlanRunner::Click(cVamirWidget& level, cObject* object, std::deque<cPlayerInput>& input)
+{
+    Aim(level, object, input);
+    int x = 0;
+    int y = 0;
+    GuiToClient(level.WorldToScreen(object->GetPosition()), x, y);
     input.push_back({WM_LBUTTONDOWN, 0, x, y});
     input.push_back({WM_LBUTTONUP, 0, x, y});
     // Steps for the order to be queued and the target marked before the next choice.
@@ -132,9 +142,15 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
         cObject* object = FindPlanObject(level, step.name, true);
         if (object && (step.kind == cPlanStep::PRESS || TakesOrder(object)))
         {
-            Click(level, object, input);
-            Finish(level, "clicked");
-            return;
+            // A click waits until the pointer highlights the object: a worker passing over an
+            // item, or a hint's frame, takes the click otherwise.
+            if (step.kind == cPlanStep::PRESS || level.GetHovered() == object)
+            {
+                Click(level, object, input);
+                Finish(level, "clicked");
+                return;
+            }
+            Aim(level, object, input);
         }
     }
     else if (step.kind == cPlanStep::CLICK_ANY && m_frames % kAnyEvery == 0)
@@ -167,6 +183,9 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             cObject* object = FindPlanObject(level, step.name, true);
             m_stall += object ? ": order code " + std::to_string(static_cast<cGameObject*>(object)->CheckOrder())
                               : ": no object " + step.name;
+            if (object && step.kind == cPlanStep::CLICK && TakesOrder(object) && level.GetHovered() != object)
+                m_stall += ", the pointer on it highlights " +
+                           (level.GetHovered() ? "a " + level.GetHovered()->GetTypeName() : std::string("nothing"));
         }
         if (level.HasLevelEnded() && !level.GetLoseText().empty())
             m_stall += ": the level was lost";

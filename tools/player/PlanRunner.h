@@ -37,6 +37,8 @@ public:
 
 private:
     bool Done(const cPlanStep& step, cVamirWidget& level);
+    // The pointer onto the object, and a frame for the hover to catch it.
+    void Aim(cVamirWidget& level, cObject* object, std::deque<cPlayerInput>& input);
     void Click(cVamirWidget& level, cObject* object, std::deque<cPlayerInput>& input);
     void Begin(cVamirWidget& level);
     void Finish(cVamirWidget& level, const char* what);
