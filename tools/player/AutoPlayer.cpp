@@ -200,6 +200,8 @@ void cSession::OnMap()
             player->currentLevel = index;
             m_playsBefore = player->levels[static_cast<size_t>(index)].plays;
             m_runner = std::make_unique<cPlanRunner>(m_plan, m_options.trace);
+            // The time of day seeds the game; a fixed seed makes each level's run repeat.
+            g_middle->SetSeed(m_options.seed);
             m_ended = false;
             m_entered = false;
             m_frames = 0;

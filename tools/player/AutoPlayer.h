@@ -7,6 +7,7 @@
 
 #include "tools/player/CpuTally.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct cPlayOptions
     bool draw = false;        // build and submit the frames; off, only the steps run
     bool trace = false;       // print each plan step as it is done
     int watchSeconds = 300;   // a level without a plan is played by the general strategy this long
+    uint32_t seed = 1;        // the game's random sequence starts here at every level, so runs repeat
 };
 
 struct cLevelReport

@@ -1,7 +1,7 @@
 // Plays levels by their plans and prints a line per level: won or not, the level clock, the
 // time rating, the score and the CPU time of its steps and frames. Exits with 1 when a level
 // was not won. Run:
-//   build/bin/vgk_player [--draw] [--trace] [--planned] [--watch S] [--plans DIR] [--data DIR] [level index ...]
+//   build/bin/vgk_player [--draw] [--trace] [--planned] [--watch S] [--seed N] [--plans DIR] [--data DIR] [level index ...]
 // Without indices it plays all 41 levels; --planned plays those with a plan in the folder. A
 // level without a plan is played by the general strategy ("click any") for S seconds (300).
 
@@ -68,6 +68,8 @@ int main(int argc, char** argv)
             planned = true;
         else if (arg == "--watch" && i + 1 < argc)
             options.watchSeconds = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--seed" && i + 1 < argc)
+            options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if ((arg == "--plans" || arg == "--data") && i + 1 < argc)
             (arg == "--plans" ? options.planFolder : options.staticPath) = argv[++i];
         else
