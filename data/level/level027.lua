@@ -30,8 +30,8 @@ W.level("027", [[
 
 W.base(13, 2)
 W.build("firestation", 20, 3, {tag = "0;0"})
-W.unit("firefighter", 21, 2)
-W.unit("firefighter", 21, 2)
+W.unit("firefighter", 21, 4)
+W.unit("firefighter", 21, 4)
 W.build("house", 3, 3, {tag = "2;1"})
 W.build("house", 7, 3, {tag = "2;1"})
 W.build("burger", 25, 8, {tag = "1;0"})

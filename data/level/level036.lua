@@ -35,7 +35,7 @@ W.build("sawmill", 9, 9, {tag = "2;0"})
 W.build("burger", 3, 2, {tag = "1;0", name = "fire0"})
 W.build("derrick", 27, 1, {tag = "1;0", name = "fire1"})
 W.build("firestation", 20, 8, {tag = "0;0"})
-W.unit("firefighter", 21, 7)
+W.unit("firefighter", 21, 9)
 W.workers(3, 12, 7, 3)
 for _, p in ipairs{{11, 6}, {14, 8}, {18, 6}, {19, 11}} do W.item("food", p[1], p[2]) end
 W.item("wood", 13, 11)
