@@ -563,37 +563,38 @@ HRESULT cGLDevice::ApplyClear(DWORD count, const D3DRECT* rects, DWORD flags, DW
         glClearStencil(static_cast<GLint>(stencil));
         mask |= GL_STENCIL_BUFFER_BIT;
     }
-    // Clears reach only the viewport, and the rectangles inside it when some are given.
-    const int left = static_cast<int>(m_viewport.X);
-    const int top = static_cast<int>(m_viewport.Y);
-    const int right = left + static_cast<int>(m_viewport.Width);
-    const int bottom = top + static_cast<int>(m_viewport.Height);
-    const bool whole = left == 0 && top == 0 && right == m_width && bottom == m_height;
+    // Clears reach only the viewport, and the rectangles inside it when some are given; while a
+    // frame is drawn over its damage, only the damage.
+    cPixelRect area{static_cast<int>(m_viewport.X), static_cast<int>(m_viewport.Y),
+                    static_cast<int>(m_viewport.X + m_viewport.Width), static_cast<int>(m_viewport.Y + m_viewport.Height)};
+    if (!m_frameScissor.IsEmpty())
+        area = area.Intersect(m_frameScissor);
+    const auto clearRect = [this, mask](const cPixelRect& r) {
+        if (r.IsEmpty())
+            return;
+        Scissor(r);
+        glClear(mask);
+    };
     if (count == 0 || !rects)
     {
-        if (!whole)
+        if (area == cPixelRect{0, 0, m_width, m_height})
+            glClear(mask);
+        else
         {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(left, StorageY(top, bottom - top), right - left, bottom - top);
+            clearRect(area);
         }
-        glClear(mask);
     }
     else
     {
         glEnable(GL_SCISSOR_TEST);
+        for (DWORD i = 0; i < count; ++i)
+            clearRect(cPixelRect{rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2}.Intersect(area));
     }
-    for (DWORD i = 0; rects && i < count; ++i)
-    {
-        const int x1 = std::max(left, rects[i].x1);
-        const int y1 = std::max(top, rects[i].y1);
-        const int x2 = std::min(right, rects[i].x2);
-        const int y2 = std::min(bottom, rects[i].y2);
-        if (x2 <= x1 || y2 <= y1)
-            continue;
-        glScissor(x1, StorageY(y1, y2 - y1), x2 - x1, y2 - y1);
-        glClear(mask);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    if (m_frameScissor.IsEmpty())
+        glDisable(GL_SCISSOR_TEST);
+    else
+        Scissor(m_frameScissor);
     glDepthMask(m_renderStates[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
     return D3D_OK;
 }
@@ -748,7 +749,6 @@ HRESULT cGLDevice::ApplyVertexShader(DWORD fvf)
 void cGLDevice::OnTextureChanging()
 {
     ResolveFrame();
-    m_canRepeat = false;
 }
 
 void cGLDevice::OnTextureDestroyed(cGLTexture* texture)
@@ -851,6 +851,8 @@ void cGLDevice::ApplyStages()
         if (m_bindingDirty || i >= m_enabledUnits)
         {
             glBindTexture(GL_TEXTURE_2D, stage.texture ? stage.texture->Name() : m_whiteTexture);
+            if (stage.texture)
+                stage.texture->UploadPendingLevels();
             ApplySamplers(i);
         }
         if (m_stagesDirty || i >= m_enabledUnits)
@@ -1001,6 +1003,11 @@ void cGLDevice::ReadBackBuffer(int x, int y, int width, int height, std::vector<
                          pixels->begin() + bottom * row);
 }
 
+void cGLDevice::Scissor(const cPixelRect& r)
+{
+    glScissor(r.left, StorageY(r.top, r.bottom - r.top), r.right - r.left, r.bottom - r.top);
+}
+
 int cGLDevice::StorageY(int top, int height) const
 {
     return m_topDown ? top : m_height - top - height;
@@ -1037,6 +1044,8 @@ std::vector<uint8_t> cGLDevice::StateBytes() const
     for (const cStage& stage : m_stages)
     {
         append(&stage.texture, sizeof(stage.texture));
+        const uint64_t stamp = stage.texture ? stage.texture->Stamp() : 0;
+        append(&stamp, sizeof(stamp));
         append(stage.states, sizeof(stage.states));
         append(&stage.matrix, sizeof(stage.matrix));
     }
@@ -1049,18 +1058,39 @@ std::vector<uint8_t> cGLDevice::StateBytes() const
     return bytes;
 }
 
+cPixelRect cGLDevice::LogDamage()
+{
+    const cPixelRect screen{0, 0, m_width, m_height};
+    if (!m_canRepeat || !m_lastCleared || !m_logCleared || m_logStart != m_lastStart)
+        return screen;
+    // The logs start from the states the device holds now.
+    const cLogView start{m_world, m_view, m_projection, m_viewport};
+    return m_damage.Find(m_lastLog, m_log, start, m_width, m_height);
+}
+
 bool cGLDevice::ResolveFrame()
 {
     if (m_log.IsEmpty())
         return false;
-    const bool repeat = m_canRepeat && m_logCleared && m_log == m_lastLog && m_logStart == m_lastStart;
-    const std::vector<size_t>* firsts = repeat ? nullptr : &StreamFrameVertices();
+    const cPixelRect damage = LogDamage();
+    const bool drawn = !damage.IsEmpty();
+    const std::vector<size_t>* firsts = drawn ? &StreamFrameVertices() : nullptr;
+    // Outside the damage the back buffer holds the pixels this frame would draw; with no damage
+    // only the states are taken.
+    m_frameScissor = damage == cPixelRect{0, 0, m_width, m_height} ? cPixelRect{} : damage;
+    if (drawn && !m_frameScissor.IsEmpty())
+    {
+        glEnable(GL_SCISSOR_TEST);
+        Scissor(m_frameScissor);
+    }
     size_t draw = 0;
     size_t offset = 0;
     cFrameLog::cEntry e;
-    while (!repeat && m_log.Next(&offset, &e))
+    while (m_log.Next(&offset, &e))
     {
         const uint32_t* w = e.words;
+        if (!drawn && (e.kind == LOGGED_CLEAR || e.kind == LOGGED_DRAW))
+            continue;
         switch (e.kind)
         {
         case LOGGED_CLEAR:
@@ -1088,11 +1118,15 @@ bool cGLDevice::ResolveFrame()
         default: break;
         }
     }
+    if (!m_frameScissor.IsEmpty())
+        glDisable(GL_SCISSOR_TEST);
+    m_frameScissor = cPixelRect{};
     m_lastLog.Swap(m_log);
     m_lastStart.swap(m_logStart);
+    m_lastCleared = m_logCleared;
     m_log.Clear();
     m_canRepeat = true;
-    return !repeat;
+    return drawn;
 }
 
 HRESULT cGLDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z, DWORD stencil)
@@ -1152,7 +1186,10 @@ HRESULT cGLDevice::SetTexture(DWORD stage, IDirect3DTexture8* texture)
 {
     if (stage >= kStages)
         return D3DERR_INVALIDCALL;
-    LogCall(LOGGED_TEXTURE, {stage}, &texture, sizeof(texture));
+    // The stamp tells apart new pixels, or a new texture at the address of an old one.
+    const uint64_t stamp = texture ? static_cast<cGLTexture*>(texture)->Stamp() : 0;
+    LogCall(LOGGED_TEXTURE, {stage, static_cast<uint32_t>(stamp), static_cast<uint32_t>(stamp >> 32)}, &texture,
+            sizeof(texture));
     return D3D_OK;
 }
 
