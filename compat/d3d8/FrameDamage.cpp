@@ -144,14 +144,22 @@ cPixelRect cFrameDamage::Find(const cFrameLog& last, const cFrameLog& current, c
     m_damage = {};
     AddBoxes(last, m_last, prefix, lastCount - suffix, start);
     AddBoxes(current, m_current, prefix, currentCount - suffix, start);
-    return m_damage.Intersect(m_screen);
+    return IsNearlyWhole() ? m_screen : m_damage.Intersect(m_screen);
+}
+
+bool cFrameDamage::IsNearlyWhole() const
+{
+    // Past this share of the screen, drawing the rest too costs less than finding the boxes.
+    const cPixelRect r = m_damage.Intersect(m_screen);
+    const long long area = r.IsEmpty() ? 0 : static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
+    return area * 8 >= static_cast<long long>(m_screen.right) * m_screen.bottom * 7;
 }
 
 void cFrameDamage::AddBoxes(const cFrameLog& log, const std::vector<size_t>& offsets, size_t first,
                             size_t end, cLogView view)
 {
     D3DMATRIX transform = Multiply(Multiply(view.world, view.view), view.projection);
-    for (size_t i = 0; i < end && !(m_damage == m_screen); ++i)
+    for (size_t i = 0; i < end && !IsNearlyWhole(); ++i)
     {
         size_t at = offsets[i];
         cFrameLog::cEntry e;

@@ -44,8 +44,9 @@ public:
                     int height);
 
 private:
+    bool IsNearlyWhole() const;
     // Adds the boxes of the draws and clears among entries [first, end), walking the states
-    // from the log's start; stops once the whole screen is damaged.
+    // from the log's start; stops once nearly the whole screen is damaged.
     void AddBoxes(const cFrameLog& log, const std::vector<size_t>& offsets, size_t first, size_t end,
                   cLogView view);
     // Whether the calls other than draws and clears among the entries [lastFirst, lastEnd) of

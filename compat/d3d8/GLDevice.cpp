@@ -265,6 +265,7 @@ cGLDevice::~cGLDevice()
 bool cGLDevice::CreateBackBuffer(const D3DPRESENT_PARAMETERS& params)
 {
     m_params = params;
+    m_drawnSincePresent = true;
     int width = static_cast<int>(params.BackBufferWidth);
     int height = static_cast<int>(params.BackBufferHeight);
     if (width == 0 || height == 0)
@@ -447,19 +448,23 @@ HRESULT cGLDevice::Present(const RECT*, const RECT*, HWND, const void*)
         m_canRepeat = false;
         return hr;
     }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    // Nothing drawn since the last present of this size: the window shows this frame already.
+    const bool sameSize = width == m_presentedWidth && height == m_presentedHeight;
+    if (!m_drawnSincePresent && sameSize)
+        return D3D_OK;
+    m_drawnSincePresent = false;
+    m_presentedWidth = width;
+    m_presentedHeight = height;
     if (!m_topDown)
     {
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(m_window, &width, &height);
         if (width != m_width || height != m_height)
             m_canRepeat = false;
         SwapAndThrottle();
         return D3D_OK;
     }
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
     // The off-screen buffer's first row is the top one: turn it over on the way to the window.
     // It keeps the frame itself, as a copying swap does.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
@@ -1126,6 +1131,7 @@ bool cGLDevice::ResolveFrame()
     m_lastCleared = m_logCleared;
     m_log.Clear();
     m_canRepeat = true;
+    m_drawnSincePresent = m_drawnSincePresent || drawn;
     return drawn;
 }
 

@@ -122,6 +122,9 @@ private:
     int m_probedHeight = 0;
     bool m_swapKeeps = false;
     void* m_frameFence = nullptr;  // the previous frame's sync object, while it is in flight
+    bool m_drawnSincePresent = true;
+    int m_presentedWidth = -1;  // the drawable at the last present
+    int m_presentedHeight = -1;
 
     unsigned m_framebuffer = 0;
     unsigned m_colorBuffer = 0;
