@@ -98,6 +98,17 @@ cPixelRect DrawBox(const cFrameLog::cEntry& e, const D3DMATRIX& transform, const
                          pixel(std::ceil(bottom), area.top, area.bottom) + kMargin};
     return box.Intersect(area);
 }
+
+long long Area(const cPixelRect& r)
+{
+    return r.IsEmpty() ? 0 : static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
+}
+
+cPixelRect Union(cPixelRect a, const cPixelRect& b)
+{
+    a.Add(b);
+    return a;
+}
 }  // namespace
 
 void cPixelRect::Add(const cPixelRect& other)
@@ -121,8 +132,8 @@ cPixelRect cPixelRect::Intersect(const cPixelRect& other) const
             std::min(bottom, other.bottom)};
 }
 
-cPixelRect cFrameDamage::Find(const cFrameLog& last, const cFrameLog& current, const cLogView& start,
-                              int width, int height)
+const std::vector<cPixelRect>& cFrameDamage::Find(const cFrameLog& last, const cFrameLog& current,
+                                                  const cLogView& start, int width, int height)
 {
     last.EntryOffsets(&m_last);
     current.EntryOffsets(&m_current);
@@ -141,18 +152,63 @@ cPixelRect cFrameDamage::Find(const cFrameLog& last, const cFrameLog& current, c
         !SameStatesBetween(last, prefix, lastCount - suffix, current, prefix, currentCount - suffix))
         suffix = 0;
     m_screen = {0, 0, width, height};
-    m_damage = {};
+    m_rects.clear();
+    m_area = 0;
     AddBoxes(last, m_last, prefix, lastCount - suffix, start);
     AddBoxes(current, m_current, prefix, currentCount - suffix, start);
-    return IsNearlyWhole() ? m_screen : m_damage.Intersect(m_screen);
+    if (IsNearlyWhole())
+        m_rects.assign(1, m_screen);
+    // Each rectangle draws the frame once more: worth it only for a short frame whose changes
+    // lie well apart.
+    cPixelRect all;
+    for (const cPixelRect& r : m_rects)
+        all.Add(r);
+    if (m_rects.size() > 1 && (currentCount > kMaxEntriesForPasses || m_area * 2 > Area(all)))
+        m_rects.assign(1, all);
+    return m_rects;
+}
+
+void cFrameDamage::Add(const cPixelRect& box)
+{
+    const cPixelRect clipped = box.Intersect(m_screen);
+    if (clipped.IsEmpty())
+        return;
+    m_rects.push_back(clipped);
+    // Overlapping rectangles become one; past the limit, the two whose union adds least.
+    for (bool merged = true; merged;)
+    {
+        merged = false;
+        size_t a = 0;
+        size_t b = 0;
+        long long best = -1;
+        for (size_t i = 0; i < m_rects.size(); ++i)
+            for (size_t j = i + 1; j < m_rects.size(); ++j)
+            {
+                const long long growth = Area(Union(m_rects[i], m_rects[j])) - Area(m_rects[i]) - Area(m_rects[j]);
+                const bool overlap = !m_rects[i].Intersect(m_rects[j]).IsEmpty();
+                if ((overlap || m_rects.size() > kMaxRects) && (best < 0 || growth < best))
+                {
+                    best = growth;
+                    a = i;
+                    b = j;
+                }
+            }
+        if (best >= 0)
+        {
+            m_rects[a].Add(m_rects[b]);
+            m_rects.erase(m_rects.begin() + static_cast<std::ptrdiff_t>(b));
+            merged = true;
+        }
+    }
+    m_area = 0;
+    for (const cPixelRect& r : m_rects)
+        m_area += Area(r);
 }
 
 bool cFrameDamage::IsNearlyWhole() const
 {
     // Past this share of the screen, drawing the rest too costs less than finding the boxes.
-    const cPixelRect r = m_damage.Intersect(m_screen);
-    const long long area = r.IsEmpty() ? 0 : static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
-    return area * 8 >= static_cast<long long>(m_screen.right) * m_screen.bottom * 7;
+    return m_area * 8 >= Area(m_screen) * 7;
 }
 
 void cFrameDamage::AddBoxes(const cFrameLog& log, const std::vector<size_t>& offsets, size_t first,
@@ -180,11 +236,11 @@ void cFrameDamage::AddBoxes(const cFrameLog& log, const std::vector<size_t>& off
         case LOGGED_VIEWPORT: std::memcpy(&view.viewport, e.data, sizeof(view.viewport)); break;
         case LOGGED_CLEAR:
             if (i >= first)
-                m_damage.Add(ClearBox(e, view.viewport).Intersect(m_screen));
+                Add(ClearBox(e, view.viewport));
             break;
         case LOGGED_DRAW:
             if (i >= first)
-                m_damage.Add(DrawBox(e, transform, view.viewport).Intersect(m_screen));
+                Add(DrawBox(e, transform, view.viewport));
             break;
         default: break;
         }

@@ -39,11 +39,18 @@ struct cLogView
 class cFrameDamage
 {
 public:
-    // The pixels of a width x height back buffer that current may draw differently from last.
-    cPixelRect Find(const cFrameLog& last, const cFrameLog& current, const cLogView& start, int width,
-                    int height);
+    // Apart changes are kept apart up to this many rectangles; more are merged.
+    static constexpr size_t kMaxRects = 4;
+    // Frames of more calls are drawn over one rectangle.
+    static constexpr size_t kMaxEntriesForPasses = 1024;
+
+    // Rectangles that hold every pixel of a width x height back buffer that current may draw
+    // differently from last; none when it draws the same.
+    const std::vector<cPixelRect>& Find(const cFrameLog& last, const cFrameLog& current,
+                                        const cLogView& start, int width, int height);
 
 private:
+    void Add(const cPixelRect& box);
     bool IsNearlyWhole() const;
     // Adds the boxes of the draws and clears among entries [first, end), walking the states
     // from the log's start; stops once nearly the whole screen is damaged.
@@ -57,5 +64,6 @@ private:
     std::vector<size_t> m_last;
     std::vector<size_t> m_current;
     cPixelRect m_screen;
-    cPixelRect m_damage;
+    std::vector<cPixelRect> m_rects;
+    long long m_area = 0;  // of the rectangles, overlaps counted twice
 };

@@ -1063,11 +1063,13 @@ std::vector<uint8_t> cGLDevice::StateBytes() const
     return bytes;
 }
 
-cPixelRect cGLDevice::LogDamage()
+const std::vector<cPixelRect>& cGLDevice::LogDamage()
 {
-    const cPixelRect screen{0, 0, m_width, m_height};
     if (!m_canRepeat || !m_lastCleared || !m_logCleared || m_logStart != m_lastStart)
-        return screen;
+    {
+        m_wholeScreen.assign(1, cPixelRect{0, 0, m_width, m_height});
+        return m_wholeScreen;
+    }
     // The logs start from the states the device holds now.
     const cLogView start{m_world, m_view, m_projection, m_viewport};
     return m_damage.Find(m_lastLog, m_log, start, m_width, m_height);
@@ -1077,24 +1079,53 @@ bool cGLDevice::ResolveFrame()
 {
     if (m_log.IsEmpty())
         return false;
-    const cPixelRect damage = LogDamage();
-    const bool drawn = !damage.IsEmpty();
+    const std::vector<cPixelRect>& damage = LogDamage();
+    const bool drawn = !damage.empty();
     const std::vector<size_t>* firsts = drawn ? &StreamFrameVertices() : nullptr;
-    // Outside the damage the back buffer holds the pixels this frame would draw; with no damage
-    // only the states are taken.
-    m_frameScissor = damage == cPixelRect{0, 0, m_width, m_height} ? cPixelRect{} : damage;
-    if (drawn && !m_frameScissor.IsEmpty())
+    if (!drawn)
     {
-        glEnable(GL_SCISSOR_TEST);
-        Scissor(m_frameScissor);
+        // Nothing to draw: only the states are taken.
+        ReplayLog(nullptr);
     }
+    else if (damage.size() == 1 && damage[0] == cPixelRect{0, 0, m_width, m_height})
+    {
+        ReplayLog(firsts);
+    }
+    else
+    {
+        // Outside the damage the back buffer holds the pixels this frame would draw. Each
+        // rectangle draws the frame from the states it starts from.
+        const cAppliedStates start = AppliedStates();
+        glEnable(GL_SCISSOR_TEST);
+        for (size_t i = 0; i < damage.size(); ++i)
+        {
+            if (i > 0)
+                RestoreStates(start);
+            m_frameScissor = damage[i];
+            Scissor(m_frameScissor);
+            ReplayLog(firsts);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        m_frameScissor = cPixelRect{};
+    }
+    m_lastLog.Swap(m_log);
+    m_lastStart.swap(m_logStart);
+    m_lastCleared = m_logCleared;
+    m_log.Clear();
+    m_canRepeat = true;
+    m_drawnSincePresent = m_drawnSincePresent || drawn;
+    return drawn;
+}
+
+void cGLDevice::ReplayLog(const std::vector<size_t>* firsts)
+{
     size_t draw = 0;
     size_t offset = 0;
     cFrameLog::cEntry e;
     while (m_log.Next(&offset, &e))
     {
         const uint32_t* w = e.words;
-        if (!drawn && (e.kind == LOGGED_CLEAR || e.kind == LOGGED_DRAW))
+        if (!firsts && (e.kind == LOGGED_CLEAR || e.kind == LOGGED_DRAW))
             continue;
         switch (e.kind)
         {
@@ -1123,16 +1154,50 @@ bool cGLDevice::ResolveFrame()
         default: break;
         }
     }
-    if (!m_frameScissor.IsEmpty())
-        glDisable(GL_SCISSOR_TEST);
-    m_frameScissor = cPixelRect{};
-    m_lastLog.Swap(m_log);
-    m_lastStart.swap(m_logStart);
-    m_lastCleared = m_logCleared;
-    m_log.Clear();
-    m_canRepeat = true;
-    m_drawnSincePresent = m_drawnSincePresent || drawn;
-    return drawn;
+}
+
+cGLDevice::cAppliedStates cGLDevice::AppliedStates() const
+{
+    cAppliedStates s;
+    std::memcpy(s.renderStates, m_renderStates, sizeof(s.renderStates));
+    for (int i = 0; i < kStages; ++i)
+        s.stages[i] = m_stages[i];
+    s.world = m_world;
+    s.view = m_view;
+    s.projection = m_projection;
+    s.viewport = m_viewport;
+    s.material = m_material;
+    s.fvf = m_fvf;
+    return s;
+}
+
+void cGLDevice::RestoreStates(const cAppliedStates& s)
+{
+    const auto differs = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) != 0; };
+    for (DWORD i = 0; i < 256; ++i)
+        if (m_renderStates[i] != s.renderStates[i])
+            ApplyRenderState(static_cast<D3DRENDERSTATETYPE>(i), s.renderStates[i]);
+    for (DWORD i = 0; i < kStages; ++i)
+    {
+        if (m_stages[i].texture != s.stages[i].texture)
+            ApplyTexture(i, s.stages[i].texture);
+        for (DWORD type = 0; type < 32; ++type)
+            if (m_stages[i].states[type] != s.stages[i].states[type])
+                ApplyTextureStageState(i, static_cast<D3DTEXTURESTAGESTATETYPE>(type), s.stages[i].states[type]);
+        if (differs(m_stages[i].matrix, s.stages[i].matrix))
+            ApplyTransform(static_cast<D3DTRANSFORMSTATETYPE>(D3DTS_TEXTURE0 + i), &s.stages[i].matrix);
+    }
+    if (differs(m_world, s.world))
+        ApplyTransform(D3DTS_WORLD, &s.world);
+    if (differs(m_view, s.view))
+        ApplyTransform(D3DTS_VIEW, &s.view);
+    if (differs(m_projection, s.projection))
+        ApplyTransform(D3DTS_PROJECTION, &s.projection);
+    if (differs(m_viewport, s.viewport))
+        ApplyViewport(&s.viewport);
+    if (differs(m_material, s.material))
+        ApplyMaterial(&s.material);
+    ApplyVertexShader(s.fvf);
 }
 
 HRESULT cGLDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z, DWORD stencil)

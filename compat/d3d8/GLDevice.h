@@ -77,10 +77,27 @@ private:
     cGLDevice() = default;
     void LogCall(eLoggedCall kind, std::initializer_list<uint32_t> words, const void* data = nullptr,
              size_t size = 0);
+    // The states the logged calls read, as applied.
+    struct cAppliedStates
+    {
+        DWORD renderStates[256];
+        cStage stages[kStages];
+        D3DMATRIX world;
+        D3DMATRIX view;
+        D3DMATRIX projection;
+        D3DVIEWPORT8 viewport;
+        D3DMATERIAL8 material;
+        DWORD fvf;
+    };
+
     // Draws the logged calls where they can differ from the last frame; true when it drew.
     bool ResolveFrame();
-    // The pixels the log may draw differently from what the back buffer holds.
-    cPixelRect LogDamage();
+    // The rectangles where the log may draw differently from what the back buffer holds.
+    const std::vector<cPixelRect>& LogDamage();
+    // Applies the logged calls; without the draws' first vertices, only the states.
+    void ReplayLog(const std::vector<size_t>* firsts);
+    cAppliedStates AppliedStates() const;
+    void RestoreStates(const cAppliedStates& states);
     // Every state a logged call reads, as bytes.
     std::vector<uint8_t> StateBytes() const;
     HRESULT ApplyClear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z, DWORD stencil);
@@ -164,5 +181,6 @@ private:
     bool m_lastCleared = false;
     bool m_canRepeat = false;   // the back buffer holds what the last log drew
     cFrameDamage m_damage;
+    std::vector<cPixelRect> m_wholeScreen;
     cPixelRect m_frameScissor;  // while a frame is drawn over its damage only
 };

@@ -442,6 +442,14 @@ TEST_P(GLDeviceTest, AFrameIsDrawnAgainOnlyWhereItDiffersFromTheLast)
              Quad(4, 4, 8, 8, 0x80FFFFFF);
              blend(false);
          }},
+        {"two changes apart, the frame ending in other states",
+         [&](int i) {
+             Clear(0xFF000000);
+             Quad(30, 30, 6, 6, 0x80FFFFFF);  // unblended, from the states the frame starts with
+             Quad(2, 2, 4, 4, i ? 0xFF00FF00 : 0xFFFF0000);
+             Quad(31, 31, 4, 4, i ? 0xFF0000FF : 0xFFFFFF00);
+             blend(i == 1);
+         }},
         {"one more draw",
          [&](int i) {
              Clear(0xFF000000);
