@@ -24,7 +24,6 @@ void cFrameLog::Put(uint32_t kind, std::initializer_list<uint32_t> words, const 
 
 bool cFrameLog::Next(size_t* offset, cEntry* entry) const
 {
-    constexpr size_t kHeader = 7 * sizeof(uint32_t);
     if (*offset + kHeader > m_bytes.size())
         return false;
     uint32_t header[7];
@@ -35,4 +34,25 @@ bool cFrameLog::Next(size_t* offset, cEntry* entry) const
     entry->data = entry->size ? &m_bytes[*offset + kHeader] : nullptr;
     *offset += kHeader + entry->size;
     return true;
+}
+
+size_t cFrameLog::EntrySize(size_t offset) const
+{
+    uint32_t size = 0;
+    std::memcpy(&size, &m_bytes[offset + kHeader - sizeof(size)], sizeof(size));
+    return kHeader + size;
+}
+
+void cFrameLog::EntryOffsets(std::vector<size_t>* offsets) const
+{
+    offsets->clear();
+    for (size_t at = 0; at + kHeader <= m_bytes.size(); at += EntrySize(at))
+        offsets->push_back(at);
+}
+
+bool cFrameLog::SameEntry(size_t offset, const cFrameLog& other, size_t otherOffset) const
+{
+    const size_t size = EntrySize(offset);
+    return size == other.EntrySize(otherOffset) &&
+           std::memcmp(&m_bytes[offset], &other.m_bytes[otherOffset], size) == 0;
 }

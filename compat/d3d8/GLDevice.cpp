@@ -265,6 +265,7 @@ cGLDevice::~cGLDevice()
 bool cGLDevice::CreateBackBuffer(const D3DPRESENT_PARAMETERS& params)
 {
     m_params = params;
+    m_drawnSincePresent = true;
     int width = static_cast<int>(params.BackBufferWidth);
     int height = static_cast<int>(params.BackBufferHeight);
     if (width == 0 || height == 0)
@@ -447,19 +448,23 @@ HRESULT cGLDevice::Present(const RECT*, const RECT*, HWND, const void*)
         m_canRepeat = false;
         return hr;
     }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    // Nothing drawn since the last present of this size: the window shows this frame already.
+    const bool sameSize = width == m_presentedWidth && height == m_presentedHeight;
+    if (!m_drawnSincePresent && sameSize)
+        return D3D_OK;
+    m_drawnSincePresent = false;
+    m_presentedWidth = width;
+    m_presentedHeight = height;
     if (!m_topDown)
     {
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(m_window, &width, &height);
         if (width != m_width || height != m_height)
             m_canRepeat = false;
         SwapAndThrottle();
         return D3D_OK;
     }
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
     // The off-screen buffer's first row is the top one: turn it over on the way to the window.
     // It keeps the frame itself, as a copying swap does.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
@@ -563,37 +568,38 @@ HRESULT cGLDevice::ApplyClear(DWORD count, const D3DRECT* rects, DWORD flags, DW
         glClearStencil(static_cast<GLint>(stencil));
         mask |= GL_STENCIL_BUFFER_BIT;
     }
-    // Clears reach only the viewport, and the rectangles inside it when some are given.
-    const int left = static_cast<int>(m_viewport.X);
-    const int top = static_cast<int>(m_viewport.Y);
-    const int right = left + static_cast<int>(m_viewport.Width);
-    const int bottom = top + static_cast<int>(m_viewport.Height);
-    const bool whole = left == 0 && top == 0 && right == m_width && bottom == m_height;
+    // Clears reach only the viewport, and the rectangles inside it when some are given; while a
+    // frame is drawn over its damage, only the damage.
+    cPixelRect area{static_cast<int>(m_viewport.X), static_cast<int>(m_viewport.Y),
+                    static_cast<int>(m_viewport.X + m_viewport.Width), static_cast<int>(m_viewport.Y + m_viewport.Height)};
+    if (!m_frameScissor.IsEmpty())
+        area = area.Intersect(m_frameScissor);
+    const auto clearRect = [this, mask](const cPixelRect& r) {
+        if (r.IsEmpty())
+            return;
+        Scissor(r);
+        glClear(mask);
+    };
     if (count == 0 || !rects)
     {
-        if (!whole)
+        if (area == cPixelRect{0, 0, m_width, m_height})
+            glClear(mask);
+        else
         {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(left, StorageY(top, bottom - top), right - left, bottom - top);
+            clearRect(area);
         }
-        glClear(mask);
     }
     else
     {
         glEnable(GL_SCISSOR_TEST);
+        for (DWORD i = 0; i < count; ++i)
+            clearRect(cPixelRect{rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2}.Intersect(area));
     }
-    for (DWORD i = 0; rects && i < count; ++i)
-    {
-        const int x1 = std::max(left, rects[i].x1);
-        const int y1 = std::max(top, rects[i].y1);
-        const int x2 = std::min(right, rects[i].x2);
-        const int y2 = std::min(bottom, rects[i].y2);
-        if (x2 <= x1 || y2 <= y1)
-            continue;
-        glScissor(x1, StorageY(y1, y2 - y1), x2 - x1, y2 - y1);
-        glClear(mask);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    if (m_frameScissor.IsEmpty())
+        glDisable(GL_SCISSOR_TEST);
+    else
+        Scissor(m_frameScissor);
     glDepthMask(m_renderStates[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
     return D3D_OK;
 }
@@ -748,7 +754,6 @@ HRESULT cGLDevice::ApplyVertexShader(DWORD fvf)
 void cGLDevice::OnTextureChanging()
 {
     ResolveFrame();
-    m_canRepeat = false;
 }
 
 void cGLDevice::OnTextureDestroyed(cGLTexture* texture)
@@ -851,6 +856,8 @@ void cGLDevice::ApplyStages()
         if (m_bindingDirty || i >= m_enabledUnits)
         {
             glBindTexture(GL_TEXTURE_2D, stage.texture ? stage.texture->Name() : m_whiteTexture);
+            if (stage.texture)
+                stage.texture->UploadPendingLevels();
             ApplySamplers(i);
         }
         if (m_stagesDirty || i >= m_enabledUnits)
@@ -1001,6 +1008,11 @@ void cGLDevice::ReadBackBuffer(int x, int y, int width, int height, std::vector<
                          pixels->begin() + bottom * row);
 }
 
+void cGLDevice::Scissor(const cPixelRect& r)
+{
+    glScissor(r.left, StorageY(r.top, r.bottom - r.top), r.right - r.left, r.bottom - r.top);
+}
+
 int cGLDevice::StorageY(int top, int height) const
 {
     return m_topDown ? top : m_height - top - height;
@@ -1037,6 +1049,8 @@ std::vector<uint8_t> cGLDevice::StateBytes() const
     for (const cStage& stage : m_stages)
     {
         append(&stage.texture, sizeof(stage.texture));
+        const uint64_t stamp = stage.texture ? stage.texture->Stamp() : 0;
+        append(&stamp, sizeof(stamp));
         append(stage.states, sizeof(stage.states));
         append(&stage.matrix, sizeof(stage.matrix));
     }
@@ -1049,18 +1063,70 @@ std::vector<uint8_t> cGLDevice::StateBytes() const
     return bytes;
 }
 
+const std::vector<cPixelRect>& cGLDevice::LogDamage()
+{
+    if (!m_canRepeat || !m_lastCleared || !m_logCleared || m_logStart != m_lastStart)
+    {
+        m_wholeScreen.assign(1, cPixelRect{0, 0, m_width, m_height});
+        return m_wholeScreen;
+    }
+    // The logs start from the states the device holds now.
+    const cLogView start{m_world, m_view, m_projection, m_viewport};
+    return m_damage.Find(m_lastLog, m_log, start, m_width, m_height);
+}
+
 bool cGLDevice::ResolveFrame()
 {
     if (m_log.IsEmpty())
         return false;
-    const bool repeat = m_canRepeat && m_logCleared && m_log == m_lastLog && m_logStart == m_lastStart;
-    const std::vector<size_t>* firsts = repeat ? nullptr : &StreamFrameVertices();
+    const std::vector<cPixelRect>& damage = LogDamage();
+    const bool drawn = !damage.empty();
+    const std::vector<size_t>* firsts = drawn ? &StreamFrameVertices() : nullptr;
+    if (!drawn)
+    {
+        // Nothing to draw: only the states are taken.
+        ReplayLog(nullptr);
+    }
+    else if (damage.size() == 1 && damage[0] == cPixelRect{0, 0, m_width, m_height})
+    {
+        ReplayLog(firsts);
+    }
+    else
+    {
+        // Outside the damage the back buffer holds the pixels this frame would draw. Each
+        // rectangle draws the frame from the states it starts from.
+        const cAppliedStates start = AppliedStates();
+        glEnable(GL_SCISSOR_TEST);
+        for (size_t i = 0; i < damage.size(); ++i)
+        {
+            if (i > 0)
+                RestoreStates(start);
+            m_frameScissor = damage[i];
+            Scissor(m_frameScissor);
+            ReplayLog(firsts);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        m_frameScissor = cPixelRect{};
+    }
+    m_lastLog.Swap(m_log);
+    m_lastStart.swap(m_logStart);
+    m_lastCleared = m_logCleared;
+    m_log.Clear();
+    m_canRepeat = true;
+    m_drawnSincePresent = m_drawnSincePresent || drawn;
+    return drawn;
+}
+
+void cGLDevice::ReplayLog(const std::vector<size_t>* firsts)
+{
     size_t draw = 0;
     size_t offset = 0;
     cFrameLog::cEntry e;
-    while (!repeat && m_log.Next(&offset, &e))
+    while (m_log.Next(&offset, &e))
     {
         const uint32_t* w = e.words;
+        if (!firsts && (e.kind == LOGGED_CLEAR || e.kind == LOGGED_DRAW))
+            continue;
         switch (e.kind)
         {
         case LOGGED_CLEAR:
@@ -1088,11 +1154,50 @@ bool cGLDevice::ResolveFrame()
         default: break;
         }
     }
-    m_lastLog.Swap(m_log);
-    m_lastStart.swap(m_logStart);
-    m_log.Clear();
-    m_canRepeat = true;
-    return !repeat;
+}
+
+cGLDevice::cAppliedStates cGLDevice::AppliedStates() const
+{
+    cAppliedStates s;
+    std::memcpy(s.renderStates, m_renderStates, sizeof(s.renderStates));
+    for (int i = 0; i < kStages; ++i)
+        s.stages[i] = m_stages[i];
+    s.world = m_world;
+    s.view = m_view;
+    s.projection = m_projection;
+    s.viewport = m_viewport;
+    s.material = m_material;
+    s.fvf = m_fvf;
+    return s;
+}
+
+void cGLDevice::RestoreStates(const cAppliedStates& s)
+{
+    const auto differs = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) != 0; };
+    for (DWORD i = 0; i < 256; ++i)
+        if (m_renderStates[i] != s.renderStates[i])
+            ApplyRenderState(static_cast<D3DRENDERSTATETYPE>(i), s.renderStates[i]);
+    for (DWORD i = 0; i < kStages; ++i)
+    {
+        if (m_stages[i].texture != s.stages[i].texture)
+            ApplyTexture(i, s.stages[i].texture);
+        for (DWORD type = 0; type < 32; ++type)
+            if (m_stages[i].states[type] != s.stages[i].states[type])
+                ApplyTextureStageState(i, static_cast<D3DTEXTURESTAGESTATETYPE>(type), s.stages[i].states[type]);
+        if (differs(m_stages[i].matrix, s.stages[i].matrix))
+            ApplyTransform(static_cast<D3DTRANSFORMSTATETYPE>(D3DTS_TEXTURE0 + i), &s.stages[i].matrix);
+    }
+    if (differs(m_world, s.world))
+        ApplyTransform(D3DTS_WORLD, &s.world);
+    if (differs(m_view, s.view))
+        ApplyTransform(D3DTS_VIEW, &s.view);
+    if (differs(m_projection, s.projection))
+        ApplyTransform(D3DTS_PROJECTION, &s.projection);
+    if (differs(m_viewport, s.viewport))
+        ApplyViewport(&s.viewport);
+    if (differs(m_material, s.material))
+        ApplyMaterial(&s.material);
+    ApplyVertexShader(s.fvf);
 }
 
 HRESULT cGLDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z, DWORD stencil)
@@ -1152,7 +1257,10 @@ HRESULT cGLDevice::SetTexture(DWORD stage, IDirect3DTexture8* texture)
 {
     if (stage >= kStages)
         return D3DERR_INVALIDCALL;
-    LogCall(LOGGED_TEXTURE, {stage}, &texture, sizeof(texture));
+    // The stamp tells apart new pixels, or a new texture at the address of an old one.
+    const uint64_t stamp = texture ? static_cast<cGLTexture*>(texture)->Stamp() : 0;
+    LogCall(LOGGED_TEXTURE, {stage, static_cast<uint32_t>(stamp), static_cast<uint32_t>(stamp >> 32)}, &texture,
+            sizeof(texture));
     return D3D_OK;
 }
 

@@ -2,6 +2,7 @@
 // The device over an OpenGL 2.1 compatibility context: fixed-function states, an off-screen
 // back buffer copied to the window on Present, triangle lists streamed from caller memory.
 
+#include "compat/d3d8/FrameDamage.h"
 #include "compat/d3d8/FrameLog.h"
 #include "compat/d3d8/LossHooks.h"
 #include "compat/d3d8/RefCounted.h"
@@ -73,24 +74,30 @@ private:
         D3DMATRIX matrix{};
     };
 
-    enum eLoggedCall : uint32_t
-    {
-        LOGGED_CLEAR = 1,
-        LOGGED_TRANSFORM,
-        LOGGED_VIEWPORT,
-        LOGGED_MATERIAL,
-        LOGGED_RENDER_STATE,
-        LOGGED_TEXTURE,
-        LOGGED_STAGE_STATE,
-        LOGGED_VERTEX_SHADER,
-        LOGGED_DRAW,
-    };
-
     cGLDevice() = default;
     void LogCall(eLoggedCall kind, std::initializer_list<uint32_t> words, const void* data = nullptr,
              size_t size = 0);
-    // Draws the logged calls unless they repeat the last frame; true when it drew.
+    // The states the logged calls read, as applied.
+    struct cAppliedStates
+    {
+        DWORD renderStates[256];
+        cStage stages[kStages];
+        D3DMATRIX world;
+        D3DMATRIX view;
+        D3DMATRIX projection;
+        D3DVIEWPORT8 viewport;
+        D3DMATERIAL8 material;
+        DWORD fvf;
+    };
+
+    // Draws the logged calls where they can differ from the last frame; true when it drew.
     bool ResolveFrame();
+    // The rectangles where the log may draw differently from what the back buffer holds.
+    const std::vector<cPixelRect>& LogDamage();
+    // Applies the logged calls; without the draws' first vertices, only the states.
+    void ReplayLog(const std::vector<size_t>* firsts);
+    cAppliedStates AppliedStates() const;
+    void RestoreStates(const cAppliedStates& states);
     // Every state a logged call reads, as bytes.
     std::vector<uint8_t> StateBytes() const;
     HRESULT ApplyClear(DWORD count, const D3DRECT* rects, DWORD flags, DWORD color, float z, DWORD stencil);
@@ -109,6 +116,7 @@ private:
     void SwapAndThrottle();
     // The first storage row of a band of rows given from the top.
     int StorageY(int top, int height) const;
+    void Scissor(const cPixelRect& rect);
     void SetDefaultStates();
     void ApplyTransforms();
     void ApplyStages();
@@ -131,6 +139,9 @@ private:
     int m_probedHeight = 0;
     bool m_swapKeeps = false;
     void* m_frameFence = nullptr;  // the previous frame's sync object, while it is in flight
+    bool m_drawnSincePresent = true;
+    int m_presentedWidth = -1;  // the drawable at the last present
+    int m_presentedHeight = -1;
 
     unsigned m_framebuffer = 0;
     unsigned m_colorBuffer = 0;
@@ -167,5 +178,9 @@ private:
     DWORD m_loggedFvf = 0;
     bool m_logCleared = false;  // the log clears the whole target before it draws
     bool m_logDrew = false;
+    bool m_lastCleared = false;
     bool m_canRepeat = false;   // the back buffer holds what the last log drew
+    cFrameDamage m_damage;
+    std::vector<cPixelRect> m_wholeScreen;
+    cPixelRect m_frameScissor;  // while a frame is drawn over its damage only
 };

@@ -9,6 +9,12 @@
 
 namespace
 {
+uint64_t NextStamp()
+{
+    static uint64_t s_stamp = 0;
+    return ++s_stamp;
+}
+
 struct cUploadFormat
 {
     GLint internalFormat;
@@ -45,13 +51,10 @@ cGLTexture::cGLTexture(cGLDevice* device, UINT width, UINT height, UINT levels, 
     : m_device(device), m_memory(width, height, levels, format), m_compression(compressionAvailable)
 {
     m_device->AddRef();
-    m_device->OnTextureChanging();
     glGenTextures(1, &m_name);
-    glBindTexture(GL_TEXTURE_2D, m_name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(m_memory.LevelCount() - 1));
-    for (UINT level = 0; level < m_memory.LevelCount(); ++level)
-        Upload(level);
-    m_device->OnTextureBindingChanged();
+    // Sizes fit in 32 bits, so a full chain has at most 32 levels: one bit each.
+    m_pendingLevels = m_memory.LevelCount() >= 32 ? ~0u : (1u << m_memory.LevelCount()) - 1u;
+    m_stamp = NextStamp();
 }
 
 cGLTexture::~cGLTexture()
@@ -82,13 +85,27 @@ HRESULT cGLTexture::UnlockRect(UINT level)
         m_device->OnTextureChanging();
         glBindTexture(GL_TEXTURE_2D, m_name);
         Upload(level);
+        m_stamp = NextStamp();
         m_device->OnTextureBindingChanged();
     }
     return D3D_OK;
 }
 
+void cGLTexture::UploadPending()
+{
+    for (UINT level = 0; level < m_memory.LevelCount(); ++level)
+        if (m_pendingLevels & (1u << level))
+            Upload(level);
+}
+
 void cGLTexture::Upload(UINT level)
 {
+    if (!m_levelRangeSet)
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(m_memory.LevelCount() - 1));
+        m_levelRangeSet = true;
+    }
+    m_pendingLevels &= ~(1u << level);
     const cUploadFormat format = UploadFormat(m_memory.Format());
     const GLsizei width = static_cast<GLsizei>(m_memory.LevelWidth(level));
     const GLsizei height = static_cast<GLsizei>(m_memory.LevelHeight(level));

@@ -1,6 +1,6 @@
 #pragma once
 // A managed texture over one OpenGL texture object: the pixels stay in memory, each unlock
-// uploads its level.
+// uploads its level. Levels never unlocked go up once, the first time the texture is drawn with.
 
 #include "compat/d3d8/RefCounted.h"
 #include "compat/d3d8/TextureMemory.h"
@@ -20,6 +20,14 @@ public:
     HRESULT UnlockRect(UINT level) override;
 
     unsigned Name() const { return m_name; }
+    // Changes whenever the pixels do; no two textures share one.
+    uint64_t Stamp() const { return m_stamp; }
+    // Uploads the levels not given yet, into the texture bound to the active unit.
+    void UploadPendingLevels()
+    {
+        if (m_pendingLevels)
+            UploadPending();
+    }
     // The sampler states last given to this texture object, so that a stage applies only changes.
     int appliedMin = -1;
     int appliedMag = -1;
@@ -33,11 +41,15 @@ protected:
 
 private:
     void Upload(UINT level);
+    void UploadPending();
 
     cGLDevice* m_device;
     cTextureMemory m_memory;
     unsigned m_name = 0;
     UINT m_lockedLevel = ~0u;
     bool m_lockedReadOnly = false;
+    uint32_t m_pendingLevels = 0;  // one bit a level
+    bool m_levelRangeSet = false;
+    uint64_t m_stamp = 0;
     bool m_compression;
 };

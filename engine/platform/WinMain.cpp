@@ -7,6 +7,7 @@
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformPaths.h"
+#include "engine/platform/RasteriserThreads.h"
 #include "engine/render/D3D8Device.h"
 
 #include <sstream>
@@ -86,6 +87,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
     }
 
     g_hInstance = instance;
+    LimitRasteriserThreads();
     SetTitleText("Quorvel");
     QueryPerformanceFrequency(&g_perfFrequency);
     InitPaths(instance);

@@ -1,10 +1,12 @@
 // Quads per second through the 2D batch (push and flush on the real device), beside SDL2's
-// SDL_RenderGeometry drawing the same quads in the same run (after the device is released). Run by hand:
-//   SDL_VIDEODRIVER=offscreen build/tools/bench/bench_batch [quads per frame] [frames]
+// SDL_RenderGeometry drawing the same quads, filtered the same way, in the same run (after the
+// device is released). Each case runs several times; the median is shown. Run by hand:
+//   SDL_VIDEODRIVER=offscreen build/tools/bench/bench_batch [quads per frame] [frames] [runs]
 
 #include "compat/d3d8/D3D8Testing.h"
 #include "compat/win32/Win32.h"
 #include "engine/render/Batch.h"
+#include "engine/platform/RasteriserThreads.h"
 #include "engine/render/D3D8Device.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Render.h"
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
@@ -150,6 +153,8 @@ SDL_Texture* MakeSdlTexture(SDL_Renderer* renderer, uint8_t shade)
 {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, 64, 64);
+    // The engine's textures without mipmaps filter linearly.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     std::vector<uint32_t> pixels(64 * 64, 0xFF000000u | shade * 0x010101u);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), 64 * 4);
     return texture;
@@ -162,15 +167,23 @@ vgk::cTexture* MakeBatchTexture(const char* name, uint8_t shade)
     return RegisterTexture(name, image);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Quads a second of one run of each case.
+struct cRates
 {
-    const int quads = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
-    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
-    std::printf("%d quads a frame, %d frames\n", quads, frames);
-    std::printf("%-34s %14s\n", "", "quads/s");
+    double pushOnly = 0.0;
+    double one = 0.0;
+    double alternating = 0.0;
+};
 
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// One run of the batch on a device of its own; false without a device.
+bool RunBatch(int quads, int frames, cRates* rates)
+{
     static const char16_t kClass[] = u"vgk_bench";
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = DefWindowProcW;
@@ -180,24 +193,20 @@ int main(int argc, char** argv)
                                   nullptr, nullptr, nullptr, nullptr);
     CreateRender();
     DX8SetDeviceWindow(window);
-    if (!window || !DX8Create() || !DX8CreateDevice())
+    const bool ok = window && DX8Create() && DX8CreateDevice();
+    if (ok)
     {
-        std::fprintf(stderr, "bench_batch: no graphics device\n");
-        return 1;
-    }
-    g_render->FullViewport() = {0, 0, kWidth, kHeight};
-    g_render->SetHardwareDefaults();
-    {
+        g_render->FullViewport() = {0, 0, kWidth, kHeight};
+        g_render->SetHardwareDefaults();
         cBatch batch;
         vgk::cTexture* a = MakeBatchTexture("bench_a", 200);
         vgk::cTexture* b = MakeBatchTexture("bench_b", 100);
         SetBlendMode(1, 0);
         SetDrawColor(0xFFFFFFFF);
         BenchBatch(batch, a, a, quads, 5);
-        std::printf("%-34s %14.0f\n", "cBatch, pushes only", BenchPushOnly(batch, a, quads, frames));
-        std::printf("%-34s %14.0f\n", "cBatch, one texture", BenchBatch(batch, a, a, quads, frames));
-        std::printf("%-34s %14.0f\n", "cBatch, alternating textures",
-                    BenchBatch(batch, a, b, quads, frames));
+        rates->pushOnly = BenchPushOnly(batch, a, quads, frames);
+        rates->one = BenchBatch(batch, a, a, quads, frames);
+        rates->alternating = BenchBatch(batch, a, b, quads, frames);
         ReleaseTextures();
         g_textureRegistry.clear();
     }
@@ -207,31 +216,88 @@ int main(int argc, char** argv)
     delete g_render;
     g_render = nullptr;
     DestroyWindow(window);
+    return ok;
+}
 
-    // After the device is gone, so that the two never share a current GL context.
-    SDL_Window* sdlWindow =
-        SDL_CreateWindow("bench_batch SDL", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer =
-        sdlWindow ? SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!renderer)
+// One run of SDL's renderer, never while the device lives, so that the two never share a current
+// GL context; false without a renderer.
+bool RunSdl(int quads, int frames, cRates* rates, std::string* name)
+{
+    SDL_Window* window = SDL_CreateWindow("bench_batch SDL", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (renderer)
     {
-        std::printf("SDL renderer unavailable: %s\n", SDL_GetError());
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        *name = info.name;
+        SDL_Texture* a = MakeSdlTexture(renderer, 200);
+        SDL_Texture* b = MakeSdlTexture(renderer, 100);
+        SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(b, SDL_BLENDMODE_BLEND);
+        BenchSdl(renderer, a, a, quads, 5);
+        rates->one = BenchSdl(renderer, a, a, quads, frames);
+        rates->alternating = BenchSdl(renderer, a, b, quads, frames);
+        SDL_DestroyTexture(a);
+        SDL_DestroyTexture(b);
+        SDL_DestroyRenderer(renderer);
+    }
+    else
+    {
+        *name = SDL_GetError();
+    }
+    if (window)
+        SDL_DestroyWindow(window);
+    return renderer != nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int quads = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    // As the game does; SDL's renderer shares the setting.
+    LimitRasteriserThreads();
+    std::printf("%d quads a frame, %d frames, medians of %d runs, each the batch then SDL\n", quads, frames,
+                runs);
+    // Runs of the two in turn, so that a change in the machine's load meets both alike.
+    std::vector<double> pushOnly, batchOne, batchAlternating, sdlOne, sdlAlternating, ratioOne,
+        ratioAlternating;
+    std::string sdlName;
+    for (int i = 0; i < runs; ++i)
+    {
+        cRates batch;
+        cRates sdl;
+        if (!RunBatch(quads, frames, &batch))
+        {
+            std::fprintf(stderr, "bench_batch: no graphics device\n");
+            return 1;
+        }
+        pushOnly.push_back(batch.pushOnly);
+        batchOne.push_back(batch.one);
+        batchAlternating.push_back(batch.alternating);
+        if (!RunSdl(quads, frames, &sdl, &sdlName))
+            continue;
+        sdlOne.push_back(sdl.one);
+        sdlAlternating.push_back(sdl.alternating);
+        ratioOne.push_back(batch.one / sdl.one);
+        ratioAlternating.push_back(batch.alternating / sdl.alternating);
+    }
+    std::printf("%-34s %14s\n", "", "quads/s");
+    std::printf("%-34s %14.0f\n", "cBatch, pushes only", MedianOf(pushOnly));
+    std::printf("%-34s %14.0f\n", "cBatch, one texture", MedianOf(batchOne));
+    std::printf("%-34s %14.0f\n", "cBatch, alternating textures", MedianOf(batchAlternating));
+    if (sdlOne.empty())
+    {
+        std::printf("SDL renderer unavailable: %s\n", sdlName.c_str());
         return 0;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    SDL_Texture* sa = MakeSdlTexture(renderer, 200);
-    SDL_Texture* sb = MakeSdlTexture(renderer, 100);
-    SDL_SetTextureBlendMode(sa, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(sb, SDL_BLENDMODE_BLEND);
-    BenchSdl(renderer, sa, sa, quads, 5);
-    std::printf("%-34s %14.0f  (%s)\n", "SDL_RenderGeometry, one texture",
-                BenchSdl(renderer, sa, sa, quads, frames), info.name);
-    std::printf("%-34s %14.0f  (%s)\n", "SDL_RenderGeometry, alternating",
-                BenchSdl(renderer, sa, sb, quads, frames), info.name);
-    SDL_DestroyTexture(sa);
-    SDL_DestroyTexture(sb);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(sdlWindow);
+    std::printf("%-34s %14.0f  (%s)\n", "SDL_RenderGeometry, one texture", MedianOf(sdlOne), sdlName.c_str());
+    std::printf("%-34s %14.0f  (%s)\n", "SDL_RenderGeometry, alternating", MedianOf(sdlAlternating),
+                sdlName.c_str());
+    std::printf("cBatch against SDL_RenderGeometry, median of the runs' ratios: one texture %.2f x, "
+                "alternating %.2f x\n",
+                MedianOf(ratioOne), MedianOf(ratioAlternating));
     return 0;
 }

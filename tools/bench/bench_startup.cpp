@@ -7,6 +7,7 @@
 // with a key press as a player would.
 
 #include "compat/win32/Win32.h"
+#include "engine/platform/RasteriserThreads.h"
 #include "engine/render/D3D8Device.h"
 #include "engine/render/Render.h"
 
@@ -222,6 +223,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no game at %s\n", binary.c_str());
         return 1;
     }
+    // The bare frame's device threads as the game's does.
+    LimitRasteriserThreads();
     const cRun played = Measure(binary, false, false);
     const cRun skipped = Measure(binary, true, true);
     const double bareMs = BareFrameMilliseconds(300);

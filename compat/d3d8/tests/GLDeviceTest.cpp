@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace
@@ -367,17 +368,6 @@ TEST_P(GLDeviceTest, OnlyAFrameRepeatingTheLastFromAClearIsNotDrawnAgain)
     EXPECT_EQ(Pixel(10, 10), 0xFF00FF00u) << "the repeated frame was drawn";
     EXPECT_EQ(Pixel(0, kSize - 1), 0xFF102030u);
 
-    // New pixels in a texture: the same calls draw again.
-    D3DLOCKED_RECT locked{};
-    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
-    const uint8_t bytes[4] = {0x60, 0x50, 0x40, 0xFF};
-    std::memcpy(locked.pBits, bytes, sizeof(bytes));
-    texture->UnlockRect(0);
-    frame();
-    present();
-    EXPECT_EQ(Pixel(0, kSize - 1), 0xFF405060u);
-    EXPECT_EQ(Pixel(10, 10), 0xFF000000u);
-
     // The same calls from other states: blending left on by the last frame mixes this one.
     Clear(0xFF0000FF);
     Quad(0, 0, 4, 4, 0x80FF0000);
@@ -401,6 +391,107 @@ TEST_P(GLDeviceTest, OnlyAFrameRepeatingTheLastFromAClearIsNotDrawnAgain)
         present();
     }
     EXPECT_LE(Channel(Pixel(0, kSize - 1), 0), 32);
+    texture->Release();
+}
+
+// Two frames from a clear of everything: the second is drawn only where it can differ from the
+// first, and then holds the pixels it draws on a fresh back buffer.
+TEST_P(GLDeviceTest, AFrameIsDrawnAgainOnlyWhereItDiffersFromTheLast)
+{
+    IDirect3DTexture8* texture = Texture(2, 1, D3DFMT_A8R8G8B8, {0x30, 0x20, 0x10, 0xFF, 0x90, 0x80, 0x70, 0xFF});
+    const auto blend = [this](bool on) {
+        device->SetRenderState(D3DRS_ALPHABLENDENABLE, on ? 1 : 0);
+        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void(int)> frame;  // draws frame 0 or 1
+    } cases[] = {
+        {"the same calls", [&](int) { Clear(0xFF000000); Quad(2, 2, 8, 8, 0xFF804020); }},
+        {"a quad moved under a later one",
+         [&](int i) {
+             Clear(0xFF000000);
+             Quad(2.0f + 6 * i, 2, 8, 8, 0xFF804020);
+             blend(true);
+             Quad(6, 4, 8, 8, 0x80FFFFFF);
+             blend(false);
+         }},
+        {"new pixels in a texture",
+         [&](int i) {
+             if (i == 1)
+             {
+                 D3DLOCKED_RECT locked{};
+                 ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+                 const uint8_t bytes[8] = {0x60, 0x50, 0x40, 0xFF, 0x10, 0x20, 0x30, 0xFF};
+                 std::memcpy(locked.pBits, bytes, sizeof(bytes));
+                 texture->UnlockRect(0);
+             }
+             Clear(0xFF000000);
+             device->SetTexture(0, texture);
+             Quad(4, 4, 8, 4, 0xFFFFFFFF);
+             device->SetTexture(0, nullptr);
+             Quad(8, 6, 4, 8, 0xFF00FF00);
+         }},
+        {"a state that changes the draws after it",
+         [&](int i) {
+             Clear(0xFF0000FF);
+             Quad(2, 2, 4, 4, 0xFFFF0000);
+             blend(i == 1);
+             Quad(4, 4, 8, 8, 0x80FFFFFF);
+             blend(false);
+         }},
+        {"two changes apart, the frame ending in other states",
+         [&](int i) {
+             Clear(0xFF000000);
+             Quad(30, 30, 6, 6, 0x80FFFFFF);  // unblended, from the states the frame starts with
+             Quad(2, 2, 4, 4, i ? 0xFF00FF00 : 0xFFFF0000);
+             Quad(31, 31, 4, 4, i ? 0xFF0000FF : 0xFFFFFF00);
+             blend(i == 1);
+         }},
+        {"one more draw",
+         [&](int i) {
+             Clear(0xFF000000);
+             Quad(2, 2, 6, 6, 0xFF804020);
+             if (i == 1)
+                 Quad(10, 10, 4, 4, 0xFF2040FF);
+             Quad(4, 4, 6, 6, 0xFF20FF40);
+         }},
+    };
+    const auto present = [this] { EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK); };
+    const auto all = [this] {
+        std::vector<uint32_t> pixels;
+        EXPECT_TRUE(D3D8ReadBackBuffer(device, 0, 0, kSize, kSize, &pixels));
+        return pixels;
+    };
+    // Far from every draw: a full redraw would paint it over.
+    const int markX = 50;
+    const int markY = 10;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        // Twice, so that the frames after it start from the states it leaves.
+        for (int i = 0; i < 2; ++i)
+        {
+            c.frame(0);
+            present();
+        }
+        MarkPixelDirectly(markX, markY, offscreen);
+        c.frame(1);
+        present();
+        std::vector<uint32_t> drawn = all();
+        EXPECT_EQ(drawn[markY * kSize + markX], 0xFF00FF00u) << "drawn again outside the differences";
+        ASSERT_EQ(device->Reset(&params), D3D_OK);
+        Setup2D(kSize, kSize);
+        c.frame(1);
+        present();
+        std::vector<uint32_t> fresh = all();
+        drawn[markY * kSize + markX] = fresh[markY * kSize + markX];
+        EXPECT_EQ(drawn, fresh);
+        ASSERT_EQ(device->Reset(&params), D3D_OK);
+        Setup2D(kSize, kSize);
+    }
     texture->Release();
 }
 
