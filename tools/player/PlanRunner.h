@@ -67,5 +67,6 @@ bool TakesOrder(cObject* object);
 // A press on the object's spot would land on it: nothing drawn over it there (the screen
 // hovers it) and no panel of the GUI in front.
 bool IsInSight(cVamirWidget& level, cObject* object);
-// Takes an order and is in sight: what a person would click now.
+// Takes an order, is in sight and the stock still pays for it after the orders queued before:
+// what a person would click now.
 bool TakesClick(cVamirWidget& level, cObject* object);

@@ -90,3 +90,28 @@ TEST_F(PlanRunnerClick, APressBesideTheObjectIsMadeAgain)
     EXPECT_FALSE(runner.HasStalled());
 }
 }  // namespace
+
+namespace
+{
+class PlanRunnerStock : public RulesTest
+{
+};
+
+// An order waiting for a free worker has not been paid yet, but its price is spoken for.
+TEST_F(PlanRunnerStock, AClickWaitsForTheStockLeftByTheQueuedOrders)
+{
+    AddSprite("bar_tree00", 32, 32);
+    MakeBase({160, 100});
+    Make(OBJ_BARRIER, "tree00", {400, 400});
+    Make(OBJ_BARRIER, "tree00", {600, 400});
+    StoreAndPlay("004");
+    SetStock(30);
+    const std::vector<cGameObject*> trees = All<cGameObject>(OBJ_BARRIER);
+    ASSERT_TRUE(TakesClick(*level, trees[1]));
+    ASSERT_TRUE(level->QueueOrder(trees[0], 1));
+    EXPECT_TRUE(TakesOrder(trees[1])) << "the stock itself still covers it";
+    EXPECT_FALSE(TakesClick(*level, trees[1]));
+    SetStock(40);
+    EXPECT_TRUE(TakesClick(*level, trees[1]));
+}
+}  // namespace
