@@ -217,11 +217,11 @@ void cPlanRunner::Finish(cVamirWidget& level, const char* what)
     m_begun = false;
 }
 
-void cPlanRunner::OnPress(cObject* hovered)
+void cPlanRunner::OnRelease(cObject* hovered)
 {
-    if (!m_aim || m_pressed)
+    if (!m_aim || m_released)
         return;
-    m_pressed = true;
+    m_released = true;
     m_hit = hovered == m_aim;
 }
 
@@ -233,7 +233,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (!m_begun)
         Begin(level);
     ++m_frames;
-    if (m_aim && m_pressed)
+    if (m_aim && m_released)
     {
         m_aim = nullptr;
         if (m_hit)
@@ -264,7 +264,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
                 return;
             }
             m_aim = object;
-            m_pressed = false;
+            m_released = false;
             return;
         }
     }

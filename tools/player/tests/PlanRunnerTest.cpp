@@ -59,9 +59,9 @@ class PlanRunnerClick : public RulesTest
 {
 };
 
-// A click step is done by a press that lands on its object; a press that lands elsewhere (the
+// A click step is done by a click that lands on its object; one that lands elsewhere (the
 // target moved off the spot, something came over it) is made again.
-TEST_F(PlanRunnerClick, APressBesideTheObjectIsMadeAgain)
+TEST_F(PlanRunnerClick, AClickBesideTheObjectIsMadeAgain)
 {
     AddSprite("money", 32, 32);
     MakeBase({160, 100});
@@ -74,18 +74,18 @@ TEST_F(PlanRunnerClick, APressBesideTheObjectIsMadeAgain)
     cPlanRunner runner(plan, false);
     const std::vector<cItem*> items = All<cItem>(OBJ_ITEM);
     std::deque<cPlayerInput> input;
-    const auto pressOn = [&](cObject* hovered) {
+    const auto clickOn = [&](cObject* hovered) {
         runner.OnFrame(*level, input);
         ASSERT_FALSE(input.empty());
         input.clear();
-        runner.OnPress(hovered);
+        runner.OnRelease(hovered);
         runner.OnFrame(*level, input);
     };
-    pressOn(items[1]);
-    EXPECT_FALSE(runner.IsDone()) << "pressed on the other item";
-    pressOn(nullptr);
-    EXPECT_FALSE(runner.IsDone()) << "pressed on nothing";
-    pressOn(items[0]);
+    clickOn(items[1]);
+    EXPECT_FALSE(runner.IsDone()) << "released over the other item";
+    clickOn(nullptr);
+    EXPECT_FALSE(runner.IsDone()) << "released over nothing";
+    clickOn(items[0]);
     EXPECT_TRUE(runner.IsDone());
     EXPECT_FALSE(runner.HasStalled());
 }
