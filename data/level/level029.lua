@@ -34,6 +34,8 @@ W.build("house", 3, 3)
 W.build("house", 3, 8)
 W.build("house", 3, 13)
 W.workers(3, 12, 7, 3)
+-- Two people at the base, for the houses' slots.
+W.people(2, 14, 3, 2)
 W.barrier("tree00", 16, 15)
 W.animals("chip", 6, 19, 14, 3)
 W.barrier("tree00", 10, 12)

@@ -32,6 +32,8 @@ W.base(13, 2)
 W.build("house", 3, 3, {tag = "2;2"})
 W.build("house", 22, 3, {tag = "2;2"})
 W.workers(3, 12, 7, 3)
+-- Two people at the base, for the houses' slots.
+W.people(2, 14, 3, 2)
 W.barrier("tree00", 8, 16)
 W.workers(3, 3, 16, 3)
 W.barrier("tree00", 16, 15)

@@ -115,14 +115,12 @@ bool cSession::PostNext()
         m_input.pop_front();
         if (in.message == 0)
             return true;  // a frame with nothing
-        if (in.message == WM_LBUTTONDOWN)
-        {
-            if (m_options.trace)
-                TracePress(in);
-            auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
-            if (m_runner && screen)
-                m_runner->OnPress(screen->GetHovered());
-        }
+        if (m_options.trace && in.message == WM_LBUTTONDOWN)
+            TracePress(in);
+        // The release makes the click, on what the screen hovers then.
+        auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
+        if (in.message == WM_LBUTTONUP && m_runner && screen)
+            m_runner->OnRelease(screen->GetHovered());
         if (in.message != WM_KEYDOWN)
             Win32Test_SetCursorClientPos(in.x, in.y);
         const LPARAM position = MAKELPARAM(static_cast<uint32_t>(in.x), static_cast<uint32_t>(in.y));

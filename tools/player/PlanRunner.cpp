@@ -70,6 +70,22 @@ bool IsUnderPanel(const vec2& point)
     return false;
 }
 
+// The stock covers the object's price once the orders queued and not yet paid are paid: a
+// person does not spend the same wood twice while the workers are busy.
+bool IsAffordable(cVamirWidget& level, cObject* object)
+{
+    cResources need = static_cast<cGameObject*>(object)->GetPrice();
+    for (const cOrder& order : level.GetOrders())
+    {
+        if (order.unit)
+            continue;
+        const cResources price = order.target->GetPrice();
+        for (size_t i = 0; i < need.amounts.size() && i < price.amounts.size(); ++i)
+            need.amounts[i] += price.amounts[i];
+    }
+    return level.HasResources(need);
+}
+
 // The world point of a free worker slot's button in sight that no person is on the way to,
 // when a person waits in the base to take it.
 bool FindFreeSlot(cVamirWidget& level, vec2& button)
@@ -126,7 +142,7 @@ bool IsInSight(cVamirWidget& level, cObject* object)
 
 bool TakesClick(cVamirWidget& level, cObject* object)
 {
-    return TakesOrder(object) && IsInSight(level, object);
+    return TakesOrder(object) && IsInSight(level, object) && IsAffordable(level, object);
 }
 
 cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable)
@@ -202,11 +218,11 @@ void cPlanRunner::Finish(cVamirWidget& level, const char* what)
     m_begun = false;
 }
 
-void cPlanRunner::OnPress(cObject* hovered)
+void cPlanRunner::OnRelease(cObject* hovered)
 {
-    if (!m_aim || m_pressed)
+    if (!m_aim || m_released)
         return;
-    m_pressed = true;
+    m_released = true;
     m_hit = hovered == m_aim;
 }
 
@@ -218,7 +234,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (!m_begun)
         Begin(level);
     ++m_frames;
-    if (m_aim && m_pressed)
+    if (m_aim && m_released)
     {
         m_aim = nullptr;
         if (m_hit)
@@ -264,7 +280,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
                 return;
             }
             m_aim = object;
-            m_pressed = false;
+            m_released = false;
             return;
         }
     }

@@ -33,8 +33,8 @@ public:
 
     // Called once a frame while the level is played and no window waits for an answer.
     void OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input);
-    // What the pointer is over as a press of the plan goes down.
-    void OnPress(cObject* hovered);
+    // What the screen hovers as the button of a click of the plan comes up.
+    void OnRelease(cObject* hovered);
     bool IsDone() const { return m_next >= m_plan.GetSteps().size(); }
     bool HasStalled() const { return !m_stall.empty(); }
     const std::string& GetStall() const { return m_stall; }
@@ -50,10 +50,10 @@ private:
     size_t m_next = 0;
     bool m_begun = false;
     bool m_keepSlots = false;
-    // A click step's object until its press has gone down: a moving target may have left the
-    // spot, and a press beside it does not do the step.
+    // A click step's object until its button has come up: a moving target may have left the
+    // spot, and a click beside it does not do the step.
     cObject* m_aim = nullptr;
-    bool m_pressed = false;
+    bool m_released = false;
     bool m_hit = false;
     float m_startClock = 0.0f;
     int m_frames = 0;
@@ -70,5 +70,6 @@ bool TakesOrder(cObject* object);
 // A press on the object's spot would land on it: nothing drawn over it there (the screen
 // hovers it) and no panel of the GUI in front.
 bool IsInSight(cVamirWidget& level, cObject* object);
-// Takes an order and is in sight: what a person would click now.
+// Takes an order, is in sight and the stock still pays for it after the orders queued before:
+// what a person would click now.
 bool TakesClick(cVamirWidget& level, cObject* object);

@@ -59,9 +59,9 @@ class PlanRunnerClick : public RulesTest
 {
 };
 
-// A click step is done by a press that lands on its object; a press that lands elsewhere (the
+// A click step is done by a click that lands on its object; one that lands elsewhere (the
 // target moved off the spot, something came over it) is made again.
-TEST_F(PlanRunnerClick, APressBesideTheObjectIsMadeAgain)
+TEST_F(PlanRunnerClick, AClickBesideTheObjectIsMadeAgain)
 {
     AddSprite("money", 32, 32);
     MakeBase({160, 100});
@@ -74,19 +74,44 @@ TEST_F(PlanRunnerClick, APressBesideTheObjectIsMadeAgain)
     cPlanRunner runner(plan, false);
     const std::vector<cItem*> items = All<cItem>(OBJ_ITEM);
     std::deque<cPlayerInput> input;
-    const auto pressOn = [&](cObject* hovered) {
+    const auto clickOn = [&](cObject* hovered) {
         runner.OnFrame(*level, input);
         ASSERT_FALSE(input.empty());
         input.clear();
-        runner.OnPress(hovered);
+        runner.OnRelease(hovered);
         runner.OnFrame(*level, input);
     };
-    pressOn(items[1]);
-    EXPECT_FALSE(runner.IsDone()) << "pressed on the other item";
-    pressOn(nullptr);
-    EXPECT_FALSE(runner.IsDone()) << "pressed on nothing";
-    pressOn(items[0]);
+    clickOn(items[1]);
+    EXPECT_FALSE(runner.IsDone()) << "released over the other item";
+    clickOn(nullptr);
+    EXPECT_FALSE(runner.IsDone()) << "released over nothing";
+    clickOn(items[0]);
     EXPECT_TRUE(runner.IsDone());
     EXPECT_FALSE(runner.HasStalled());
+}
+}  // namespace
+
+namespace
+{
+class PlanRunnerStock : public RulesTest
+{
+};
+
+// An order waiting for a free worker has not been paid yet, but its price is spoken for.
+TEST_F(PlanRunnerStock, AClickWaitsForTheStockLeftByTheQueuedOrders)
+{
+    AddSprite("bar_tree00", 32, 32);
+    MakeBase({160, 100});
+    Make(OBJ_BARRIER, "tree00", {400, 400});
+    Make(OBJ_BARRIER, "tree00", {600, 400});
+    StoreAndPlay("004");
+    SetStock(30);
+    const std::vector<cGameObject*> trees = All<cGameObject>(OBJ_BARRIER);
+    ASSERT_TRUE(TakesClick(*level, trees[1]));
+    ASSERT_TRUE(level->QueueOrder(trees[0], 1));
+    EXPECT_TRUE(TakesOrder(trees[1])) << "the stock itself still covers it";
+    EXPECT_FALSE(TakesClick(*level, trees[1]));
+    SetStock(40);
+    EXPECT_TRUE(TakesClick(*level, trees[1]));
 }
 }  // namespace
