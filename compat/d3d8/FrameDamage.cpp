@@ -1,5 +1,7 @@
 #include "compat/d3d8/FrameDamage.h"
 
+#include "compat/d3d8/MatrixMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,20 +10,6 @@ namespace
 {
 // Beyond a primitive's exact box: the half-pixel move and rounding of the rasteriser.
 constexpr int kMargin = 2;
-
-D3DMATRIX Multiply(const D3DMATRIX& a, const D3DMATRIX& b)
-{
-    D3DMATRIX out{};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-        {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k)
-                sum += a.m[r][k] * b.m[k][c];
-            out.m[r][c] = sum;
-        }
-    return out;
-}
 
 cPixelRect ViewportRect(const D3DVIEWPORT8& viewport)
 {

@@ -2,6 +2,7 @@
 
 #include "compat/d3d8/DepthSurface.h"
 #include "compat/d3d8/GLTexture.h"
+#include "compat/d3d8/MatrixMath.h"
 
 #include <SDL2/SDL.h>
 
@@ -16,28 +17,6 @@ namespace
 {
 // The least store of the vertex stream buffer: several frames of a busy 2D scene.
 constexpr size_t kStreamBytes = size_t{4} << 20;
-
-D3DMATRIX Identity()
-{
-    D3DMATRIX m{};
-    for (int i = 0; i < 4; ++i)
-        m.m[i][i] = 1.0f;
-    return m;
-}
-
-D3DMATRIX Multiply(const D3DMATRIX& a, const D3DMATRIX& b)
-{
-    D3DMATRIX out{};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-        {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k)
-                sum += a.m[r][k] * b.m[k][c];
-            out.m[r][c] = sum;
-        }
-    return out;
-}
 
 GLenum CompareFunction(DWORD function)
 {
@@ -401,9 +380,9 @@ void cGLDevice::SetDefaultStates()
         stage.states[D3DTSS_MAGFILTER] = stage.states[D3DTSS_MINFILTER] = D3DTEXF_POINT;
         stage.states[D3DTSS_MIPFILTER] = D3DTEXF_NONE;
         stage.states[D3DTSS_TEXTURETRANSFORMFLAGS] = D3DTTFF_DISABLE;
-        stage.matrix = Identity();
+        stage.matrix = IdentityMatrix();
     }
-    m_world = m_view = m_projection = Identity();
+    m_world = m_view = m_projection = IdentityMatrix();
     const D3DMATERIAL8 material{};
     ApplyMaterial(&material);
     const D3DVIEWPORT8 viewport{0, 0, static_cast<DWORD>(m_width), static_cast<DWORD>(m_height), 0.0f, 1.0f};
