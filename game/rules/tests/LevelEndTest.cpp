@@ -175,7 +175,7 @@ TEST_F(LevelEndTest, AnOpenerGoneBeforeItsEventArrivesIsSkipped)
 
 TEST_F(LevelEndTest, TheTrainGoalCountsTheClearedTrackAndEndsTheLevel)
 {
-    Make(OBJ_TRAIN, "", {100, 600});
+    Make<cObject>(OBJ_TRAIN, "", {100, 600});
     for (float x : {400.0f, 600.0f})
         Make(OBJ_BARRIER, "tree00", {x, 500})->SetName("train");
     Make(OBJ_BARRIER, "tree00", {800, 200});

@@ -152,9 +152,9 @@ TEST_F(LevelLifeTest, VehiclesWaitAtTheirIntactPortsAndTheTrainLearnsItsTrack)
             port->SetTag(intact ? "0;0" : "");
             port->Init("");
         }
-        Make(OBJ_HELICOPTER, "", {600, 600});
-        Make(OBJ_BOAT, "", {800, 100});
-        Make(OBJ_TRAIN, "", {100, 300});
+        Make<cObject>(OBJ_HELICOPTER, "", {600, 600});
+        Make<cObject>(OBJ_BOAT, "", {800, 100});
+        Make<cObject>(OBJ_TRAIN, "", {100, 300});
         Make(OBJ_BARRIER, "", {400, 300})->SetName("train");
         StoreAndPlay("004");
         ASSERT_TRUE(level->GetTrain());
@@ -181,8 +181,8 @@ TEST_F(LevelLifeTest, AVehicleSentHomeTakesThePersonAndGoesToItsPort)
         port->SetTag("0;0");
         port->Init("");
     }
-    Make(OBJ_HELICOPTER, "", {600, 600});
-    Make(OBJ_BOAT, "", {800, 100});
+    Make<cObject>(OBJ_HELICOPTER, "", {600, 600});
+    Make<cObject>(OBJ_BOAT, "", {800, 100});
     Make(OBJ_PERSON, "helicopter", {330, 650});
     Make(OBJ_PERSON, "boat", {830, 100});
     StoreAndPlay("004");

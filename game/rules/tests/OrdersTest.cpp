@@ -148,8 +148,8 @@ TEST_F(OrdersTest, AWaitingPersonOrABoatItemCallsItsVehicleAtOnce)
         port->SetTag("0;0");
         port->Init("");
     }
-    Make(OBJ_HELICOPTER, "", {600, 600});
-    Make(OBJ_BOAT, "", {800, 100});
+    Make<cObject>(OBJ_HELICOPTER, "", {600, 600});
+    Make<cObject>(OBJ_BOAT, "", {800, 100});
     Make(OBJ_PERSON, "helicopter", {330, 650});
     Make(OBJ_PERSON, "boat", {830, 300});
     Make(OBJ_BOAT_ITEM, "wood", {900, 300});
