@@ -148,6 +148,13 @@ public:
     std::string LogHtml() const { return ReadFile(AppPath() + "/_log.html"); }
     std::string LogText() const { return PlainText(LogHtml()); }
 
+    // The log's lines for a screen taking the focus and for a game window opening.
+    static std::string FocusLine(const std::string& screen)
+    {
+        return "Set focus to widget with name '" + screen + "'.";
+    }
+    static std::string OpenLine(const std::string& window) { return "Open window with name '" + window + "'."; }
+
     // How often the log holds the text.
     int CountLog(const std::string& text) const
     {
@@ -187,9 +194,9 @@ public:
     }
 
     // Does the action, then waits up to `patience` seconds for it to be done; again until the
-    // time is up. For input that a window on its way in may still miss.
+    // time is up. For input that a window still fading in or out may take from the one meant.
     static bool Retry(const std::function<void()>& action, const std::function<bool()>& done, int seconds,
-                      int patience = 8)
+                      int patience = 4)
     {
         const auto end = Clock::now() + std::chrono::seconds(seconds);
         for (;;)

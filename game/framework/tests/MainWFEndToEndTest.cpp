@@ -58,7 +58,7 @@ protected:
     }
     int Opened(const std::string& window) const
     {
-        return game.CountLog("Open window with name '" + window + "'.");
+        return game.CountLog(cGameProcess::OpenLine(window));
     }
     // Until the window has opened `count` times.
     bool Opens(const std::string& window, int count) const

@@ -127,16 +127,10 @@ protected:
             Send(std::string("mouse ") + kind + " " + std::to_string(p.x) + " " + std::to_string(p.y));
     }
     int CountLog(const std::string& text) const { return process.CountLog(text); }
-    static std::string Focus(const std::string& screen)
-    {
-        return "Set focus to widget with name '" + screen + "'.";
-    }
-    static std::string Opened(const std::string& window)
-    {
-        return "Open window with name '" + window + "'.";
-    }
+    static std::string Focus(const std::string& screen) { return cGameProcess::FocusLine(screen); }
+    static std::string Opened(const std::string& window) { return cGameProcess::OpenLine(window); }
     // The input again (after `patience` seconds) until the log holds the line `count` times.
-    bool Until(const std::string& line, int count, const std::function<void()>& input, int patience = 8)
+    bool Until(const std::string& line, int count, const std::function<void()>& input, int patience = 4)
     {
         return cGameProcess::Retry(input, [&] { return CountLog(line) >= count; }, 240, patience);
     }

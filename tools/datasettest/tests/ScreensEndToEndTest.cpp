@@ -20,15 +20,6 @@ void Pause(int milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-std::string Focus(const std::string& screen)
-{
-    return "Set focus to widget with name '" + screen + "'.";
-}
-std::string Opened(const std::string& window)
-{
-    return "Open window with name '" + window + "'.";
-}
-
 class ScreensEndToEnd : public ::testing::Test
 {
 protected:
@@ -55,14 +46,14 @@ protected:
     int Count(const std::string& line) const { return m_game.CountLog(line); }
     // The input again until the screen takes the focus once more, then its window opens once
     // more: the pictures still missing are loaded by then, one a step.
-    bool Reached(const std::string& screen, const std::function<void()>& input, std::string window = {})
+    bool Reached(const std::string& screen, const std::function<void()>& input, const std::string& window = {})
     {
-        if (window.empty())
-            window = screen;
-        const int focused = Count(Focus(screen));
-        const int opened = Count(Opened(window));
-        return cGameProcess::Retry(input, [&] { return Count(Focus(screen)) > focused; }, 120) &&
-               m_game.WaitForCount(Opened(window), opened + 1, 300);
+        const std::string focus = cGameProcess::FocusLine(screen);
+        const std::string open = cGameProcess::OpenLine(window.empty() ? screen : window);
+        const int focused = Count(focus);
+        const int opened = Count(open);
+        return cGameProcess::Retry(input, [&] { return Count(focus) > focused; }, 120) &&
+               m_game.WaitForCount(open, opened + 1, 300);
     }
 
     cGameProcess m_game{"dataset-screens"};
@@ -73,10 +64,10 @@ TEST_F(ScreensEndToEnd, MenuMapLevelAndAchievementsByTheirButtons)
 {
     m_game.Start({"LANG=C", "LC_ALL"});
     // The first start names the player in a window over the menu; the menu shows again after.
-    ASSERT_TRUE(m_game.WaitForCount(Opened("profile_new"), 1, 300)) << m_game.LogText();
+    ASSERT_TRUE(m_game.WaitForCount(cGameProcess::OpenLine("profile_new"), 1, 300)) << m_game.LogText();
     Send("text Tester");
     Key(13);
-    ASSERT_TRUE(m_game.WaitForCount(Opened("menu"), 2, 60)) << m_game.LogText();
+    ASSERT_TRUE(m_game.WaitForCount(cGameProcess::OpenLine("menu"), 2, 60)) << m_game.LogText();
 
     // Achievements, scrolled down by the top edge and up again, then back.
     ASSERT_TRUE(Reached("achieve", [&] { Click(512, 390); })) << m_game.LogText();
