@@ -172,6 +172,7 @@ void cMiddle::OpenWindow(const std::string& name, int openMode)
     }
     CloseAllWindows();
     m_openMode = openMode;
+    Log("cMiddle", "^6", "Open window with name '%s'.", name);
     gui->ShowWnd(name);
 }
 

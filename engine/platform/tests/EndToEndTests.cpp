@@ -6,11 +6,13 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
+#include <map>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 namespace
@@ -28,47 +30,64 @@ protected:
     // The window exists once its channel does.
     bool WaitForWindow(int seconds)
     {
-        const auto end = Clock::now() + std::chrono::seconds(seconds);
-        while (Clock::now() < end)
-        {
-            if (access(m_game.WindowChannel().c_str(), F_OK) == 0)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return cGameProcess::WaitUntil([&] { return access(m_game.WindowChannel().c_str(), F_OK) == 0; },
+                                       seconds);
     }
 
     // The splash and loading screens run while the window is inactive; a started game waits.
     bool WaitForStartUp(int seconds) { return m_game.WaitForLog("Loading complete", seconds); }
 
-    static long CpuTicks(pid_t pid)
+    // Per thread (by id): nanoseconds on a processor and nanoseconds ready to run but waiting
+    // for one, as the scheduler counts them.
+    using ThreadTimes = std::map<std::string, std::pair<double, double>>;
+    static ThreadTimes Times(pid_t pid)
     {
-        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::istringstream fields(text.substr(text.rfind(')') + 2));
-        std::string field;
-        long utime = 0, stime = 0;
-        for (int i = 3; fields >> field; ++i)
+        ThreadTimes times;
+        std::error_code error;
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error))
         {
-            if (i == 14)
-                utime = std::stol(field);
-            if (i == 15)
-            {
-                stime = std::stol(field);
-                break;
-            }
+            std::ifstream in(task.path() / "schedstat");
+            double running = 0.0, waiting = 0.0;
+            if (in >> running >> waiting)
+                times[task.path().filename().string()] = {running, waiting};
         }
-        return utime + stime;
+        return times;
     }
 
-    // Share of one processor the process used over the interval: unpaced frames run flat out,
-    // a waiting loop uses next to nothing.
-    static double CpuShare(pid_t pid, int milliseconds)
+    // Shares of one processor over the interval, summed over the threads: the time they ran,
+    // and the time they ran or were ready to. A loaded machine moves time from running to
+    // waiting, never out of the sum: unpaced frames keep a thread ready all the time, a
+    // waiting loop only wakes now and then.
+    struct cShare
     {
-        const long before = CpuTicks(pid);
+        double running = 0.0;
+        double wanting = 0.0;
+    };
+    static cShare Share(pid_t pid, int milliseconds)
+    {
+        const ThreadTimes before = Times(pid);
+        const auto start = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        const long used = CpuTicks(pid) - before;
-        return static_cast<double>(used) / sysconf(_SC_CLK_TCK) / (milliseconds / 1000.0);
+        const ThreadTimes after = Times(pid);
+        const double nanoseconds = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        cShare share;
+        // A thread started in between counts from nothing.
+        for (const auto& [thread, times] : after)
+        {
+            const auto earlier = before.find(thread);
+            const auto from = earlier == before.end() ? std::pair<double, double>() : earlier->second;
+            share.running += (times.first - from.first) / nanoseconds;
+            share.wanting += (times.first - from.first + times.second - from.second) / nanoseconds;
+        }
+        return share;
+    }
+    static bool Busy(pid_t pid, int milliseconds) { return Share(pid, milliseconds).wanting > 1.0; }
+    // A minimised copy may still finish a frame or two before it waits: a second that used
+    // under the bound, before the time is up.
+    static bool SettlesBelow(pid_t pid, double bound, int seconds)
+    {
+        return cGameProcess::WaitUntil([&] { return Share(pid, 1000).running < bound; }, seconds, {}, 0);
     }
 
     pid_t StartUnpaced() { return m_game.Start({}, cGameProcess::Binary(), {"-unpaced"}); }
@@ -79,10 +98,11 @@ protected:
 TEST_F(GameProcess, RunsFramesAndEndsWithZeroOnSigterm)
 {
     const pid_t game = StartUnpaced();
-    ASSERT_TRUE(WaitForWindow(30));
-    EXPECT_GT(CpuShare(game, 700), 0.25);
+    ASSERT_TRUE(WaitForWindow(60));
+    ASSERT_FALSE(Times(game).empty()) << "no scheduler times in /proc";
+    EXPECT_TRUE(Busy(game, 700)) << "no frames ran";
     m_game.Signal(game, SIGTERM);
-    EXPECT_EQ(m_game.WaitExit(game, 20), 0);
+    EXPECT_EQ(m_game.WaitExit(game, 60), 0);
     // The shutdown ran: the window took its channel away.
     EXPECT_NE(access(m_game.WindowChannel().c_str(), F_OK), 0);
 }
@@ -90,20 +110,18 @@ TEST_F(GameProcess, RunsFramesAndEndsWithZeroOnSigterm)
 TEST_F(GameProcess, MinimisedGameWaitsUntilASecondStartRaisesIt)
 {
     const pid_t first = StartUnpaced();
-    ASSERT_TRUE(WaitForWindow(30));
-    ASSERT_TRUE(WaitForStartUp(60));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // past the start-mode tick
+    ASSERT_TRUE(WaitForWindow(60));
+    ASSERT_TRUE(WaitForStartUp(240));
 
     ASSERT_TRUE(m_game.Send("minimize"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_LT(CpuShare(first, 1000), 0.15) << "frames kept running while minimised";
+    EXPECT_TRUE(SettlesBelow(first, 0.15, 20)) << "frames kept running while minimised";
 
     const pid_t second = m_game.Start();
-    EXPECT_EQ(m_game.WaitExit(second, 20), 0);
+    EXPECT_EQ(m_game.WaitExit(second, 60), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_GT(CpuShare(first, 700), 0.25) << "the first copy was not raised";
+    EXPECT_TRUE(Busy(first, 700)) << "the first copy was not raised";
 
     m_game.Signal(first, SIGTERM);
-    EXPECT_EQ(m_game.WaitExit(first, 20), 0);
+    EXPECT_EQ(m_game.WaitExit(first, 60), 0);
 }
 }  // namespace

@@ -148,20 +148,64 @@ public:
     std::string LogHtml() const { return ReadFile(AppPath() + "/_log.html"); }
     std::string LogText() const { return PlainText(LogHtml()); }
 
+    // The log's lines for a screen taking the focus and for a game window opening.
+    static std::string FocusLine(const std::string& screen)
+    {
+        return "Set focus to widget with name '" + screen + "'.";
+    }
+    static std::string OpenLine(const std::string& window) { return "Open window with name '" + window + "'."; }
+
+    // How often the log holds the text.
+    int CountLog(const std::string& text) const
+    {
+        const std::string log = LogText();
+        int count = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+            ++count;
+        return count;
+    }
+
     // Looks at least once, then every poll until the time is up, running `meanwhile` between.
-    bool WaitForLog(const std::string& text, int seconds, const std::function<void()>& meanwhile = {},
-                    int pollMilliseconds = 20) const
+    static bool WaitUntil(const std::function<bool()>& done, int seconds,
+                          const std::function<void()>& meanwhile = {}, int pollMilliseconds = 20)
     {
         const auto end = Clock::now() + std::chrono::seconds(seconds);
         for (;;)
         {
-            if (LogText().find(text) != std::string::npos)
+            if (done())
                 return true;
             if (Clock::now() >= end)
                 return false;
             if (meanwhile)
                 meanwhile();
             std::this_thread::sleep_for(std::chrono::milliseconds(pollMilliseconds));
+        }
+    }
+    bool WaitForLog(const std::string& text, int seconds, const std::function<void()>& meanwhile = {},
+                    int pollMilliseconds = 20) const
+    {
+        return WaitUntil([&] { return LogText().find(text) != std::string::npos; }, seconds, meanwhile,
+                         pollMilliseconds);
+    }
+    // Until the log holds the text at least `count` times.
+    bool WaitForCount(const std::string& text, int count, int seconds) const
+    {
+        return WaitUntil([&] { return CountLog(text) >= count; }, seconds);
+    }
+
+    // Does the action, then waits up to `patience` seconds for it to be done; again until the
+    // time is up. For input that a window still fading in or out may take from the one meant.
+    static bool Retry(const std::function<void()>& action, const std::function<bool()>& done, int seconds,
+                      int patience = 4)
+    {
+        const auto end = Clock::now() + std::chrono::seconds(seconds);
+        for (;;)
+        {
+            action();
+            if (WaitUntil(done, patience))
+                return true;
+            if (Clock::now() >= end)
+                return false;
         }
     }
 

@@ -5,20 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace
 {
-void Pause(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
 // A GUI point (y up, 1024 x 768) as a client pixel of the 1024 x 768 offscreen window.
 struct cPoint
 {
@@ -43,11 +37,7 @@ protected:
     }
 
     // One command through the window's channel, as the platform stand-in reads it.
-    void Send(const std::string& command)
-    {
-        ASSERT_TRUE(game.Send(command)) << command;
-        Pause(30);
-    }
+    void Send(const std::string& command) { ASSERT_TRUE(game.Send(command)) << command; }
     void Key(int key) { Send("key " + std::to_string(key)); }
     void Mouse(const char* kind, cPoint p)
     {
@@ -66,6 +56,21 @@ protected:
         Mouse("move", to);
         Mouse("up", to);
     }
+    int Opened(const std::string& window) const
+    {
+        return game.CountLog(cGameProcess::OpenLine(window));
+    }
+    // Until the window has opened `count` times.
+    bool Opens(const std::string& window, int count) const
+    {
+        return cGameProcess::WaitUntil([&] { return Opened(window) >= count; }, 300);
+    }
+    // The input again until then: a window still fading in or out takes what was meant for
+    // the one under it.
+    bool Opens(const std::string& window, int count, const std::function<void()>& input) const
+    {
+        return cGameProcess::Retry(input, [&] { return Opened(window) >= count; }, 120);
+    }
 
     static double Setting(const std::string& settings, const std::string& key)
     {
@@ -80,33 +85,30 @@ protected:
 TEST_F(MainWFEndToEnd, FirstStartNamesThePlayerSetsOptionsAndLeavesAfterAsking)
 {
     game.Start({"LANG=C", "LC_ALL"});
-    ASSERT_TRUE(game.WaitForLog("Switch to player", 120)) << "start-up did not finish";
-    Pause(1500);
+    ASSERT_TRUE(Opens("profile_new", 1)) << game.LogText();
 
-    // "profile_new" is open with the default name in its entry, which has the focus.
+    // "profile_new" is open with the default name in its entry, which has the focus; the menu
+    // opened under it first.
     for (int i = 0; i < 8; ++i)
         Key(8);
     Send("text Al-e/x:");
     Key(13);
-    Pause(1200);
+    ASSERT_TRUE(Opens("menu", 2)) << game.LogText();
 
     // The menu: its options.
-    Click(Client(512, 272));
-    Pause(1200);
+    ASSERT_TRUE(Opens("options", 1, [&] { Click(Client(512, 272)); })) << game.LogText();
     // Sound from 0.5 to 0.2, music from 0.5 to 0.9, then full screen.
     Drag(Client(512, 478), Client(404, 478));
     Drag(Client(512, 394), Client(656, 394));
     Click(Client(348, 332));
-    Pause(600);
     // Back to the menu, Esc asks, Enter answers Yes.
     Key(27);
-    Pause(1200);
-    Key(27);
-    Pause(1200);
+    ASSERT_TRUE(Opens("menu", 3)) << game.LogText();
+    ASSERT_TRUE(Opens("messagebox", 1, [&] { Key(27); })) << game.LogText();
     ASSERT_GT(game.Pid(), 0);
     EXPECT_EQ(waitpid(game.Pid(), nullptr, WNOHANG), 0) << "ended without asking";
     Key(13);
-    EXPECT_EQ(game.WaitExit(20), 0);
+    EXPECT_EQ(game.WaitExit(60), 0);
 
     const std::string index = cGameProcess::ReadFile(game.AppPath() + "/profile/info.dat");
     EXPECT_NE(index.find("Alex"), std::string::npos) << "the typed name is the profile's";

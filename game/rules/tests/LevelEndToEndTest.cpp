@@ -15,19 +15,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace
 {
-void Pause(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
 // A world point of the level (1024 x 768, y up, not scrolled) or a GUI point as a client pixel.
 struct cPoint
 {
@@ -125,63 +119,34 @@ protected:
                                 "runWindowed=true\nsoundVolume=0.5\nmusicVolume=0.5\ncurrentLocale='en'\n");
     }
 
-    void Send(const std::string& command)
-    {
-        ASSERT_TRUE(process.Send(command)) << command;
-        Pause(30);
-    }
+    void Send(const std::string& command) { ASSERT_TRUE(process.Send(command)) << command; }
     void Key(int key) { Send("key " + std::to_string(key)); }
     void Click(cPoint p)
     {
         for (const char* kind : {"move", "down", "up"})
             Send(std::string("mouse ") + kind + " " + std::to_string(p.x) + " " + std::to_string(p.y));
     }
-    int CountLog(const std::string& text)
+    int CountLog(const std::string& text) const { return process.CountLog(text); }
+    static std::string Focus(const std::string& screen) { return cGameProcess::FocusLine(screen); }
+    static std::string Opened(const std::string& window) { return cGameProcess::OpenLine(window); }
+    // The input again (after `patience` seconds) until the log holds the line `count` times.
+    bool Until(const std::string& line, int count, const std::function<void()>& input, int patience = 4)
     {
-        const std::string log = process.LogText();
-        int count = 0;
-        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-            ++count;
-        return count;
-    }
-    bool WaitForCount(const std::string& text, int count, int seconds)
-    {
-        const auto end = cGameProcess::Clock::now() + std::chrono::seconds(seconds);
-        while (CountLog(text) < count)
-        {
-            if (cGameProcess::Clock::now() >= end)
-                return false;
-            Pause(100);
-        }
-        return true;
+        return cGameProcess::Retry(input, [&] { return CountLog(line) >= count; }, 240, patience);
     }
 
-    // From the start to the played level 1 through the menu and the map.
+    // From the start to the played level 1 through the menu and the map, each screen once its
+    // window is open; Enter plays from the menu and on the map, where it starts the profile's
+    // current level, which opens with its talk.
     void PlayFromTheMap()
     {
         process.Start({"LANG=C", "LC_ALL"}, m_bin + "/quorvel");
-        ASSERT_TRUE(process.WaitForLog("Switch to player", 120)) << "start-up did not finish";
-        // Each screen's pictures and window first; Enter plays from the menu and on the map,
-        // where it starts the profile's current level.
-        ASSERT_TRUE(WaitForCount(kFocusMenu, 1, 60)) << process.LogText();
-        Pause(4000);
-        Key(13);
-        ASSERT_TRUE(WaitForCount(kFocusMap, 1, 60)) << process.LogText();
-        // The map takes Enter once its opening is over, which a busy machine slows down.
-        bool playing = false;
-        for (int attempt = 0; attempt < 12 && !playing; ++attempt)
-        {
-            Pause(2000);
-            Key(13);
-            playing = WaitForCount(kFocusLevel, 1, 3);
-        }
-        ASSERT_TRUE(playing) << process.LogText();
-        Pause(4000);
+        ASSERT_TRUE(process.WaitForCount(Opened("menu"), 1, 300)) << process.LogText();
+        ASSERT_TRUE(Until(Focus("map"), 1, [&] { Key(13); })) << process.LogText();
+        ASSERT_TRUE(process.WaitForCount(Opened("map"), 1, 300)) << process.LogText();
+        ASSERT_TRUE(Until(Focus("level"), 1, [&] { Key(13); })) << process.LogText();
+        ASSERT_TRUE(process.WaitForCount(Opened("talk"), 1, 300)) << process.LogText();
     }
-
-    static constexpr const char* kFocusMenu = "Set focus to widget with name 'menu'";
-    static constexpr const char* kFocusMap = "Set focus to widget with name 'map'";
-    static constexpr const char* kFocusLevel = "Set focus to widget with name 'level'";
 
     cGameProcess process{"rules-level-e2e"};
     cVamirWidget* level = nullptr;
@@ -197,17 +162,13 @@ TEST_F(LevelEndToEnd, PlayOnTheMapStartsTheLevelAndTheEscapeMenuEndsIt)
     EXPECT_EQ(CountLog("no such level"), 0);
     EXPECT_EQ(CountLog("has no record"), 0) << "level 1 was loaded";
     EXPECT_EQ(CountLog("Invalid object type"), 0);
-    // Esc ends the talk before play once it shows, then opens the escape menu; its end
-    // button once the menu has faded in.
-    bool back = false;
-    for (int attempt = 0; attempt < 12 && !back; ++attempt)
-    {
-        Key(27);
-        Pause(1500);
-        Click(Client(512, 252));
-        back = WaitForCount(kFocusMap, 2, 3);
-    }
-    EXPECT_TRUE(back) << "the escape menu's end returns to the map";
+    // Esc ends the talk, then opens the escape menu: again while the talk's window is on its
+    // way out, as that window still takes it. The menu's end button returns to the map.
+    Key(27);
+    ASSERT_TRUE(process.WaitForCount(Opened("level"), 1, 60)) << process.LogText();
+    ASSERT_TRUE(Until(Opened("escape"), 1, [&] { Key(27); }, 4)) << process.LogText();
+    EXPECT_TRUE(Until(Focus("map"), 2, [&] { Click(Client(512, 252)); }, 4))
+        << "the escape menu's end returns to the map" << process.LogText();
     EXPECT_GT(process.Pid(), 0) << "still running";
 }
 
@@ -220,20 +181,16 @@ TEST_F(LevelEndToEnd, ClearingTheTreeSavesThePeopleAndWinsTheLevel)
     if (!ScenarioGivesTheGoal())
         GTEST_SKIP() << "level \"001\" has no scenario yet";
     PlayFromTheMap();
-    // The talk goes away with Esc; the tree stands at (528, 400).
+    // The talk goes away with Esc; the tree stands at (528, 400). The walk, the 6 seconds of
+    // work and the people's way home follow the click, given again until the level is won:
+    // the talk's window on its way out takes a click, and a tree already taken refuses more
+    // without a word.
     Key(27);
-    Pause(800);
-    Click(Client(528, 400));
-    // The walk and the 6 seconds of work; the finish window counts up, a click jumps to the
-    // figures and the next leaves for the map.
-    Pause(12000);
-    bool back = false;
-    for (int attempt = 0; attempt < 12 && !back; ++attempt)
-    {
-        Click(Client(512, 212));
-        back = WaitForCount(kFocusMap, 2, 2);
-    }
-    ASSERT_TRUE(back) << "the results window returns to the map" << process.LogText();
+    ASSERT_TRUE(process.WaitForCount(Opened("level"), 1, 60)) << process.LogText();
+    ASSERT_TRUE(Until(Opened("finish"), 1, [&] { Click(Client(528, 400)); }, 4)) << process.LogText();
+    // The finish window counts up; a click jumps to the figures and the next leaves for the map.
+    ASSERT_TRUE(Until(Focus("map"), 2, [&] { Click(Client(512, 212)); }, 2))
+        << "the results window returns to the map" << process.LogText();
 
     cPlayer saved(m_id);
     ASSERT_TRUE(saved.Load());

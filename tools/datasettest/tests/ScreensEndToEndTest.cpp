@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -30,13 +31,10 @@ protected:
                                 "runWindowed=true\nsoundVolume=0\nmusicVolume=0\ncurrentLocale='en'\n");
     }
 
-    void Send(const std::string& command)
-    {
-        ASSERT_TRUE(m_game.Send(command)) << command;
-        Pause(40);
-    }
+    void Send(const std::string& command) { ASSERT_TRUE(m_game.Send(command)) << command; }
     void Key(int key) { Send("key " + std::to_string(key)); }
-    // A world point of the one-screen map or menu (y up) as a client pixel.
+    // A world point of the one-screen map or menu (y up) as a client pixel; the map finds what
+    // is under the pointer at its next step.
     void Click(int x, int y)
     {
         const std::string at = std::to_string(x) + " " + std::to_string(768 - y);
@@ -45,22 +43,17 @@ protected:
         Send("mouse down " + at);
         Send("mouse up " + at);
     }
-    size_t Focused(const std::string& screen) const
+    int Count(const std::string& line) const { return m_game.CountLog(line); }
+    // The input again until the screen takes the focus once more, then its window opens once
+    // more: the pictures still missing are loaded by then, one a step.
+    bool Reached(const std::string& screen, const std::function<void()>& input, const std::string& window = {})
     {
-        const std::string line = "Set focus to widget with name '" + screen + "'.";
-        const std::string log = m_game.LogText();
-        size_t count = 0;
-        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++count;
-        return count;
-    }
-    // Waits for the screen to take the focus once more, then for its pictures and its window.
-    bool Reached(const std::string& screen, size_t before)
-    {
-        for (int i = 0; i < 300 && Focused(screen) <= before; ++i)
-            Pause(100);
-        Pause(4000);
-        return Focused(screen) > before;
+        const std::string focus = cGameProcess::FocusLine(screen);
+        const std::string open = cGameProcess::OpenLine(window.empty() ? screen : window);
+        const int focused = Count(focus);
+        const int opened = Count(open);
+        return cGameProcess::Retry(input, [&] { return Count(focus) > focused; }, 120) &&
+               m_game.WaitForCount(open, opened + 1, 300);
     }
 
     cGameProcess m_game{"dataset-screens"};
@@ -70,39 +63,31 @@ protected:
 TEST_F(ScreensEndToEnd, MenuMapLevelAndAchievementsByTheirButtons)
 {
     m_game.Start({"LANG=C", "LC_ALL"});
-    ASSERT_TRUE(m_game.WaitForLog("Switch to player", 120)) << m_game.LogText();
-    Pause(1500);
-    // The first start names the player; the menu follows.
+    // The first start names the player in a window over the menu; the menu shows again after.
+    ASSERT_TRUE(m_game.WaitForCount(cGameProcess::OpenLine("profile_new"), 1, 300)) << m_game.LogText();
     Send("text Tester");
     Key(13);
-    ASSERT_TRUE(Reached("menu", 0)) << m_game.LogText();
+    ASSERT_TRUE(m_game.WaitForCount(cGameProcess::OpenLine("menu"), 2, 60)) << m_game.LogText();
 
     // Achievements, scrolled down by the top edge and up again, then back.
-    Click(512, 390);
-    ASSERT_TRUE(Reached("achieve", 0)) << m_game.LogText();
+    ASSERT_TRUE(Reached("achieve", [&] { Click(512, 390); })) << m_game.LogText();
     Send("mouse move 600 760");
     Pause(800);
     Send("mouse move 600 10");
     Pause(800);
     Send("mouse move 600 400");
-    Key(27);
-    ASSERT_TRUE(Reached("menu", 1)) << m_game.LogText();
+    ASSERT_TRUE(Reached("menu", [&] { Key(27); })) << m_game.LogText();
 
     // Play shows the map; its Back returns to the menu.
-    Key(13);
-    ASSERT_TRUE(Reached("map", 0)) << m_game.LogText();
-    Key(27);
-    ASSERT_TRUE(Reached("menu", 2)) << m_game.LogText();
+    ASSERT_TRUE(Reached("map", [&] { Key(13); })) << m_game.LogText();
+    ASSERT_TRUE(Reached("menu", [&] { Key(27); })) << m_game.LogText();
 
-    // Level 1's point on the first island, then "play".
-    Key(13);
-    ASSERT_TRUE(Reached("map", 1)) << m_game.LogText();
+    // Level 1's point on the first island, then "play"; the level opens with its talk.
+    ASSERT_TRUE(Reached("map", [&] { Key(13); })) << m_game.LogText();
     Click(320, 177);
-    Pause(300);
-    Key(13);
-    ASSERT_TRUE(Reached("level", 0)) << m_game.LogText();
+    ASSERT_TRUE(Reached("level", [&] { Key(13); }, "talk")) << m_game.LogText();
 
     m_game.Signal(SIGTERM);
-    ASSERT_EQ(m_game.WaitExit(30), 0);
+    ASSERT_EQ(m_game.WaitExit(60), 0);
     EXPECT_EQ(DataSetWarnings(m_game.LogHtml(), m_game.AppPath(), std::string(VGK_BIN_DIR) + "/data"), "");
 }
