@@ -40,7 +40,6 @@ std::string Localised(const char* key)
     return gLocaleTable ? (*gLocaleTable)[key] : std::string();
 }
 
-// The first building of the type on any layer, or null.
 bool IsBroken(cBuild* building)
 {
     return building && building->GetLevel() < 0;
@@ -81,9 +80,11 @@ void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
     std::string text;
     // The vehicle is called at once, without the queue: the target is paid and taken off the
     // clickable ones, and the vehicle sets off on its next step.
-    if (code == ORDER_ALLOWED)
+    const cResources price = target->GetPrice();
+    if (code == ORDER_ALLOWED && !PayResources(price) && !price.IsEmpty())
+        text = RefusalText(ORDER_NEED_MORE, target);
+    else if (code == ORDER_ALLOWED)
     {
-        PayResources(target->GetPrice());
         target->SetState(0);
         if (byBoat && m_boat)
             m_boat->SetTarget(target);
