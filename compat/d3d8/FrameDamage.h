@@ -1,8 +1,10 @@
 #pragma once
 // Where a frame can differ from the last one drawn. Two logs that start from the same states and
-// each clear the whole target before they draw give the same pixels outside the damage: the
-// calls they share at their start, and at their end when the states in between are alike, draw
-// alike, and every other draw or clear touches only the pixels of its screen box.
+// each clear the whole target before they draw give the same pixels outside the damage. Logs of
+// the same calls in the same order (an animated scene: only arguments change) are compared call
+// by call: a draw or clear that is alike and runs under alike states draws alike wherever the
+// pixels beneath it are alike. Other logs share the calls at their start, and at their end when
+// the states in between are alike. Every other draw or clear touches only its screen box.
 
 #include "compat/d3d8/D3D8.h"
 #include "compat/d3d8/FrameLog.h"
@@ -51,11 +53,15 @@ public:
 
 private:
     void Add(const cPixelRect& box);
+    // The damage of logs that pair call by call; false when they do not pair.
+    bool AddPairedBoxes(const cFrameLog& last, const cFrameLog& current, const cLogView& start);
     bool IsNearlyWhole() const;
+    // The damage of logs that share only their first and last calls.
+    void AddSharedEndBoxes(const cFrameLog& last, const cFrameLog& current, const cLogView& start);
     // Adds the boxes of the draws and clears among entries [first, end), walking the states
     // from the log's start; stops once nearly the whole screen is damaged.
     void AddBoxes(const cFrameLog& log, const std::vector<size_t>& offsets, size_t first, size_t end,
-                  cLogView view);
+                  const cLogView& start);
     // Whether the calls other than draws and clears among the entries [lastFirst, lastEnd) of
     // last and [currentFirst, currentEnd) of current are the same, in order.
     bool SameStatesBetween(const cFrameLog& last, size_t lastFirst, size_t lastEnd,
@@ -63,6 +69,7 @@ private:
 
     std::vector<size_t> m_last;
     std::vector<size_t> m_current;
+    std::vector<uint64_t> m_unalike;  // the states the paired logs hold apart
     cPixelRect m_screen;
     std::vector<cPixelRect> m_rects;
     long long m_area = 0;  // of the rectangles, overlaps counted twice

@@ -10,6 +10,7 @@
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/Middle.h"
 #include "game/framework/SpriteAnim.h"
+#include "game/framework/SplashWidget.h"
 #include "game/scene/Achieve.h"
 #include "game/scene/Back.h"
 #include "game/scene/Comics.h"
@@ -62,6 +63,9 @@ cBaseWidget::~cBaseWidget()
 
 void cBaseWidget::Draw()
 {
+    // From a cleared target the frame's pixels follow from its own calls alone, so the device
+    // draws again only what changed since the last frame.
+    ClearToAppColor(g_middle);
     cBatch* batch = GetBatch();
     if (g_middle)
         g_middle->DrawWidescreenBars(batch);

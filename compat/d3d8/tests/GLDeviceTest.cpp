@@ -9,6 +9,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -105,6 +106,22 @@ protected:
                              {x, y + h, 0, color, u0, 1},     {x, y + h, 0, color, u0, 1},
                              {x + w, y, 0, color, u1, 0},     {x + w, y + h, 0, color, u1, 1}};
         ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, v, sizeof(Vertex)), D3D_OK);
+    }
+
+    // Rectangles x, y, w, h in one colour each, in one draw, as a batch sends them.
+    void Quads(const std::vector<std::pair<std::array<float, 4>, uint32_t>>& quads)
+    {
+        std::vector<Vertex> v;
+        for (const auto& [r, color] : quads)
+        {
+            const float x = r[0], y = r[1], w = r[2], h = r[3];
+            v.insert(v.end(), {{x, y, 0, color, 0, 0},     {x + w, y, 0, color, 1, 0},
+                               {x, y + h, 0, color, 0, 1}, {x, y + h, 0, color, 0, 1},
+                               {x + w, y, 0, color, 1, 0}, {x + w, y + h, 0, color, 1, 1}});
+        }
+        ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<UINT>(v.size() / 3), v.data(),
+                                          sizeof(Vertex)),
+                  D3D_OK);
     }
 
     // A one-level texture filled with the given bytes.
@@ -450,6 +467,27 @@ TEST_P(GLDeviceTest, AFrameIsDrawnAgainOnlyWhereItDiffersFromTheLast)
              Quad(31, 31, 4, 4, i ? 0xFF0000FF : 0xFFFFFF00);
              blend(i == 1);
          }},
+        // The mark below lies under the draws that stay the same in these.
+        {"a still draw between two changes",
+         [&](int i) {
+             Clear(0xFF000000);
+             Quad(2, 2, 4, 4, i ? 0xFF00FF00 : 0xFFFF0000);
+             Quad(46, 50, 8, 8, 0xFF804020);
+             Quad(30, 30, 4, 4, i ? 0xFF0000FF : 0xFFFFFF00);
+         }},
+        {"one rectangle of a draw moved",
+         [&](int i) {
+             Clear(0xFF000000);
+             Quads({{{2.0f + 6 * i, 2, 4, 4}, 0xFF2040FF}, {{46, 50, 8, 8}, 0xFF804020}});
+         }},
+        {"a state apart for one draw only",
+         [&](int i) {
+             Clear(0xFF0000FF);
+             blend(i == 1);
+             Quad(2, 2, 6, 6, 0x80FFFFFF);
+             blend(false);
+             Quad(46, 50, 8, 8, 0xFF804020);
+         }},
         {"one more draw",
          [&](int i) {
              Clear(0xFF000000);
@@ -465,7 +503,7 @@ TEST_P(GLDeviceTest, AFrameIsDrawnAgainOnlyWhereItDiffersFromTheLast)
         EXPECT_TRUE(D3D8ReadBackBuffer(device, 0, 0, kSize, kSize, &pixels));
         return pixels;
     };
-    // Far from every draw: a full redraw would paint it over.
+    // Away from every draw that changes: a full redraw would paint it over.
     const int markX = 50;
     const int markY = 10;
     for (const auto& c : cases)
