@@ -186,7 +186,10 @@ TEST_F(SaveKillTest, AHundredKillsDuringTheSavesLeaveOldOrNewFilesThatRead)
     // Across the whole run of the saves, the start of the child included.
     std::uniform_int_distribution<long> moment(0, took.count());
     int mixed = 0;
-    for (int trial = 0; trial < 100; ++trial)
+    // A hundred kills at least; on a loaded machine more of them land before or after the saves,
+    // so the trials go on until enough have landed inside them.
+    int trial = 0;
+    for (; trial < 100 || (mixed <= 10 && trial < 400); ++trial)
     {
         const long after = moment(random);
         RunChild(std::chrono::microseconds(after));
@@ -195,9 +198,9 @@ TEST_F(SaveKillTest, AHundredKillsDuringTheSavesLeaveOldOrNewFilesThatRead)
         mixed += fresh > 0 && fresh < static_cast<int>(old.size());
         Restore();
     }
-    std::printf("kill trials: %d of 100 kills landed between the first and the last save\n", mixed);
+    std::printf("kill trials: %d of %d kills landed between the first and the last save\n", mixed, trial);
     // The moments have to reach inside the saves, not only before or after them.
-    EXPECT_GT(mixed, 10) << "of 100 kills, in " << took.count() << " us of saves";
+    EXPECT_GT(mixed, 10) << "of " << trial << " kills, in " << took.count() << " us of saves";
 }
 
 TEST_F(SaveKillTest, AFullDiskKeepsEveryOldFileThatDoesNotFit)
