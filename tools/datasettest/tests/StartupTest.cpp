@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace
@@ -39,7 +37,7 @@ TEST_F(RealGame, StartsToTheMenuAndEndsWithoutDataWarnings)
     // The started game waits while inactive: raised, it draws the menu and its first window,
     // once the menu scene's pictures have loaded (one a step).
     m_game.Send("raise");
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    ASSERT_TRUE(m_game.WaitForCount(cGameProcess::OpenLine("profile_new"), 1, 120)) << m_game.LogHtml();
     m_game.Signal(SIGTERM);
     ASSERT_EQ(m_game.WaitExit(30), 0);
 
