@@ -185,11 +185,13 @@ TEST_F(SaveKillTest, AHundredKillsDuringTheSavesLeaveOldOrNewFilesThatRead)
     std::mt19937 random(35);
     // Across the whole run of the saves, the start of the child included.
     std::uniform_int_distribution<long> moment(0, took.count());
+    // The kills that have to land between the first and the last save.
+    const int enough = 11;
     int mixed = 0;
     // A hundred kills at least; on a loaded machine more of them land before or after the saves,
     // so the trials go on until enough have landed inside them.
     int trial = 0;
-    for (; trial < 100 || (mixed <= 10 && trial < 400); ++trial)
+    for (; trial < 100 || (mixed < enough && trial < 400); ++trial)
     {
         const long after = moment(random);
         RunChild(std::chrono::microseconds(after));
@@ -200,7 +202,7 @@ TEST_F(SaveKillTest, AHundredKillsDuringTheSavesLeaveOldOrNewFilesThatRead)
     }
     std::printf("kill trials: %d of %d kills landed between the first and the last save\n", mixed, trial);
     // The moments have to reach inside the saves, not only before or after them.
-    EXPECT_GT(mixed, 10) << "of " << trial << " kills, in " << took.count() << " us of saves";
+    EXPECT_GE(mixed, enough) << "of " << trial << " kills, in " << took.count() << " us of saves";
 }
 
 TEST_F(SaveKillTest, AFullDiskKeepsEveryOldFileThatDoesNotFit)
