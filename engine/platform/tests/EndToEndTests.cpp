@@ -57,8 +57,9 @@ protected:
 
     // Shares of one processor over the interval, summed over the threads: the time they ran,
     // and the time they ran or were ready to. A loaded machine moves time from running to
-    // waiting, never out of the sum: unpaced frames keep a thread ready all the time, a
-    // waiting loop only wakes now and then.
+    // waiting: unpaced frames keep threads ready most of the time (on a loaded machine the
+    // sum was seen as low as 0.84, the hand-offs to the rasteriser's threads are not all
+    // counted), a waiting loop only wakes now and then.
     struct cShare
     {
         double running = 0.0;
@@ -82,7 +83,7 @@ protected:
         }
         return share;
     }
-    static bool Busy(pid_t pid, int milliseconds) { return Share(pid, milliseconds).wanting > 1.0; }
+    static bool Busy(pid_t pid, int milliseconds) { return Share(pid, milliseconds).wanting > 0.5; }
     // A minimised copy may still finish a frame or two before it waits: a second that used
     // under the bound, before the time is up.
     static bool SettlesBelow(pid_t pid, double bound, int seconds)
