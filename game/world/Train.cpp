@@ -126,6 +126,8 @@ bool cTrain::IsStoppedByTerminal()
 bool cTrain::IsStoppedByBlocker()
 {
     const vec2 p = GetPosition();
+    // A cleared blocker is passed over, not taken as the end of the scan: a standing one
+    // whose reach overlaps it must still stop the train.
     for (cGameObject* blocker : m_blockers)
     {
         if (blocker->GetState() == 1 || Distance(p, blocker->GetPosition()) >= blocker->GetApproachRadius() + 20.0f)

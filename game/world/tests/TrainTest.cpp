@@ -262,4 +262,22 @@ TEST_F(TrainTest, AnUnclearedBlockerStopsTheTrainUntilCleared)
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"train_start"});
     EXPECT_GT(StepUntilGone(train), 0);
 }
+TEST_F(TrainTest, AClearedBlockerInReachDoesNotLetTheTrainOverAStandingOne)
+{
+    // A cleared barrier reaches 20 from its centre, a standing one 36: the train comes within
+    // reach of the standing one while still within reach of the cleared one, nearer on the
+    // track. Were the cleared one to end the scan, the train would roll on over the standing one.
+    cBarrier* cleared = MakeBlocker(370.0f);
+    cleared->SetState(1);
+    MakeBlocker(400.0f);
+    cTrain* train = MakeTrain();
+    train->SetName("train");
+    train->SetupRoute();
+    ASSERT_EQ(train->GetBlockers().front(), cleared);
+
+    train->Dispatch(Cargo(0, 0, 100), 0);
+    ASSERT_GT(StepUntilStanding(train), 0);
+    const float along = (train->GetPosition().x - 200.0f) / kDirection.x;
+    EXPECT_LT(along, 400.0f - 16.0f);
+}
 }  // namespace
