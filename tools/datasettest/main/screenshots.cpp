@@ -5,9 +5,14 @@
 
 #include "tools/datasettest/GameTour.h"
 
-#include <GL/gl.h>
+#include "compat/d3d8/D3D8Testing.h"
+#include "compat/win32/Win32.h"
+#include "engine/render/Render.h"
+#include "engine/render/RenderDevice.h"
+
 #include <png.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,7 +20,8 @@
 
 namespace
 {
-bool WritePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba)
+// Pixels as 0xAARRGGBB, rows from the top.
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& argb)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
@@ -33,13 +39,12 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
-    // OpenGL rows run bottom up.
-    for (int y = height - 1; y >= 0; --y)
+    for (int y = 0; y < height; ++y)
     {
-        const unsigned char* in = &rgba[static_cast<size_t>(y) * width * 4];
+        const uint32_t* in = &argb[static_cast<size_t>(y) * width];
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c)
-                row[x * 3 + c] = in[x * 4 + c];
+                row[x * 3 + c] = static_cast<unsigned char>(in[x] >> (16 - 8 * c));
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
@@ -48,16 +53,21 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     return true;
 }
 
+// Read through the device: it draws a frame's calls only when asked for its pixels or at the
+// end of the scene, so the target itself would still hold the frame before.
 void Capture(const std::string& folder, const std::string& moment)
 {
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const GLint width = viewport[2], height = viewport[3];
-    if (width <= 0 || height <= 0)
+    cRenderDevice* device = g_render ? g_render->GetDevice() : nullptr;
+    if (!device || !device->device)
         return;
-    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // A windowed device's back buffer is the size of the window's client area.
+    RECT client{};
+    GetClientRect(device->presentParams.hDeviceWindow, &client);
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    std::vector<uint32_t> pixels;
+    if (width <= 0 || height <= 0 || !D3D8ReadBackBuffer(device->device, 0, 0, width, height, &pixels))
+        return;
     const std::string path = folder + "/" + moment + ".png";
     if (WritePng(path, width, height, pixels))
         std::printf("%s\n", path.c_str());
