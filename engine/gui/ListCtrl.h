@@ -36,6 +36,7 @@ public:
     // The first selected index from start on, else the count.
     virtual unsigned FindSelected(unsigned start) const;
     virtual bool IsSelected(unsigned index) const;
+    using cCtrl::Select;  // the item-less form still selects the list itself
     virtual void Select(unsigned index, bool select, bool notify);
     virtual void SetMultiselect(bool multiselect) { m_multiselect = multiselect; }
     virtual bool IsMultiselect() const { return m_multiselect; }

@@ -179,7 +179,7 @@ void cBoat::Update()
         Sail(dt);
         break;
     case BOAT_LOADING:
-        Load(dt);
+        TakeOnCargo(dt);
         break;
     default:
         break;
@@ -205,7 +205,7 @@ void cBoat::Sail(float dt)
         SetFrame(level->GetDirectionSector(heading, static_cast<uint32_t>(std::max(GetFrameCount(), 1))));
 }
 
-void cBoat::Load(float dt)
+void cBoat::TakeOnCargo(float dt)
 {
     if (IsSeaport(m_target))
     {

@@ -46,7 +46,7 @@ private:
     void Deliver();
     void BuildRoute();
     void Sail(float dt);
-    void Load(float dt);
+    void TakeOnCargo(float dt);
 
     int32_t m_tripState = BOAT_OFF;
     float m_routeTime = 0.0f;

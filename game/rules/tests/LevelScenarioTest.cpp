@@ -80,7 +80,7 @@ TEST(LevelScenarioTest, EveryRowMatchesTheLevelDesign)
     ASSERT_EQ(rows.size(), std::size(kGolden));
     for (size_t i = 0; i < rows.size(); ++i)
     {
-        char key[4];
+        char key[24];
         std::snprintf(key, sizeof key, "%03zu", i);
         EXPECT_EQ(rows[i].key, std::string(key));
         EXPECT_EQ(Describe(rows[i]), kGolden[i]);
