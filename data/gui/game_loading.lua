@@ -1,5 +1,6 @@
 -- The loading window of start-up and of every level. It is built before the locale loads the
--- fonts, so it loads them itself for its label.
+-- fonts, so it loads them itself for its title. It has no "label": the item being loaded is
+-- a file path, nothing a player should read.
 function FillWindow(win)
   updateTextures("{StaticPath}/font/en")
   ui.window(win, true)
@@ -8,5 +9,4 @@ function FillWindow(win)
   ui.image(win, "progressback", "pieback", 472, 150, 80, 80)
   ui.progress(win, "progress", 480, 158, 64, 64, nil, "loading_progress")
   ui.label(win, "title", "[loading_title]", 312, 100, 400, 40, ui.fonts.title, align.Center + align.Middle, "amber")
-  ui.label(win, "label", "", 32, 24, 960, 28, ui.fonts.small, align.Center + align.Middle, "grey")
 end

@@ -48,6 +48,7 @@ int cLevelWF::Fill(vgk::cWindow* window)
         m_goals[i].count = GetControl(window, Format("label_task%i0", i));
         m_goals[i].state = GetControl(window, Format("label_task%i1", i));
         m_goals[i].image = GetControl(window, Format("image_task%i", i));
+        m_goals[i].frame = GetControl(window, Format("%s%i", kGoalFrame, i));
     }
     for (int i = 0; i < kBonusSlots; ++i)
         m_bonuses[i] = GetControlAs<cBonusCtrl>(window, Format("bonus%i", i));
@@ -84,6 +85,8 @@ void cLevelWF::RefreshGoals(const cHudLevel& level)
         const cGoalSlot& slot = m_goals[i];
         if (!slot.count || !slot.state || !slot.image)
             continue;
+        if (slot.frame)
+            slot.frame->Show(i < count);
         if (i >= count)
         {
             slot.count->SetText(std::string(), 0);

@@ -26,6 +26,8 @@ private:
         vgk::cCtrl* count = nullptr;
         vgk::cCtrl* state = nullptr;
         vgk::cCtrl* image = nullptr;
+        // Optional: hidden with the slot, so a level with fewer goals shows no empty panel.
+        vgk::cCtrl* frame = nullptr;
     };
 
     int Fill(vgk::cWindow* window);

@@ -223,7 +223,8 @@ void cTolvar::OnLoadingComplete()
     cMiddle::OnLoadingComplete();
     CreateWindows();
     CreateScreens();
-    g_shortfallColor = "^990000FF";
+    // A light red: the hints and price tags are dark, and a dark red could not be read on them.
+    g_shortfallColor = "^FF8A7AFF";
     if (g_game)
         g_game->m_runWhileInactive = false;
     luafile(cFilePath("{StaticPath}/conf/autoexec.lua"));

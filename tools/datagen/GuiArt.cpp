@@ -88,9 +88,16 @@ std::vector<ArtItem> GuiArt() {
   items.push_back(Item("icon_warning", 64, 64, [](Canvas& c, TextPainter& t) { MessageIcon(c, t, kAmber, "!", true); }, false));
   items.push_back(Item("icon_question", 64, 64, [](Canvas& c, TextPainter& t) { MessageIcon(c, t, kTeal, "?", false); }, false));
 
-  items.push_back(Item("gui_cup_gold", 128, 128, [](Canvas& c, TextPainter& t) { Cup(c, kGold, "GOLD", t); }));
-  items.push_back(Item("gui_cup_silver", 128, 128, [](Canvas& c, TextPainter& t) { Cup(c, kSilver, "SILVER", t); }));
-  items.push_back(Item("gui_cup_bronze", 128, 128, [](Canvas& c, TextPainter& t) { Cup(c, kBronze, "BRONZE", t); }));
+  // The results window's caption rises from the picture's centre: the cup sits below an empty top,
+  // so the picture's centre lies just above its rim and the caption never crosses it.
+  static const struct { const char* name; uint32_t metal; const char* label; } cups[] = {
+      {"gui_cup_gold", kGold, "GOLD"}, {"gui_cup_silver", kSilver, "SILVER"}, {"gui_cup_bronze", kBronze, "BRONZE"}};
+  for (const auto& cup : cups)
+    items.push_back(Item(cup.name, 128, 256, [cup](Canvas& c, TextPainter& t) {
+      Canvas one(128, 128);
+      Cup(one, cup.metal, cup.label, t);
+      c.Draw(one, 0, 128);
+    }));
 
   items.push_back(Item("gui_bonus_back", 64, 64, [](Canvas& c, TextPainter&) {
     c.FillCircle(32, 33, 31, Rgb(kInk, 200));
@@ -108,7 +115,7 @@ std::vector<ArtItem> GuiArt() {
   static const Labelled bonuses[] = {
       {"bonus", kAmber, "?"},          {"bonus_fast_people", kTeal, "Run"},
       {"bonus_fast_food", kFood, "Food"}, {"bonus_fast_wood", kWood, "Wood"},
-      {"bonus_fast_money", kAmberDark, "Gold"}, {"bonus_fast_helicopter", kSea, "Heli"},
+      {"bonus_fast_money", kAmberDark, "Money"}, {"bonus_fast_helicopter", kSea, "Heli"},
       {"bonus_fast_boat", kSea, "Boat"},
   };
   for (const Labelled& b : bonuses)
@@ -134,13 +141,13 @@ std::vector<ArtItem> GuiArt() {
   static const Labelled tasks[] = {
       {"task_people", kTeal, "People"},  {"task_worker", kAmberDark, "Crew"},
       {"task_marauder", kRed, "Thief"},  {"task_cop", kSea, "Cop"},
-      {"task_train", kGrey, "Train"},    {"task_house", kWood, "House"},
-      {"task_burger", kFood, "Food"},    {"task_heliport", kSea, "Heli"},
+      {"task_train", kGrey, "Track"},    {"task_house", kWood, "House"},
+      {"task_burger", kFood, "Bar"},    {"task_heliport", kSea, "Heli"},
       {"task_seaport", kSea, "Port"},    {"task_terminal", kGrey, "Term"},
-      {"task_hospital", kRed, "Med"},    {"task_firestation", kRed, "Fire"},
-      {"task_police", kSea, "Police"},   {"task_fire", kAmberDark, "Blaze"},
+      {"task_hospital", kRed, "Med"},    {"task_firestation", kRed, "Station"},
+      {"task_police", kSea, "Police"},   {"task_fire", kAmberDark, "Fire"},
       {"task_rabbit", kGrey, "Hare"},    {"task_rabbit_color", kAmber, "Hare"},
-      {"task_chip", kWood, "Chip"},      {"task_money", kGold, "Gold"},
+      {"task_chip", kWood, "Chip"},      {"task_money", kGold, "Money"},
       {"task_food", kFood, "Food"},      {"task_wood", kWood, "Wood"},
       {"task_gas", kGas, "Gas"},
   };

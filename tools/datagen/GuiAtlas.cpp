@@ -74,8 +74,9 @@ Canvas DrawGuiAtlas() {
   c.FillRoundRect(e.x + 1, e.y + 1, e.w - 2, e.h - 2, 6, Rgb(kInk));
   c.StrokeRoundRect(e.x + 1, e.y + 1, e.w - 2, e.h - 2, 6, 2, Rgb(kTealLight));
 
+  // Opaque too: the goal panels and hints lie over the world, whose rain and walkers must not show.
   const AtlasRegion& t = Region("tooltip");
-  c.FillRoundRect(t.x + 1, t.y + 1, t.w - 2, t.h - 2, 12, Rgb(kPanel, 235));
+  c.FillRoundRect(t.x + 1, t.y + 1, t.w - 2, t.h - 2, 12, Rgb(kPanel));
   c.StrokeRoundRect(t.x + 1, t.y + 1, t.w - 2, t.h - 2, 12, 3, Rgb(kAmber));
 
   const AtlasRegion& l = Region("listsel");
@@ -125,7 +126,8 @@ Canvas DrawGuiAtlas() {
   c.StrokeRoundRect(rb.x + 2, rb.y + 4, rb.w - 4, rb.h - 8, 10, 2, Rgb(kInk));
 
   const AtlasRegion& hd = Region("header");
-  c.VerticalGradient(hd.x + 1, hd.y + 1, hd.w - 2, hd.h - 2, 12, Rgb(kPanelLight, 240), Rgb(kPanel, 240));
+  // Opaque: walkers under the level's top bar must not show through it.
+  c.VerticalGradient(hd.x + 1, hd.y + 1, hd.w - 2, hd.h - 2, 12, Rgb(kPanelLight), Rgb(kPanel));
   c.StrokeRoundRect(hd.x + 1, hd.y + 1, hd.w - 2, hd.h - 2, 12, 2, Rgb(kTealLight));
 
   const AtlasRegion& sh = Region("shade");

@@ -142,9 +142,11 @@ TEST_F(LevelWFTest, TheGoalPanelShowsMetAndUnmetGoalsOnRefresh)
     EXPECT_EQ(Text("label_task11"), "^00FF00FFDone^^");
     EXPECT_EQ(Probe(hud, "image_task0")->texture, "sheet");
     EXPECT_TRUE(Probe(hud, "image_task1")->TestFlag(vgk::CTRL_VISIBLE));
-    // Two goals: the third slot is empty and its icon hidden.
+    // Two goals: the third slot is empty, its icon and its panel hidden.
     EXPECT_EQ(Text("label_task20"), "");
     EXPECT_FALSE(Probe(hud, "image_task2")->TestFlag(vgk::CTRL_VISIBLE));
+    EXPECT_FALSE(GetControl(hud, "frame_task2")->TestFlag(vgk::CTRL_VISIBLE));
+    EXPECT_TRUE(GetControl(hud, "frame_task1")->TestFlag(vgk::CTRL_VISIBLE));
 
     // An icon that names no sprite: a warning, and the slot keeps what it showed.
     level->goals[1] = {"task_gone", "TaskWood", "x1", "1 left"};

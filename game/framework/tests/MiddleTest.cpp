@@ -85,7 +85,7 @@ TEST_F(AppTest, StartUpWithoutDataReachesTheMenu)
     EXPECT_EQ(app->GetCurrentWidget()->GetName(), "menu");
     EXPECT_EQ(game->GetWidgets().size(), 4u);
     EXPECT_NE(game->GetGUI()->FindWnd("the_end"), nullptr);
-    EXPECT_EQ(g_shortfallColor, "^990000FF");
+    EXPECT_EQ(g_shortfallColor, "^FF8A7AFF");
     EXPECT_FALSE(game->m_runWhileInactive);
     EXPECT_TRUE(game->GetGUI()->IsCursorVisible());
     EXPECT_EQ(app->GetPlayer()->id, "plr000");

@@ -84,7 +84,7 @@ std::vector<Expected> Windows() {
        {{"text", "TextBoxSysCtrl"}, {"restart", "ButtonSysCtrl"}, {"map", "ButtonSysCtrl"}}},
       {"the_end", "theend", Modal::Yes, {}},
       {"loading", "game_loading", Modal::Either,
-       {{"progress", "ProgressBarSysCtrl"}, {"label", "LabelCtrl"}, {"image", "ImageCtrl"}}},
+       {{"progress", "ProgressBarSysCtrl"}, {"image", "ImageCtrl"}}},
   };
 }
 
