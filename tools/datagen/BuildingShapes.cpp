@@ -132,7 +132,7 @@ void Derrick(Canvas& c, int level, float phase) {
   const float w = float(c.Width()), g = c.Height() - 6.0f;
   Shadow(c, w / 2, g, w / 2 - 6);
   Box(c, 8, g - 12, w - 16, 12, Rgb(0x6E737C));
-  const float tx = w * 0.34f, base = 30, tip = 5, top = g - 118;
+  const float tx = w * 0.34f, base = 30, tip = 5, top = g - 110;
   const Color steel = Rgb(0xF08A24);
   c.Line(tx - base, g - 12, tx - tip, top, 3.5f, kOutline);
   c.Line(tx + base, g - 12, tx + tip, top, 3.5f, kOutline);
