@@ -1,6 +1,7 @@
 #!/bin/sh
 # Pictures of the splash, the loading screen, the menu scene, every window over the menu, the map,
-# the achievements wall and a few levels at their start and in play, read back from the offscreen
+# the achievements wall, a few levels at their start and in play, and the contact sheet of the
+# world's pictures and the talk faces (contact_world, contact_faces), read back from the offscreen
 # frame of the game run on the generated data set.
 #   tools/screenshots.sh [build folder] [output folder]
 set -eu

@@ -5,6 +5,7 @@
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
+#include "tools/datagen/BuildingShapes.h"
 
 namespace datagen {
 
@@ -15,16 +16,15 @@ namespace {
 struct Look {
   const char* name;
   int cellsW, cellsH;  // footprint in 32-unit cells
-  uint32_t wall, roof;
-  const char* sign;
+  uint32_t wall, roof;  // the colours of the rubble
 };
 
 const Look kBuildings[] = {
-    {"house", 3, 3, 0xE7D2A8, 0xB8503A, "$"},   {"sawmill", 3, 2, kWoodLight, kWood, "W"},
-    {"burger", 2, 2, 0xF4E1B0, kFood, "F"},     {"gas", 4, 3, 0xA7AEB8, kGas, "G"},
-    {"police", 3, 3, 0xC9D6E6, kSea, "P"},      {"firestation", 3, 3, 0xE9C7B8, kRed, "F"},
-    {"hospital", 3, 3, 0xF2F2F2, 0xC93A3A, "+"}, {"seaport", 3, 3, 0xD8C9A6, kTealDark, "S"},
-    {"heliport", 3, 3, 0xB8C2CC, kGreen, "H"},  {"railstation", 4, 4, 0xD9C7A0, 0x6B4A8A, "T"},
+    {"house", 3, 3, 0xF3E0B5, 0xC0462E},       {"sawmill", 3, 2, 0xB07840, 0x5A3A1E},
+    {"burger", 2, 2, 0xF7C23B, 0xD8322A},      {"gas", 4, 3, 0xF08A24, 0xE6EAEE},
+    {"police", 3, 3, 0x2F5DA8, 0x1F3A6B},      {"firestation", 3, 3, 0xC8382C, 0xE8E8E8},
+    {"hospital", 3, 3, 0xF6F6F2, 0xD62E2E},    {"seaport", 3, 3, 0x2A7F8F, 0xF2C230},
+    {"heliport", 3, 3, 0x4A4F58, 0xF2C230},    {"railstation", 4, 4, 0xE2CFA0, 0x6B4A8A},
 };
 
 // Frame size of a footprint: the walls cover it, the roof rises above.
@@ -32,42 +32,30 @@ int FrameW(const Look& l) { return l.cellsW * 32 + 16; }
 int FrameH(const Look& l) { return l.cellsH * 32 + 40; }
 float AnchorY(const Look& l) { return l.cellsH * 16.0f + 4; }
 
-// The standing building of a level (0..2: more floors and a brighter trim); phase sways its flag.
-void Building(Canvas& c, TextPainter& text, const Look& l, int level, float phase) {
-  const float w = float(c.Width()), h = float(c.Height());
-  const float baseY = h - 6, wallH = h * 0.38f + level * 6, wallW = w - 16;
-  c.FillEllipse(w / 2, baseY, wallW / 2 + 4, 6, Rgb(kInk, 90));
-  c.FillRect(8, baseY - wallH, wallW, wallH, Rgb(l.wall));
-  c.StrokeRoundRect(8, baseY - wallH, wallW, wallH, 1, 2, Rgb(kInk));
-  const float roofTop = baseY - wallH - h * 0.3f;
-  c.FillPolygon({{2, baseY - wallH}, {w / 2, roofTop}, {w - 2, baseY - wallH}}, Rgb(l.roof));
-  c.Line(2, baseY - wallH, w / 2, roofTop, 2, Rgb(kInk));
-  c.Line(w / 2, roofTop, w - 2, baseY - wallH, 2, Rgb(kInk));
-  for (int i = 0; i <= level; ++i) {  // one row of windows per level
-    const float y = baseY - wallH + 6 + i * 10;
-    for (float x = 16; x < w - 24; x += 18) c.FillRect(x, y, 8, 6, Rgb(i == level ? kAmber : kTealLight));
-  }
-  c.FillRect(w / 2 - 7, baseY - 16, 14, 16, Rgb(kInk));
-  text.Centered(c, l.sign, w / 2, roofTop + (baseY - wallH - roofTop) * 0.62f, 14, Rgb(kCream), Rgb(kInk), 1.5f);
-  // A flag on the roof, higher levels get a gold one.
-  c.Line(w / 2, roofTop, w / 2, roofTop - 14, 1.5f, Rgb(kInk));
-  const float sway = 3 * std::sin(phase);
-  c.FillPolygon({{w / 2, roofTop - 14}, {w / 2 + 12, roofTop - 11 + sway}, {w / 2, roofTop - 8}},
-                Rgb(level >= 2 ? kGold : level == 1 ? kSilver : kAmberDark));
-}
-
-// The broken form: a heap of rubble that scaffolding and new walls cover as the work goes on.
+// The broken form: the lower part of the kind's own building, scorched, under a jagged break,
+// with its rubble in front; the break rises and scaffolding goes up as the work goes on.
 void Broken(Canvas& c, const Look& l, float progress) {
-  const float w = float(c.Width()), h = float(c.Height());
-  const float baseY = h - 6, wallW = w - 16;
-  c.FillEllipse(w / 2, baseY, wallW / 2 + 4, 6, Rgb(kInk, 90));
-  const float wallH = h * 0.38f * progress;
-  if (wallH > 1) c.FillRect(8, baseY - wallH, wallW, wallH, Shade(Rgb(l.wall), 0.8f));
-  for (int i = 0; i < 7; ++i) {  // rubble
-    const float x = 14 + (wallW - 12) * i / 6.0f, r = 6 + (i * 5 % 4);
-    c.FillCircle(x, baseY - r * 0.6f, r, Shade(Rgb(kStone), 0.8f + 0.05f * (i % 3)));
+  const float w = float(c.Width()), h = float(c.Height()), baseY = h - 6;
+  Canvas whole(c.Width(), c.Height());
+  StandingBuilding(whole, l.name, 0, 0);
+  const float keep = 0.42f + 0.5f * progress;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) {
+      const float jag = 7 * std::fabs(std::fmod(x * 0.11f + 0.5f, 2.0f) - 1) + 3 * std::sin(x * 0.7f);
+      if (y < baseY - (baseY - 8) * keep + jag) continue;
+      const Color p = whole.At(x, y);
+      if (p.a) c.Set(x, y, Mix(Shade(p, 0.72f), Rgb(0x5A5048, p.a), 0.18f));
+    }
+  for (int i = 0; i < 9; ++i) {  // rubble of its walls and roof
+    const float x = 12 + (w - 24) * i / 8.0f, r = 5 + (i * 7 % 5);
+    const Color piece = i % 3 == 0 ? Rgb(l.roof) : i % 3 == 1 ? Rgb(l.wall) : Rgb(kStone);
+    c.FillCircle(x, baseY - r * 0.5f, r, Rgb(kInk));
+    c.FillCircle(x, baseY - r * 0.5f - 0.5f, r - 1.5f, Shade(piece, 0.85f));
   }
-  c.FillPolygon({{w * 0.3f, baseY - 4}, {w * 0.45f, baseY - 22}, {w * 0.55f, baseY - 6}}, Rgb(l.roof));
+  for (int k = 0; k < 3; ++k) {  // smoke over the break
+    const float x = w * (0.3f + 0.2f * k), y = baseY - (baseY - 8) * keep - 8 - k * 5;
+    c.FillCircle(x, y, 6 + k, Rgb(0x4A4A4A, uint8_t(90 - progress * 80)));
+  }
   if (progress > 0) {  // scaffold poles and planks
     const float top = baseY - h * 0.62f;
     for (float x : {10.0f, w / 2, w - 10}) c.Line(x, baseY, x, top, 2.5f, Rgb(kWoodLight));
@@ -83,8 +71,8 @@ ArtItem BuildingItem(const std::string& name, const Look& l, int frames, float f
 void AddBuilding(std::vector<ArtItem>& items, const Look& l, int levels) {
   for (int level = 0; level < levels; ++level) {
     const std::string base = std::string(l.name) + (levels > 1 ? std::to_string(level) : "");
-    items.push_back(BuildingItem(base, l, 2, 3, [l, level](Canvas& c, TextPainter& t, int f) {
-      Building(c, t, l, level, f * 2.0f);
+    items.push_back(BuildingItem(base, l, 2, 3, [l, level](Canvas& c, TextPainter&, int f) {
+      StandingBuilding(c, l.name, level, f * 2.0f);
     }));
     items.push_back(BuildingItem(base + "_br", l, 4, 4, [l](Canvas& c, TextPainter&, int f) { Broken(c, l, f / 4.0f); }));
   }
@@ -110,9 +98,9 @@ std::vector<ArtItem> BuildingArt() {
     AddBuilding(items, l, leveled ? 3 : 1);
   }
   // The home base: a long hut with a porch, five cells by three.
-  const Look base{"base", 5, 3, 0xC9A66B, 0x3E8A3A, "Base"};
-  items.push_back(BuildingItem("base0", base, 1, 0, [base](Canvas& c, TextPainter& t, int) {
-    Building(c, t, base, 0, 0);
+  const Look base{"base", 5, 3, 0xC9A66B, 0x3E8A3A};
+  items.push_back(BuildingItem("base0", base, 1, 0, [](Canvas& c, TextPainter&, int) {
+    StandingBuilding(c, "base", 0, 0);
   }));
   // Overlay icons.
   items.push_back(Icon("icon_repair", 28, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, kAmberDark, "R", f == 0); }));

@@ -18,27 +18,30 @@ namespace {
 
 constexpr int kPad = 1;
 
-// Resource icons sit in the cells of the four glyphs, sized to the cap height.
+// Resource icons sit in the cells of the four glyphs, sized to the cap height. Their colours are
+// light enough to stand out on the dark bar and hint frames.
 void DrawResourceIcon(Canvas& c, int which, float x, float y, float s) {
   const float cx = x + s * 0.5f, cy = y + s * 0.5f, r = s * 0.42f;
   switch (which) {
     case 0:  // food: a red apple with a leaf
-      c.FillCircle(cx, cy + s * 0.05f, r, Rgb(palette::kFood));
-      c.FillEllipse(cx + s * 0.15f, cy - r * 0.95f, s * 0.14f, s * 0.07f, Rgb(palette::kGreen));
+      c.FillCircle(cx, cy + s * 0.05f, r, Rgb(0xFF6E5A));
+      c.FillCircle(cx - r * 0.35f, cy - r * 0.25f, r * 0.28f, Rgb(0xFFB0A0));
+      c.FillEllipse(cx + s * 0.15f, cy - r * 0.95f, s * 0.14f, s * 0.07f, Rgb(0x7FD86A));
       break;
     case 1:  // wood: a log seen from the side with its cut end
-      c.FillRoundRect(x + s * 0.08f, cy - s * 0.22f, s * 0.84f, s * 0.44f, s * 0.2f, Rgb(palette::kWood));
-      c.FillCircle(x + s * 0.78f, cy, s * 0.2f, Rgb(palette::kWoodLight));
-      c.StrokeCircle(x + s * 0.78f, cy, s * 0.1f, s * 0.05f, Rgb(palette::kWood));
+      c.FillRoundRect(x + s * 0.08f, cy - s * 0.22f, s * 0.84f, s * 0.44f, s * 0.2f, Rgb(0xD8944A));
+      c.FillCircle(x + s * 0.78f, cy, s * 0.2f, Rgb(0xF0C890));
+      c.StrokeCircle(x + s * 0.78f, cy, s * 0.1f, s * 0.05f, Rgb(0xD8944A));
       break;
     case 2:  // money: a gold coin
       c.FillCircle(cx, cy, r, Rgb(palette::kGold));
-      c.StrokeCircle(cx, cy, r * 0.7f, s * 0.07f, Shade(Rgb(palette::kGold), 0.7f));
+      c.StrokeCircle(cx, cy, r * 0.7f, s * 0.07f, Rgb(0xFFE680));
       break;
-    default:  // gas: a dark drop
-      c.FillCircle(cx, cy + s * 0.12f, r * 0.75f, Rgb(palette::kGas));
+    default:  // gas: a blue flame-coloured drop
+      c.FillCircle(cx, cy + s * 0.12f, r * 0.75f, Rgb(0x7FB2FF));
       c.FillPolygon({{cx - r * 0.68f, cy + s * 0.02f}, {cx, cy - r * 1.05f}, {cx + r * 0.68f, cy + s * 0.02f}},
-                    Rgb(palette::kGas));
+                    Rgb(0x7FB2FF));
+      c.FillCircle(cx - r * 0.25f, cy + s * 0.08f, r * 0.22f, Rgb(0xD8E8FF));
       break;
   }
 }

@@ -154,7 +154,7 @@ std::vector<ArtItem> MapArt() {
     }
   }), 4, 1, 4));
   ArtItem clouds = Picture("map", "map_clouds", 512, 512, [](Canvas& c, TextPainter&) {
-    for (int i = 0; i < 5; ++i) Cloud(c, 100.0f * i - 40, 40.0f + 70 * (i % 3), 180, 70, 70, uint32_t(400 + i));
+    for (int i = 0; i < 5; ++i) WrappedCloud(c, 100.0f * i - 40, 40.0f + 70 * (i % 3), 180, 70, 70, uint32_t(400 + i));
   });
   clouds.usedHeight = 384;
   clouds.scale = 2;

@@ -45,7 +45,7 @@ std::vector<ArtItem> MenuArt() {
   back.usedHeight = 768;
   items.push_back(back);
   ArtItem clouds = Item("menu_clouds", 512, 256, [](Canvas& c, TextPainter&) {
-    for (int i = 0; i < 4; ++i) Cloud(c, 130.0f * i - 20, 20.0f + 60 * (i % 2), 170, 80, 180, uint32_t(70 + i));
+    for (int i = 0; i < 4; ++i) WrappedCloud(c, 130.0f * i - 20, 20.0f + 60 * (i % 2), 170, 80, 180, uint32_t(70 + i));
   });
   clouds.scale = 2;
   items.push_back(clouds);

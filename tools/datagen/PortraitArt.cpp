@@ -11,20 +11,33 @@ using namespace palette;
 
 namespace {
 
+enum Headwear { HAIR, TOP_HAT, HARD_HAT, FLYING_CAP, CAPTAIN_CAP, NURSE_CAP, POLICE_CAP, BANDANA };
+enum Extra { NONE = 0, MOUSTACHE = 1, BEARD = 2, GLASSES = 4, MASK = 8, FRECKLES = 16, BUN = 32 };
+
 struct Role {
   const char* name;
   const char* label;
-  uint32_t clothes;
-  uint32_t hat;  // 0: bare head with hair
+  uint32_t clothes, skin, hair;
+  Headwear headwear;
+  uint32_t hat;
+  int extras;
 };
 
+// One look per speaker, the same in every level: its headwear, hair and face marks tell it apart.
 const Role kRoles[] = {
-    {"mayor", "Mayor", 0x3B4A8C, 0x222222},   {"boss", "Foreman", kAmberDark, kAmber},
-    {"pilot", "Pilot", 0x556B2F, 0x6B4E2E},   {"worker0", "Worker", kTeal, kAmber},
-    {"worker1", "Worker", kTealDark, 0},      {"captain", "Captain", 0x1F3A5F, 0xF4F4F4},
-    {"medic", "Medic", 0xF4F4F4, 0},          {"cop", "Officer", kSea, 0x1F3A5F},
-    {"marauder", "Marauder", 0x5A3A3A, 0x202020},
+    {"mayor", "Mayor", 0x3B4A8C, 0xF0C29A, 0xB8B8B8, TOP_HAT, 0x222222, MOUSTACHE | GLASSES},
+    {"boss", "Foreman", kAmberDark, 0xE0A878, 0x5A3A22, HARD_HAT, 0xF2C230, BEARD},
+    {"pilot", "Pilot", 0x556B2F, 0xF4D0B0, 0xC8902A, FLYING_CAP, 0x6B4E2E, FRECKLES},
+    {"worker0", "Worker", kTeal, 0xC98E62, 0x2A1E16, HARD_HAT, 0xF07A24, NONE},
+    {"worker1", "Builder", kTealDark, 0xF0C29A, 0xA0522D, HAIR, 0, BEARD | FRECKLES},
+    {"captain", "Captain", 0x1F3A5F, 0xE8B890, 0xE8E8E8, CAPTAIN_CAP, 0xF4F4F4, BEARD},
+    {"medic", "Medic", 0xF4F4F4, 0x9A6A48, 0x1E1410, NURSE_CAP, 0xFFFFFF, BUN},
+    {"cop", "Officer", kSea, 0xF0C29A, 0x3A2A1E, POLICE_CAP, 0x1F3A5F, MOUSTACHE},
+    {"marauder", "Marauder", 0x5A3A3A, 0xD8A880, 0x202020, BANDANA, 0x8A1E1E, MASK | BEARD},
 };
+
+// Where the eye and mouth overlays of the animated lines sit; the painted face uses the same spots.
+constexpr float kEyeY = 70, kEyeLeft = 66, kEyeRight = 94, kMouthY = 100;
 
 ArtItem Face(const Role& role, const std::string& part, int frames) {
   ArtItem item;
@@ -39,18 +52,117 @@ ArtItem Face(const Role& role, const std::string& part, int frames) {
   return item;
 }
 
+void Eyes(Canvas& c, const Role& r) {
+  for (float x : {kEyeLeft, kEyeRight}) {
+    c.FillEllipse(x, kEyeY, 8, 6, Rgb(0xFFFFFF));
+    c.FillCircle(x + 1, kEyeY, 3.5f, Rgb(kInk));
+    c.FillCircle(x + 2, kEyeY - 1.5f, 1.2f, Rgb(0xFFFFFF));
+    c.Line(x - 8, kEyeY - 11, x + 7, kEyeY - 12, 3, Shade(Rgb(r.hair), 0.8f));  // brows
+  }
+  if (r.extras & GLASSES) {
+    for (float x : {kEyeLeft, kEyeRight}) c.StrokeCircle(x, kEyeY, 10, 2, Rgb(kInk));
+    c.Line(kEyeLeft + 10, kEyeY, kEyeRight - 10, kEyeY, 2, Rgb(kInk));
+  }
+  if (r.extras & MASK) {
+    c.FillRoundRect(50, kEyeY - 9, 60, 18, 8, Color{20, 20, 20, 150});
+    for (float x : {kEyeLeft, kEyeRight}) c.FillEllipse(x, kEyeY, 8, 6, Rgb(0xFFFFFF));
+    for (float x : {kEyeLeft, kEyeRight}) c.FillCircle(x + 1, kEyeY, 3.5f, Rgb(kInk));
+  }
+}
+
+void Mouth(Canvas& c, const Role& r) {
+  if (r.extras & BEARD) {
+    c.FillEllipse(80, 104, 30, 18, Rgb(r.hair));
+    c.FillEllipse(80, 96, 24, 8, Rgb(r.skin));
+  }
+  c.FillPie(80, kMouthY - 3, 11, float(M_PI) * 1.08f, float(M_PI) * 1.92f, Rgb(0x8A2F2F));  // a smile
+  c.FillRect(72, kMouthY - 3, 16, 2, Rgb(0xFFFFFF));
+  if (r.extras & MOUSTACHE) {
+    c.FillEllipse(71, kMouthY - 7, 10, 4, Shade(Rgb(r.hair), 0.8f));
+    c.FillEllipse(89, kMouthY - 7, 10, 4, Shade(Rgb(r.hair), 0.8f));
+  }
+  if (r.extras & FRECKLES)
+    for (float x : {60.0f, 64.0f, 96.0f, 100.0f}) c.FillCircle(x, 84 + (int(x) % 8) * 0.5f, 1.3f, Rgb(0xB0704A));
+}
+
+void Headgear(Canvas& c, const Role& r) {
+  const Color hat = Rgb(r.hat);
+  switch (r.headwear) {
+    case HAIR:
+      c.FillEllipse(80, 44, 40, 18, Rgb(r.hair));
+      c.FillEllipse(48, 62, 7, 16, Rgb(r.hair));
+      c.FillEllipse(112, 62, 7, 16, Rgb(r.hair));
+      break;
+    case TOP_HAT:
+      c.FillEllipse(80, 46, 40, 12, Rgb(r.hair));
+      c.FillRect(34, 40, 92, 7, hat);
+      c.FillRoundRect(52, 4, 56, 40, 3, hat);
+      c.FillRect(52, 30, 56, 6, Rgb(kRed));
+      break;
+    case HARD_HAT:
+      c.FillPie(80, 48, 38, 0, float(M_PI), hat);
+      c.FillRoundRect(34, 44, 92, 8, 4, Shade(hat, 0.85f));
+      c.FillRect(77, 12, 6, 34, Shade(hat, 1.2f));
+      break;
+    case FLYING_CAP:
+      c.FillPie(80, 52, 40, 0, float(M_PI), hat);
+      c.FillEllipse(42, 72, 8, 18, hat);  // ear flaps
+      c.FillEllipse(118, 72, 8, 18, hat);
+      for (float x : {64.0f, 96.0f}) {
+        c.FillCircle(x, 34, 10, Rgb(kInk));
+        c.FillCircle(x, 34, 7, Rgb(kTealLight));
+      }
+      c.Line(74, 34, 86, 34, 4, Rgb(kInk));
+      break;
+    case CAPTAIN_CAP:
+      c.FillEllipse(80, 46, 40, 12, Rgb(r.hair));
+      c.FillRoundRect(38, 20, 84, 22, 10, hat);
+      c.FillRect(40, 38, 80, 6, Rgb(0x1F3A5F));
+      c.FillEllipse(80, 46, 34, 5, Rgb(kInk));  // visor
+      c.FillCircle(80, 30, 5, Rgb(kGold));
+      break;
+    case NURSE_CAP:
+      c.FillEllipse(80, 46, 40, 18, Rgb(r.hair));
+      if (r.extras & BUN) c.FillCircle(80, 20, 12, Rgb(r.hair));
+      c.FillRoundRect(60, 26, 40, 16, 4, hat);
+      c.FillRect(77, 28, 6, 12, Rgb(0xE02A2A));
+      c.FillRect(74, 31, 12, 6, Rgb(0xE02A2A));
+      break;
+    case POLICE_CAP: {
+      c.FillRoundRect(40, 22, 80, 22, 8, hat);
+      c.FillRect(38, 40, 84, 5, Rgb(kInk));
+      c.FillEllipse(80, 47, 34, 5, Rgb(kInk));
+      std::vector<Point> star;
+      for (int k = 0; k < 10; ++k) {
+        const float a = float(M_PI) / 2 + k * float(M_PI) / 5, rr = k % 2 ? 3.0f : 7.0f;
+        star.push_back({80 + rr * std::cos(a), 31 - rr * std::sin(a)});
+      }
+      c.FillPolygon(star, Rgb(kGold));
+      break;
+    }
+    case BANDANA:
+      c.FillPie(80, 50, 38, 0, float(M_PI), hat);
+      c.FillRect(42, 44, 76, 8, hat);
+      c.FillPolygon({{112, 46}, {132, 38}, {128, 56}}, hat);  // the knot's ends
+      for (float x : {60.0f, 80.0f, 100.0f}) c.FillCircle(x, 34, 2.5f, Rgb(0xFFFFFF));
+      break;
+  }
+}
+
 void DrawFace(Canvas& c, TextPainter& text, const Role& r) {
   c.FillCircle(80, 80, 76, Rgb(kPanelLight));
   c.StrokeCircle(80, 80, 76, 4, Rgb(kAmber));
   c.FillRoundRect(34, 112, 92, 48, 24, Rgb(r.clothes));
-  c.FillEllipse(80, 76, 36, 42, Rgb(kSkin));
-  if (r.hat) {
-    c.FillRoundRect(40, 28, 80, 22, 10, Rgb(r.hat));
-    c.FillRect(30, 44, 100, 8, Shade(Rgb(r.hat), 0.8f));
-  } else {
-    c.FillEllipse(80, 42, 38, 16, Rgb(kWood));
-  }
-  c.FillEllipse(80, 84, 5, 7, Shade(Rgb(kSkin), 0.85f));  // nose
+  c.FillRect(72, 112, 16, 10, Rgb(r.skin));  // neck
+  c.FillEllipse(44, 80, 6, 10, Shade(Rgb(r.skin), 0.9f));  // ears
+  c.FillEllipse(116, 80, 6, 10, Shade(Rgb(r.skin), 0.9f));
+  c.FillEllipse(80, 76, 36, 42, Rgb(r.skin));
+  c.FillEllipse(62, 90, 7, 4, Color{230, 120, 110, 70});  // cheeks
+  c.FillEllipse(98, 90, 7, 4, Color{230, 120, 110, 70});
+  Mouth(c, r);
+  c.FillEllipse(80, 84, 5, 7, Shade(Rgb(r.skin), 0.85f));  // nose
+  Eyes(c, r);
+  Headgear(c, r);
   Caption(c, text, r.label, 146, 20);
 }
 

@@ -108,6 +108,10 @@ void Cloud(Canvas& c, float x, float y, float w, float h, uint8_t alpha, uint32_
   }
 }
 
+void WrappedCloud(Canvas& c, float x, float y, float w, float h, uint8_t alpha, uint32_t seed) {
+  for (float shift : {-1.0f, 0.0f, 1.0f}) Cloud(c, x + shift * c.Width(), y, w, h, alpha, seed);
+}
+
 void Ship(Canvas& c, float cx, float waterY, float length, bool sail) {
   const float h = length * 0.22f;
   c.FillPolygon({{cx - length * 0.5f, waterY - h}, {cx + length * 0.5f, waterY - h},

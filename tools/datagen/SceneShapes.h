@@ -28,6 +28,9 @@ void Island(Canvas& c, float cx, float cy, float rx, float ry, Color ground, uin
 
 // A soft cloud of overlapping puffs filling about the rectangle.
 void Cloud(Canvas& c, float x, float y, float w, float h, uint8_t alpha, uint32_t seed);
+// The same cloud on a picture that scrolls sideways: what passes one side edge comes in at the
+// other, so no puff ends at the edge.
+void WrappedCloud(Canvas& c, float x, float y, float w, float h, uint8_t alpha, uint32_t seed);
 
 // A small ship from the side: hull, cabin or sail.
 void Ship(Canvas& c, float cx, float waterY, float length, bool sail);

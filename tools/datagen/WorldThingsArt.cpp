@@ -34,27 +34,74 @@ void Rock(Canvas& c, float cx, float cy, float r, uint32_t color) {
                 Shade(Rgb(color), 1.25f));
 }
 
+// A barrier that the workers clear: warm sandstone with an outline and cracks, and a red and
+// white stake beside it, unlike the grey cobbles of the walls.
+void ClearableRock(Canvas& c, float cx, float cy, float r, uint32_t color) {
+  c.FillEllipse(cx, cy + r * 0.55f, r * 1.05f, r * 0.35f, Rgb(kInk, 80));
+  const std::vector<Point> outline{{cx - r, cy + r * 0.4f}, {cx - r * 0.7f, cy - r * 0.5f},
+                                   {cx - r * 0.1f, cy - r * 0.8f}, {cx + r * 0.8f, cy - r * 0.4f},
+                                   {cx + r, cy + r * 0.45f}};
+  c.FillPolygon(outline, Rgb(color));
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Point p = outline[i], q = outline[(i + 1) % outline.size()];
+    c.Line(p.x, p.y, q.x, q.y, 1.5f, Rgb(kInk));
+  }
+  c.FillPolygon({{cx - r * 0.5f, cy - r * 0.45f}, {cx - r * 0.1f, cy - r * 0.7f}, {cx + r * 0.4f, cy - r * 0.4f}},
+                Shade(Rgb(color), 1.3f));
+  c.Line(cx - r * 0.1f, cy - r * 0.3f, cx + r * 0.15f, cy + r * 0.05f, 1.2f, Rgb(kInk));
+  c.Line(cx + r * 0.15f, cy + r * 0.05f, cx - r * 0.05f, cy + r * 0.35f, 1.2f, Rgb(kInk));
+}
+
+void MarkerStake(Canvas& c, float x, float groundY, float height) {
+  c.Line(x, groundY, x, groundY - height, 2.5f, Rgb(kInk));
+  for (int k = 0; k < 3; ++k)
+    c.Line(x, groundY - height * (0.35f + 0.22f * k), x, groundY - height * (0.55f + 0.22f * k), 1.5f,
+           Rgb(k % 2 ? 0xFFFFFF : kRed));
+  c.FillPolygon({{x, groundY - height}, {x + 8, groundY - height + 3}, {x, groundY - height + 6}}, Rgb(kRed));
+}
+
+// A bridge across the picture's long side: the unbuilt site shows its piles standing in the water,
+// the banks' abutments and the ropes along its edges, with the river painted in the gap; the deck is laid from one bank as the work
+// goes on, and the rails come last.
 void Bridge(Canvas& c, bool along, bool stone, float built) {
-  const float w = float(c.Width()), h = float(c.Height());
-  const Color plank = stone ? Rgb(kStone) : Rgb(kWoodLight), rail = stone ? Rgb(0x5E5A55) : Rgb(kWood);
-  const int pieces = 8, laid = int(std::lround(built * pieces));
-  for (int i = 0; i < pieces; ++i) {
-    const bool present = i < laid || i % 3 == 0;  // a broken bridge keeps a few planks
-    if (!present) continue;
+  const float len = float(along ? c.Width() : c.Height()), wide = float(along ? c.Height() : c.Width());
+  // Coordinates along (s) and across (t) the bridge.
+  auto rect = [&](float s, float t, float ls, float lt, Color col) {
     if (along)
-      c.FillRect(2 + i * (w - 4) / pieces, 6, (w - 4) / pieces - 1, h - 12, plank);
+      c.FillRect(s, t, ls, lt, col);
     else
-      c.FillRect(6, 2 + i * (h - 4) / pieces, w - 12, (h - 4) / pieces - 1, plank);
+      c.FillRect(t, s, lt, ls, col);
+  };
+  auto line = [&](float s0, float t0, float s1, float t1, float width, Color col) {
+    if (along)
+      c.Line(s0, t0, s1, t1, width, col);
+    else
+      c.Line(t0, s0, t1, s1, width, col);
+  };
+  auto dot = [&](float s, float t, float r, Color col) { along ? c.FillCircle(s, t, r, col) : c.FillCircle(t, s, r, col); };
+  const Color plank = stone ? Rgb(kStone) : Rgb(kWoodLight), rail = stone ? Rgb(0x5E5A55) : Rgb(kWood);
+  const Color pile = stone ? Rgb(0x6E6A64) : Rgb(0x6B4222);
+  const int pieces = 8, laid = int(std::lround(built * pieces));
+  if (laid < pieces) {  // the river shows through the gap; the ground below is only a ford
+    rect(6, 0, len - 12, wide, Rgb(kSea));
+    for (float s = 12; s < len - 14; s += 14) line(s, wide * 0.3f, s + 6, wide * 0.3f, 1.5f, Rgb(kTealLight, 160));
+    for (float s = 18; s < len - 14; s += 14) line(s, wide * 0.7f, s + 6, wide * 0.7f, 1.5f, Rgb(kTealLight, 160));
   }
-  if (built >= 1) {
-    if (along) {
-      c.Line(1, 5, w - 1, 5, 2.5f, rail);
-      c.Line(1, h - 5, w - 1, h - 5, 2.5f, rail);
-    } else {
-      c.Line(5, 1, 5, h - 1, 2.5f, rail);
-      c.Line(w - 5, 1, w - 5, h - 1, 2.5f, rail);
+  for (float s : {0.0f, len - 7})  // abutments on both banks
+    rect(s, 3, 7, wide - 6, stone ? Rgb(0x77726C) : Rgb(0x8A5A2B));
+  for (int i = 0; i < laid; ++i) rect(4 + i * (len - 8) / pieces, 6, (len - 8) / pieces - 1, wide - 12, plank);
+  for (float s : {len / 3, len * 2 / 3})  // piles, with ripples while they stand in the open water
+    for (float t : {5.0f, wide - 5}) {
+      if (laid < pieces) dot(s, t + 1, 4.5f, Rgb(kTealLight, 150));
+      dot(s, t, 3, pile);
+      dot(s, t - 0.8f, 1.5f, Shade(pile, 1.4f));
     }
+  if (built < 1) {  // the site's ropes between the piles
+    for (float t : {5.0f, wide - 5}) line(4, t, len - 4, t, 1, Rgb(0xE8D49A, 220));
+    return;
   }
+  line(1, 5, len - 1, 5, 2.5f, rail);
+  line(1, wide - 5, len - 1, wide - 5, 2.5f, rail);
 }
 
 void Coin(Canvas& c, float cx, float cy, float r) {
@@ -117,15 +164,21 @@ std::vector<ArtItem> WorldThingsArt() {
   std::vector<ArtItem> items;
   // Barriers: four frames from standing to cleared.
   items.push_back(Centred("bar_stone00", 40, 40, 4, 0, [](Canvas& c, TextPainter&, int f) {
-    Rock(c, 20, 22, 15 - f * 3.5f, kStone);
+    ClearableRock(c, 18, 23, 14 - f * 3.2f, 0xC0925A);
+    if (f < 3) MarkerStake(c, 33, 36, 22);
   }));
   items.push_back(Centred("stone_big00", 48, 48, 4, 0, [](Canvas& c, TextPainter&, int f) {
-    Rock(c, 24, 26, 21 - f * 4.5f, 0x77726C);
+    ClearableRock(c, 22, 27, 19 - f * 4.2f, 0xA8784A);
+    if (f < 3) MarkerStake(c, 41, 44, 26);
   }));
   items.push_back(Thing("bar_tree00", 48, 72, 4, 0, 20, [](Canvas& c, TextPainter&, int f) {
-    if (f < 3)
+    if (f < 3) {
       Tree(c, TREE_BROADLEAF, 24, 66 - f * 4, 58 - f * 14, 7);
+      c.FillRect(20, 52 - f * 4, 8, 3, Rgb(kRed));  // the painted band of a tree to fell
+      c.FillRect(20, 55 - f * 4, 8, 3, Rgb(0xFFFFFF));
+    }
     c.FillRect(20, 60, 8, 8, Rgb(kWood));  // the stump stays
+    c.StrokeRoundRect(20, 60, 8, 8, 1, 1, Rgb(kInk));
   }));
   items.push_back(Centred("stone_dynamite", 44, 44, 1, 0, [](Canvas& c, TextPainter& t, int) {
     Rock(c, 22, 24, 18, 0x8A5A48);

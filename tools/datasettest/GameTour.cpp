@@ -1,5 +1,7 @@
 #include "tools/datasettest/GameTour.h"
 
+#include "tools/datasettest/ContactSheet.h"
+
 #include "engine/gui/GUI.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/gui/Window.h"
@@ -205,6 +207,11 @@ public:
         cVamirWidget::Draw();
         if (GetMode() != MODE_LOADING)
             m_seconds += g_game->GetFrameTime();
+        if (m_sheetPage >= 0)
+        {
+            DrawSheetPage();
+            return;
+        }
         const std::string key = GetLevelName();
         if (m_stage == 0 && m_seconds >= g_tour->secondsPerLevel / 2)
         {
@@ -232,13 +239,42 @@ public:
                 Activate();
                 return;
             }
+            if (g_tour->contactSheet)
+            {
+                PrepareContactSheet(*this);
+                m_sheetPage = 0;
+                m_seconds = 0.0f;
+                return;
+            }
             g_middle->ChangeScreen("map", "level");
             return;
         }
         FrameDrawn("");
     }
+    void OnDrawOverlay(cBatch* batch) override
+    {
+        cVamirWidget::OnDrawOverlay(batch);
+        if (m_sheetPage >= 0)
+            DrawContactSheet(batch, m_sheetPage);
+    }
 
 private:
+    // One picture per page once the hint has faded in, then back to the map.
+    void DrawSheetPage()
+    {
+        if (m_seconds < 1.0f)
+        {
+            FrameDrawn("");
+            return;
+        }
+        FrameDrawn(ContactSheetName(m_sheetPage));
+        m_seconds = 0.0f;
+        if (++m_sheetPage < kContactSheetPages)
+            return;
+        m_sheetPage = -1;
+        g_middle->ChangeScreen("map", "level");
+    }
+
     void GiveFirstOrder()
     {
         for (int32_t type : {OBJ_BARRIER, OBJ_BUILD, OBJ_PERSON, OBJ_ANIMAL_EX})
@@ -256,6 +292,7 @@ private:
 
     float m_seconds = 0.0f;
     int m_stage = 0;
+    int m_sheetPage = -1;
 };
 
 class cTourAchieve : public cTourScene<cAchieveWidget>

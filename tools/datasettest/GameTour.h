@@ -33,6 +33,9 @@ struct cTour
     // "level_<key>_play" follows after the whole time.
     std::vector<int> levels;
     float secondsPerLevel = 1.0f;
+    // After the last level's "level_<key>_play", the contact sheet's pages over that level, one
+    // picture each ("contact_world", "contact_faces").
+    bool contactSheet = false;
     // The names of the levels that were played.
     std::vector<std::string> playedLevels;
     bool finished = false;

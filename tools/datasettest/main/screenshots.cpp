@@ -1,6 +1,7 @@
 // Pictures of the game as a player first sees it, read back from the offscreen frame: the splash
 // pictures, the loading screen, the menu scene, every window over the menu, the map and the
-// achievements wall, and a few levels at their start and in play, as PNG files in a folder.
+// achievements wall, a few levels at their start and in play, and the contact sheet of the
+// buildings, barriers, bridge sites and talk faces over the last level, as PNG files in a folder.
 //   vgk_screenshots <output folder>
 
 #include "tools/datasettest/GameTour.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
     // mountain fires and the first river.
     tour.levels = {23, 20, 11, 13, 3, 25, 1};
     tour.secondsPerLevel = 6.0f;
+    tour.contactSheet = true;
     tour.capture = [folder](const std::string& moment) { Capture(folder, moment); };
     return RunTour(tour, root);
 }

@@ -1,0 +1,160 @@
+#include "tools/datasettest/ContactSheet.h"
+
+#include "engine/render/Batch.h"
+#include "engine/render/Texture.h"
+#include "game/framework/Middle.h"
+#include "game/scene/BaseWidget.h"
+#include "game/world/ResourceText.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+struct cSheetItem
+{
+    std::string sprite;
+    int frame;
+    bool onWater;  // a bridge site, drawn over a strip of river
+};
+
+// Rows that keep the top right corner free for the goal panels.
+const std::vector<std::vector<cSheetItem>>& WorldRows()
+{
+    static const std::vector<std::vector<cSheetItem>> rows = [] {
+        const std::vector<std::vector<std::string>> buildings = {
+            {"house0", "burger0", "sawmill0"},
+            {"police", "firestation", "hospital"},
+            {"gas0", "heliport", "seaport"},
+            {"railstation0"}};
+        std::vector<std::vector<cSheetItem>> r(buildings.size());
+        for (size_t i = 0; i < buildings.size(); ++i)
+            for (const std::string& name : buildings[i])
+            {
+                r[i].push_back({name, 0, false});
+                r[i].push_back({name + "_br", 0, false});
+            }
+        for (const char* name : {"bar_stone00", "stone_big00", "bar_tree00", "stone_dynamite"})
+            r[2].push_back({name, 0, false});
+        r[3].push_back({"base0", 0, false});
+        // Each bridge unbuilt and built.
+        for (const char* name : {"bridge_wood00", "bridge_wood01", "bridge_auto00", "bridge_auto01"})
+            for (int frame : {0, 3})
+                r[3].push_back({name, frame, true});
+        return r;
+    }();
+    return rows;
+}
+
+const std::vector<std::string>& Speakers()
+{
+    static const std::vector<std::string> speakers = {"mayor",   "boss",  "pilot", "worker0", "worker1",
+                                                      "captain", "medic", "cop",   "marauder"};
+    return speakers;
+}
+
+constexpr float kGap = 8.0f;
+constexpr float kTop = 64.0f;  // below the level's top bar
+constexpr uint32_t kGrass = 0xFF5FA04Au;
+constexpr uint32_t kRiver = 0xFF2F6FA8u;
+
+// The overlay's y runs up from the bottom of the screen; the pages are laid out from the top.
+rect FromTop(const rect& area)
+{
+    return rect{area.x, 768.0f - area.y - area.h, area.w, area.h};
+}
+
+void Fill(cBatch* batch, const rect& area, uint32_t argb)
+{
+    batch->PushQuad(nullptr, rect{0.0f, 0.0f, 1.0f, 1.0f}, FromTop(area), argb);
+}
+
+// Draws the frame with its top-left corner at the point; answers its size (zero when missing).
+vec2 DrawFrame(cBatch* batch, const cSheetItem& item, const vec2& at)
+{
+    const cSpriteInfoEx sprite = g_middle->GetSpriteInfoEx(item.sprite);
+    if (!sprite.texture || item.frame >= sprite.frameCount)
+        return vec2{0.0f, 0.0f};
+    const vec2 size = sprite.sizes[item.frame];
+    if (item.onWater)
+    {
+        // The river runs across the bridge, its banks under the bridge's ends.
+        const bool along = size.x > size.y;
+        const float length = std::max(size.x, size.y);
+        Fill(batch,
+             along ? rect{at.x + 8.0f, at.y - 6.0f, length - 16.0f, size.y + 12.0f}
+                   : rect{at.x - 6.0f, at.y + 8.0f, size.x + 12.0f, length - 16.0f},
+             kRiver);
+    }
+    batch->PushQuadSnapped(sprite.texture, sprite.uv[item.frame], FromTop(rect{at.x, at.y, size.x, size.y}),
+                           0xFFFFFFFFu);
+    return size;
+}
+
+void DrawWorld(cBatch* batch)
+{
+    float y = kTop;
+    for (const std::vector<cSheetItem>& row : WorldRows())
+    {
+        float x = kGap, height = 0.0f;
+        for (const cSheetItem& item : row)
+        {
+            const vec2 size = DrawFrame(batch, item, vec2{x, y + (item.onWater ? 8.0f : 0.0f)});
+            x += size.x + kGap;
+            height = std::max(height, size.y);
+        }
+        y += height + kGap * 2;
+    }
+}
+
+void DrawFaces(cBatch* batch)
+{
+    const float size = 160.0f;
+    for (size_t i = 0; i < Speakers().size(); ++i)
+    {
+        const vec2 at{kGap + (i % 5) * (size + kGap * 3), kTop + 16.0f + (i / 5) * (size + kGap * 2)};
+        DrawFrame(batch, {"speech_" + Speakers()[i] + "_face", 0, false}, at);
+    }
+}
+
+std::vector<std::string> SheetSprites()
+{
+    std::vector<std::string> names;
+    for (const auto& row : WorldRows())
+        for (const cSheetItem& item : row)
+            names.push_back(item.sprite);
+    for (const std::string& speaker : Speakers())
+        names.push_back("speech_" + speaker + "_face");
+    return names;
+}
+}  // namespace
+
+std::string ContactSheetName(int page)
+{
+    return page == 0 ? "contact_world" : "contact_faces";
+}
+
+void PrepareContactSheet(cBaseWidget& level)
+{
+    for (const std::string& name : SheetSprites())
+        if (vgk::cTexture* texture = g_middle->GetSpriteInfoEx(name).texture)
+        {
+            texture->SetWanted(true);
+            texture->Apply();
+        }
+    cResources price(4), have(4);
+    price.amounts = {20, 30, 40, 50};
+    have.amounts = {100, 100, 100, 10};  // the gas in the shortfall colour
+    level.AddHintAt("Price: " + ResourcesToCostText(price, have), vec2{560.0f, 40.0f});
+}
+
+void DrawContactSheet(cBatch* batch, int page)
+{
+    if (!batch || !g_middle)
+        return;
+    Fill(batch, rect{0.0f, 0.0f, 1024.0f, 768.0f}, kGrass);
+    if (page == 0)
+        DrawWorld(batch);
+    else
+        DrawFaces(batch);
+}
