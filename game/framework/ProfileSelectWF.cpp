@@ -8,6 +8,8 @@
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 
+#include <algorithm>
+
 unsigned cProfileSelectWF::Selected() const
 {
     return m_list->FindSelected(0);
@@ -30,8 +32,10 @@ void cProfileSelectWF::Rebuild(vgk::cWindow* window)
                 m_list->EnsureVisible(index);
             }
         }
+    // With a single name there is nothing to scroll, but an empty range would put the knob at
+    // the slider's bottom end while the list shows its top: one step keeps it at the top.
     const float count = static_cast<float>(m_list->GetCount());
-    m_slider->SetMinMax(0.0f, count - 1.0f);
+    m_slider->SetMinMax(0.0f, std::max(count - 1.0f, 1.0f));
     m_slider->SetValue(m_slider->GetMax() - static_cast<float>(m_list->GetTopIndex()));
     // With no profile at all the player goes straight to adding one.
     if (m_list->GetCount() == 0)

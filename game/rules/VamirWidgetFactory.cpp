@@ -2,6 +2,7 @@
 #include "game/rules/VamirWidget.h"
 
 #include "game/scene/ObjectTypes.h"
+#include "game/world/Animal.h"
 #include "game/world/AnimalEx.h"
 #include "game/world/Barrier.h"
 #include "game/world/Base.h"
@@ -58,6 +59,11 @@ cObject* cVamirWidget::CreateObject(int type, int id)
     case OBJ_FIREFIGHTER: object = new cFirefighter(this); break;
     case OBJ_MEDIC: object = new cMedic(this); break;
     case OBJ_ANIMAL_EX: object = new cAnimalEx(this); break;
+    // The decorative animal wanders among the units.
+    case OBJ_ANIMAL:
+        object = new cAnimal(this);
+        object->SetLayer(6);
+        break;
     default: return nullptr;
     }
     AddObject(object, id);

@@ -5,6 +5,7 @@
 #include "engine/gui/LocaleTable.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/Vec2Math.h"
+#include "game/world/Barrier.h"
 #include "game/world/Base.h"
 #include "game/world/Boat.h"
 #include "game/world/Build.h"
@@ -163,17 +164,18 @@ int cVamirWidget::UnitKindFor(cGameObject* target) const
         return OBJ_MEDIC;
     if (target->IsKindOf(OBJ_MARAUDER))
         return OBJ_COP;
+    // The building's own job decides, as its check and its price do: a raid comes before a fire.
     if (target->IsKindOf(OBJ_BUILD))
     {
-        auto* building = static_cast<cBuild*>(target);
-        if (building->IsBurning())
-            return OBJ_FIREFIGHTER;
-        return building->IsOccupied() ? OBJ_COP : OBJ_WORKER;
+        const eBuildJob job = static_cast<cBuild*>(target)->GetJob();
+        return job == JOB_NONE ? static_cast<int>(OBJ_WORKER) : static_cast<int>(job);
     }
-    // A burning barrier also calls a firefighter once barriers can burn.
-    if (target->IsKindOf(OBJ_BARRIER) &&
-        (target->GetTypeName() == "fire" || target->GetTypeName() == "green_fog"))
-        return OBJ_FIREFIGHTER;
+    if (target->IsKindOf(OBJ_BARRIER))
+    {
+        auto* barrier = static_cast<cBarrier*>(target);
+        if (barrier->IsBurning() || barrier->IsArea())
+            return OBJ_FIREFIGHTER;
+    }
     return OBJ_WORKER;
 }
 

@@ -13,9 +13,9 @@ cBase::cBase(cBaseWidget* owner) : cGameObject(owner)
     m_highlight = g_middle->GetSpriteInfoEx("highlight");
 }
 
-void cBase::Init(const std::string& typeName)
+// The type name is not kept: the base is one of a kind.
+void cBase::Init(const std::string&)
 {
-    cGameObject::Init(typeName);
     AddAnimation("0", "base0");
     SwitchAnimation("0");
     SetFootprint(5, 3);

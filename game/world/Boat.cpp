@@ -97,8 +97,9 @@ void cBoat::Deliver()
             if (!landing.empty())
                 person->SetPosition(landing.front());
         }
-        if (g_vamirWidget && g_vamirWidget->GetBase())
-            g_vamirWidget->FindPathToObject(person, g_vamirWidget->GetBase(), 0);
+        // Without a way to the base the person waits in sight, idle, rather than staying aboard.
+        if (g_vamirWidget)
+            person->GoHome();
         PlaySoundOnce(Format(person->IsMan() ? "people_joy_man%i" : "people_joy_woman%i", g_middle->Random(0, 1)));
         owner->PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
     }

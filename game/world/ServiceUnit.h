@@ -44,6 +44,8 @@ public:
     void RenderEditor() override;
     int32_t OnMessage(int32_t message, intptr_t data) override;
     void Init(const std::string& typeName) override;
+    // Never hovered or clicked, as workers: an order on a unit would send a worker to stop it.
+    int32_t HitTest(const vec2&) override { return 0; }
     int32_t OnStateChange(int32_t oldState, int32_t newState) override;
     void StartMove() override;
     void SetTarget(cObject* target, int32_t part) override;

@@ -35,6 +35,8 @@ public:
         return type == OBJ_WORKER || cMan::IsKindOf(type);
     }
     void Init(const std::string& typeName) override;
+    // Never hovered or clicked: a click over a worker at work is the target's beneath.
+    int32_t HitTest(const vec2&) override { return 0; }
     float GetSpeed() const override;
     int32_t OnStateChange(int32_t oldState, int32_t newState) override;
     void StartMove() override;

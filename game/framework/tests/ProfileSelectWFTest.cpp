@@ -91,6 +91,23 @@ TEST_F(ProfileSelectWFTest, ListsProfilesInIdOrderWithTheActiveOneSelected)
     EXPECT_TRUE(gui->IsWndShown("menu"));
 }
 
+// With nothing to scroll the knob still rests at the track's top end, beside the list's top.
+TEST_F(ProfileSelectWFTest, WithASingleNameTheKnobStandsAtTheTop)
+{
+    Make();
+    slider->SetVertical(true);
+    slider->SetFrame(0.0f, 0.0f, 20.0f, 200.0f, 0.0f, 0.0f, 0);
+    slider->SetRect(0.0f, 0.0f, 20.0f, 20.0f, 0);
+    AddProfiles({"Ann"});
+    Open();
+    EXPECT_EQ(slider->GetThumbRect().y, 180.0f);
+    // Dragged to the bottom, the name stays in view.
+    gui->PostMessage(window, GUI_SLIDERCHANGED, 0, Id(window, "slProfile"));
+    Update(1);
+    EXPECT_EQ(list->GetTopIndex(), 0u);
+    EXPECT_EQ(list->IsIndexVisible(0), true);
+}
+
 TEST_F(ProfileSelectWFTest, DeletingAsksWithTheNeighbourToLogOnTo)
 {
     Make();

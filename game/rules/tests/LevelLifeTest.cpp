@@ -1,5 +1,6 @@
 #include "RulesFixture.h"
 
+#include "game/world/Animal.h"
 #include "game/world/Base.h"
 #include "game/world/Boat.h"
 #include "game/world/Helicopter.h"
@@ -108,6 +109,7 @@ TEST_F(LevelLifeTest, TheFactoryMakesTheWorldTypesItHas)
         {OBJ_BASE, true},    {OBJ_MARAUDER, true},   {OBJ_MAN_CLOUD, true},  {OBJ_COMICS_BASE, true},
         {103, false},        {105, false},           {106, false},           {107, false},
         {OBJ_MAP_DESTR, false}, {131, false},        {OBJ_RENDER_AREA, true}, {OBJ_NODE, true},
+        {OBJ_ANIMAL, true},
     };
     cVamirWidget& plain = *level;
     for (const auto& c : cases)
@@ -119,6 +121,29 @@ TEST_F(LevelLifeTest, TheFactoryMakesTheWorldTypesItHas)
             EXPECT_EQ(object->GetTypeId(), c.type);
         }
     }
+}
+
+// The record is written without the factory, as a level editor of the past may have left it.
+TEST_F(LevelLifeTest, ADecorativeAnimalInTheRecordIsMadeAmongTheUnitsAndTheGridIsStillRead)
+{
+    AddSprite("rabbit_run0", 16, 16);
+    auto* rabbit = new cAnimal(level);
+    rabbit->SetLayer(6);
+    level->AddObject(rabbit, 0);
+    rabbit->SetPosition({400, 400});
+    rabbit->Init("rabbit");
+    MakeBase({160, 400});
+    level->SetCellKind(20, 5, -1);
+    StoreAndPlay("004");
+
+    EXPECT_EQ(CountLog("Invalid object type"), 0);
+    const std::vector<cObject*>& units = level->GetLayer(6);
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units.front()->GetTypeId(), OBJ_ANIMAL);
+    EXPECT_EQ(units.front()->GetTypeName(), "rabbit");
+    EXPECT_NE(level->GetBase(), nullptr) << "the objects after the animal";
+    EXPECT_EQ(level->GetCellKind(20, 5), -1) << "the grid after the objects";
+    EXPECT_EQ(level->GetCellKind(21, 5), 0);
 }
 
 TEST_F(LevelLifeTest, ItemsOnABuildingBelongToIt)

@@ -187,6 +187,13 @@ TEST_F(OrdersTest, AWaitingPersonOrABoatItemCallsItsVehicleAtOnce)
     level->OnObjectClicked(flier);
     EXPECT_EQ(level->GetStock().amounts[RES_GAS], 80);
 
+    // Short of the raft's 80 gas: the hint any unpaid order shows, and the raft stays.
+    SetStock(0, 0, 0, 79);
+    level->OnObjectClicked(raft);
+    EXPECT_EQ(level->hints.back().rfind("Need more: ", 0), 0u);
+    EXPECT_EQ(boat->GetTarget(), nullptr);
+    EXPECT_EQ(level->GetStock().amounts[RES_GAS], 79);
+    SetStock(0, 0, 0, 80);
     level->OnObjectClicked(raft);
     EXPECT_EQ(boat->GetTarget(), raft);
     EXPECT_EQ(raft->GetState(), 0);

@@ -14,6 +14,7 @@
 #include "game/framework/tests/AppFixture.h"
 #include "game/rules/VamirWidget.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/world/Barrier.h"
 #include "game/world/Base.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Person.h"
@@ -29,16 +30,12 @@
 constexpr int32_t kBarrierActive = 2;
 constexpr int32_t kBarrierCleared = 1;
 
-class cTestBarrier : public cGameObject
+// A barrier that never burns: the dispatcher asks every barrier whether it does.
+class cTestBarrier : public cBarrier
 {
 public:
-    explicit cTestBarrier(cBaseWidget* owner) : cGameObject(owner) {}
+    explicit cTestBarrier(cBaseWidget* owner) : cBarrier(owner) {}
 
-    int32_t GetTypeId() const override { return OBJ_BARRIER; }
-    bool IsKindOf(int32_t type) const override
-    {
-        return type == OBJ_BARRIER || cGameObject::IsKindOf(type);
-    }
     void Init(const std::string& typeName) override
     {
         cGameObject::Init(typeName);
@@ -67,13 +64,13 @@ public:
     std::optional<int32_t> code;
 };
 
-// The level with the stand-in barrier in its factory.
+// The level with the stand-in barrier in its factory, unless the real ones are asked for.
 class cRulesLevel : public cVamirWidget
 {
 public:
     cObject* CreateObject(int type, int id) override
     {
-        if (type != OBJ_BARRIER)
+        if (type != OBJ_BARRIER || !standInBarriers)
             return cVamirWidget::CreateObject(type, id);
         cObject* barrier = new cTestBarrier(this);
         AddObject(barrier, id);
@@ -98,6 +95,7 @@ public:
     const std::vector<PostedWidgetEvent>& Pending() const { return m_posted; }
     void SetFlags(int32_t flags) { m_flags = flags; }
 
+    bool standInBarriers = true;
     std::vector<PostedWidgetEvent> posted;
     std::vector<PostedWidgetEvent> handled;
     std::vector<std::string> hints;
@@ -141,9 +139,15 @@ protected:
 
     void AddSprite(const std::string& name, float w, float h, int frames = 1)
     {
+        AddAnchoredSprite(name, w, h, w / 2.0f, h / 2.0f, frames);
+    }
+    // A sprite whose position point lies (dx, dy) from its lower left corner, as the data
+    // set's figures stand on their feet.
+    void AddAnchoredSprite(const std::string& name, float w, float h, float dx, float dy, int frames = 1)
+    {
         std::vector<cTextureInfoExNode> nodes(static_cast<size_t>(frames));
         for (cTextureInfoExNode& node : nodes)
-            node = cTextureInfoExNode{w / 2.0f, h / 2.0f, 0.0f, 0.0f, 1.0f, 1.0f, w, h};
+            node = cTextureInfoExNode{dx, dy, 0.0f, 0.0f, 1.0f, 1.0f, w, h};
         cTextureInfoEx* sprite = cTextureInfoEx::Create(name);
         sprite->SetFrames(10.0f, nodes.data(), frames);
         sprite->SetTexture(m_texture.get());

@@ -24,6 +24,7 @@ TEST_F(BaseTest, RegistersItselfAndTakesNoOrders)
     EXPECT_EQ(base->GetFootprintWidth(), 5);
     EXPECT_EQ(base->GetFootprintHeight(), 3);
     EXPECT_EQ(base->GetFreePlaces(), 1000);
+    EXPECT_EQ(base->GetTypeName(), "") << "made with a type name, it keeps none";
     EXPECT_EQ(base->HitTest(base->GetPosition()), 0);
     EXPECT_EQ(base->CheckOrder(), ORDER_NOTHING_TO_DO);
     EXPECT_EQ(base->GetHintText(), "");

@@ -194,6 +194,27 @@ TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)
     EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_PERSON), 1);
 }
 
+TEST_F(BoatTest, APersonLandedWhereNoPathLeadsHomeWaitsIdleInSight)
+{
+    // A wall across the island between the landing node and the base.
+    for (int c = 0; c < 32; ++c)
+        level->SetCellKind(c, 10, -1);
+    cPerson* person = Create<cPerson>(OBJ_PERSON, "boat", {700, 500});
+    level->boatTrip = BOAT_MOORED;
+    boat->SetTripState(BOAT_MOORED);
+    SetStock(0, 0, 0, 100);
+    Order(person);
+    ASSERT_GT(StepUntil(BOAT_LOADING), 0);
+    ASSERT_GT(LoadAndSendHome(person), 0);
+    ASSERT_EQ(person->GetState(), PERSON_PICKED_UP);
+    ASSERT_GT(StepUntil(BOAT_MOORED), 0);
+    EXPECT_EQ(person->GetState(), PERSON_IDLE);
+    EXPECT_EQ(person->GetPosition().x, 260.0f);
+    EXPECT_EQ(person->GetPosition().y, 150.0f);
+    EXPECT_GT(VerticesOf(level->GetBatch(), [&] { person->Render(); }), 0);
+    EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_PERSON), 1);
+}
+
 TEST_F(BoatTest, AnOffBoatGivenATargetOnlyComesIntoService)
 {
     cBoatItem* raft = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});

@@ -150,6 +150,31 @@ TEST_F(HelicopterTest, RescuesAPersonEndToEnd)
     EXPECT_EQ(second->CheckOrder(), ORDER_ALLOWED);
 }
 
+TEST_F(HelicopterTest, APersonLandedWhereNoPathLeadsHomeWaitsIdleInSight)
+{
+    // A wall across the island between the heliport's exit and the base.
+    for (int c = 0; c < 32; ++c)
+        level->SetCellKind(c, 10, -1);
+    Park();
+    cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {800, 200});
+    level->helicopterTrip = HELI_PARKED;
+    SetStock(0, 0, 0, 200);
+    ASSERT_TRUE(level->PayResources(person->GetPrice()));
+    person->SetState(0);
+    helicopter->SetTarget(person);
+    for (int i = 0; i < 3000 && CountPosted(WEVT_HELICOPTER_HOME, reinterpret_cast<intptr_t>(helicopter)) == 0; ++i)
+        helicopter->Update();
+    ASSERT_EQ(person->GetState(), PERSON_PICKED_UP);
+    helicopter->SetCargo(person);
+    helicopter->SetTarget(heliport);
+    ASSERT_GT(StepUntil(HELI_PARKED), 0);
+    EXPECT_EQ(person->GetState(), PERSON_IDLE);
+    EXPECT_EQ(person->GetPosition().x, 260.0f);
+    EXPECT_EQ(person->GetPosition().y, 150.0f);
+    EXPECT_GT(VerticesOf(level->GetBatch(), [&] { person->Render(); }), 0);
+    EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_PERSON), 1);
+}
+
 TEST_F(HelicopterTest, DrawsShadowBodyAndRotorAndTheBoarding)
 {
     // The level takes its progress bar when it is named.

@@ -1,0 +1,277 @@
+// Fire orders on the real barriers and buildings through the real dispatcher: who is sent,
+// what it costs and what is left once the fire is out; then the data set's fire levels.
+
+#include "RulesFixture.h"
+
+#include "compat/win32/Win32Test.h"
+#include "engine/render/Render.h"
+#include "game/world/Barrier.h"
+#include "game/world/Build.h"
+#include "game/world/Marauder.h"
+#include "game/world/OrderStatus.h"
+#include "game/world/ServiceUnit.h"
+#include "game/world/Station.h"
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+constexpr int kMinute = 30 * 60;
+
+class FireOrdersTest : public RulesTest
+{
+protected:
+    void SetUp() override
+    {
+        RulesTest::SetUp();
+        level->standInBarriers = false;
+        // The data set's sizes: a unit stands on its feet, inside its station at the start.
+        for (const char* station : {"firestation", "firestation_br", "police", "police_br"})
+            AddAnchoredSprite(station, 112, 136, 56, 52, 2);
+        for (const char* unit : {"firefighter", "cop"})
+        {
+            for (const char* look : {"_idle0", "_idle0a", "_alert0", "_shadow"})
+                AddAnchoredSprite(std::string(unit) + look, 40, 56, 20, 6, 2);
+            for (int i = 0; i < 8; ++i)
+                for (const char* look : {"_run", "_work", "_hit"})
+                    AddAnchoredSprite(std::string(unit) + look + std::to_string(i), 40, 56, 20, 6, 4);
+        }
+        AddSprite("bar_tree00", 48, 72, 4);
+        AddSprite("bridge_wood0", 64, 32, 4);
+        AddSprite("burger", 96, 96);
+        AddSprite("burger_br", 96, 96);
+    }
+
+    // A station at the position with its door below it and its unit inside.
+    cStation* MakeStation(int type, const std::string& kind, int unitType, const vec2& position)
+    {
+        cObject* station = level->CreateObject(type, 0);
+        station->SetTag("0;0");
+        station->SetPosition(position);
+        station->Init(kind);
+        Make<cObject>(OBJ_NODE, "", {position.x, position.y - 80.0f})->SetData(station->GetId());
+        Make(unitType, "", position);
+        return static_cast<cStation*>(station);
+    }
+
+    template <typename T>
+    T* First(int type)
+    {
+        const std::vector<T*> found = All<T>(type);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // Steps until the unit is back in its station, at most a minute of level time.
+    bool StepsUntilHome(cMan* unit)
+    {
+        for (int i = 0; i < kMinute && unit->GetState() != UNIT_IN_STATION; ++i)
+            level->Step();
+        return unit->GetState() == UNIT_IN_STATION;
+    }
+};
+
+// A worker stands nearer than the firefighter: only the fire decides who goes.
+TEST_F(FireOrdersTest, ABurningTreeOrBridgeBringsTheFirefighterOutOfItsStation)
+{
+    const struct
+    {
+        const char* kind;
+        int32_t stateWhenLit;  // -1 a standing tree, 1 a finished bridge
+    } cases[] = {{"tree00", -1}, {"bridge_wood0", 1}};
+    for (const auto& c : cases)
+    {
+        level->ClearLevel();
+        OpenGrid();
+        MakeBase({160, 400});
+        MakeStation(OBJ_FIRE_STATION, "firestation", OBJ_FIREFIGHTER, {800, 600});
+        Make(OBJ_WORKER, "", {400, 400});
+        Make<cBarrier>(OBJ_BARRIER, c.kind, {528, 400});
+        StoreAndPlay("004");
+        auto* barrier = First<cBarrier>(OBJ_BARRIER);
+        auto* firefighter = First<cServiceUnit>(OBJ_FIREFIGHTER);
+        cWorker* worker = First<cWorker>(OBJ_WORKER);
+        ASSERT_EQ(firefighter->GetState(), UNIT_IN_STATION) << c.kind;
+        if (c.stateWhenLit == 1)
+            barrier->SetState(1);
+        barrier->StartFire();
+        GridCell cell;
+        level->WorldToCell(cell, barrier->GetPosition());
+        ASSERT_TRUE(level->IsCellBlockedAt(cell)) << c.kind << ": the fire blocks its cells";
+        SetStock(100, 100, 150);
+
+        level->OnObjectClicked(barrier);
+        level->Step();
+        EXPECT_EQ(firefighter->GetTarget(), barrier) << c.kind;
+        EXPECT_EQ(firefighter->GetState(), UNIT_RUN) << c.kind;
+        EXPECT_EQ(worker->GetTarget(), nullptr) << c.kind;
+        EXPECT_EQ(level->GetStock().amounts, Amounts(100, 100, 50, 0).amounts) << c.kind << ": 100 money";
+
+        ASSERT_TRUE(StepsUntilHome(firefighter)) << c.kind;
+        EXPECT_FALSE(barrier->IsBurning()) << c.kind;
+        EXPECT_EQ(barrier->GetState(), c.stateWhenLit) << c.kind << ": a tree still stands, a bridge stays built";
+        EXPECT_EQ(level->IsCellBlockedAt(cell), c.stateWhenLit == -1) << c.kind;
+        EXPECT_EQ(barrier->CheckOrder(), c.stateWhenLit == 1 ? ORDER_NOTHING_TO_DO : ORDER_ALLOWED) << c.kind;
+        EXPECT_TRUE(worker->GetCargo().IsEmpty()) << c.kind << ": nothing was cut";
+    }
+}
+
+// A raided building on fire: its check asks the police and a cop goes first; the fire's turn
+// comes once the raider is out.
+TEST_F(FireOrdersTest, ABurningRaidedBuildingGetsTheCopFirstThenTheFirefighter)
+{
+    MakeBase({160, 400});
+    MakeStation(OBJ_FIRE_STATION, "firestation", OBJ_FIREFIGHTER, {800, 600});
+    MakeStation(OBJ_POLICE_STATION, "police", OBJ_COP, {800, 200});
+    cObject* burger = level->CreateObject(OBJ_BUILD, 0);
+    burger->SetTag("1;2");
+    burger->SetPosition({500, 400});
+    burger->Init("burger");
+    burger->SetName("burger0");
+    Make(OBJ_MARAUDER, "", {500, 300});
+    StoreAndPlay("004");
+    auto* building = static_cast<cBuild*>(level->FindObjectByName("burger0", -1));
+    auto* firefighter = First<cServiceUnit>(OBJ_FIREFIGHTER);
+    auto* cop = First<cServiceUnit>(OBJ_COP);
+    building->StartFire();
+    building->SetOccupant(First<cMarauder>(OBJ_MARAUDER));
+    ASSERT_TRUE(building->IsBurning() && building->IsOccupied());
+    SetStock(0, 0, 200);
+
+    level->OnObjectClicked(building);
+    level->Step();
+    EXPECT_EQ(cop->GetTarget(), building);
+    EXPECT_EQ(firefighter->GetState(), UNIT_IN_STATION);
+    ASSERT_TRUE(StepsUntilHome(cop));
+    EXPECT_FALSE(building->IsOccupied());
+    EXPECT_TRUE(building->IsBurning());
+
+    level->OnObjectClicked(building);
+    level->Step();
+    EXPECT_EQ(firefighter->GetTarget(), building);
+    ASSERT_TRUE(StepsUntilHome(firefighter));
+    EXPECT_FALSE(building->IsBurning());
+    EXPECT_EQ(level->GetStock().amounts[RES_MONEY], 0) << "100 money each";
+}
+
+// The data set's levels as the game loads them, with the data set's sizes of the units that
+// the click and the station test see.
+class FireLevelTest : public FireOrdersTest
+{
+protected:
+    void PlayDataSetLevel(int index)
+    {
+        // The client is the virtual screen, so a world point has one client pixel.
+        g_render->FullViewport() = cRenderViewport{0, 0, 1024, 768};
+        SetPathVariable(PATHVAR_STATIC, std::string(VGK_BIN_DIR) + "/data");
+        app->LoadLevelFiles();
+        Player()->levels[static_cast<size_t>(index)].state = 1;
+        Player()->currentLevel = index;
+        ASSERT_TRUE(level->ReloadLevel());
+        level->SetMode(MODE_GAME);
+    }
+
+    std::vector<cBarrier*> Barriers(const std::string& kind)
+    {
+        std::vector<cBarrier*> found;
+        for (cBarrier* barrier : All<cBarrier>(OBJ_BARRIER))
+            if (barrier->GetTypeName() == kind)
+                found.push_back(barrier);
+        return found;
+    }
+
+    // A player's click at a world point: the cursor goes there, a step hovers what lies on
+    // top, and the press clicks it.
+    void ClickAt(const vec2& point)
+    {
+        const vec2 screen = level->WorldToScreen(point);
+        Win32Test_SetCursorClientPos(static_cast<int>(std::lround(screen.x)),
+                                     static_cast<int>(std::lround(768.0f - screen.y)));
+        const vec2 cursor = level->GetCursorWorldPos();
+        ASSERT_LT(std::fabs(cursor.x - point.x) + std::fabs(cursor.y - point.y), 2.0f);
+        level->Step();
+        if (cObject* hovered = level->GetHovered())
+            level->OnObjectClicked(hovered);
+    }
+
+    bool StepsUntil(const std::function<bool()>& done, int steps)
+    {
+        for (int i = 0; i < steps && !done(); ++i)
+            level->Step();
+        return done();
+    }
+};
+
+TEST_F(FireLevelTest, Level020ABurningTreeBringsTheFirefighterOutOfItsStation)
+{
+    PlayDataSetLevel(20);
+    auto* firefighter = First<cServiceUnit>(OBJ_FIREFIGHTER);
+    ASSERT_EQ(firefighter->GetState(), UNIT_IN_STATION);
+    cBarrier* burning = nullptr;
+    // The trees lit at the start, once the stock pays for the firefighter.
+    ASSERT_TRUE(StepsUntil(
+        [&] {
+            for (cBarrier* tree : Barriers("tree00"))
+                if (tree->IsBurning() && tree->CheckOrder() == ORDER_ALLOWED)
+                    burning = tree;
+            return burning != nullptr;
+        },
+        kMinute));
+    const int32_t money = level->GetResource(RES_MONEY);
+    level->OnObjectClicked(burning);
+    level->Step();
+    EXPECT_EQ(firefighter->GetTarget(), burning);
+    EXPECT_EQ(firefighter->GetState(), UNIT_RUN);
+    EXPECT_EQ(level->GetResource(RES_MONEY), money - 100);
+    for (cWorker* worker : All<cWorker>(OBJ_WORKER))
+        EXPECT_NE(worker->GetTarget(), burning);
+    ASSERT_TRUE(StepsUntilHome(firefighter));
+    EXPECT_FALSE(burning->IsBurning());
+    EXPECT_EQ(burning->GetState(), -1) << "the tree still stands";
+}
+
+// A second click on a fire while its firefighter works lands on the fire, which refuses it:
+// the firefighter finishes, everybody comes free and the level goes on to its win.
+TEST_F(FireLevelTest, Level027ClickingAFireTwiceWhileItsFirefighterWorksLetsHimFinish)
+{
+    PlayDataSetLevel(27);
+    // The tree in front of the villagers first, as the level wants it.
+    cBarrier* tree = Barriers("tree00").front();
+    level->OnObjectClicked(tree);
+    ASSERT_TRUE(StepsUntil([&] { return tree->GetState() == 1; }, kMinute));
+    ASSERT_TRUE(StepsUntil([&] { return Barriers("fire").front()->CheckOrder() == ORDER_ALLOWED; }, kMinute));
+
+    cBarrier* fire = Barriers("fire").front();
+    ClickAt(fire->GetPosition());
+    cServiceUnit* firefighter = nullptr;
+    ASSERT_TRUE(StepsUntil(
+        [&] {
+            for (cServiceUnit* unit : All<cServiceUnit>(OBJ_FIREFIGHTER))
+                if (unit->GetTarget() == fire && unit->GetState() == UNIT_WORK)
+                    firefighter = unit;
+            return firefighter != nullptr;
+        },
+        kMinute));
+    Steps(30);
+    ClickAt(fire->GetPosition());
+    ClickAt(firefighter->GetPosition());
+    EXPECT_EQ(firefighter->GetState(), UNIT_WORK);
+
+    ASSERT_TRUE(StepsUntil([&] { return fire->GetState() == 1; }, kMinute)) << "the fire goes out";
+    ASSERT_TRUE(StepsUntilHome(firefighter));
+    for (cWorker* worker : All<cWorker>(OBJ_WORKER))
+        EXPECT_NE(worker->GetTarget(), firefighter);
+
+    // The other fires as the money allows, until the level is won.
+    const bool won = StepsUntil(
+        [&] {
+            for (cBarrier* other : Barriers("fire"))
+                if (other->CheckOrder() == ORDER_ALLOWED)
+                    level->OnObjectClicked(other);
+            return level->HasLevelEnded();
+        },
+        10 * kMinute);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(level->GetLoseText(), "");
+}
+}  // namespace
