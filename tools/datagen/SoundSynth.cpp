@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/datagen/MusicRender.h"
 #include "tools/datagen/OggWriter.h"
 
 namespace datagen {
@@ -109,33 +110,6 @@ std::vector<float> Voice(float base, int syllables, float rise) {
   return t.Stereo();
 }
 
-// A loop of four bars: chords, bass and a melody over a minor or major key, seamless at its end.
-std::vector<float> Music(int index) {
-  const int keys[8] = {57, 60, 55, 62, 53, 58, 64, 50};
-  const float tempos[8] = {96, 110, 84, 120, 100, 90, 132, 76};
-  const bool minor = index % 2 == 1;
-  const int root = keys[index];
-  const float beat = 60.0f / tempos[index];
-  const int progression[4] = {0, minor ? 8 : 9, 5, 7};
-  const int third = minor ? 3 : 4;
-  Track t(beat * 16);
-  for (int bar = 0; bar < 4; ++bar) {
-    const int chord = root + progression[bar];
-    for (int voice : {0, third, 7})
-      t.Note(bar * 4 * beat, 4 * beat, Midi(chord + voice), Midi(chord + voice), Wave::Triangle, 0.08f, 0.05f);
-    for (int b = 0; b < 4; ++b)
-      t.Note((bar * 4 + b) * beat, beat * 0.9f, Midi(chord - 12), Midi(chord - 12), Wave::Sine, 0.25f, 0.01f,
-             beat * 0.5f);
-    const int scale[5] = {0, minor ? 3 : 4, 7, 9, 12};
-    for (int n = 0; n < 4; ++n) {
-      const int pick = (bar * 3 + n * (index + 2)) % 5;
-      t.Note((bar * 4 + n) * beat, beat * 0.8f, Midi(chord + 12 + scale[pick]), Midi(chord + 12 + scale[pick]),
-             Wave::Square, 0.07f, 0.01f, beat * 0.4f);
-    }
-  }
-  return t.Stereo();
-}
-
 }  // namespace
 
 std::vector<SoundItem> SoundCatalogue() {
@@ -204,7 +178,8 @@ std::vector<SoundItem> SoundCatalogue() {
     const std::vector<int> tones = a.tones;
     s.push_back({"sound", a.name, [noise, tones] { return Ambience(4.0f, noise, tones); }});
   }
-  for (int i = 0; i < 8; ++i) s.push_back({"music", "music" + std::to_string(i), [i] { return Music(i); }});
+  for (int i = 0; i < kMusicTracks; ++i)
+    s.push_back({"music", "music" + std::to_string(i), [i] { return RenderScore(ComposeTrack(i)); }});
   return s;
 }
 
