@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/datagen/AmbienceSynth.h"
 #include "tools/datagen/MusicRender.h"
 #include "tools/datagen/OggWriter.h"
 
@@ -91,16 +92,6 @@ std::vector<float> Burst(float length, float decay, float toneHz, float toneGain
   return t.Stereo();
 }
 
-// A steady bed of noise and slow tones: the ambient loops.
-std::vector<float> Ambience(float seconds, float noise, std::vector<int> tones) {
-  Track t(seconds);
-  t.Note(0, seconds, 0, 0, Wave::Noise, noise, 0.3f);
-  for (size_t i = 0; i < tones.size(); ++i)
-    t.Note(i * seconds / tones.size(), seconds / tones.size(), Midi(tones[i]), Midi(tones[i]), Wave::Sine,
-           0.15f, 0.3f);
-  return t.Stereo();
-}
-
 std::vector<float> Voice(float base, int syllables, float rise) {
   Track t(0.12f * syllables + 0.1f);
   for (int i = 0; i < syllables; ++i) {
@@ -127,7 +118,6 @@ std::vector<SoundItem> SoundCatalogue() {
       {"sound", "bonus_start", [] { return Blip(400, 1200, 0.4f, W::Triangle); }},
       {"sound", "bonus_stop", [] { return Blip(1200, 400, 0.4f, W::Triangle); }},
       {"sound", "lighting", [] { return Burst(0.8f, 0.2f, 60, 0.5f); }},
-      {"sound", "storm", [] { return Burst(2.0f, 0.8f, 40, 0.4f); }},
       {"sound", "house_start", [] { return Burst(0.5f, 0.08f, 220, 0.4f); }},
       {"sound", "sawmill_start", [] { return Blip(150, 400, 0.6f, W::Saw); }},
       {"sound", "burger_start", [] { return Burst(0.5f, 0.15f, 300, 0.2f); }},
@@ -166,17 +156,24 @@ std::vector<SoundItem> SoundCatalogue() {
     s.push_back({"sound", "salute0" + std::to_string(i), [i] { return Burst(0.9f, 0.25f, 70.0f + 20 * i, 0.6f); }});
     s.push_back({"sound", "explosion0" + std::to_string(i), [i] { return Burst(1.2f, 0.35f, 45.0f + 10 * i, 0.7f); }});
   }
+  // The rain and the storm loop for as long as the weather lasts; the others play now and then.
   const struct {
     const char* name;
-    float noise;
-    std::vector<int> tones;
-  } ambis[] = {{"ambi_rain", 0.35f, {}},          {"ambi_sea", 0.2f, {43, 45}},
-               {"ambi_jungle", 0.08f, {79, 84, 81}}, {"ambi_mountain", 0.12f, {48}},
-               {"ambi_winter", 0.15f, {72, 76}},  {"ambi_sands", 0.1f, {50, 53}}};
+    float seconds;
+    AmbienceStyle style;
+  } ambis[] = {{"ambi_rain", 20, {1.0f, 2500, 0.3f, 9, {}, {}, true}},
+               {"storm", 16, {1.0f, 1500, 0.5f, 5, {}, {}, true}},
+               {"ambi_sea", 20, {1.0f, 700, 0.8f, 7, {43, 50}, {}, false}},
+               {"ambi_jungle", 20, {0.5f, 1800, 0.4f, 6, {}, {79, 84, 81}, false}},
+               {"ambi_mountain", 20, {1.0f, 500, 0.7f, 8, {48}, {}, false}},
+               {"ambi_winter", 20, {1.0f, 900, 0.8f, 6, {}, {84, 88}, false}},
+               {"ambi_sands", 20, {1.0f, 400, 0.6f, 10, {50, 57}, {}, false}}};
+  uint32_t seed = 1;
   for (const auto& a : ambis) {
-    const float noise = a.noise;
-    const std::vector<int> tones = a.tones;
-    s.push_back({"sound", a.name, [noise, tones] { return Ambience(4.0f, noise, tones); }});
+    const AmbienceStyle style = a.style;
+    const float seconds = a.seconds;
+    const uint32_t own = seed++;
+    s.push_back({"sound", a.name, [style, seconds, own] { return RenderAmbience(style, seconds, own); }});
   }
   for (int i = 0; i < kMusicTracks; ++i)
     s.push_back({"music", "music" + std::to_string(i), [i] { return RenderScore(ComposeTrack(i)); }});
