@@ -13,6 +13,11 @@ namespace datagen {
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
+// Square and saw waves are summed from their partials up to here, so none aliases or rasps.
+constexpr float kTopPartialHz = 6000.0f;
+constexpr int kMostPartials = 48;
+// Noise rolls off above about 5 kHz.
+constexpr float kNoiseSmoothing = 0.5f;
 
 enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
@@ -34,7 +39,7 @@ class Track {
       phase -= std::floor(phase);
       float env = std::min(1.0f, t / attack) * std::min(1.0f, (length - t) / 0.01f);
       if (decay > 0) env *= std::exp(-t / decay);
-      m_samples[s0 + i] += Sample(wave, phase) * env * gain;
+      m_samples[s0 + i] += Sample(wave, phase, f) * env * gain;
     }
   }
 
@@ -51,21 +56,31 @@ class Track {
   }
 
  private:
-  float Sample(Wave wave, float phase) {
+  float Sample(Wave wave, float phase, float frequency) {
     switch (wave) {
       case Wave::Sine: return std::sin(kTwoPi * phase);
-      case Wave::Square: return phase < 0.5f ? 0.6f : -0.6f;
-      case Wave::Saw: return (2 * phase - 1) * 0.6f;
+      case Wave::Square: return 0.6f * 4 / 3.1415927f * Partials(phase, frequency, 2);
+      case Wave::Saw: return -0.6f * 2 / 3.1415927f * Partials(phase, frequency, 1);
       case Wave::Triangle: return 1 - 4 * std::fabs(phase - 0.5f);
       case Wave::Noise:
         m_noise = m_noise * 1664525u + 1013904223u;
-        return (int32_t(m_noise) / 2147483648.0f);
+        m_darkNoise += kNoiseSmoothing * (int32_t(m_noise) / 2147483648.0f - m_darkNoise);
+        return m_darkNoise * 1.7f;
     }
     return 0;
   }
 
+  // The sum of sin(k x) / k over every step-th partial k below the top.
+  static float Partials(float phase, float frequency, int step) {
+    const int count = std::max(1, std::min(kMostPartials, int(kTopPartialHz / std::max(frequency, 1.0f))));
+    float sum = 0;
+    for (int k = 1; k <= count; k += step) sum += std::sin(kTwoPi * phase * float(k)) / float(k);
+    return sum;
+  }
+
   std::vector<float> m_samples;
   uint32_t m_noise = 12345;
+  float m_darkNoise = 0;
 };
 
 float Midi(int note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
