@@ -59,9 +59,11 @@ Voice VoiceOf(Instrument instrument) {
 // One note's oscillators: phases in turns, each kept in [0, 1) so long notes stay in tune.
 class Oscillator {
  public:
-  Oscillator(Instrument instrument, float frequency) : m_instrument(instrument), m_frequency(frequency) {}
+  Oscillator(Instrument instrument, float frequency)
+      : m_instrument(instrument), m_frequency(frequency), m_fall(std::exp(-1.0f / (BrightSeconds(instrument) * kRate))) {}
 
   float Next(float t) {
+    m_bright *= m_fall;
     switch (m_instrument) {
       case Instrument::Lead: {
         // A slow vibrato that grows in after the onset.
@@ -72,7 +74,7 @@ class Oscillator {
       case Instrument::Keys: {
         // A soft electric piano: the modulation, and with it the brightness, dies away fast.
         const float p = Advance(0, m_frequency);
-        const float index = 0.22f * std::exp(-t / 0.25f) + 0.03f;
+        const float index = 0.22f * m_bright + 0.03f;
         return Sine(p + index * Sine(p));
       }
       case Instrument::Pad: {
@@ -90,14 +92,24 @@ class Oscillator {
       }
       case Instrument::Pluck: {
         const float p = Advance(0, m_frequency);
-        return Sine(p) + 0.3f * std::exp(-t / 0.08f) * Sine(4 * p);
+        return Sine(p) + 0.3f * m_bright * Sine(4 * p);
       }
-      case Instrument::Kick: return Sine(Advance(0, 45.0f + 65.0f * std::exp(-t / 0.03f)));
+      case Instrument::Kick: return Sine(Advance(0, 45.0f + 65.0f * m_bright));
     }
     return 0;
   }
 
  private:
+  // How fast the bright part of the sound (a partial, the modulation, the kick's pitch) fades.
+  static float BrightSeconds(Instrument instrument) {
+    switch (instrument) {
+      case Instrument::Keys: return 0.25f;
+      case Instrument::Pluck: return 0.08f;
+      case Instrument::Kick: return 0.03f;
+      default: return 1.0f;
+    }
+  }
+
   float Advance(int i, float frequency) {
     const float p = m_phase[i];
     m_phase[i] += frequency / kRate;
@@ -107,6 +119,8 @@ class Oscillator {
 
   Instrument m_instrument;
   float m_frequency;
+  float m_fall;
+  float m_bright = 1;
   float m_phase[3] = {0, 0, 0};
 };
 
