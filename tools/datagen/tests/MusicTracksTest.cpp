@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SelfSimilarity.h"
@@ -43,16 +44,29 @@ std::vector<float> DecodeMono(const std::string& path, int& rate, double maxSeco
 }
 
 TEST(Music, EveryTrackLastsLongEnoughAndRepeatsNoPhrase) {
+  struct Measure {
+    bool decoded = false;
+    double seconds = 0;
+    SelfSimilarity similar;
+  };
+  // One track a thread: the measure takes a while in a sanitised build.
+  std::vector<Measure> measures(datagen::kMusicTracks);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < datagen::kMusicTracks; ++i)
+    threads.emplace_back([i, &measures] {
+      int rate = 0;
+      const std::vector<float> mono = DecodeMono(TrackPath(i), rate);
+      if (mono.empty()) return;
+      measures[size_t(i)] = {true, double(mono.size()) / rate, MostSelfSimilarLag(mono, rate, kMinLagSeconds)};
+    });
+  for (std::thread& t : threads) t.join();
   for (int i = 0; i < datagen::kMusicTracks; ++i) {
-    int rate = 0;
-    const std::vector<float> mono = DecodeMono(TrackPath(i), rate);
-    ASSERT_FALSE(mono.empty()) << TrackPath(i);
-    const double seconds = double(mono.size()) / rate;
-    const SelfSimilarity similar = MostSelfSimilarLag(mono, rate, kMinLagSeconds);
-    std::printf("music%d: %.1f s, most alike %.2f at a lag of %.2f s\n", i, seconds, similar.correlation,
-                similar.lagSeconds);
-    EXPECT_GE(seconds, kMinSeconds) << "music" << i;
-    EXPECT_LT(similar.correlation, kRepeatingCorrelation) << "music" << i << " repeats after " << similar.lagSeconds << " s";
+    const Measure& m = measures[size_t(i)];
+    ASSERT_TRUE(m.decoded) << TrackPath(i);
+    std::printf("music%d: %.1f s, most alike %.2f at a lag of %.2f s\n", i, m.seconds, m.similar.correlation,
+                m.similar.lagSeconds);
+    EXPECT_GE(m.seconds, kMinSeconds) << "music" << i;
+    EXPECT_LT(m.similar.correlation, kRepeatingCorrelation) << "music" << i << " repeats after " << m.similar.lagSeconds << " s";
   }
 }
 
@@ -64,7 +78,7 @@ TEST(Music, OnePhraseLoopedReadsAsRepeating) {
     ASSERT_FALSE(phrase.empty());
     const std::vector<float> cut(phrase.begin(), phrase.end() - long(extra));
     std::vector<float> looped;
-    while (looped.size() < size_t(kMinSeconds + 10) * size_t(rate)) looped.insert(looped.end(), cut.begin(), cut.end());
+    for (int repeat = 0; repeat < 4; ++repeat) looped.insert(looped.end(), cut.begin(), cut.end());
     const SelfSimilarity similar = MostSelfSimilarLag(looped, rate, kMinLagSeconds);
     EXPECT_GE(similar.correlation, kRepeatingCorrelation) << extra;
     const double phraseSeconds = double(cut.size()) / rate;
