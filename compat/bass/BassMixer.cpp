@@ -12,6 +12,7 @@ void cBassMixer::Clear()
 {
     m_channels.clear();
     m_samples.clear();
+    m_limiter.Reset();
 }
 
 DWORD cBassMixer::NextHandle()
@@ -149,6 +150,5 @@ void cBassMixer::Mix(float* out, int frames)
     }
     for (DWORD handle : finishedVoices)
         RemoveChannel(handle);
-    for (int i = 0; i < frames * 2; ++i)
-        out[i] = std::min(std::max(out[i], -1.0f), 1.0f);
+    m_limiter.Process(out, frames);
 }

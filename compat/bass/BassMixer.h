@@ -3,6 +3,7 @@
 // and the mix of one block of output. The audio thread and the callers share it under one lock.
 
 #include "compat/bass/BassChannel.h"
+#include "compat/bass/Limiter.h"
 
 #include <map>
 #include <mutex>
@@ -35,8 +36,8 @@ public:
     bool IsPaused() const { return m_paused; }
     void SetPaused(bool on) { m_paused = on; }
 
-    // Writes frames of stereo output: silence unless initialised and running. Voices that
-    // end are released. The caller holds the lock.
+    // Writes frames of stereo output, limited under full scale: silence unless initialised
+    // and running. Voices that end are released. The caller holds the lock.
     void Mix(float* out, int frames);
 
 private:
@@ -52,6 +53,7 @@ private:
     DWORD m_musicVolume = 10000;
     bool m_initialised = false;
     bool m_paused = false;
+    cLimiter m_limiter;
 };
 
 cBassMixer& BassMixer();

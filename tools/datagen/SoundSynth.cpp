@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/datagen/AmbienceSynth.h"
+#include "tools/datagen/MusicRender.h"
 #include "tools/datagen/OggWriter.h"
 
 namespace datagen {
@@ -11,6 +13,11 @@ namespace datagen {
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
+// Square and saw waves are summed from their partials up to here, so none aliases or rasps.
+constexpr float kTopPartialHz = 6000.0f;
+constexpr int kMostPartials = 48;
+// Noise rolls off above about 5 kHz.
+constexpr float kNoiseSmoothing = 0.5f;
 
 enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
@@ -32,7 +39,7 @@ class Track {
       phase -= std::floor(phase);
       float env = std::min(1.0f, t / attack) * std::min(1.0f, (length - t) / 0.01f);
       if (decay > 0) env *= std::exp(-t / decay);
-      m_samples[s0 + i] += Sample(wave, phase) * env * gain;
+      m_samples[s0 + i] += Sample(wave, phase, f) * env * gain;
     }
   }
 
@@ -49,21 +56,31 @@ class Track {
   }
 
  private:
-  float Sample(Wave wave, float phase) {
+  float Sample(Wave wave, float phase, float frequency) {
     switch (wave) {
       case Wave::Sine: return std::sin(kTwoPi * phase);
-      case Wave::Square: return phase < 0.5f ? 0.6f : -0.6f;
-      case Wave::Saw: return (2 * phase - 1) * 0.6f;
+      case Wave::Square: return 0.6f * 4 / 3.1415927f * Partials(phase, frequency, 2);
+      case Wave::Saw: return -0.6f * 2 / 3.1415927f * Partials(phase, frequency, 1);
       case Wave::Triangle: return 1 - 4 * std::fabs(phase - 0.5f);
       case Wave::Noise:
         m_noise = m_noise * 1664525u + 1013904223u;
-        return (int32_t(m_noise) / 2147483648.0f);
+        m_darkNoise += kNoiseSmoothing * (int32_t(m_noise) / 2147483648.0f - m_darkNoise);
+        return m_darkNoise * 1.7f;
     }
     return 0;
   }
 
+  // The sum of sin(k x) / k over every step-th partial k below the top.
+  static float Partials(float phase, float frequency, int step) {
+    const int count = std::max(1, std::min(kMostPartials, int(kTopPartialHz / std::max(frequency, 1.0f))));
+    float sum = 0;
+    for (int k = 1; k <= count; k += step) sum += std::sin(kTwoPi * phase * float(k)) / float(k);
+    return sum;
+  }
+
   std::vector<float> m_samples;
   uint32_t m_noise = 12345;
+  float m_darkNoise = 0;
 };
 
 float Midi(int note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
@@ -90,48 +107,11 @@ std::vector<float> Burst(float length, float decay, float toneHz, float toneGain
   return t.Stereo();
 }
 
-// A steady bed of noise and slow tones: the ambient loops.
-std::vector<float> Ambience(float seconds, float noise, std::vector<int> tones) {
-  Track t(seconds);
-  t.Note(0, seconds, 0, 0, Wave::Noise, noise, 0.3f);
-  for (size_t i = 0; i < tones.size(); ++i)
-    t.Note(i * seconds / tones.size(), seconds / tones.size(), Midi(tones[i]), Midi(tones[i]), Wave::Sine,
-           0.15f, 0.3f);
-  return t.Stereo();
-}
-
 std::vector<float> Voice(float base, int syllables, float rise) {
   Track t(0.12f * syllables + 0.1f);
   for (int i = 0; i < syllables; ++i) {
     const float f = base * (1 + rise * i / syllables);
     t.Note(0.12f * i, 0.11f, f, f * (1 + rise * 0.3f), Wave::Saw, 0.35f, 0.01f, 0.06f);
-  }
-  return t.Stereo();
-}
-
-// A loop of four bars: chords, bass and a melody over a minor or major key, seamless at its end.
-std::vector<float> Music(int index) {
-  const int keys[8] = {57, 60, 55, 62, 53, 58, 64, 50};
-  const float tempos[8] = {96, 110, 84, 120, 100, 90, 132, 76};
-  const bool minor = index % 2 == 1;
-  const int root = keys[index];
-  const float beat = 60.0f / tempos[index];
-  const int progression[4] = {0, minor ? 8 : 9, 5, 7};
-  const int third = minor ? 3 : 4;
-  Track t(beat * 16);
-  for (int bar = 0; bar < 4; ++bar) {
-    const int chord = root + progression[bar];
-    for (int voice : {0, third, 7})
-      t.Note(bar * 4 * beat, 4 * beat, Midi(chord + voice), Midi(chord + voice), Wave::Triangle, 0.08f, 0.05f);
-    for (int b = 0; b < 4; ++b)
-      t.Note((bar * 4 + b) * beat, beat * 0.9f, Midi(chord - 12), Midi(chord - 12), Wave::Sine, 0.25f, 0.01f,
-             beat * 0.5f);
-    const int scale[5] = {0, minor ? 3 : 4, 7, 9, 12};
-    for (int n = 0; n < 4; ++n) {
-      const int pick = (bar * 3 + n * (index + 2)) % 5;
-      t.Note((bar * 4 + n) * beat, beat * 0.8f, Midi(chord + 12 + scale[pick]), Midi(chord + 12 + scale[pick]),
-             Wave::Square, 0.07f, 0.01f, beat * 0.4f);
-    }
   }
   return t.Stereo();
 }
@@ -153,7 +133,6 @@ std::vector<SoundItem> SoundCatalogue() {
       {"sound", "bonus_start", [] { return Blip(400, 1200, 0.4f, W::Triangle); }},
       {"sound", "bonus_stop", [] { return Blip(1200, 400, 0.4f, W::Triangle); }},
       {"sound", "lighting", [] { return Burst(0.8f, 0.2f, 60, 0.5f); }},
-      {"sound", "storm", [] { return Burst(2.0f, 0.8f, 40, 0.4f); }},
       {"sound", "house_start", [] { return Burst(0.5f, 0.08f, 220, 0.4f); }},
       {"sound", "sawmill_start", [] { return Blip(150, 400, 0.6f, W::Saw); }},
       {"sound", "burger_start", [] { return Burst(0.5f, 0.15f, 300, 0.2f); }},
@@ -192,19 +171,27 @@ std::vector<SoundItem> SoundCatalogue() {
     s.push_back({"sound", "salute0" + std::to_string(i), [i] { return Burst(0.9f, 0.25f, 70.0f + 20 * i, 0.6f); }});
     s.push_back({"sound", "explosion0" + std::to_string(i), [i] { return Burst(1.2f, 0.35f, 45.0f + 10 * i, 0.7f); }});
   }
+  // The rain and the storm loop for as long as the weather lasts; the others play now and then.
   const struct {
     const char* name;
-    float noise;
-    std::vector<int> tones;
-  } ambis[] = {{"ambi_rain", 0.35f, {}},          {"ambi_sea", 0.2f, {43, 45}},
-               {"ambi_jungle", 0.08f, {79, 84, 81}}, {"ambi_mountain", 0.12f, {48}},
-               {"ambi_winter", 0.15f, {72, 76}},  {"ambi_sands", 0.1f, {50, 53}}};
+    float seconds;
+    AmbienceStyle style;
+  } ambis[] = {{"ambi_rain", 20, {1.0f, 2500, 0.3f, 9, {}, {}, true}},
+               {"storm", 16, {1.0f, 1500, 0.5f, 5, {}, {}, true}},
+               {"ambi_sea", 20, {1.0f, 700, 0.8f, 7, {43, 50}, {}, false}},
+               {"ambi_jungle", 20, {0.5f, 1800, 0.4f, 6, {}, {79, 84, 81}, false}},
+               {"ambi_mountain", 20, {1.0f, 500, 0.7f, 8, {48}, {}, false}},
+               {"ambi_winter", 20, {1.0f, 900, 0.8f, 6, {}, {84, 88}, false}},
+               {"ambi_sands", 20, {1.0f, 400, 0.6f, 10, {50, 57}, {}, false}}};
+  uint32_t seed = 1;
   for (const auto& a : ambis) {
-    const float noise = a.noise;
-    const std::vector<int> tones = a.tones;
-    s.push_back({"sound", a.name, [noise, tones] { return Ambience(4.0f, noise, tones); }});
+    const AmbienceStyle style = a.style;
+    const float seconds = a.seconds;
+    const uint32_t own = seed++;
+    s.push_back({"sound", a.name, [style, seconds, own] { return RenderAmbience(style, seconds, own); }});
   }
-  for (int i = 0; i < 8; ++i) s.push_back({"music", "music" + std::to_string(i), [i] { return Music(i); }});
+  for (int i = 0; i < kMusicTracks; ++i)
+    s.push_back({"music", "music" + std::to_string(i), [i] { return RenderScore(ComposeTrack(i)); }});
   return s;
 }
 

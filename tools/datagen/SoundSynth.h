@@ -1,5 +1,5 @@
 #pragma once
-// Synthesised stand-in sounds: short effects and looping music tracks, stereo at 44.1 kHz.
+// Synthesised stand-in sounds: short effects, ambient loops and music tracks, stereo at 44.1 kHz.
 #include <functional>
 #include <string>
 #include <vector>

@@ -177,6 +177,27 @@ TEST_F(BassMixerTest, VoicePlaysOutUnlessItLoops)
     EXPECT_EQ(RenderPeak(kWindow), 0.0f);
 }
 
+TEST_F(BassMixerTest, LoudSumStaysUnderFullScaleAndQuietSoundComesBackUnchanged)
+{
+    // Four voices of the 0.5 sine in step add up to 2.0.
+    const HSAMPLE sample = LoadWave(kRate * 5, 4);
+    std::vector<DWORD> voices;
+    for (int i = 0; i < 4; ++i)
+        voices.push_back(BASS_SampleGetChannel(sample, 0));
+    for (DWORD voice : voices)
+        ASSERT_TRUE(BASS_ChannelPlay(voice, 0));
+    const float loud = RenderPeak(kRate / 2);
+    EXPECT_LE(loud, 0.891f);
+    EXPECT_GT(loud, 0.85f);
+    for (size_t i = 1; i < voices.size(); ++i)
+        BASS_ChannelStop(voices[i]);
+    // The gain comes back slowly, then leaves the one voice as it is.
+    RenderPeak(kRate / 10 - kWindow);
+    EXPECT_LT(RenderPeak(kWindow), 0.4f);
+    RenderPeak(kRate * 3);
+    EXPECT_NEAR(RenderPeak(kWindow), 0.5f, 1e-3);
+}
+
 TEST_F(BassMixerTest, ModuleOrderCanBeReadAndSet)
 {
     const std::vector<uint8_t> module = fixtures::MakeModule(3);

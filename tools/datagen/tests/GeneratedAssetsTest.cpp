@@ -207,7 +207,10 @@ TEST(Sounds, EveryEffectAndTrackDecodesAsOggVorbis) {
     EXPECT_EQ(info->channels, 2) << name;
     const double seconds = ov_time_total(&file, -1);
     EXPECT_GT(seconds, 0.02) << name;
-    EXPECT_LT(seconds, name.rfind("music", 0) == 0 ? 20.0 : 5.0) << name;
+    // Long enough to carry, short enough that a decoded sample stays small.
+    const bool music = name.rfind("music", 0) == 0;
+    const bool bed = name.rfind("sound/ambi_", 0) == 0 || name == "sound/storm";
+    EXPECT_LT(seconds, music ? 150.0 : bed ? 30.0 : 5.0) << name;
     ov_clear(&file);
   }
 }

@@ -1,0 +1,128 @@
+#include "tools/datagen/AmbienceSynth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/datagen/OggWriter.h"
+
+namespace datagen {
+
+namespace {
+
+constexpr float kRate = float(kSampleRate);
+constexpr float kTwoPi = 6.2831853f;
+constexpr float kTargetRms = 0.07f;
+constexpr float kPeak = 0.5f;
+constexpr float kCrossfadeSeconds = 3.0f;
+constexpr float kFadeSeconds = 2.5f;
+
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : m_state(seed * 747796405u + 2891336453u) {}
+  // Evenly in [-1, 1).
+  float Next() {
+    m_state = m_state * 1664525u + 1013904223u;
+    return float(int32_t(m_state)) / 2147483648.0f;
+  }
+
+ private:
+  uint32_t m_state;
+};
+
+// Two one-pole low-passes in a row: a gentle roll-off without ringing.
+class Darken {
+ public:
+  explicit Darken(float hz) : m_a(1 - std::exp(-kTwoPi * hz / kRate)) {}
+  float Next(float x) {
+    m_one += m_a * (x - m_one);
+    m_two += m_a * (m_one - m_two);
+    return m_two;
+  }
+
+ private:
+  float m_a, m_one = 0, m_two = 0;
+};
+
+float Frequency(int note) { return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f); }
+
+void AddCall(std::vector<float>& stereo, float start, int note, float pan, float gain) {
+  const float length = 0.35f, f0 = Frequency(note), f1 = f0 * 1.12f;
+  const size_t first = size_t(start * kRate), count = size_t(length * kRate);
+  float phase = 0;
+  for (size_t i = 0; i < count && (first + i) * 2 + 1 < stereo.size(); ++i) {
+    const float t = float(i) / kRate;
+    const float u = t / length;
+    phase += (f0 + (f1 - f0) * std::sin(3.1415927f * u)) / kRate;
+    phase -= std::floor(phase);
+    const float envelope = std::sin(3.1415927f * u) * std::sin(3.1415927f * u) * gain;
+    const float s = std::sin(kTwoPi * phase) * envelope;
+    stereo[(first + i) * 2] += s * (1 - pan);
+    stereo[(first + i) * 2 + 1] += s * (1 + pan);
+  }
+}
+
+void Level(std::vector<float>& stereo) {
+  double energy = 0;
+  float peak = 1e-6f;
+  for (float s : stereo) {
+    energy += double(s) * s;
+    peak = std::max(peak, std::fabs(s));
+  }
+  const float rms = float(std::sqrt(energy / double(std::max<size_t>(1, stereo.size()))));
+  const float gain = std::min(kTargetRms / std::max(rms, 1e-6f), kPeak / peak);
+  for (float& s : stereo) s *= gain;
+}
+
+}  // namespace
+
+std::vector<float> RenderAmbience(const AmbienceStyle& style, float seconds, uint32_t seed) {
+  const size_t frames = size_t(seconds * kRate);
+  const size_t extra = style.loops ? size_t(kCrossfadeSeconds * kRate) : 0;
+  std::vector<float> stereo((frames + extra) * 2, 0.0f);
+  Noise noise(seed);
+  Darken left(style.brightness), right(style.brightness);
+  for (size_t i = 0; i < frames + extra; ++i) {
+    const float t = float(i) / kRate;
+    // Two slow waves out of step, so the swell never quite repeats.
+    const float wave = 0.5f + 0.3f * std::sin(kTwoPi * t / style.swellSeconds) +
+                       0.2f * std::sin(kTwoPi * t / (style.swellSeconds * 1.618f) + 1.3f);
+    const float swell = 1 - style.swell * wave;
+    stereo[i * 2] = left.Next(noise.Next()) * style.noise * swell;
+    stereo[i * 2 + 1] = right.Next(noise.Next()) * style.noise * swell;
+    for (size_t d = 0; d < style.drones.size(); ++d) {
+      const float breath = 0.6f + 0.4f * std::sin(kTwoPi * t / (7.0f + 2.3f * float(d)));
+      const float s = std::sin(kTwoPi * Frequency(style.drones[d]) * t) * 0.05f * breath;
+      stereo[i * 2] += s;
+      stereo[i * 2 + 1] += s;
+    }
+  }
+  Noise chance(seed + 1);
+  for (size_t c = 0; c < style.calls.size() * 3; ++c) {
+    const float start = (0.5f + 0.5f * chance.Next()) * (seconds - 1.0f);
+    AddCall(stereo, start, style.calls[c % style.calls.size()], 0.6f * chance.Next(), 0.08f);
+  }
+  if (style.loops) {
+    // The end runs on into the start: the last frame leads straight into the first.
+    for (size_t i = 0; i < extra; ++i) {
+      const float u = 1.5707963f * float(i) / float(extra);
+      for (int side = 0; side < 2; ++side) {
+        float& head = stereo[i * 2 + size_t(side)];
+        head = head * std::sin(u) + stereo[(frames + i) * 2 + size_t(side)] * std::cos(u);
+      }
+    }
+    stereo.resize(frames * 2);
+  } else {
+    const size_t fade = std::min(frames / 2, size_t(kFadeSeconds * kRate));
+    for (size_t i = 0; i < fade; ++i) {
+      const float g = float(i) / float(fade);
+      for (int side = 0; side < 2; ++side) {
+        stereo[i * 2 + size_t(side)] *= g;
+        stereo[(frames - 1 - i) * 2 + size_t(side)] *= g;
+      }
+    }
+  }
+  Level(stereo);
+  return stereo;
+}
+
+}  // namespace datagen
