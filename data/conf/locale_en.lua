@@ -100,9 +100,9 @@ local texts = {
   Talk000_6 = "Then go. The islands are counting on you.",
   Talk001_0 = "I flew over the river this morning. Eight villagers are stuck on the far side and in the hollow.",
   Talk001_1 = "Cut the tree, build the bridge, and they can walk home. Leave it to us.",
-  Talk002_0 = "The heliport is a wreck. Fix it and we can reach the man on the lake island.",
-  Talk002_1 = "We need wood for that. The tree by the west hollow will do.",
-  Talk002_2 = "Repair my landing pad and I'll have him out in no time.",
+  Talk002_0 = "The heliport is a wreck. Fix it and we can reach the woman on the lake island.",
+  Talk002_1 = "We need wood for that, and for a bridge over the river. Start with the tree by the west hollow.",
+  Talk002_2 = "Repair my landing pad and I'll have her out in no time.",
   Talk003_0 = "My boat is fine, but the seaport is in pieces. I can't moor without it.",
   Talk003_1 = "Then the seaport comes first. Wood we have.",
   Talk003_2 = "There's driftwood and fish out there. And someone swimming!",
@@ -227,7 +227,7 @@ local texts = {
 
   -- Tutorial hints: Training<level><step>
   Training002Heliport = "Click the heliport to repair it.",
-  Training002RescueMan = "Click the man on the island: the helicopter will fetch him for gas.",
+  Training002RescueMan = "Click the woman on the island: the helicopter will fetch her for gas.",
   Training002FastPeople = "Pick up this bonus: everyone runs faster for a while.",
   Training003Seaport = "Repair the seaport so the boat can moor.",
   Training003Wood = "Click the driftwood: the boat brings it in.",
