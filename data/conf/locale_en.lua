@@ -36,7 +36,7 @@ local texts = {
   achieve_chip = "Chipmunk Catcher", achieve_chip_d = "Catch the chipmunks on level 40.",
   achieve_firefighter = "Firefighter", achieve_firefighter_d = "Win level 22.",
   achieve_wood_barrier = "Lumberjack", achieve_wood_barrier_d = "Clear the fallen trees on level 11.",
-  achieve_person = "Lifesaver", achieve_person_d = "Win level 13 with gold without putting anyone to work in a building.",
+  achieve_person = "Lifesaver", achieve_person_d = "Win level 13 with gold, putting no one to work in a building.",
   achieve_bridge_auto = "Bridge Builder", achieve_bridge_auto_d = "Build the road bridge on level 37.",
   achieve_stone_barrier = "Rock Breaker", achieve_stone_barrier_d = "Clear the rocks on level 3.",
   achieve_bronze = "Island Tour", achieve_bronze_d = "Win every level.",
