@@ -91,7 +91,7 @@ local texts = {
   Wood_300 = "Store 300 wood", Gas_100 = "Store 100 gas",
 
   -- Talk before each level: Talk<level>_<line>
-  Talk000_0 = "What a lovely morning over the village. Not a cloud in the sky.",
+  Talk000_0 = "The wind is rising over the village, and the sky is going dark.",
   Talk000_1 = "Mayor, look at the sea. That is no cloud, that is a storm wall.",
   Talk000_2 = "Everyone has left the island! The houses, the bridge, the mill... all gone.",
   Talk000_3 = "The people are scattered over the islands, but they are alive. We will find them.",
