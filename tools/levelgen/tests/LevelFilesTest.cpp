@@ -1,6 +1,7 @@
 // The generated played levels, checked against their scenarios: structure, the names their
 // scripts and tutorial look up, goals the objects can meet and that are not met at the start,
-// paths from the base, and a simple bound on the stock (see StockPaysForTheLevel).
+// paths from the base, nothing to work on hidden under the HUD, and a simple bound on the stock
+// (see StockPaysForTheLevel).
 #include "tools/levelgen/tests/HudLayout.h"
 #include "tools/levelgen/tests/LevelFile.h"
 
