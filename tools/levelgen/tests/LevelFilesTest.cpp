@@ -147,16 +147,17 @@ public:
         return m_level.Cost(c.column, c.row) >= 0.0f && !m_blocked[c.column * 24 + c.row];
     }
 
-    // Cells reachable from the base's spot; with clearing, standing barriers are walked through.
-    std::set<std::pair<int, int>> Reach(bool clearing) const
+    // Cells reachable from the base's spot; with clearing, standing barriers are walked through,
+    // except those of the kind left standing.
+    std::set<std::pair<int, int>> Reach(bool clearing, const std::string& leftStanding = "") const
     {
         const cFileObject* base = Base();
         const cFileObject* spot = base ? NodeOf(*base) : nullptr;
-        return spot ? Area(CellOf(*spot), clearing) : std::set<std::pair<int, int>>{};
+        return spot ? Area(CellOf(*spot), clearing, leftStanding) : std::set<std::pair<int, int>>{};
     }
 
     // The open cells connected to a start cell; with clearing, through standing barriers.
-    std::set<std::pair<int, int>> Area(const GridCell& start, bool clearing) const
+    std::set<std::pair<int, int>> Area(const GridCell& start, bool clearing, const std::string& leftStanding = "") const
     {
         std::set<std::pair<int, int>> seen{{start.column, start.row}};
         std::deque<GridCell> open{start};
@@ -169,7 +170,8 @@ public:
             {
                 if (!Open(n) || seen.count({n.column, n.row}))
                     continue;
-                if (!clearing && m_barrier.count(n.column * 24 + n.row))
+                const auto barrier = m_barrier.find(n.column * 24 + n.row);
+                if (barrier != m_barrier.end() && (!clearing || barrier->second->record.typeName == leftStanding))
                     continue;
                 seen.insert({n.column, n.row});
                 open.push_back(n);
@@ -690,6 +692,28 @@ TEST_P(LevelFiles, NothingToWorkOnIsHiddenAndNoBuildingsOverlap)
             EXPECT_FALSE(Overlap(Picture(*buildings[i]), Picture(*buildings[j])))
                 << Describe(*buildings[i]) << " and " << Describe(*buildings[j]);
         }
+}
+
+// Level 005's "Demolition" asks for a win without the dynamite: the people beyond every barrier
+// but the rock meet the goal.
+TEST(LevelFile005, GoalIsMetWithTheRockLeftStanding)
+{
+    cLevelFile level;
+    ASSERT_TRUE(ReadLevelFile(kLevelDir + "level005.lvl", level));
+    const cLevelCheck check(level);
+    const auto reach = check.Reach(true, "stone_dynamite");
+    int saved = 0;
+    for (const cFileObject& o : OfType(level, OBJ_PERSON))
+        saved += reach.count({CellOf(o).column, CellOf(o).row}) > 0;
+    const int behindTheRock = static_cast<int>(OfType(level, OBJ_PERSON).size()) - saved;
+    const LevelScenario* scenario = FindLevelScenario("005");
+    ASSERT_NE(scenario, nullptr);
+    for (const ScenarioGoal& goal : scenario->goals)
+        if (goal.kind == GOAL_PEOPLE)
+        {
+            EXPECT_GE(saved, goal.count);
+        }
+    EXPECT_GT(behindTheRock, 0) << "the rock must still be worth blowing up";
 }
 
 // The bound: every kind the level's prices ask for is produced on the level (a building of
