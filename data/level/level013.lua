@@ -36,7 +36,7 @@ W.boat{{24, 6}, {27, 12}, {28, 19}, {27, 3}}
 W.build("derrick", 2, 2, {tag = "2;1"})
 W.build("derrick", 2, 12, {tag = "2;1"})
 W.workers(3, 12, 7, 3)
-W.item("bonus_fast_helicopter", 10, 6)
+W.item("bonus_fast_helicopter", 18, 7)
 W.item("bonus_fast_boat", 23, 10)
 -- By land: a tree into the hollow, a bridge over the creek to the north-west shore.
 W.barrier("tree00", 18, 9)
