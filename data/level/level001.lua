@@ -1,16 +1,16 @@
--- Level 001: five villagers wait across the river and three in a rocky hollow.
+-- Level 001: three villagers wait in a hollow by the base, five across the river behind a big stone.
 local W = require "world"
 
 W.level("001", [[
 ################################
 ################################
 ..........................######
-..........................######
-..........................######
-..........................######
-..........................######
-..........................######
-..........................######
+................#########.######
+................#.......#.######
+................#.......#.######
+................#.......#.######
+................#.......#.######
+................####.####.######
 ..........................######
 ................................
 ~~~~~~~~~~~~~~~,~~~~~~~~~~~~~~~~
@@ -39,4 +39,9 @@ W.people(3, 3, 6, 3)
 W.barrier("bridge_wood01", 15, 11, {key = "br"})
 -- Its workers stand on the near bank: the bridge has no cell of its own to walk to.
 W.node("br", 15, 10)
-W.people(5, 12, 16, 5)
+-- Over the river, coins lie about; the hollow's big stone costs food and money.
+W.item("money", 2, 19)
+W.item("money", 10, 20)
+W.item("money", 25, 13)
+W.barrier("stone_big00", 20, 15)
+W.people(5, 18, 17, 5)

@@ -1,17 +1,17 @@
--- Level 005: two trees and a rock that only dynamite, or a costly dig, will move.
+-- Level 005: two trees, a rock that only dynamite will move, and a big stone to dig out.
 local W = require "world"
 
 W.level("005", [[
 ********************************
 ********************************
 *##########********###########**
-*#********#********#*********#**
-*#********#********#*********#**
-*#********#********#*********#**
-*#********#******************#**
-*#********#********#*********#**
-*#*****************#*********#**
-*#********#********#*********#**
+*#********#********#***#*****#**
+*#********#********#***#*****#**
+*#********#********#***#*****#**
+*#********#************#*****#**
+*#********#********#***#*****#**
+*#*****************#***#*****#**
+*#********#********#***#*****#**
 *##########********#####*#####**
 ********************************
 ********************************
@@ -37,7 +37,8 @@ W.barrier("tree00", 5, 10)
 W.barrier("tree00", 10, 15)
 W.people(6, 3, 16, 3)
 W.item("dynamite", 4, 19)
--- The east hollow: the rock at its west gap, a big stone at its south gap.
+-- The east hollow in two: two villagers behind the rock, four behind the big stone.
 W.barrier("stone_dynamite", 19, 17)
+W.people(2, 21, 17, 2)
 W.barrier("stone_big00", 24, 13)
-W.people(4, 23, 17, 2)
+W.people(4, 24, 15, 2)

@@ -30,11 +30,12 @@ W.level("006", [[
 
 W.base(13, 2)
 W.build("seaport", 20, 8, {tag = "0;0"})
-W.build("derrick", 18, 2, {tag = "1;0"})
+W.build("derrick", 19, 2, {tag = "1;0"})
 W.boat{{24, 9}, {27, 12}, {28, 13}, {27, 4}}
 W.boatItem("wood", 28, 13)
 W.boatItem("fish", 27, 4)
 W.workers(2, 11, 7, 2)
+W.item("gas", 9, 1)
 W.barrier("tree00", 7, 7)
 W.workers(3, 2, 6, 3)
 W.people(4, 2, 8, 4)

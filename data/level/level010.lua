@@ -1,5 +1,6 @@
--- Level 010: build up an economy: a sawmill and a house behind trees, and the bar by the base;
--- the house is listed first, so that the people's first free slot is the one that pays money.
+-- Level 010: build up an economy: a sawmill and a house behind trees, two more houses and the
+-- bar by the base; the hollow's house is listed first, so that the people's first free slot is
+-- the one that pays money.
 local W = require "world"
 
 W.level("010", [[
@@ -30,17 +31,22 @@ W.level("010", [[
 ]])
 
 W.base(13, 2)
-W.build("house", 24, 14, {tag = "2;0"})
-W.build("burger", 20, 3, {tag = "2;0"})
+W.build("house", 22, 14, {tag = "2;1"})
+W.build("house", 25, 2, {tag = "2;2"})
+W.build("house", 1, 2, {tag = "2;2"})
+W.build("burger", 20, 3, {tag = "2;1"})
 W.people(3, 13, 3, 3)
 W.workers(3, 12, 7, 3)
 W.barrier("tree00", 10, 14)
-W.build("sawmill", 4, 14, {tag = "2;0"})
+W.build("sawmill", 4, 14, {tag = "2;2"})
 W.barrier("tree00", 20, 14)
 W.barrier("tree00", 6, 8)
 W.barrier("tree00", 24, 8)
--- Wood for the upgrades and a little money to start with, near the base.
+-- Wood for the upgrades and a little money and food to start with, near the base.
 W.barrier("tree00", 6, 5)
 W.barrier("tree00", 24, 5)
 W.item("money", 16, 8)
 W.item("money", 11, 6)
+W.item("food", 8, 2)
+W.item("food", 19, 7)
+W.item("food", 29, 8)

@@ -1,17 +1,18 @@
--- Level 012: a frozen river: free two workers from the hollow, then bridge the river.
+-- Level 012: frozen rivers: free two workers from the hollow, then bridge the river and the stream
+-- beyond it, with the wood of the sawmill they repair and the burger bar's food.
 local W = require "world"
 
 W.level("012", [[
-********************************
-********************************
-********************************
-********************************
-********************************
-********************************
-********************************
-********************************
-********************************
-********************************
+*********~~*********************
+*********~~*********************
+*********~~*********************
+*********~~*********************
+*********~~*********************
+*********,,*********************
+*********~~*********************
+*********~~*********************
+*********~~*********************
+*********~~*********************
 ~~~~~~~~~~~~~~~~~~~~,~~~~~~~~~~~
 ~~~~~~~~~~~~~~~~~~~~,~~~~~~~~~~~
 ********************************
@@ -29,12 +30,16 @@ W.level("012", [[
 ]])
 
 W.base(13, 2)
+W.build("sawmill", 22, 3, {tag = "2"})
+W.build("burger", 27, 6, {tag = "2;0"})
 W.workers(2, 12, 7, 2)
 W.barrier("stone00", 8, 6)
 W.workers(2, 3, 5, 2)
-W.barrier("tree00", 24, 6)
-W.item("wood", 22, 8)
+W.barrier("tree00", 24, 8)
+W.item("wood", 17, 9)
 W.barrier("bridge_wood01", 20, 12, {key = "br"})
 -- Its workers stand on the near bank: the bridge has no cell of its own to walk to.
 W.node("br", 20, 11)
-W.people(5, 17, 17, 5)
+W.barrier("bridge_wood00", 9, 18, {key = "br2"})
+W.node("br2", 11, 18)
+W.people(5, 2, 18, 5)

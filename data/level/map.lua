@@ -55,4 +55,7 @@ end
 -- Smoke above the volcano, snow over the mountains and a passing cloud.
 add{type = OBJ_PARTICLES_DECOR, init = "smoke", layer = 5, x = 250, y = 608}
 add{type = OBJ_PARTICLES_DECOR, init = "snow", layer = 5, x = 770, y = 600}
+-- Level 005 is a winter level on the jungle island: snow over its hill.
+add{type = OBJ_PARTICLES_DECOR, init = "snow", layer = 5, x = math.floor(points[6][1]),
+    y = math.floor(points[6][2]) + 40}
 add{type = OBJ_FLY_DECOR, init = "map_cloud0", layer = 8, x = 512, y = 700}
