@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/datagen/AudioLevel.h"
 #include "tools/datagen/OggWriter.h"
 
 namespace datagen {
@@ -43,10 +44,8 @@ class Darken {
   float m_a, m_one = 0, m_two = 0;
 };
 
-float Frequency(int note) { return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f); }
-
 void AddCall(std::vector<float>& stereo, float start, int note, float pan, float gain) {
-  const float length = 0.35f, f0 = Frequency(note), f1 = f0 * 1.12f;
+  const float length = 0.35f, f0 = PitchFrequency(note), f1 = f0 * 1.12f;
   const size_t first = size_t(start * kRate), count = size_t(length * kRate);
   float phase = 0;
   for (size_t i = 0; i < count && (first + i) * 2 + 1 < stereo.size(); ++i) {
@@ -61,17 +60,6 @@ void AddCall(std::vector<float>& stereo, float start, int note, float pan, float
   }
 }
 
-void Level(std::vector<float>& stereo) {
-  double energy = 0;
-  float peak = 1e-6f;
-  for (float s : stereo) {
-    energy += double(s) * s;
-    peak = std::max(peak, std::fabs(s));
-  }
-  const float rms = float(std::sqrt(energy / double(std::max<size_t>(1, stereo.size()))));
-  const float gain = std::min(kTargetRms / std::max(rms, 1e-6f), kPeak / peak);
-  for (float& s : stereo) s *= gain;
-}
 
 }  // namespace
 
@@ -91,7 +79,7 @@ std::vector<float> RenderAmbience(const AmbienceStyle& style, float seconds, uin
     stereo[i * 2 + 1] = right.Next(noise.Next()) * style.noise * swell;
     for (size_t d = 0; d < style.drones.size(); ++d) {
       const float breath = 0.6f + 0.4f * std::sin(kTwoPi * t / (7.0f + 2.3f * float(d)));
-      const float s = std::sin(kTwoPi * Frequency(style.drones[d]) * t) * 0.05f * breath;
+      const float s = std::sin(kTwoPi * PitchFrequency(style.drones[d]) * t) * 0.05f * breath;
       stereo[i * 2] += s;
       stereo[i * 2 + 1] += s;
     }
@@ -121,7 +109,7 @@ std::vector<float> RenderAmbience(const AmbienceStyle& style, float seconds, uin
       }
     }
   }
-  Level(stereo);
+  LevelToLoudness(stereo, kTargetRms, kPeak);
   return stereo;
 }
 

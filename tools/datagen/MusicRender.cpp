@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "tools/datagen/AudioLevel.h"
 #include "tools/datagen/OggWriter.h"
 
 namespace datagen {
@@ -33,8 +34,6 @@ float Sine(float phase) {
   const std::array<float, kTableSize + 1>& t = SineTable();
   return t[size_t(i)] + (t[size_t(i) + 1] - t[size_t(i)]) * (x - float(i));
 }
-
-float Frequency(int pitch) { return 440.0f * std::pow(2.0f, float(pitch - 69) / 12.0f); }
 
 struct Voice {
   float attack;   // seconds
@@ -132,7 +131,7 @@ void RenderNote(const ScoreNote& note, std::vector<float>& stereo, std::vector<f
   const float angle = (note.pan + 1) * 0.7853982f;
   const float left = std::cos(angle) * 1.4142136f, right = std::sin(angle) * 1.4142136f;
   const float fall = voice.decay > 0 ? std::exp(-1.0f / (voice.decay * kRate)) : 1.0f;
-  Oscillator oscillator(note.instrument, Frequency(note.pitch));
+  Oscillator oscillator(note.instrument, PitchFrequency(note.pitch));
   float level = note.velocity * voice.gain;
   for (size_t i = 0; i < count && first + i < frames; ++i) {
     const float t = float(i) / kRate;
@@ -165,17 +164,6 @@ void AddEcho(const std::vector<float>& send, float beat, std::vector<float>& ste
   }
 }
 
-void Level(std::vector<float>& stereo) {
-  double energy = 0;
-  float peak = 1e-6f;
-  for (float s : stereo) {
-    energy += double(s) * s;
-    peak = std::max(peak, std::fabs(s));
-  }
-  const float rms = float(std::sqrt(energy / double(std::max<size_t>(1, stereo.size()))));
-  const float gain = std::min(kTargetRms / std::max(rms, 1e-6f), kPeak / peak);
-  for (float& s : stereo) s *= gain;
-}
 
 }  // namespace
 
@@ -184,7 +172,7 @@ std::vector<float> RenderScore(const Score& score) {
   std::vector<float> stereo(frames * 2, 0.0f), send(frames, 0.0f);
   for (const ScoreNote& note : score.notes) RenderNote(note, stereo, send);
   AddEcho(send, score.beat, stereo);
-  Level(stereo);
+  LevelToLoudness(stereo, kTargetRms, kPeak);
   // The echo's last whisper fades out, so the loop's seam is silent on both sides.
   const size_t fade = std::min(frames, size_t(0.5f * kRate));
   for (size_t i = 0; i < fade; ++i) {
