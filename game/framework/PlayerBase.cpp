@@ -6,7 +6,11 @@
 #include "engine/log/Log.h"
 #include "game/framework/Middle.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -43,9 +47,6 @@ cPlayerBase::cPlayerBase(const std::string& requestedId) : id(requestedId)
     levels.assign(static_cast<size_t>(std::max(0, g_middle->GetLevelCount())), cPlayerLevel());
     if (id.empty())
         id = g_middle->AllocatePlayerId();
-    const std::string folder = g_middle->GetProfilePath(id);
-    if (!folder.empty() && !FileExists(cFilePath(folder)))
-        CreateFolder(folder);
     if (!levels.empty())
         levels[0].state = 1;
 }
@@ -80,15 +81,29 @@ bool cPlayerBase::Load()
     return true;
 }
 
-void cPlayerBase::Save()
+int cPlayerBase::Save()
 {
     const std::string folder = g_middle->GetProfilePath(id);
     if (folder.empty())
-        return;
+        return EINVAL;
+    // The folder comes with the first save: a profile that never reached the disk leaves none.
+    const bool made = !FileExists(cFilePath(folder)) && CreateFolder(folder);
+    if (!made && !IsDirectory(cFilePath(folder)))
+    {
+        const int error = errno;
+        Log("cMiddle", "^5", "Can't save profile '%s': its folder cannot be made: %s", id,
+            std::strerror(error));
+        return error;
+    }
     cByteBuffer buffer;
     Write(buffer);
-    if (WriteBinary(&buffer, cFilePath(folder + kProfileFile), true) != DATA_OK)
-        Log("cMiddle", "^5", "Can't save profile '%s'", id);
+    if (WriteBinary(&buffer, cFilePath(folder + kProfileFile), true) == DATA_OK)
+        return 0;
+    const int error = errno;
+    Log("cMiddle", "^5", "Can't save profile '%s'", id);
+    if (made)
+        rmdir(cFilePath(folder).GetFullPath().c_str());
+    return error;
 }
 
 void cPlayerBase::Write(cByteBuffer& buffer) const

@@ -14,7 +14,7 @@ class cPlayerBase
 {
 public:
     // An empty id asks the application for a new one. The tables are sized by the
-    // application's counts; the profile folder is created when missing; level 0 is open.
+    // application's counts; level 0 is open. The folder is made by the first save.
     explicit cPlayerBase(const std::string& id);
     cPlayerBase(const cPlayerBase&) = delete;
     cPlayerBase& operator=(const cPlayerBase&) = delete;
@@ -26,7 +26,8 @@ public:
     virtual int SetCurrentLevel(int index);
     // False, with the profile unchanged, when "middle.dat" is missing or damaged.
     virtual bool Load();
-    virtual void Save();
+    // 0, or the cause (an errno value) of the failure; a folder this save made is then removed.
+    virtual int Save();
 
     // The profile's record as stored in "middle.dat" (after its checksum).
     void Write(cByteBuffer& buffer) const;
