@@ -123,6 +123,7 @@ public:
     // An error box with this text before the next window that opens, which follows once the
     // box is closed: the screen changes that come first would close a box shown at once.
     void PostNotice(const std::string& text);
+    const std::string& GetPendingNotice() const { return m_notice; }
     // The message box's command once the box has gone, with its result (0 Ok or Yes).
     void RunMessageBoxCommand(const std::string& command, int result);
     // The next free "plr%03i": ids that are listed or whose folder exists are skipped, so a
