@@ -14,8 +14,6 @@
 
 namespace
 {
-const char kProfileFile[] = "middle.dat";
-
 // Reads a counted table into values: entries past the table's size are read and dropped,
 // entries the file lacks keep what values held.
 template <typename T, typename ReadOne>
@@ -71,7 +69,7 @@ bool cPlayerBase::Load()
     if (folder.empty())
         return false;
     cByteBuffer buffer;
-    if (ReadBinary(&buffer, cFilePath(folder + kProfileFile), true) != DATA_OK)
+    if (ReadBinary(&buffer, cFilePath(folder + kFileName), true) != DATA_OK)
         return false;
     if (!Read(buffer))
     {
@@ -97,7 +95,7 @@ int cPlayerBase::Save()
     }
     cByteBuffer buffer;
     Write(buffer);
-    if (WriteBinary(&buffer, cFilePath(folder + kProfileFile), true) == DATA_OK)
+    if (WriteBinary(&buffer, cFilePath(folder + kFileName), true) == DATA_OK)
         return 0;
     const int error = errno;
     Log("cMiddle", "^5", "Can't save profile '%s'", id);

@@ -16,6 +16,7 @@ public:
     // An empty id asks the application for a new one. The tables are sized by the
     // application's counts; level 0 is open. The folder is made by the first save.
     explicit cPlayerBase(const std::string& id);
+    static constexpr char kFileName[] = "middle.dat";
     cPlayerBase(const cPlayerBase&) = delete;
     cPlayerBase& operator=(const cPlayerBase&) = delete;
     virtual ~cPlayerBase() = default;

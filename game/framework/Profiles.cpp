@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -153,11 +155,16 @@ int cMiddle::SaveProfiles()
     }
     cByteBuffer buffer;
     buffer.WriteInt(m_nextPlayerNumber);
-    buffer.WriteInt(static_cast<int32_t>(m_profiles.size()));
+    // The index never names a profile without its file: one whose saves all failed is left out.
+    std::vector<const std::pair<const std::string, std::string>*> whole;
     for (const auto& entry : m_profiles)
+        if (FileExists(cFilePath(GetProfilePath(entry.first) + cPlayerBase::kFileName)))
+            whole.push_back(&entry);
+    buffer.WriteInt(static_cast<int32_t>(whole.size()));
+    for (const auto* entry : whole)
     {
-        buffer.WriteString(entry.first);
-        buffer.WriteString(entry.second);
+        buffer.WriteString(entry->first);
+        buffer.WriteString(entry->second);
     }
     buffer.WriteString(m_player->id);
     if (WriteBinary(&buffer, cFilePath(kIndexFile), true) == DATA_OK)

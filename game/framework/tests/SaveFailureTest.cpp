@@ -76,6 +76,13 @@ TEST_F(SaveFailureTest, AFirstStartOnAFullDiskLeavesNoProfileFolder)
         EXPECT_FALSE(Exists(AppFile("profile/plr000")));
         EXPECT_FALSE(Exists(AppFile("profile/info.dat"))) << "the index names no profile without its file";
     }
+    // An index written while the active profile is still unsaved leaves it out.
+    const std::string id = app->NewPlayer("Cleo");
+    cByteBuffer index;
+    ASSERT_EQ(ReadBinary(&index, cFilePath(AppFile("profile/info.dat")), true), DATA_OK);
+    index.ReadInt();
+    EXPECT_EQ(index.ReadInt(), 1);
+    EXPECT_EQ(index.ReadString(), id);
     EXPECT_EQ(app->Save(), 0);
     cPlayer saved("plr000");
     ASSERT_TRUE(saved.Load());
