@@ -85,8 +85,8 @@ int cPlayerBase::Save()
     if (folder.empty())
         return EINVAL;
     // The folder comes with the first save: a profile that never reached the disk leaves none.
-    const bool made = !FileExists(cFilePath(folder)) && CreateFolder(folder);
-    if (!made && !IsDirectory(cFilePath(folder)))
+    const bool made = !IsDirectory(cFilePath(folder));
+    if (made && !CreateFolder(folder))
     {
         const int error = errno;
         Log("cMiddle", "^5", "Can't save profile '%s': its folder cannot be made: %s", id,
