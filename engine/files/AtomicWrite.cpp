@@ -1,11 +1,13 @@
 #include "engine/files/AtomicWrite.h"
 
+#include "engine/files/DirIterator.h"
 #include "engine/log/Log.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@
 namespace
 {
 constexpr mode_t kFileMode = 0644;
+const char kTemporarySuffix[] = ".tmp";
 
 bool WriteAllBytes(int fd, const uint8_t* data, size_t size)
 {
@@ -34,7 +37,20 @@ bool Fail(const std::string& target, const std::string& temporary, int error)
     if (!temporary.empty())
         unlink(temporary.c_str());
     Log("File", "^5", "File %s not saved: %s", target, std::strerror(error));
+    // The caller tells the player the cause: the log must not change it.
+    errno = error;
     return false;
+}
+
+// mkstemp's six characters after the suffix.
+bool IsTemporaryTail(const std::string& tail)
+{
+    if (tail.size() != 6)
+        return false;
+    for (char c : tail)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+    return true;
 }
 }
 
@@ -55,11 +71,14 @@ bool WriteFileAtomic(const cFilePath& path, const void* data, size_t size)
             return Fail(target, "", EINVAL);
         mode = existing.st_mode & 0777;
         // The rename would replace a read-only file too, even for the superuser.
-        if ((mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)
+        if ((mode & 0222) == 0)
             return Fail(target, "", EACCES);
+        // A read-only file system answers EROFS here: that is the cause to report.
+        if (access(target.c_str(), W_OK) != 0)
+            return Fail(target, "", errno);
     }
 
-    std::string temporary = target + ".tmpXXXXXX";
+    std::string temporary = target + kTemporarySuffix + "XXXXXX";
     const int fd = mkstemp(&temporary[0]);
     if (fd < 0)
         return Fail(target, "", errno);
@@ -76,4 +95,27 @@ bool WriteFileAtomic(const cFilePath& path, const void* data, size_t size)
 bool WriteFileAtomic(const cFilePath& path, const std::string& data)
 {
     return WriteFileAtomic(path, data.data(), data.size());
+}
+
+int RemoveAtomicWriteLeftovers(const cFilePath& folder)
+{
+    int removed = 0;
+    cDirIterator listing;
+    for (cFilePath entry = listing.First(folder); !entry.IsEmpty(); entry = listing.Next())
+    {
+        const std::string name = entry.GetFullPath();
+        const size_t suffix = name.rfind(kTemporarySuffix);
+        struct stat info;
+        // Only what a killed save leaves: a plain file "<target>.tmpXXXXXX".
+        if (suffix == std::string::npos || suffix + sizeof(kTemporarySuffix) - 1 + 6 != name.size() ||
+            !IsTemporaryTail(name.substr(suffix + sizeof(kTemporarySuffix) - 1)) ||
+            lstat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (unlink(name.c_str()) == 0)
+        {
+            Log("File", "^6", "Removed %s, left by an interrupted save", name);
+            ++removed;
+        }
+    }
+    return removed;
 }

@@ -6,5 +6,5 @@
 #include "engine/files/FilePath.h"
 
 DataResult ReadBinary(cByteBuffer* buffer, const cFilePath& path, bool withChecksum);
-// Written atomically: on failure (result 2) the previous file is intact.
+// Written atomically: on failure (result 2) the previous file is intact and errno holds the cause.
 DataResult WriteBinary(const cByteBuffer* buffer, const cFilePath& path, bool withChecksum);

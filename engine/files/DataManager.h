@@ -22,5 +22,5 @@ DataResult ReadPvr(cImage* image, const cFilePath& path);
 // first NUL.
 DataResult ReadText(std::string* out, const cFilePath& path);
 // The string's bytes as the whole file, through a temporary file: the old file survives a
-// failed write.
+// failed write, and errno then holds the cause.
 DataResult WriteText(const std::string& text, const cFilePath& path);

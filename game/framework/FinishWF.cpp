@@ -10,6 +10,7 @@
 #include "game/framework/LevelScreen.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
+#include "game/framework/SaveFailure.h"
 
 namespace
 {
@@ -155,7 +156,9 @@ void cFinishWF::Close(vgk::cWindow* window)
     }
     if (!g_middle)
         return;
-    g_middle->Save();
+    // The progress stays in memory and is saved again at the next save point and at exit.
+    if (const int error = g_middle->Save())
+        g_middle->PostNotice(SaveFailureText("ErrorSaveProgress", error));
     const cResultsLevel* level = CurrentScreenAs<cResultsLevel>();
     cGUI* gui = window->GetGUI();
     if (level && level->GetLevelName() == "040" && gui)

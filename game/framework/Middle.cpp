@@ -1,5 +1,6 @@
 #include "game/framework/Middle.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/FileSystem.h"
@@ -25,6 +26,7 @@
 
 #include <lua.hpp>
 
+#include <cstdlib>
 #include <ctime>
 
 cMiddle* g_middle = nullptr;
@@ -170,6 +172,14 @@ void cMiddle::OpenWindow(const std::string& name, int openMode)
         gui->ShowWnd(name);
         return;
     }
+    // A notice stands in front of the next window the player would see, which it gives back.
+    if (!m_notice.empty() && name != "messagebox")
+    {
+        const std::string text = std::move(m_notice);
+        m_notice.clear();
+        ShowMessageBox(MB_ICON_ERROR | MB_BUTTONS_OK, text, Format("reopen,%i,%s", openMode, name));
+        return;
+    }
     CloseAllWindows();
     m_openMode = openMode;
     Log("cMiddle", "^6", "Open window with name '%s'.", name);
@@ -208,6 +218,11 @@ void cMiddle::RunMessageBoxCommand(const std::string& command, int result)
     else if (verb.first == "profile_select" || verb.first == "profile_new" ||
              verb.first == "profile_add")
         OpenWindow(verb.first, 1);
+    else if (verb.first == "reopen")
+    {
+        const auto window = SplitPair(verb.second, ",");
+        OpenWindow(window.second, std::atoi(window.first.c_str()));
+    }
     else if (verb.first == "exit_game")
     {
         if (result == 0)
@@ -220,6 +235,12 @@ void cMiddle::RunMessageBoxCommand(const std::string& command, int result)
 int cMiddle::GetOpenMode()
 {
     return m_openMode;
+}
+
+void cMiddle::PostNotice(const std::string& text)
+{
+    Log("cMiddle", "^6", "Notice for the player: %s", text);
+    m_notice = text;
 }
 
 void cMiddle::ShowMessageBox(int flags, const std::string& text, const std::string& command)

@@ -68,6 +68,7 @@ public:
     virtual ~cMiddle();
 
     virtual int Init();
+    // Both answer 0, or the cause (an errno value) of the first write that failed.
     virtual int Save();
     virtual int SaveProfiles();
     virtual void OnSplashEnd();
@@ -119,13 +120,25 @@ public:
     // seed = seed x 69069 + 1; min + (seed & 0x7FFF) mod (max - min + 1).
     int Random(int min, int max);
 
+    // An error box with this text before the next window that opens, which follows once the
+    // box is closed: the screen changes that come first would close a box shown at once.
+    void PostNotice(const std::string& text);
+    const std::string& GetPendingNotice() const { return m_notice; }
     // The message box's command once the box has gone, with its result (0 Ok or Yes).
     void RunMessageBoxCommand(const std::string& command, int result);
     // The next free "plr%03i": ids that are listed or whose folder exists are skipped, so a
     // stale number never hands out a profile twice. The id is listed with an empty name.
     std::string AllocatePlayerId();
-    // Reads "info.dat": the profile map, the next number and the stored active id.
-    void ReadProfileIndex();
+    // Reads "info.dat": the profile map, the next number and the stored active id. Whole
+    // profiles on disk that it does not list (a save killed before the index) are listed too.
+    // False when there was no index to read or it was damaged.
+    bool ReadProfileIndex();
+    void TakeInUnlistedProfiles();
+    // Removes the temporary files of saves killed before their rename, in the game's folders.
+    void RemoveSaveLeftovers();
+    // The cause (an errno value) of the last profile or settings write that failed in the
+    // last Save, Logon or NewPlayer; 0 when they all went through.
+    int GetSaveError() const { return m_saveError; }
     // The settings file's text from the current display form, volumes and locale.
     std::string FormatSettings() const;
     // While held (a screen is stepping), a screen change waits for the release: the screen
@@ -166,6 +179,8 @@ protected:
     std::map<std::string, std::string> m_profiles;
     int32_t m_nextPlayerNumber = 0;
     std::string m_storedActiveId;
+    int m_saveError = 0;
+    std::string m_notice;
     std::vector<cAchievementInfo> m_achievements;
     std::vector<std::string> m_playerValueNames;
     cMessageBoxWF* m_messageBox = nullptr;

@@ -6,12 +6,14 @@
 #include "engine/log/Log.h"
 #include "game/framework/Middle.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
-const char kProfileFile[] = "middle.dat";
-
 // Reads a counted table into values: entries past the table's size are read and dropped,
 // entries the file lacks keep what values held.
 template <typename T, typename ReadOne>
@@ -43,9 +45,6 @@ cPlayerBase::cPlayerBase(const std::string& requestedId) : id(requestedId)
     levels.assign(static_cast<size_t>(std::max(0, g_middle->GetLevelCount())), cPlayerLevel());
     if (id.empty())
         id = g_middle->AllocatePlayerId();
-    const std::string folder = g_middle->GetProfilePath(id);
-    if (!folder.empty() && !FileExists(cFilePath(folder)))
-        CreateFolder(folder);
     if (!levels.empty())
         levels[0].state = 1;
 }
@@ -70,7 +69,7 @@ bool cPlayerBase::Load()
     if (folder.empty())
         return false;
     cByteBuffer buffer;
-    if (ReadBinary(&buffer, cFilePath(folder + kProfileFile), true) != DATA_OK)
+    if (ReadBinary(&buffer, cFilePath(folder + kFileName), true) != DATA_OK)
         return false;
     if (!Read(buffer))
     {
@@ -80,15 +79,29 @@ bool cPlayerBase::Load()
     return true;
 }
 
-void cPlayerBase::Save()
+int cPlayerBase::Save()
 {
     const std::string folder = g_middle->GetProfilePath(id);
     if (folder.empty())
-        return;
+        return EINVAL;
+    // The folder comes with the first save: a profile that never reached the disk leaves none.
+    const bool made = !IsDirectory(cFilePath(folder));
+    if (made && !CreateFolder(folder))
+    {
+        const int error = errno;
+        Log("cMiddle", "^5", "Can't save profile '%s': its folder cannot be made: %s", id,
+            std::strerror(error));
+        return error;
+    }
     cByteBuffer buffer;
     Write(buffer);
-    if (WriteBinary(&buffer, cFilePath(folder + kProfileFile), true) != DATA_OK)
-        Log("cMiddle", "^5", "Can't save profile '%s'", id);
+    if (WriteBinary(&buffer, cFilePath(folder + kFileName), true) == DATA_OK)
+        return 0;
+    const int error = errno;
+    Log("cMiddle", "^5", "Can't save profile '%s'", id);
+    if (made)
+        rmdir(cFilePath(folder).GetFullPath().c_str());
+    return error;
 }
 
 void cPlayerBase::Write(cByteBuffer& buffer) const

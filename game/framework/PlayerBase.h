@@ -14,8 +14,9 @@ class cPlayerBase
 {
 public:
     // An empty id asks the application for a new one. The tables are sized by the
-    // application's counts; the profile folder is created when missing; level 0 is open.
+    // application's counts; level 0 is open. The folder is made by the first save.
     explicit cPlayerBase(const std::string& id);
+    static constexpr char kFileName[] = "middle.dat";
     cPlayerBase(const cPlayerBase&) = delete;
     cPlayerBase& operator=(const cPlayerBase&) = delete;
     virtual ~cPlayerBase() = default;
@@ -26,7 +27,8 @@ public:
     virtual int SetCurrentLevel(int index);
     // False, with the profile unchanged, when "middle.dat" is missing or damaged.
     virtual bool Load();
-    virtual void Save();
+    // 0, or the cause (an errno value) of the failure; a folder this save made is then removed.
+    virtual int Save();
 
     // The profile's record as stored in "middle.dat" (after its checksum).
     void Write(cByteBuffer& buffer) const;

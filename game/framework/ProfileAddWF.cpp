@@ -6,6 +6,7 @@
 #include "engine/platform/Game.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
+#include "game/framework/SaveFailure.h"
 
 namespace
 {
@@ -70,7 +71,17 @@ void cProfileAddWF::Accept(vgk::cWindow* window)
         return;
     }
     if (IsAddWindow(window))
-        g_middle->Logon(g_middle->NewPlayer(name));
+    {
+        const std::string id = g_middle->NewPlayer(name);
+        if (id.empty())
+        {
+            g_middle->ShowMessageBox(MB_ICON_ERROR | MB_BUTTONS_OK,
+                                     SaveFailureText("ErrorSavePlayer", g_middle->GetSaveError()),
+                                     "profile_add");
+            return;
+        }
+        g_middle->Logon(id);
+    }
     else if (cPlayerBase* player = g_middle->GetActivePlayer())
         player->SetName(name);
     Back(window);

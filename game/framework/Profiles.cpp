@@ -3,13 +3,17 @@
 #include "engine/base/Format.h"
 #include "engine/files/BinaryFile.h"
 #include "engine/files/ByteBuffer.h"
+#include "engine/files/DirIterator.h"
 #include "engine/files/FileSystem.h"
 #include "engine/log/Log.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/framework/PlayerLevel.h"
 
+#include <cerrno>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -76,7 +80,7 @@ int cMiddle::Logon(const std::string& requested)
     if (m_player)
     {
         Log("cMiddle", "^6", "Logoff player with id '%s'", m_player->id);
-        m_player->Save();
+        m_saveError = m_player->Save();
         delete m_player;
         m_player = nullptr;
     }
@@ -86,7 +90,12 @@ int cMiddle::Logon(const std::string& requested)
         const auto known = m_profiles.find(id);
         if (known != m_profiles.end())
             m_player->SetName(known->second);
+        // The index names the active profile only once its file is complete.
+        m_saveError = m_player->Save();
     }
+    // From here on a start after a kill comes back to this profile.
+    if (m_saveError == 0)
+        m_saveError = SaveProfiles();
     Log("cMiddle", "^6", "Logon player with id '%s'", m_player->id);
     return 0;
 }
@@ -96,9 +105,15 @@ std::string cMiddle::NewPlayer(const std::string& name)
     std::unique_ptr<cPlayerBase> player(CreatePlayer(std::string()));
     const std::string id = player->id;
     player->SetName(name);
-    player->Save();
+    m_saveError = player->Save();
     player.reset();
-    SaveProfiles();
+    // A profile that could not be written is not listed: the index names only whole ones.
+    if (m_saveError != 0)
+    {
+        m_profiles.erase(id);
+        return std::string();
+    }
+    m_saveError = SaveProfiles();
     return id;
 }
 
@@ -120,11 +135,13 @@ int cMiddle::DeletePlayer(const std::string& id)
         Log("cMiddle", "^5", "Player '%s' is not listed. Delete canceled.", id);
         return 3;
     }
+    // The index goes first: a kill before the folder is gone leaves a whole profile that the
+    // next start takes in again, never an entry without its file.
+    m_profiles.erase(id);
+    SaveProfiles();
     const cFilePath folder(GetProfilePath(id));
     if (FileExists(folder) && !RemoveFolder(folder))
         Log("cMiddle", "^5", "Can't remove the folder of player '%s'", id);
-    m_profiles.erase(id);
-    SaveProfiles();
     Log("cMiddle", "^6", "Player '%s' is deleted", id);
     return 0;
 }
@@ -134,23 +151,46 @@ int cMiddle::SaveProfiles()
     if (!m_player)
     {
         Log("cMiddle", "^5", "No active player: the profile index is not saved");
-        return 0;
+        return EINVAL;
     }
     cByteBuffer buffer;
     buffer.WriteInt(m_nextPlayerNumber);
-    buffer.WriteInt(static_cast<int32_t>(m_profiles.size()));
+    // The index never names a profile without its file: one whose saves all failed is left out.
+    std::vector<const std::pair<const std::string, std::string>*> whole;
     for (const auto& entry : m_profiles)
+        if (FileExists(cFilePath(GetProfilePath(entry.first) + cPlayerBase::kFileName)))
+            whole.push_back(&entry);
+    buffer.WriteInt(static_cast<int32_t>(whole.size()));
+    for (const auto* entry : whole)
     {
-        buffer.WriteString(entry.first);
-        buffer.WriteString(entry.second);
+        buffer.WriteString(entry->first);
+        buffer.WriteString(entry->second);
     }
     buffer.WriteString(m_player->id);
-    if (WriteBinary(&buffer, cFilePath(kIndexFile), true) != DATA_OK)
-        Log("cMiddle", "^5", "Can't save the profile index");
-    return 0;
+    if (WriteBinary(&buffer, cFilePath(kIndexFile), true) == DATA_OK)
+        return 0;
+    const int error = errno;
+    Log("cMiddle", "^5", "Can't save the profile index");
+    return error;
 }
 
-void cMiddle::ReadProfileIndex()
+void cMiddle::TakeInUnlistedProfiles()
+{
+    cDirIterator listing;
+    for (cFilePath entry = listing.First(cFilePath(kProfileFolder)); !entry.IsEmpty(); entry = listing.Next())
+    {
+        const std::string id = entry.GetName();
+        if (!IsValidPlayerId(id) || m_profiles.count(id) != 0 || !IsDirectory(entry))
+            continue;
+        std::unique_ptr<cPlayerBase> player(CreatePlayer(id));
+        if (!player->Load())
+            continue;
+        m_profiles[id] = player->name;
+        Log("cMiddle", "^6", "Profile '%s' was not in the profile index and is taken in", id);
+    }
+}
+
+bool cMiddle::ReadProfileIndex()
 {
     m_profiles.clear();
     m_nextPlayerNumber = 0;
@@ -163,14 +203,16 @@ void cMiddle::ReadProfileIndex()
             Log("cMiddle", "^5", "The profile index is damaged, profiles start empty");
         if (!FileExists(cFilePath(kProfileFolder)))
             CreateFolder(kProfileFolder);
-        return;
+        TakeInUnlistedProfiles();
+        return false;
     }
     const int32_t next = buffer.ReadInt();
     size_t count = 0;
     if (next < 0 || !ReadCount(buffer, kMinEntryBytes, count))
     {
         Log("cMiddle", "^5", "The profile index is damaged, profiles start empty");
-        return;
+        TakeInUnlistedProfiles();
+        return false;
     }
     std::map<std::string, std::string> profiles;
     for (size_t i = 0; i < count; ++i)
@@ -191,4 +233,6 @@ void cMiddle::ReadProfileIndex()
     m_nextPlayerNumber = next;
     m_profiles = std::move(profiles);
     m_storedActiveId = active;
+    TakeInUnlistedProfiles();
+    return true;
 }

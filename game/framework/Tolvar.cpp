@@ -206,7 +206,11 @@ void cMiddle::OnLoadingComplete()
     Log("cMiddle", "^6", "Loading complete. Finish game initialization...");
     m_widescreenTexture = FindTexture("widescreen");
     m_particles->Init(GetBatch());
-    ReadProfileIndex();
+    RemoveSaveLeftovers();
+    // Without an index (a first start killed before it was written) a profile taken in is
+    // better than another new one.
+    if (!ReadProfileIndex() && !m_profiles.empty())
+        m_storedActiveId = m_profiles.begin()->first;
     Log("cMiddle", "^6", "Found %i Player profiles", static_cast<int>(m_profiles.size()));
     Log("cMiddle", "^6", "Switch to player '%s'", m_storedActiveId);
     Logon(m_storedActiveId);

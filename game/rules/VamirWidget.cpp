@@ -4,6 +4,8 @@
 #include "engine/audio/Music.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/log/Log.h"
+#include "game/framework/BaseWF.h"
+#include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/rules/TrainingChains.h"
 #include "game/scene/FloatingTextList.h"
@@ -110,6 +112,16 @@ void cVamirWidget::SetLevelName(const std::string& name)
 bool cVamirWidget::ReloadLevel()
 {
     return CurrentLevelIndex("load", true) >= 0 && cLevelWidget::ReloadLevel();
+}
+
+bool cVamirWidget::CanStartLoadedLevel()
+{
+    if (IsLevelRecordWhole())
+        return true;
+    Log("cVamirWidget", "^5", "Level '%s' is damaged and is not started", m_levelName);
+    ClearLevel();
+    g_middle->PostNotice(LocaleString("ErrorLevelLoad"));
+    return false;
 }
 
 void cVamirWidget::ClearLevel()

@@ -43,6 +43,8 @@ public:
     // False, loading nothing, when the profile's level is missing or empty: played, it could
     // never end.
     bool ReloadLevel() override;
+    // A damaged record is not played: cleared, and the player is told on the map.
+    bool CanStartLoadedLevel() override;
     void StartLevel() override;
     cObject* CreateObject(int type, int id) override;
     void ClearLevel() override;

@@ -24,19 +24,25 @@ void LevelGridRecord::Write(cByteBuffer& buffer, const cPathGrid& grid)
         }
 }
 
-void LevelGridRecord::Read(cByteBuffer& buffer, cPathGrid& grid)
+bool LevelGridRecord::Read(cByteBuffer& buffer, cPathGrid& grid)
 {
+    // Past the end the sizes would read as zeros, an empty grid.
+    if (buffer.Remaining() < 2 * sizeof(int32_t))
+    {
+        Log("LevelGridRecord", "^5", "The grid record is missing");
+        return false;
+    }
     const int32_t columns = buffer.ReadInt();
     const int32_t rows = buffer.ReadInt();
     if (columns < 0 || rows < 0 || static_cast<int64_t>(columns) * rows > cPathGrid::kMaxCells)
     {
         Log("LevelGridRecord", "^5", "Grid of %i x %i cells refused", columns, rows);
-        return;
+        return false;
     }
     const int64_t cells = static_cast<int64_t>(columns) * rows;
     // No cells to read: the loops below would still walk every column of an empty one.
     if (cells == 0)
-        return;
+        return true;
     const int64_t held = static_cast<int64_t>(buffer.Remaining() / kCellBytes);
     if (held < cells)
         Log("LevelGridRecord", "^5", "Grid record holds %i of its %i cells",
@@ -62,4 +68,5 @@ void LevelGridRecord::Read(cByteBuffer& buffer, cPathGrid& grid)
         }
     if (invalid > 0)
         Log("LevelGridRecord", "^5", "%i grid cells without a valid cost are blocked", invalid);
+    return held >= cells;
 }

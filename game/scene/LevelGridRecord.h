@@ -11,6 +11,7 @@ struct LevelGridRecord
     static void Write(cByteBuffer& buffer, const cPathGrid& grid);
     // The grid keeps its size: recorded cells outside it are read and dropped, cells the
     // record does not cover keep their values. A negative or impossible size is refused, and
-    // only the whole cells the buffer holds are read.
-    static void Read(cByteBuffer& buffer, cPathGrid& grid);
+    // only the whole cells the buffer holds are read. False when the record was missing, refused
+    // or short of cells.
+    static bool Read(cByteBuffer& buffer, cPathGrid& grid);
 };

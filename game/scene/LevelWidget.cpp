@@ -52,9 +52,8 @@ void cLevelWidget::LoadLevel(cByteBuffer& buffer, int version)
 {
     cBaseWidget::LoadLevel(buffer, version);
     // After object records that stopped early the read position lies inside a record.
-    if (m_objectRecordsComplete)
-        LevelGridRecord::Read(buffer, m_grid.GetGrid());
-    else
+    m_levelRecordWhole = m_objectRecordsComplete && LevelGridRecord::Read(buffer, m_grid.GetGrid());
+    if (!m_objectRecordsComplete)
         Log("cLevelWidget", "^5", "Level '%s': the objects stopped early, the grid is not read",
             m_levelName);
     if (!m_areaMarker)

@@ -139,6 +139,9 @@ public:
     // started); both warn and change nothing when that level does not exist.
     virtual void StoreLevel();
     virtual bool ReloadLevel();
+    // False once the last LoadLevel met damage: objects that stopped early, a grid short or
+    // not read.
+    bool IsLevelRecordWhole() const { return m_levelRecordWhole; }
 
     const cResources& GetStock() const { return m_stock; }
     cResources& GetStock() { return m_stock; }
@@ -180,6 +183,10 @@ protected:
     // The profile's current level when its buffer exists (and, with needsRecord, holds a record:
     // the editor opens empty levels, play cannot), else -1 with a warning.
     int CurrentLevelIndex(const char* what, bool needsRecord) const;
+    // Asked by ReloadLevel between the load and the start; the editor starts whatever it read.
+    virtual bool CanStartLoadedLevel() { return true; }
+
+    bool m_levelRecordWhole = true;
 
 private:
     // The area tool's keys; every other key is consumed while the tool is active.

@@ -183,6 +183,8 @@ bool cLevelWidget::ReloadLevel()
     if (index < 0)
         return false;
     LoadLevel(*g_middle->GetLevelBuffer(static_cast<unsigned>(index)), g_middle->GetLevelVersion());
+    if (!CanStartLoadedLevel())
+        return false;
     StartLevel();
     return true;
 }

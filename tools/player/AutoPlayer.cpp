@@ -145,7 +145,10 @@ void cSession::OnFrame(const std::string& screen, vgk::cWidget* widget)
              !m_loggedOn)
     {
         m_loggedOn = true;
-        g_middle->Logon(g_middle->NewPlayer("Player"));
+        // A profile that could not be saved is not made: the run goes on with the first one.
+        const std::string id = g_middle->NewPlayer("Player");
+        if (!id.empty())
+            g_middle->Logon(id);
         g_middle->ChangeScreen("map", "menu");
     }
     else if (screen == "map" && static_cast<cBaseWidget*>(widget)->GetMode() == MODE_GAME)

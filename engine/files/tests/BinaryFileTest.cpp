@@ -9,7 +9,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 class BinaryFileTest : public FileTestFixture
 {
@@ -166,4 +168,40 @@ TEST_F(BinaryFileTest, OnlyRegularFilesAreReplaced)
     ASSERT_EQ(chmod(Path("new.txt").c_str(), 0444), 0);
     EXPECT_FALSE(WriteFileAtomic(cFilePath(Path("new.txt")), "lost"));
     EXPECT_EQ(ReadFile(Path("new.txt")), "more");
+}
+
+TEST_F(BinaryFileTest, TheCauseOfAFailedSaveIsLeftInErrno)
+{
+    // A missing folder, and a target that is a read-only file.
+    ASSERT_TRUE(WriteFileAtomic(cFilePath(Path("ro.txt")), "kept"));
+    ASSERT_EQ(chmod(Path("ro.txt").c_str(), 0444), 0);
+    const struct
+    {
+        const char* name;
+        int error;
+    } cases[] = {{"missing/p.dat", ENOENT}, {"ro.txt", EACCES}};
+    for (const auto& c : cases)
+    {
+        errno = 0;
+        EXPECT_FALSE(WriteFileAtomic(cFilePath(Path(c.name)), "data")) << c.name;
+        EXPECT_EQ(errno, c.error) << c.name;
+        EXPECT_NE(LogText().find(std::string("not saved: ") + std::strerror(c.error)), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(BinaryFileTest, OnlyTheWritersOwnLeftoversAreRemoved)
+{
+    const std::vector<std::string> leftovers = {"middle.dat.tmpvUFUwF", "info.dat.tmp0a9ZzQ"};
+    // Names close to the pattern, and a folder of the pattern.
+    const std::vector<std::string> kept = {"notes.tmp", "a.tmpABCDE", "a.tmpABCDEFG", "a.tmpAB-DEF", "b.tmpq"};
+    for (const std::string& name : leftovers)
+        ASSERT_TRUE(WriteFileAtomic(cFilePath(Path(name)), "half"));
+    for (const std::string& name : kept)
+        ASSERT_TRUE(WriteFileAtomic(cFilePath(Path(name)), "mine"));
+    ASSERT_EQ(mkdir(Path("c.tmpFOLDER").c_str(), 0755), 0);
+
+    EXPECT_EQ(RemoveAtomicWriteLeftovers(cFilePath(m_dir)), 2);
+    std::vector<std::string> left = Listing();
+    std::vector<std::string> expected = {"a.tmpAB-DEF", "a.tmpABCDE", "a.tmpABCDEFG", "b.tmpq", "c.tmpFOLDER", "notes.tmp"};
+    EXPECT_EQ(left, expected);
 }

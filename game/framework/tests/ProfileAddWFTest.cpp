@@ -1,4 +1,5 @@
 #include "BaseWFFixture.h"
+#include "FullDisk.h"
 
 #include "game/framework/BaseWF.h"
 #include "game/framework/ProfileAddWF.h"
@@ -143,4 +144,24 @@ TEST_F(ProfileAddWFTest, CjkLocalesTakeOnlyLettersDigitsAndUnderscore)
         EXPECT_EQ(cProfileAddWF::IsAllowedChar(row.character, false), row.plain) << row.character;
         EXPECT_EQ(cProfileAddWF::IsAllowedChar(row.character, true), row.cjk) << row.character;
     }
+}
+
+TEST_F(ProfileAddWFTest, AProfileThatCannotBeSavedIsToldAndLeavesNoFolder)
+{
+    (*gLocaleTable)["ErrorSavePlayer"] = "Not made: %s.";
+    (*gLocaleTable)["SaveCauseNoSpace"] = "no space left";
+    const std::string active = app->GetActivePlayer()->id;
+    Open("profile_add");
+    addName->text = "Cleo";
+    {
+        const cFullDisk full;
+        PostClick(addWindow, "ok");
+        Update(1);
+    }
+    ASSERT_EQ(app->boxes.size(), 1u);
+    EXPECT_EQ(app->boxes[0].text, "Not made: no space left.");
+    EXPECT_EQ(app->boxes[0].command, "profile_add");
+    EXPECT_EQ(app->GetActivePlayer()->id, active);
+    EXPECT_EQ(app->FindPlayerId("Cleo"), "");
+    EXPECT_FALSE(std::filesystem::exists(m_root + "/app/profile/plr001"));
 }

@@ -1,4 +1,5 @@
 #include "BaseWFFixture.h"
+#include "FullDisk.h"
 #include "LevelScreenFake.h"
 
 #include "game/framework/AchievePopupWF.h"
@@ -8,6 +9,7 @@
 #include "game/framework/ParticleManager.h"
 #include "game/framework/TalkWF.h"
 #include "game/framework/TheEndWF.h"
+#include "game/framework/Player.h"
 
 namespace
 {
@@ -294,4 +296,37 @@ TEST_F(ResultsWFTest, KeysNeverReachTheLevelUnderTheTalkAndResultsWindows)
     Settle();
     game->OnKeyDown(27);
     EXPECT_EQ(level->keys, std::vector<int>{27});
+}
+
+TEST_F(ResultsWFTest, AWinThatCannotBeSavedIsToldOnTheMapAndSavedAtTheNextSavePoint)
+{
+    (*gLocaleTable)["ErrorSaveProgress"] = "Not saved: %s.";
+    (*gLocaleTable)["SaveCauseNoSpace"] = "no space left";
+    MakeWindow("map", new cBaseWF());
+    Win(3);
+    player->levels[0].state = 3;
+    {
+        const cFullDisk full;
+        PostClick(finish, "close");
+        Update();
+        gui->OnKeyDown(13);
+        Update(2);
+    }
+    EXPECT_EQ(app->screens, std::vector<std::string>{"map<level"});
+    EXPECT_TRUE(app->boxes.empty()) << "the screen change would close it";
+    // The map screen opens its window: the box stands in front of it and gives it back.
+    app->OpenWindow("map", 1);
+    ASSERT_EQ(app->boxes.size(), 1u);
+    EXPECT_EQ(app->boxes[0].flags, MB_ICON_ERROR | MB_BUTTONS_OK);
+    EXPECT_EQ(app->boxes[0].text, "Not saved: no space left.");
+    EXPECT_FALSE(gui->IsWndShown("map"));
+    app->RunMessageBoxCommand(app->boxes[0].command, 0);
+    EXPECT_TRUE(gui->IsWndShown("map"));
+    app->OpenWindow("map", 1);
+    EXPECT_EQ(app->boxes.size(), 1u) << "told once";
+
+    EXPECT_EQ(app->Save(), 0);
+    cPlayer saved(player->id);
+    ASSERT_TRUE(saved.Load());
+    EXPECT_EQ(saved.levels[0].state, 3);
 }

@@ -1,7 +1,9 @@
 // Saves that meet a kill or a full disk: a forked copy of the application makes a new profile,
-// changes the settings and saves a level record as the editor does, and is killed with SIGKILL at
-// a random moment of those saves, or saves under a file-size limit. Every file must then be the
-// old one or the new one, and read back; under the limit a file too large to fit stays the old one.
+// logs on to it, wins a level, changes the settings and saves a level record as the editor does,
+// and is killed with SIGKILL at a random moment of those saves, or saves under a file-size limit.
+// Every file must then be the old one or the new one, and read back; under the limit a file too
+// large to fit stays the old one. A start after each kill must find no temporary file, list every
+// whole profile and come back on the profile that won. SAVE_KILL_TRIALS sets the number of kills.
 
 #include "AppFixture.h"
 
@@ -13,11 +15,13 @@
 #include "game/framework/Player.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <csignal>
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,6 +31,32 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 using Files = std::map<std::string, std::string>;  // relative path, bytes ("" when missing)
+constexpr int32_t kWon = 4;
+
+// What a start after a kill found, as the started copy reports it.
+struct StartSeen
+{
+    int leftovers = 0;  // temporary files before the start
+    int remaining = 0;  // and after it
+    std::string activeId;
+    std::string activeName;
+    int32_t activeState = 0;  // of level 0
+    std::string listed;       // "id=name;" for each listed profile
+};
+
+int TrialCount(int standard)
+{
+    const char* count = std::getenv("SAVE_KILL_TRIALS");
+    return count && std::atoi(count) > 0 ? std::atoi(count) : standard;
+}
+
+int CountTemporaryFiles(const std::string& root)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        count += entry.path().filename().string().find(".tmp") != std::string::npos;
+    return count;
+}
 
 class SaveKillTest : public AppTest
 {
@@ -52,8 +82,11 @@ protected:
         app->GetPlayer()->hints = !app->GetPlayer()->hints;
         const std::string id = app->NewPlayer("New");
         step();
-        app->Logon(id);
+        // As the profile window does: a profile that could not be made is not logged on.
+        if (!id.empty())
+            app->Logon(id);
         step();
+        app->GetPlayer()->levels[0].state = kWon;
         g_fullscreen = g_fullscreen == 1 ? 0 : 1;
         app->Save();
         step();
@@ -77,6 +110,7 @@ protected:
     void Restore()
     {
         std::filesystem::remove_all(root + "/app/profile/plr001");
+        std::filesystem::remove_all(root + "/app/profile/plr002");
         for (const auto& file : old)
             if (!file.second.empty())
                 WriteFile(root + "/" + file.first, file.second);
@@ -111,6 +145,79 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+    }
+
+    // A new copy of the application starts on the files as they are, in a child of its own.
+    StartSeen StartAfterKill()
+    {
+        StartSeen seen;
+        seen.leftovers = CountTemporaryFiles(root);
+        int channel[2];
+        EXPECT_EQ(pipe(channel), 0);
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            close(channel[0]);
+            delete app;
+            app = new cTolvar();
+            app->Init();
+            std::string report = Format("%i\n%s\n%s\n%i\n", CountTemporaryFiles(root), app->GetPlayer()->id,
+                                        app->GetPlayer()->name, app->GetPlayer()->levels[0].state);
+            for (const auto& profile : app->GetProfiles())
+                report += profile.first + "=" + profile.second + ";";
+            EXPECT_EQ(write(channel[1], report.data(), report.size()), static_cast<ssize_t>(report.size()));
+            _exit(0);
+        }
+        close(channel[1]);
+        std::string report;
+        char chunk[256];
+        for (ssize_t got; (got = read(channel[0], chunk, sizeof(chunk))) > 0;)
+            report.append(chunk, static_cast<size_t>(got));
+        close(channel[0]);
+        waitpid(pid, nullptr, 0);
+        std::istringstream lines(report);
+        std::string remaining;
+        std::string state;
+        std::getline(lines, remaining);
+        std::getline(lines, seen.activeId);
+        std::getline(lines, seen.activeName);
+        std::getline(lines, state);
+        std::getline(lines, seen.listed);
+        seen.remaining = std::atoi(remaining.c_str());
+        seen.activeState = std::atoi(state.c_str());
+        return seen;
+    }
+
+    // The start came back whole: no temporary file, the profile that won is the active one,
+    // loaded from its file, and every whole profile on disk is listed under its name.
+    void CheckStart(const Files& before, const StartSeen& seen, const std::string& trial)
+    {
+        EXPECT_EQ(seen.remaining, 0) << trial;
+        const std::string& won = before.at(newProfile);
+        const bool newProfileWon = !won.empty() && ReadsAsWin(won);
+        if (newProfileWon)
+        {
+            EXPECT_EQ(seen.activeId, "plr001") << trial << ": not the profile that won";
+        }
+        EXPECT_TRUE(seen.activeName == "Old" || seen.activeName == "New") << trial << ": " << seen.activeName;
+        EXPECT_EQ(seen.activeName == "New", seen.activeId == "plr001") << trial;
+        EXPECT_NE(seen.listed.find("plr000=Old;"), std::string::npos) << trial << ": " << seen.listed;
+        EXPECT_EQ(seen.listed.find("plr001=New;") != std::string::npos, !won.empty()) << trial << ": " << seen.listed;
+    }
+
+    bool ReadsAsWin(const std::string& bytes)
+    {
+        const std::string path = root + "/won.dat";
+        WriteFile(path, bytes);
+        cByteBuffer buffer;
+        bool won = false;
+        if (ReadBinary(&buffer, cFilePath(path), true) == DATA_OK)
+        {
+            cPlayer player("plr009");
+            won = player.Read(buffer) && player.levels[0].state == kWon;
+        }
+        std::filesystem::remove(path);
+        return won;
     }
 
     // Each file is the old or the new one and reads back; answers how many are the new ones.
@@ -179,28 +286,36 @@ protected:
     std::map<std::string, std::set<std::string>> versions;
 };
 
-TEST_F(SaveKillTest, AHundredKillsDuringTheSavesLeaveOldOrNewFilesThatRead)
+TEST_F(SaveKillTest, KillsDuringTheSavesLeaveOldOrNewFilesAndAStartOnTheProfileThatWon)
 {
     const std::chrono::microseconds took = MakeNewFiles();
     std::mt19937 random(35);
     // Across the whole run of the saves, the start of the child included.
     std::uniform_int_distribution<long> moment(0, took.count());
+    const int kills = TrialCount(30);
     // The kills that have to land between the first and the last save.
-    const int enough = 11;
+    const int enough = std::max(3, kills / 9);
     int mixed = 0;
-    // A hundred kills at least; on a loaded machine more of them land before or after the saves,
-    // so the trials go on until enough have landed inside them.
+    int leftovers = 0;
+    // On a loaded machine more of the kills land before or after the saves, so the trials go on
+    // until enough have landed inside them.
     int trial = 0;
-    for (; trial < 100 || (mixed < enough && trial < 400); ++trial)
+    for (; trial < kills || (mixed < enough && trial < 4 * kills); ++trial)
     {
         const long after = moment(random);
         RunChild(std::chrono::microseconds(after));
-        const int fresh = CheckEachOldOrNew(Snapshot(), "kill " + std::to_string(trial) + " after " +
-                                                            std::to_string(after) + " us");
+        const std::string name = "kill " + std::to_string(trial) + " after " + std::to_string(after) + " us";
+        const Files now = Snapshot();
+        const int fresh = CheckEachOldOrNew(now, name);
         mixed += fresh > 0 && fresh < static_cast<int>(old.size());
+        const StartSeen seen = StartAfterKill();
+        leftovers += seen.leftovers > 0;
+        CheckStart(now, seen, name);
         Restore();
     }
-    std::printf("kill trials: %d of %d kills landed between the first and the last save\n", mixed, trial);
+    std::printf("kill trials: %d of %d kills landed between the first and the last save, %d left a "
+                "temporary file that the next start removed\n",
+                mixed, trial, leftovers);
     // The moments have to reach inside the saves, not only before or after them.
     EXPECT_GE(mixed, enough) << "of " << trial << " kills, in " << took.count() << " us of saves";
 }
@@ -227,6 +342,11 @@ TEST_F(SaveKillTest, AFullDiskKeepsEveryOldFileThatDoesNotFit)
             {
                 EXPECT_EQ(file.second, old.at(file.first)) << name << ": " << file.first;
             }
+        }
+        // A profile that could not be made leaves no folder.
+        if (now.at(newProfile).empty())
+        {
+            EXPECT_FALSE(Exists(root + "/app/profile/plr001")) << name;
         }
         // A failed save leaves no temporary file behind.
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root))

@@ -1,5 +1,6 @@
 #include "RulesFixture.h"
 
+#include "engine/files/ByteBuffer.h"
 #include "game/world/Animal.h"
 #include "game/world/Base.h"
 #include "game/world/Boat.h"
@@ -7,6 +8,8 @@
 #include "game/world/Build.h"
 #include "game/world/Item.h"
 #include "game/world/Train.h"
+
+#include <functional>
 
 namespace
 {
@@ -222,4 +225,76 @@ TEST_F(LevelLifeTest, AVehicleSentHomeTakesThePersonAndGoesToItsPort)
     EXPECT_EQ(helicopter->GetTarget()->GetTypeId(), OBJ_HELIPORT);
     EXPECT_EQ(boat->GetCargo(), persons[1]);
     EXPECT_EQ(boat->GetTarget()->GetTypeId(), OBJ_SEAPORT);
+}
+
+namespace
+{
+// A level record damaged in one of the ways a file can be: cut short, or with bytes that stop
+// the objects.
+struct Damage
+{
+    const char* what;
+    std::function<void(std::string&)> apply;
+    const char* logged;
+};
+
+void PutInt(std::string& bytes, size_t at, uint32_t value)
+{
+    for (size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+}  // namespace
+
+TEST_F(LevelLifeTest, ADamagedRecordIsNotStartedAndThePlayerIsToldOnTheMap)
+{
+    (*gLocaleTable)["ErrorLevelLoad"] = "This level could not be loaded.";
+    new vgk::cWidget("map");
+    MakeBase({160, 400});
+    Make(OBJ_WORKER, "", {320, 400});
+    level->SetLevelName("002");
+    level->SaveLevel(*g_middle->GetLevelBuffer(1), 100);
+    const cByteBuffer* stored = g_middle->GetLevelBuffer(1);
+    const std::string whole(stored->Data().begin(), stored->Data().end());
+    // Version, the name "002", the last id, then the count and the first object's type.
+    const size_t countAt = 4 + 2 + 3 + 4;
+    const size_t gridBytes = 8 + 32 * 24 * 8;
+    const std::vector<Damage> damages = {
+        {"cut in the grid", [&](std::string& b) { b.resize(b.size() - gridBytes / 2); }, "Grid record holds"},
+        {"cut after the objects", [&](std::string& b) { b.resize(b.size() - gridBytes); }, "The grid record is missing"},
+        {"cut before the objects", [&](std::string& b) { b.resize(countAt + 4); }, "the grid is not read"},
+        {"object count 0x7fffffff", [&](std::string& b) { PutInt(b, countAt, 0x7FFFFFFF); }, "Invalid object type"},
+        {"a bit flipped in a type", [&](std::string& b) { b[countAt + 4] ^= 0x40; }, "Invalid object type"},
+    };
+    Player()->currentLevel = 1;
+    const std::vector<cPlayerLevel> records = Player()->levels;
+    for (const Damage& damage : damages)
+    {
+        std::string bytes = whole;
+        damage.apply(bytes);
+        g_middle->GetLevelBuffer(1)->SetData(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        const int before = CountLog(damage.logged);
+        g_game->SetFocus("map");
+        g_game->SetFocus("level");
+        EXPECT_EQ(level->GetMode(), MODE_NONE) << damage.what;
+        EXPECT_TRUE(All(OBJ_WORKER).empty()) << damage.what << ": the damaged level is cleared";
+        level->Step();
+        EXPECT_EQ(g_game->GetCurrentWidget()->GetName(), "map") << damage.what;
+        EXPECT_EQ(CountLog(damage.logged), before + 1) << damage.what;
+        EXPECT_EQ(g_middle->GetPendingNotice(), "This level could not be loaded.") << damage.what;
+        g_middle->PostNotice("");
+        for (size_t i = 0; i < records.size(); ++i)
+        {
+            EXPECT_EQ(Player()->levels[i].state, records[i].state) << damage.what << ": level " << i;
+            EXPECT_EQ(Player()->levels[i].plays, records[i].plays) << damage.what << ": level " << i;
+        }
+        EXPECT_EQ(Player()->currentLevel, 1);
+    }
+    EXPECT_EQ(CountLog("Level '002' is damaged and is not started"), static_cast<int>(damages.size()));
+
+    // The whole record is played.
+    g_middle->GetLevelBuffer(1)->SetData(std::vector<uint8_t>(whole.begin(), whole.end()));
+    g_game->SetFocus("map");
+    g_game->SetFocus("level");
+    EXPECT_EQ(level->GetMode(), MODE_LOADING);
+    EXPECT_EQ(g_middle->GetPendingNotice(), "");
 }

@@ -141,20 +141,20 @@ TEST_F(LevelGridRecordTest, DamagedRecordsReadWhatTheyHoldAndWarn)
         std::vector<uint8_t> bytes;
         const char* kinds;  // (0,0) (0,1) (1,0) (1,1), before: every cell kind 0
         const char* warning;
+        bool whole;  // Read's answer
     } cases[] = {
-        {"no record at all", {}, "0000", nullptr},
-        {"cut inside the size", {whole.begin(), whole.begin() + 6}, "0000", "holds 0 of its 4"},
-        {"cut after the size", {whole.begin(), whole.begin() + 8}, "0000", "holds 0 of its 4"},
-        {"cut inside the second cell", {whole.begin(), whole.begin() + 20}, "2000",
-         "holds 1 of its 4"},
-        {"cut before the last cell", {whole.begin(), whole.end() - 8}, "2120", "holds 3 of its 4"},
-        {"negative columns", record(-1, 2, {10.0f, 10.0f}), "0000", "-1 x 2 cells refused"},
-        {"negative rows", record(2, -5, {10.0f}), "0000", "2 x -5 cells refused"},
-        {"more cells than any grid", record(0x7FFFFFFF, 0x7FFFFFFF, {10.0f}), "0000", "refused"},
-        {"a count far past the bytes", record(1, 100000, {10.0f, 0.7f}), "2100",
-         "holds 2 of its 100000"},
+        {"no record at all", {}, "0000", "grid record is missing", false},
+        {"cut inside the size", {whole.begin(), whole.begin() + 6}, "0000", "grid record is missing", false},
+        {"cut after the size", {whole.begin(), whole.begin() + 8}, "0000", "holds 0 of its 4", false},
+        {"cut inside the second cell", {whole.begin(), whole.begin() + 20}, "2000", "holds 1 of its 4", false},
+        {"cut before the last cell", {whole.begin(), whole.end() - 8}, "2120", "holds 3 of its 4", false},
+        {"negative columns", record(-1, 2, {10.0f, 10.0f}), "0000", "-1 x 2 cells refused", false},
+        {"negative rows", record(2, -5, {10.0f}), "0000", "2 x -5 cells refused", false},
+        {"more cells than any grid", record(0x7FFFFFFF, 0x7FFFFFFF, {10.0f}), "0000", "refused", false},
+        {"a count far past the bytes", record(1, 100000, {10.0f, 0.7f}), "2100", "holds 2 of its 100000", false},
         {"a cost that is no number", record(2, 2, {nan, 0.7f, 10.0f, 10.0f}), "#122",
-         "1 grid cells without a valid cost"},
+         "1 grid cells without a valid cost", true},
+        {"an empty grid", record(0, 0, {}), "0000", nullptr, true},
     };
     for (const auto& c : cases)
     {
@@ -163,7 +163,7 @@ TEST_F(LevelGridRecordTest, DamagedRecordsReadWhatTheyHoldAndWarn)
         grid.GetGrid().Resize(2, 2);
         cByteBuffer buffer;
         buffer.SetData(c.bytes);
-        LevelGridRecord::Read(buffer, grid.GetGrid());
+        EXPECT_EQ(LevelGridRecord::Read(buffer, grid.GetGrid()), c.whole) << c.name;
         std::string kinds;
         for (const GridCell cell : {GridCell{0, 0}, GridCell{0, 1}, GridCell{1, 0}, GridCell{1, 1}})
         {

@@ -34,7 +34,8 @@ TEST(Locale, HoldsEveryKeyTheFrameworkAsksForWithItsPattern) {
   const std::map<std::string, std::string> patterns = {
       {"GameTitle", ""}, {"Ok", ""}, {"Cancel", ""}, {"Yes", ""}, {"No", ""}, {"Player", ""},
       {"ConfirmExitGame", ""}, {"ConfirmDeletePlayer", "s"}, {"ErrorEmptyPlayerName", ""},
-      {"ErrorPlayerExist", ""}, {"ErrorOnePlayer", ""}, {"finishTime", ""}, {"finishResources", ""},
+      {"ErrorPlayerExist", ""}, {"ErrorOnePlayer", ""}, {"ErrorSaveProgress", "s"}, {"ErrorSavePlayer", "s"},
+      {"SaveCauseNoSpace", ""}, {"SaveCauseReadOnly", ""}, {"ErrorLevelLoad", ""}, {"finishTime", ""}, {"finishResources", ""},
       {"finishBuilds", ""}, {"finishScore", ""}, {"ClickToContinue", ""}, {"TaskRemain", "i"},
       {"TaskDone", ""}, {"MapHintReady", "i"}, {"MapHintReplay", "iisisi"}, {"[10000]", ""}, {"[1000]", ""},
       {"[menu_profile]", "s"}, {"GameOver_020", ""}, {"Price", ""}, {"Profit", ""}};

@@ -1,11 +1,14 @@
 // Plays levels by their plans and prints a line per level: won or not, the level clock, the
 // time rating, the score and the CPU time of its steps and frames. Exits with 1 when a level
 // was not won. Run:
-//   build/bin/vgk_player [--draw] [--trace] [--planned] [--novice] [--watch S] [--seed N] [--plans DIR] [--data DIR] [level index ...]
+//   build/bin/vgk_player [--draw] [--trace] [--planned] [--novice] [--watch S] [--seed N] [--plans DIR]
+//                        [--data DIR] [--root DIR] [level index ...]
 // Without indices it plays all 41 levels; --planned plays those with a plan in the folder. A
 // level without a plan is played by the general strategy ("click any") for S seconds (300).
 // With --novice each tutorial hint is followed as it shows, and a level whose hints a novice
 // cannot get through fails; without indices it plays the tutorial levels.
+// --root keeps the user folders (settings, profiles, log) in DIR and leaves them there, for a
+// look at the saves afterwards; without it they go to a fresh temporary folder that is removed.
 
 #include "tools/player/AutoPlayer.h"
 
@@ -78,6 +81,8 @@ int main(int argc, char** argv)
             options.watchSeconds = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--seed" && i + 1 < argc)
             options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (arg == "--root" && i + 1 < argc)
+            options.root = argv[++i];
         else if ((arg == "--plans" || arg == "--data") && i + 1 < argc)
             (arg == "--plans" ? options.planFolder : options.staticPath) = argv[++i];
         else
@@ -98,13 +103,16 @@ int main(int argc, char** argv)
         for (int index = 0; index < kLevelCount; ++index)
             if (!planned || std::filesystem::exists(options.planFolder + "/" + LevelName(index) + ".plan"))
                 options.levels.push_back(index);
+    const bool keepRoot = !options.root.empty();
     char pattern[] = "/tmp/vgk-player-XXXXXX";
-    if (!mkdtemp(pattern))
+    if (!keepRoot && !mkdtemp(pattern))
         return 2;
-    options.root = pattern;
+    if (!keepRoot)
+        options.root = pattern;
     std::vector<cLevelReport> reports;
     const int code = RunPlayer(options, reports);
-    std::filesystem::remove_all(options.root);
+    if (!keepRoot)
+        std::filesystem::remove_all(options.root);
     PrintTable(reports);
     if (code != 0)
         return code;
