@@ -59,6 +59,17 @@ bool cHintFollower::Act(cVamirWidget& level, std::deque<cPlayerInput>& input)
     ++m_clickFrames;
     if (cObject* target = step->GetTargetObject())
     {
+        // A hint at a building whose slot buttons show asks for a villager to be put to work.
+        vec2 button;
+        if (FindFreeSlotOf(level, target, button))
+        {
+            if (m_clickFrames >= kClickEvery)
+            {
+                m_clickFrames = 0;
+                QueueClick(level.WorldToScreen(button), input);
+            }
+            return true;
+        }
         if (!TakesClick(level, target))
             return false;
         if (m_clickFrames >= kClickEvery)
