@@ -308,7 +308,7 @@ std::string CoverOf(const rect& area, bool hintFrameShows)
 // Levels whose layout still has things under the HUD or overlapping buildings; each level's
 // designer takes theirs off as the level is reworked.
 const std::set<std::string> kKnownLayoutFaults = {
-    "002", "003", "006", "010", "011", "013", "014",
+    "002", "003", "006", "010", "011", "013",
     "028", "029", "031", "032", "033", "035", "038", "039",
 };
 
