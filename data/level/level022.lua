@@ -37,7 +37,7 @@ W.unit("firefighter", 4, 4)
 W.build("house", 3, 8, {tag = "2;1"})
 for i = 0, 4 do W.build("derrick", 22 + (i % 2) * 5, 2 + math.floor(i / 2) * 5, {tag = "1;0", name = "gas" .. i}) end
 W.workers(3, 12, 7, 3)
-W.barrier("tree00", 16, 14)
+W.barrier("stone00", 16, 14)
 W.people(8, 14, 16, 4)
 W.person(3, 17, {kind = "helicopter"})
 W.person(7, 17, {kind = "helicopter"})
