@@ -1,4 +1,5 @@
--- Level 016: desert raiders keep coming: repair four houses, free the crew, catch ten thieves.
+-- Level 016: desert raiders keep coming from their camp in the north-east, one every 13 s:
+-- repair four houses, free the crew, catch ten thieves.
 local W = require "world"
 
 W.level("016", [[
@@ -49,4 +50,4 @@ W.item("money", 12, 7)
 W.item("wood", 18, 9)
 W.item("wood", 19, 10)
 W.item("wood", 18, 11)
-W.marauderBase(28, 20, 20)
+W.marauderBase(24, 18, 13)

@@ -1,4 +1,5 @@
--- Level 018: sand and thieves: keep the buildings free while the crew opens three hollows.
+-- Level 018: sand and thieves: a raider every half minute goes for a building while the
+-- crew opens three hollows, two of them behind big stones that take the buildings' earnings.
 local W = require "world"
 
 W.level("018", [[
@@ -31,14 +32,15 @@ W.level("018", [[
 W.base(13, 2)
 W.build("police", 20, 3, {tag = "0;0"})
 W.unit("cop", 21, 4)
-W.build("house", 9, 3, {tag = "1;0"})
+W.build("house", 9, 3, {tag = "1;1"})
+W.build("house", 3, 1, {tag = "1;0"})
 W.build("sawmill", 24, 9, {tag = "1;0"})
 W.build("burger", 11, 8, {tag = "1;0"})
 W.workers(2, 15, 8, 2)
 W.barrier("tree00", 7, 8)
 W.workers(3, 2, 7, 3)
-W.barrier("stone00", 8, 17)
+W.barrier("stone_big00", 8, 17)
 W.people(4, 3, 17, 4)
-W.barrier("tree00", 22, 17)
+W.barrier("stone_big00", 22, 17)
 W.people(4, 23, 17, 3)
-W.marauderBase(15, 22, 30)
+W.marauderBase(15, 20, 30)

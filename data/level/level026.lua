@@ -1,4 +1,5 @@
--- Level 026: one winter train: clear two trees from the track before it runs into them.
+-- Level 026: winter trains: a big stone and a small one lie on the track; the house over the
+-- snow field pays for them once the two trees beside it give the wood for its repair.
 local W = require "world"
 
 W.level("026", [[
@@ -32,5 +33,8 @@ W.base(13, 2)
 W.train(40, 720)
 W.build("terminal", 6, 16, {tag = "1;0"})
 W.workers(3, 12, 7, 3)
-W.barrier("tree00", 14, W.trackRow(14), {name = "train"})
-W.barrier("tree00", 20, W.trackRow(20), {name = "train"})
+W.barrier("stone_big00", 14, W.trackRow(14), {name = "train"})
+W.barrier("stone00", 20, W.trackRow(20), {name = "train"})
+W.build("house", 25, 3, {tag = "2", name = "house0"})
+W.barriers("tree00", 22, 7, 2, 2, 0)
+W.item("money", 4, 6)

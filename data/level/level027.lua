@@ -38,6 +38,6 @@ W.build("burger", 25, 8, {tag = "1;0"})
 W.workers(3, 12, 7, 3)
 W.barrier("fire", 9, 16)
 W.people(4, 3, 16, 4)
-W.barrier("tree00", 21, 16)
+W.barrier("stone00", 21, 16)
 W.people(3, 23, 16, 3)
 for _, p in ipairs{{12, 11}, {16, 13}, {19, 10}, {6, 10}, {28, 11}} do W.barrier("fire", p[1], p[2]) end

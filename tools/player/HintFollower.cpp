@@ -9,7 +9,7 @@
 
 namespace
 {
-// Frames between the novice's clicks on one hint's target, so that an order is queued first.
+// Frames between the novice's clicks on one hint's target.
 constexpr int kClickEvery = 30;
 
 std::string Quoted(const cTraining* step)
@@ -56,24 +56,32 @@ bool cHintFollower::Act(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (!step || step != m_step || step->GetState() != TRAINING_SHOWN || !m_fault.empty() || step->IsModal() ||
         !input.empty())
         return false;
-    ++m_clickFrames;
+    // A click at most every kClickEvery frames, so that the last one's order is queued first.
+    auto clickAt = [&](const vec2& guiPoint) {
+        if (++m_clickFrames < kClickEvery)
+            return;
+        m_clickFrames = 0;
+        QueueClick(guiPoint, input);
+    };
     if (cObject* target = step->GetTargetObject())
     {
+        // A hint at a building whose slot buttons show asks for a villager to be put to work.
+        vec2 button;
+        if (FindFreeSlotOf(level, target, button))
+        {
+            clickAt(level.WorldToScreen(button));
+            return true;
+        }
         if (!TakesClick(level, target))
             return false;
-        if (m_clickFrames >= kClickEvery)
-        {
-            m_clickFrames = 0;
-            m_ordered.insert(target);
-            QueueClick(level.WorldToScreen(target->GetPosition()), input);
-        }
+        m_ordered.insert(target);
+        clickAt(level.WorldToScreen(target->GetPosition()));
         return true;
     }
-    if (vgk::cCtrl* control = step->GetTargetControl(); control && m_clickFrames >= kClickEvery)
+    if (vgk::cCtrl* control = step->GetTargetControl())
     {
-        m_clickFrames = 0;
         const rect area = control->GetRect();
-        QueueClick(vec2{area.x + area.w / 2.0f, area.y + area.h / 2.0f}, input);
+        clickAt(vec2{area.x + area.w / 2.0f, area.y + area.h / 2.0f});
         return true;
     }
     return false;

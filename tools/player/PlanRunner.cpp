@@ -90,37 +90,41 @@ bool IsAffordable(cVamirWidget& level, cObject* object)
 // when a person waits in the base to take it.
 bool FindFreeSlot(cVamirWidget& level, vec2& button)
 {
+    std::vector<cObject*> buildings;
+    level.FindObjectsOfType(buildings, OBJ_BUILD, -1);
+    for (cObject* object : buildings)
+        if (FindFreeSlotOf(level, object, button))
+            return true;
+    return false;
+}
+}  // namespace
+
+bool FindFreeSlotOf(cVamirWidget& level, cObject* object, vec2& button)
+{
     std::vector<cObject*> persons;
     level.FindObjectsOfType(persons, OBJ_PERSON, -1);
     bool waiting = false;
     for (cObject* person : persons)
         waiting = waiting || person->GetState() == PERSON_IN_BASE;
-    if (!waiting)
+    if (!waiting || !object->IsKindOf(OBJ_BUILD))
         return false;
-    std::vector<cObject*> buildings;
-    level.FindObjectsOfType(buildings, OBJ_BUILD, -1);
-    for (cObject* object : buildings)
+    auto* building = static_cast<cBuild*>(object);
+    if (!building->IsActive() || !building->AreSlotButtonsShown() || !building->IsIntact())
+        return false;
+    for (int part = 2; part <= 3; ++part)
     {
-        auto* building = static_cast<cBuild*>(object);
-        if (!building->IsKindOf(OBJ_BUILD) || !building->IsActive() || !building->AreSlotButtonsShown() ||
-            !building->IsIntact())
-            continue;
-        for (int part = 2; part <= 3; ++part)
-        {
-            const cWorkerSlot& slot = building->GetSlot(part - 2);
-            bool booked = false;
-            for (cObject* person : persons)
-                booked = booked || (static_cast<cMan*>(person)->GetTarget() == building &&
-                                    static_cast<cMan*>(person)->GetTargetPart() == part);
-            const vec2 position = building->GetPosition();
-            button = vec2{position.x + slot.GetOffset().x, position.y + slot.GetOffset().y};
-            if (slot.GetState() == SLOT_FREE && !booked && !IsUnderPanel(level.WorldToScreen(button)))
-                return true;
-        }
+        const cWorkerSlot& slot = building->GetSlot(part - 2);
+        bool booked = false;
+        for (cObject* person : persons)
+            booked = booked || (static_cast<cMan*>(person)->GetTarget() == building &&
+                                static_cast<cMan*>(person)->GetTargetPart() == part);
+        const vec2 position = building->GetPosition();
+        button = vec2{position.x + slot.GetOffset().x, position.y + slot.GetOffset().y};
+        if (slot.GetState() == SLOT_FREE && !booked && !IsUnderPanel(level.WorldToScreen(button)))
+            return true;
     }
     return false;
 }
-}  // namespace
 
 bool TakesOrder(cObject* object)
 {

@@ -76,6 +76,9 @@ void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input);
 // The first object named so, or else of that type name; with orderable, the first of them that
 // takes a click now, if any does. Null when none is there.
 cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable);
+// The world point of the building's free worker slot button in sight that no person is on
+// the way to, when a person waits in the base to take it.
+bool FindFreeSlotOf(cVamirWidget& level, cObject* building, vec2& button);
 // The object is a game object whose order code is "allowed".
 bool TakesOrder(cObject* object);
 // A press on the object's spot would land on it: nothing drawn over it there (the screen

@@ -311,8 +311,7 @@ std::string CoverOf(const rect& area, bool hintFrameShows)
 // Levels whose layout still has things under the HUD or overlapping buildings; each level's
 // designer takes theirs off as the level is reworked.
 const std::set<std::string> kKnownLayoutFaults = {
-    "014", "015", "019", "022", "023",
-    "024", "025", "028", "029", "031", "032", "033", "035", "038", "039",
+    "028", "029", "031", "032", "033", "035", "038", "039",
 };
 
 class LevelFiles : public testing::TestWithParam<int>
