@@ -225,9 +225,11 @@ TEST_F(FireLevelTest, Level020ABurningTreeBringsTheFirefighterOutOfItsStation)
     EXPECT_EQ(level->GetResource(RES_MONEY), money - 100);
     for (cWorker* worker : All<cWorker>(OBJ_WORKER))
         EXPECT_NE(worker->GetTarget(), burning);
-    ASSERT_TRUE(StepsUntilHome(firefighter));
+    // Checked as he leaves it: the forest beside it may light it again later.
+    ASSERT_TRUE(StepsUntil([&] { return firefighter->GetTarget() != burning; }, kMinute));
     EXPECT_FALSE(burning->IsBurning());
     EXPECT_EQ(burning->GetState(), -1) << "the tree still stands";
+    EXPECT_TRUE(StepsUntilHome(firefighter));
 }
 
 // A second click on a fire while its firefighter works lands on the fire, which refuses it:
@@ -235,10 +237,12 @@ TEST_F(FireLevelTest, Level020ABurningTreeBringsTheFirefighterOutOfItsStation)
 TEST_F(FireLevelTest, Level027ClickingAFireTwiceWhileItsFirefighterWorksLetsHimFinish)
 {
     PlayDataSetLevel(27);
-    // The tree in front of the villagers first, as the level wants it.
-    cBarrier* tree = Barriers("tree00").front();
-    level->OnObjectClicked(tree);
-    ASSERT_TRUE(StepsUntil([&] { return tree->GetState() == 1; }, kMinute));
+    // The stone in front of the villagers first, as the level wants it.
+    const std::vector<cBarrier*> stones = Barriers("stone00");
+    ASSERT_FALSE(stones.empty());
+    ASSERT_TRUE(StepsUntil([&] { return stones.front()->CheckOrder() == ORDER_ALLOWED; }, kMinute));
+    level->OnObjectClicked(stones.front());
+    ASSERT_TRUE(StepsUntil([&] { return stones.front()->GetState() == 1; }, kMinute));
     ASSERT_TRUE(StepsUntil([&] { return Barriers("fire").front()->CheckOrder() == ORDER_ALLOWED; }, kMinute));
 
     cBarrier* fire = Barriers("fire").front();
