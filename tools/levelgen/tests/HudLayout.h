@@ -1,0 +1,24 @@
+#pragma once
+// The screen areas that hide the world in a played level, read from the data set's real window
+// layouts: the top bar, the goal panels and the tutorial's hint frame.
+
+#include "engine/base/MathTypes.h"
+
+#include <string>
+#include <vector>
+
+struct cHudLayout
+{
+    rect bar;
+    std::vector<rect> goalPanels;
+    rect hintFrame;
+};
+
+// Runs the built layouts of "level" and "training" in a real GUI; false with a message in error.
+bool ReadHudLayout(const std::string& dataDir, cHudLayout& layout, std::string& error);
+
+// The picture rectangle of a sprite's first frame at a world point, from the data set's sprite
+// file; false when the sprite has no file.
+bool ReadSpriteRect(const std::string& dataDir, const std::string& sprite, const vec2& at, rect& out);
+
+bool Overlap(const rect& a, const rect& b);
