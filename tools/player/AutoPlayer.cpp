@@ -21,6 +21,7 @@
 #include "game/scene/MenuWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/Object.h"
+#include "tools/player/HintFollower.h"
 #include "tools/player/PlanRunner.h"
 
 #include <GL/gl.h>
@@ -86,6 +87,7 @@ private:
     bool m_loggedOn = false;
     cLevelPlan m_plan;
     std::unique_ptr<cPlanRunner> m_runner;
+    std::unique_ptr<cHintFollower> m_follower;  // with novice only
     int32_t m_playsBefore = 0;
     bool m_entered = false;  // the chosen level's screen has come
     bool m_ended = false;
@@ -198,6 +200,12 @@ void cSession::OnMap()
             player->currentLevel = index;
             m_playsBefore = player->levels[static_cast<size_t>(index)].plays;
             m_runner = std::make_unique<cPlanRunner>(m_plan, m_options.trace);
+            m_follower.reset();
+            if (m_options.novice)
+            {
+                m_follower = std::make_unique<cHintFollower>(m_options.trace);
+                m_runner->SetOrderedElsewhere(&m_follower->GetOrdered());
+            }
             // The time of day seeds the game; a fixed seed makes each level's run repeat.
             g_middle->SetSeed(m_options.seed);
             m_ended = false;
@@ -224,6 +232,12 @@ void cSession::RecordEnd(cVamirWidget& level)
     report.score = report.won ? level.GetScore() : 0;
     if (!report.won)
         report.stall = "the level was lost: " + level.GetLoseText();
+    if (m_follower)
+    {
+        m_follower->OnLevelEnd(level);
+        report.hintsShown = static_cast<int>(m_follower->GetShown().size());
+        report.hintFault = m_follower->GetFault();
+    }
 }
 
 // The intro ends without a results window and is gone before a frame shows it ended: its
@@ -246,6 +260,8 @@ void cSession::OnLevel(cVamirWidget& level)
         return;
     m_entered = true;
     cLevelReport& report = m_reports.back();
+    if (m_follower && !m_ended)
+        m_follower->Watch(level);
     RecordEnd(level);
     cGUI* gui = g_game->GetGUI();
     for (const auto& answer : kAnswers)
@@ -275,13 +291,23 @@ void cSession::OnLevel(cVamirWidget& level)
     m_answerFrames = 0;
     if (m_ended)
         return;
+    if (m_follower && !m_runner->IsClicking() && m_follower->Act(level, m_input))
+        return;
     m_runner->OnFrame(level, m_input);
-    if (m_runner->HasStalled() || (m_runner->IsDone() && !level.HasLevelEnded()))
+    const bool hintFault = m_follower && !m_follower->GetFault().empty();
+    if (hintFault || m_runner->HasStalled() || (m_runner->IsDone() && !level.HasLevelEnded()))
     {
         report.clock = level.GetElapsedTime();
-        report.stall = m_runner->HasStalled() ? m_runner->GetStall() : "the plan ended before the level";
+        report.stall = m_runner->HasStalled() ? m_runner->GetStall()
+                       : hintFault            ? "the novice gave up"
+                                              : "the plan ended before the level";
         if (report.planless)
             report.stall = "no plan: the general strategy did not win in " + std::to_string(m_options.watchSeconds) + " s";
+        if (m_follower)
+        {
+            report.hintsShown = static_cast<int>(m_follower->GetShown().size());
+            report.hintFault = m_follower->GetFault();
+        }
         m_ended = true;
         g_middle->ChangeScreen("map", "level");
     }

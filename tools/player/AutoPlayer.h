@@ -21,6 +21,7 @@ struct cPlayOptions
     bool trace = false;       // print each plan step as it is done
     int watchSeconds = 300;   // a level without a plan is played by the general strategy this long
     uint32_t seed = 1;        // the game's random sequence starts here at every level, so runs repeat
+    bool novice = false;      // follow each tutorial hint as it shows, before the plan goes on
 };
 
 struct cLevelReport
@@ -33,6 +34,8 @@ struct cLevelReport
     int rating = 0;  // an eTimeRating once won
     int score = 0;
     std::string stall;  // why it was not won: the step that stalled, or what was missing
+    std::string hintFault;  // with novice: why a novice does not get through the level's hints
+    int hintsShown = 0;
     cCpuTally step;     // the level's own work of each fixed step
     cCpuTally frame;    // each frame's batch, built and submitted
 };

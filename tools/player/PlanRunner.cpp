@@ -191,13 +191,11 @@ bool cPlanRunner::Done(const cPlanStep& step, cVamirWidget& level)
     return false;
 }
 
-// Moved there, then pressed and released a step later: the hover must have caught the
-// object before the release turns into its click.
-void cPlanRunner::Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input)
+void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input)
 {
     int x = 0;
     int y = 0;
-    GuiToClient(level.WorldToScreen(point), x, y);
+    GuiToClient(guiPoint, x, y);
     input.push_back({WM_MOUSEMOVE, 0, x, y});
     input.push_back({0, 0, x, y});  // a frame for the hover
     input.push_back({WM_LBUTTONDOWN, 0, x, y});
@@ -205,6 +203,24 @@ void cPlanRunner::Click(cVamirWidget& level, const vec2& point, std::deque<cPlay
     // Steps for the order to be queued and the target marked before the next choice.
     input.push_back({0, 0, x, y});
     input.push_back({0, 0, x, y});
+}
+
+void cPlanRunner::Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input)
+{
+    QueueClick(level.WorldToScreen(point), input);
+}
+
+bool cPlanRunner::IsOrderedElsewhere(cVamirWidget& level, const std::string& name) const
+{
+    if (!m_orderedElsewhere)
+        return false;
+    std::vector<cObject*> found;
+    if (level.FindObjectsByName(found, name, -1) == 0)
+        level.FindObjectsByTypeName(found, name, -1);
+    for (cObject* object : found)
+        if (m_orderedElsewhere->count(object))
+            return true;
+    return false;
 }
 
 void cPlanRunner::Finish(cVamirWidget& level, const char* what)
@@ -281,6 +297,11 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             }
             m_aim = object;
             m_released = false;
+            return;
+        }
+        if (step.kind == cPlanStep::CLICK && IsOrderedElsewhere(level, step.name))
+        {
+            Finish(level, "novice");
             return;
         }
     }

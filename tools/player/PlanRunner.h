@@ -6,6 +6,7 @@
 #include "tools/player/LevelPlan.h"
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,17 @@ public:
     void OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input);
     // What the screen hovers as the button of a click of the plan comes up.
     void OnRelease(cObject* hovered);
+    // Objects another hand has ordered: a click step that finds only those has been done.
+    void SetOrderedElsewhere(const std::set<cObject*>* ordered) { m_orderedElsewhere = ordered; }
+    // A click of the plan waits for its button to come up.
+    bool IsClicking() const { return m_aim != nullptr; }
     bool IsDone() const { return m_next >= m_plan.GetSteps().size(); }
     bool HasStalled() const { return !m_stall.empty(); }
     const std::string& GetStall() const { return m_stall; }
 
 private:
     bool Done(const cPlanStep& step, cVamirWidget& level);
+    bool IsOrderedElsewhere(cVamirWidget& level, const std::string& name) const;
     void Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input);
     void Begin(cVamirWidget& level);
     void Finish(cVamirWidget& level, const char* what);
@@ -60,7 +66,12 @@ private:
     std::string m_stall;
     // The names of the keep steps passed so far.
     std::vector<std::string> m_kept;
+    const std::set<cObject*>* m_orderedElsewhere = nullptr;
 };
+
+// A click at the GUI point (1024 x 768, y up): moved there, then pressed and released a frame
+// later, so that the hover has caught what lies there before the release makes the click.
+void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input);
 
 // The first object named so, or else of that type name; with orderable, the first of them that
 // takes a click now, if any does. Null when none is there.

@@ -1,9 +1,11 @@
 // Plays levels by their plans and prints a line per level: won or not, the level clock, the
 // time rating, the score and the CPU time of its steps and frames. Exits with 1 when a level
 // was not won. Run:
-//   build/bin/vgk_player [--draw] [--trace] [--planned] [--watch S] [--seed N] [--plans DIR] [--data DIR] [level index ...]
+//   build/bin/vgk_player [--draw] [--trace] [--planned] [--novice] [--watch S] [--seed N] [--plans DIR] [--data DIR] [level index ...]
 // Without indices it plays all 41 levels; --planned plays those with a plan in the folder. A
 // level without a plan is played by the general strategy ("click any") for S seconds (300).
+// With --novice each tutorial hint is followed as it shows, and a level whose hints a novice
+// cannot get through fails; without indices it plays the tutorial levels.
 
 #include "tools/player/AutoPlayer.h"
 
@@ -12,11 +14,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 namespace
 {
 constexpr int kLevelCount = 41;
+const int kTutorialLevels[] = {2, 3, 11, 13, 15, 19, 23, 24, 25, 28, 31, 33, 35};
 
 double Ms(double seconds)
 {
@@ -36,6 +40,8 @@ void PrintTable(const std::vector<cLevelReport>& reports)
                     r.won ? "yes" : "no", static_cast<double>(r.clock), RatingName(r.rating), r.score,
                     Ms(r.step.GetMean()), Ms(r.step.GetMax()), Ms(r.frame.GetMean()),
                     Ms(r.frame.GetMax()), r.stall.c_str());
+        if (!r.hintFault.empty())
+            std::printf("       hints: %d shown; %s\n", r.hintsShown, r.hintFault.c_str());
         won += r.won ? 1 : 0;
         gold += r.won && std::strcmp(RatingName(r.rating), "gold") == 0 ? 1 : 0;
         if (r.step.GetCount() && (!busiest || r.step.GetMean() + r.frame.GetMean() >
@@ -66,6 +72,8 @@ int main(int argc, char** argv)
             options.trace = true;
         else if (arg == "--planned")
             planned = true;
+        else if (arg == "--novice")
+            options.novice = true;
         else if (arg == "--watch" && i + 1 < argc)
             options.watchSeconds = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--seed" && i + 1 < argc)
@@ -84,6 +92,8 @@ int main(int argc, char** argv)
             options.levels.push_back(static_cast<int>(index));
         }
     }
+    if (options.levels.empty() && options.novice)
+        options.levels.assign(std::begin(kTutorialLevels), std::end(kTutorialLevels));
     if (options.levels.empty())
         for (int index = 0; index < kLevelCount; ++index)
             if (!planned || std::filesystem::exists(options.planFolder + "/" + LevelName(index) + ".plan"))
@@ -99,7 +109,7 @@ int main(int argc, char** argv)
     if (code != 0)
         return code;
     for (const cLevelReport& r : reports)
-        if (!r.won)
+        if (!r.won || !r.hintFault.empty())
             return 1;
     return 0;
 }
