@@ -212,8 +212,8 @@ local texts = {
   Talk036_2 = "The road bridge over the ridge is expensive, but four people wait beyond it.",
   Talk036_3 = "And three of our own in the hollow. Let's go.",
   Talk037_0 = "Two buildings are burning and won't stop for a long time.",
-  Talk037_1 = "Leave them to the firefighters. The villagers come first.",
-  Talk037_2 = "Across the river and behind the stone. Ten in all.",
+  Talk037_1 = "Put them out: the bar and the house are all the food and money we have.",
+  Talk037_2 = "Then the villagers, across the river and behind the two rocks. Ten in all.",
   Talk038_0 = "Hares in the snow! Twelve of them.",
   Talk038_1 = "Three of our crew are snowed in. Free them and we'll catch the hares faster.",
   Talk038_2 = "The houses pay for every catch.",
@@ -223,7 +223,7 @@ local texts = {
   Talk040_0 = "The last island. Fires break out here again and again.",
   Talk040_1 = "The police station is broken and its officer is snowed in.",
   Talk040_2 = "Get me out of here and I'll be back on duty.",
-  Talk040_3 = "And the villagers are behind the rocks. Let's finish this.",
+  Talk040_3 = "The villagers wait behind the tree and the rock, four more for the helicopter. Let's finish this.",
 
   -- Tutorial hints: Training<level><step>
   Training002Heliport = "Click the heliport to repair it.",
