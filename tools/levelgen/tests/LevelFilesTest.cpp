@@ -309,7 +309,7 @@ std::string CoverOf(const rect& area, bool hintFrameShows)
 // designer takes theirs off as the level is reworked.
 const std::set<std::string> kKnownLayoutFaults = {
     "002", "003", "006", "010", "011", "013", "014", "015", "019", "022", "023",
-    "024", "025", "039",
+    "024", "025",
 };
 
 class LevelFiles : public testing::TestWithParam<int>
