@@ -662,9 +662,11 @@ TEST_P(LevelFiles, NothingToWorkOnIsHiddenAndNoBuildingsOverlap)
     std::vector<const cFileObject*> buildings;
     for (const cFileObject& o : m_level.objects)
     {
-        const bool watched = o.type == OBJ_BARRIER || o.type == OBJ_TAP || o.type == OBJ_ITEM ||
-                             o.type == OBJ_BOAT_ITEM || o.type == OBJ_WORKER || o.type == OBJ_MARAUDER ||
-                             (o.type == OBJ_PERSON && !check.OnBase(o)) || o.type == OBJ_BASE || IsBuilding(o.type);
+        // The fog is cleared from its tap, never clicked itself.
+        const bool watched = (o.type == OBJ_BARRIER && o.record.typeName != "green_fog") || o.type == OBJ_TAP ||
+                             o.type == OBJ_ITEM || o.type == OBJ_BOAT_ITEM || o.type == OBJ_WORKER ||
+                             o.type == OBJ_MARAUDER || (o.type == OBJ_PERSON && !check.OnBase(o)) ||
+                             o.type == OBJ_BASE || IsBuilding(o.type);
         if (watched)
         {
             const std::string cover = CoverOf(Picture(o), tutorial);
