@@ -60,8 +60,9 @@ bool ReadHudLayout(const std::string& dataDir, cHudLayout& layout, std::string& 
     cGUI gui(1024.0f, 768.0f, nullptr);
     vgk::cWindow* level = nullptr;
     vgk::cWindow* training = nullptr;
-    bool ok = FillWindow(gui, dataDir, "level", level, error) && FillWindow(gui, dataDir, "training", training, error) &&
-              ControlRect(level, "bar", layout.bar, error) && ControlRect(training, "frame", layout.hintFrame, error);
+    bool ok = FillWindow(gui, dataDir, "level", level, error) &&
+              FillWindow(gui, dataDir, "training", training, error) && ControlRect(level, "bar", layout.bar, error) &&
+              ControlRect(training, "frame", layout.hintFrame, error);
     for (int i = 0; ok && i < 3; ++i)
     {
         rect panel;
