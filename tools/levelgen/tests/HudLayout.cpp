@@ -47,16 +47,10 @@ bool ControlRect(vgk::cWindow* window, const std::string& name, rect& out, std::
     out = control->GetRect();
     return true;
 }
-}  // namespace
 
-bool ReadHudLayout(const std::string& dataDir, cHudLayout& layout, std::string& error)
+// The windows go before the Lua state that filled them.
+bool ReadWindows(const std::string& dataDir, cHudLayout& layout, std::string& error)
 {
-    if (!CreateScript())
-    {
-        error = "no Lua state";
-        return false;
-    }
-    RegisterGameLuaFunctions();
     cGUI gui(1024.0f, 768.0f, nullptr);
     vgk::cWindow* level = nullptr;
     vgk::cWindow* training = nullptr;
@@ -69,6 +63,19 @@ bool ReadHudLayout(const std::string& dataDir, cHudLayout& layout, std::string& 
         ok = ControlRect(level, "frame_task" + std::to_string(i), panel, error);
         layout.goalPanels.push_back(panel);
     }
+    return ok;
+}
+}  // namespace
+
+bool ReadHudLayout(const std::string& dataDir, cHudLayout& layout, std::string& error)
+{
+    if (!CreateScript())
+    {
+        error = "no Lua state";
+        return false;
+    }
+    RegisterGameLuaFunctions();
+    const bool ok = ReadWindows(dataDir, layout, error);
     DestroyScript();
     return ok;
 }
