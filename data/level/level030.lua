@@ -1,4 +1,5 @@
--- Level 030: snow on the river: open the hollow, then bridge the ice for the rest.
+-- Level 030: snow on the river: open the hollow, then bridge the ice for the rest; beyond it
+-- two rock pens wait for the food and money the bar and the house make.
 local W = require "world"
 
 W.level("030", [[
@@ -6,11 +7,13 @@ W.level("030", [[
 ********************************
 ********************************
 ********************************
-********************************
-********************************
-********************************
-********************************
-********************************
+*#######*******************#####
+*#*****#*******************#****
+*#*****#********#######****#****
+*#*****#********#*****#****#****
+*#**************#*****#****#****
+*########*******#**********#****
+****************######*****#****
 ~~~~~~~~~~~~~~~~~~~~~~,~~~~~~~~~
 ~~~~~~~~~~~~~~~~~~~~~~,~~~~~~~~~
 ********************************
@@ -24,17 +27,22 @@ W.level("030", [[
 *########***********************
 ********************************
 ********************************
-********************************
-********************************
 ]])
 
 W.base(13, 2)
 W.build("burger", 20, 3, {tag = "1;0"})
+W.build("house", 24, 7, {tag = "1"})
+W.build("sawmill", 9, 9, {tag = "1;0"})
 W.workers(3, 12, 7, 3)
-W.item("wood", 11, 10)
-W.barrier("tree00", 8, 7)
-W.people(4, 3, 7, 4)
-W.barrier("bridge_wood01", 22, 13, {key = "br"})
+W.item("wood", 5, 10)
+W.item("wood", 18, 9)
+W.barrier("tree00", 8, 5)
+W.people(3, 3, 5, 3)
+W.barrier("bridge_wood01", 22, 11, {key = "br"})
 -- Its workers stand on the near bank: the bridge has no cell of its own to walk to.
-W.node("br", 22, 12)
-W.people(4, 20, 18, 4)
+W.node("br", 22, 10)
+W.people(2, 24, 15, 2)
+W.barrier("stone00", 8, 15)
+W.people(2, 3, 16, 2)
+W.barrier("stone_big00", 22, 14)
+W.people(2, 18, 15, 2)

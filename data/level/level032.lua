@@ -1,4 +1,5 @@
--- Level 032: three burger bars feed the crew, and they keep catching fire.
+-- Level 032: three burger bars feed the crew, and they keep catching fire; the villagers wait in
+-- three pens whose tree and rocks the bars' food has to pay for.
 local W = require "world"
 
 W.level("032", [[
@@ -6,15 +7,15 @@ W.level("032", [[
 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
 ................................
-.#########...........##########.
-.#.......#...........#........#.
-.#.......#...........#........#.
-.#.......#...........#........#.
-.#............................#.
-.#.......#...........#........#.
-.#.......#...........#........#.
-.#########...........##########.
 ................................
+.#########.#######..#########...
+.#.......#.#.....#..#.......#...
+.#.......#.#.....#..#.......#...
+.#.......#.#.....#..#.......#...
+.#.........#.....#..........#...
+.#.......#.#.....#..#.......#...
+.#.......#.#.....#..#.......#...
+.#########.###.###..#########...
 ................................
 ................................
 ................................
@@ -29,13 +30,20 @@ W.level("032", [[
 ]])
 
 W.base(13, 2)
-for i = 0, 2 do W.build("burger", 3 + i * 4, 3, {tag = "2;0", name = "burger" .. i}) end
+W.build("burger", 3, 3, {tag = "1;0", name = "burger0"})
+W.build("burger", 7, 3, {tag = "1;0", name = "burger1"})
+W.build("burger", 3, 7, {tag = "1;0", name = "burger2"})
 W.build("firestation", 22, 3, {tag = "0;0"})
 W.unit("firefighter", 23, 4)
-W.build("house", 26, 7, {tag = "1;0"})
+W.build("house", 26, 7, {tag = "2;2"})
 W.workers(3, 12, 7, 3)
-W.barrier("tree00", 9, 15)
-W.people(3, 3, 15, 3)
-W.barrier("tree00", 21, 15)
-W.barrier("tree00", 15, 12)
-W.people(3, 23, 15, 3)
+W.item("food", 11, 8)
+W.item("food", 20, 9)
+W.item("money", 24, 9)
+W.item("money", 8, 10)
+W.barrier("stone_big00", 9, 14)
+W.people(2, 3, 15, 2)
+W.barrier("stone_big00", 14, 11)
+W.people(2, 13, 15, 2)
+W.barrier("stone_big00", 20, 14)
+W.people(2, 23, 15, 2)

@@ -1,18 +1,19 @@
--- Level 034: a fire by the harbour spreads to the bars and derricks; no one is lost to it.
+-- Level 034: a fire in the wood on the east shore spreads through the trees to the burger bar;
+-- no one is lost to it, but it shuts a pen and stops the food until it is put out.
 local W = require "world"
 
 W.level("034", [[
 ..........................~~~~~~
 ..........................~~~~~~
-............#########.....~~~~~~
-.########...#.......#.....~~~~~~
-.#......#...#.......#.....~~~~~~
-.#......#...#.......#.....~~~~~~
-.#......#...#.......#.....~~~~~~
-.#..........#.......#.....~~~~~~
-.#......#...####.####.....~~~~~~
-.#......#.................~~~~~~
-.########.................~~~~~~
+..........................~~~~~~
+..........................~~~~~~
+.########.........#######.~~~~~~
+.#......#.........#.....#.~~~~~~
+.#......#.........#.....#.~~~~~~
+.#................#.....#.~~~~~~
+.#......#.........#.....#.~~~~~~
+.#......#.........#.....#.~~~~~~
+.########.........###.###.~~~~~~
 ..........................~~~~~~
 ..........................~~~~~~
 ..........................~~~~~~
@@ -32,13 +33,14 @@ W.base(13, 2)
 W.build("firestation", 3, 3, {tag = "0;0"})
 W.unit("firefighter", 4, 4)
 W.unit("firefighter", 4, 4)
-W.build("burger", 21, 8, {tag = "1;0"})
-W.build("derrick", 21, 2, {tag = "1;0"})
-W.build("house", 8, 7, {tag = "1;0"})
+W.build("burger", 19, 10, {tag = "1;0", name = "bar0"})
+W.build("house", 8, 7, {tag = "2;2"})
 W.workers(3, 12, 7, 3)
-for i = 0, 2 do W.barrier("tree00", 23, 11 + i, {name = "fire" .. i}) end
-W.barrier("tree00", 24, 13)
-W.barrier("stone00", 8, 16)
+-- The wood: the first two burn from the start, the others catch it in turn.
+W.barrier("tree00", 21, 13, {name = "fire0"})
+W.barrier("tree00", 21, 11, {name = "fire1"})
+W.barrier("tree00", 23, 12)
+W.barrier("tree00", 23, 10)
+W.barrier("stone_big00", 8, 16)
 W.people(5, 3, 16, 5)
-W.barrier("tree00", 16, 15)
-W.people(4, 14, 18, 4)
+W.people(4, 20, 16, 4)

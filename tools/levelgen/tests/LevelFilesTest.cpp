@@ -308,11 +308,6 @@ std::string CoverOf(const rect& area, bool hintFrameShows)
     return hintFrameShows && Overlap(area, Hud().hintFrame) ? "the hint frame" : "";
 }
 
-// Levels whose layout still has things under the HUD or overlapping buildings; each level's
-// designer takes theirs off as the level is reworked.
-const std::set<std::string> kKnownLayoutFaults = {
-    "028", "029", "031", "032", "033", "035", "038", "039",
-};
 
 class LevelFiles : public testing::TestWithParam<int>
 {
@@ -655,8 +650,6 @@ TEST_P(LevelFiles, NothingToWorkOnIsHiddenAndNoBuildingsOverlap)
 {
     if (m_key == "000")
         return;
-    if (kKnownLayoutFaults.count(m_key))
-        GTEST_SKIP() << "known layout faults";
     const cLevelCheck check(m_level);
     const bool tutorial = MakeFirstTrainingStep(m_key) != nullptr;
     std::vector<const cFileObject*> buildings;
@@ -693,6 +686,77 @@ TEST_P(LevelFiles, NothingToWorkOnIsHiddenAndNoBuildingsOverlap)
             EXPECT_FALSE(Overlap(Picture(*buildings[i]), Picture(*buildings[j])))
                 << Describe(*buildings[i]) << " and " << Describe(*buildings[j]);
         }
+}
+
+// The scripted fires reach what the level needs, so that the player has to answer them: the
+// spreading fire a bar or derrick (034) and the burning buildings a neighbour (036), the scripts
+// light only intact bars and derricks (032, 040), and the long fires burn a level's only source
+// of food or money (037). Reach is measured on the pictures, as the scripts measure the bounds.
+TEST_P(LevelFiles, ScriptedFiresReachWhatTheLevelNeeds)
+{
+    auto centre = [](const rect& r) { return vec2{r.x + r.w / 2.0f, r.y + r.h / 2.0f}; };
+    auto distance = [&](const rect& a, const rect& b) {
+        const vec2 pa = centre(a), pb = centre(b);
+        return std::sqrt((pa.x - pb.x) * (pa.x - pb.x) + (pa.y - pb.y) * (pa.y - pb.y));
+    };
+    auto named = [&](const std::string& prefix) {
+        std::vector<const cFileObject*> out;
+        for (int i = 0; const cFileObject* o = Named(m_level, prefix + std::to_string(i)); ++i)
+            out.push_back(o);
+        return out;
+    };
+    auto flammable = [](const cFileObject& o) {
+        return o.type == OBJ_BUILD && (o.record.typeName == "burger" || o.record.typeName == "derrick");
+    };
+    if (m_key == "034")
+    {
+        bool reached = false;
+        for (const cFileObject* fire : named("fire"))
+            for (const cFileObject& o : m_level.objects)
+                if (flammable(o) && StartsIntact(o))
+                {
+                    const rect a = Picture(*fire), b = Picture(o);
+                    const float reach = (std::max(a.w, a.h) + std::max(b.w, b.h)) / 2.0f * 1.1f;
+                    reached = reached || distance(a, b) <= reach;
+                }
+        EXPECT_TRUE(reached) << "no intact bar or derrick stands next to a tree burning at the start";
+    }
+    if (m_key == "036")
+        for (const cFileObject* fire : named("fire"))
+        {
+            bool neighbour = false;
+            for (const cFileObject& o : OfType(m_level, OBJ_BUILD))
+            {
+                const rect a = Picture(*fire), b = Picture(o);
+                const float halves = (std::hypot(a.w, a.h) + std::hypot(b.w, b.h)) / 2.0f;
+                neighbour = neighbour || (o.id != fire->id && halves * 1.05f >= distance(a, b));
+            }
+            EXPECT_TRUE(neighbour) << fire->record.name << " has no building in reach";
+        }
+    if (m_key == "032")
+        for (const cFileObject* bar : named("burger"))
+        {
+            EXPECT_TRUE(StartsIntact(*bar)) << bar->record.name;
+        }
+    if (m_key == "040")
+    {
+        const cFileObject* gas = Named(m_level, "gas0");
+        ASSERT_NE(gas, nullptr);
+        EXPECT_TRUE(flammable(*gas) && StartsIntact(*gas));
+    }
+    if (m_key == "037")
+    {
+        std::map<std::string, int> burning, all;
+        for (const cFileObject& o : OfType(m_level, OBJ_BUILD))
+        {
+            ++all[o.record.typeName];
+            burning[o.record.typeName] += o.record.name == "0";
+        }
+        bool only = false;
+        for (const auto& [kind, count] : burning)
+            only = only || (count > 0 && count == all[kind] && (kind == "burger" || kind == "house"));
+        EXPECT_TRUE(only) << "the long fires leave every source of food and money untouched";
+    }
 }
 
 // Level 005's "Demolition" asks for a win without the dynamite: the people beyond every barrier
