@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -307,7 +308,6 @@ std::string CoverOf(const rect& area, bool hintFrameShows)
             return "a goal panel";
     return hintFrameShows && Overlap(area, Hud().hintFrame) ? "the hint frame" : "";
 }
-
 
 class LevelFiles : public testing::TestWithParam<int>
 {
