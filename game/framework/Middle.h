@@ -77,6 +77,7 @@ public:
     virtual std::string NewPlayer(const std::string& name);
     // 0 deleted, 1 no active profile, 2 the active profile, 3 not a listed profile.
     virtual int DeletePlayer(const std::string& id);
+    // 0, or the cause of a failed save of the current player, who then stays logged on.
     virtual int Logon(const std::string& id);
     // Empty for an id that is not of the form "plr" and digits.
     virtual std::string GetProfilePath(const std::string& id);

@@ -9,6 +9,7 @@
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/framework/PlayerLevel.h"
+#include "game/framework/SaveFailure.h"
 
 #include <cerrno>
 #include <memory>
@@ -79,8 +80,15 @@ int cMiddle::Logon(const std::string& requested)
     }
     if (m_player)
     {
-        Log("cMiddle", "^6", "Logoff player with id '%s'", m_player->id);
+        // Switching players must not drop progress that could not be written: stay on this one.
         m_saveError = m_player->Save();
+        if (m_saveError != 0)
+        {
+            Log("cMiddle", "^5", "Player '%s' stays logged on: the progress could not be saved", m_player->id);
+            PostNotice(SaveFailureText("ErrorSaveProgress", m_saveError));
+            return m_saveError;
+        }
+        Log("cMiddle", "^6", "Logoff player with id '%s'", m_player->id);
         delete m_player;
         m_player = nullptr;
     }

@@ -89,6 +89,31 @@ TEST_F(SaveFailureTest, AFirstStartOnAFullDiskLeavesNoProfileFolder)
     EXPECT_EQ(saved.levels[0].state, 4) << "the progress kept in memory";
 }
 
+TEST_F(SaveFailureTest, ASwitchWhoseSaveFailsKeepsTheCurrentPlayerAndTellsWhy)
+{
+    (*gLocaleTable)["ErrorSaveProgress"] = "Not saved: %s.";
+    (*gLocaleTable)["SaveCauseNoSpace"] = "no space left";
+    app->Init();
+    const std::string other = app->NewPlayer("Cleo");
+    ASSERT_NE(other, "");
+    cPlayerBase* current = app->GetPlayer();
+    const std::string id = current->id;
+    current->levels[0].state = 4;
+    {
+        const cFullDisk full;
+        EXPECT_EQ(app->Logon(other), EFBIG);
+    }
+    EXPECT_EQ(app->GetPlayer(), current) << "the unsaved progress stays in memory";
+    EXPECT_EQ(Logged("stays logged on"), 1);
+    EXPECT_EQ(app->GetPendingNotice(), "Not saved: no space left.");
+    // With room again the switch saves the progress first.
+    EXPECT_EQ(app->Logon(other), 0);
+    EXPECT_EQ(app->GetPlayer()->id, other);
+    cPlayer saved(id);
+    ASSERT_TRUE(saved.Load());
+    EXPECT_EQ(saved.levels[0].state, 4);
+}
+
 TEST_F(SaveFailureTest, AProfileFolderThatCannotBeMadeIsLoggedWithItsCause)
 {
     app->Init();
