@@ -37,7 +37,7 @@ void ButtonCell(Canvas& c, int x, int y, int w, int h, Color top, Color bottom, 
   c.FillRoundRect(x + 1, y + 2, w - 2, h - 2, 12, Rgb(kInk, 200));
   c.VerticalGradient(x + 1, y + 1, w - 2, h - 4, 11, top, bottom);
   c.StrokeRoundRect(x + 1, y + 1, w - 2, h - 4, 11, 2, rim);
-  c.FillRoundRect(x + 8, y + 4, w - 16, 5, 2.5f, Color{255, 255, 255, 60});
+  c.FillRoundRect(x + 8, y + 4, w - 16, 5, 2.5f, Color{255, 255, 255, 36});
 }
 
 void CheckCell(Canvas& c, int x, int y, bool hovered, bool checked) {
@@ -55,9 +55,10 @@ void CheckCell(Canvas& c, int x, int y, bool hovered, bool checked) {
 Canvas DrawGuiAtlas() {
   Canvas c(kGuiAtlasSize, kGuiAtlasSize);
   const AtlasRegion& b = Region("button");
-  ButtonCell(c, b.x, b.y, b.w, b.h, Rgb(kTealLight), Rgb(kTeal), Rgb(kAmber));               // normal
-  ButtonCell(c, b.x, b.y + 40, b.w, b.h, Rgb(kTealDark), Rgb(kTeal), Rgb(kAmberDark));       // pressed
-  ButtonCell(c, b.x, b.y + 80, b.w, b.h, Shade(Rgb(kTealLight), 1.3f), Rgb(kTealLight), Rgb(kCream));
+  // Faces dark enough that the cream captions keep 4.5:1 in every state but disabled.
+  ButtonCell(c, b.x, b.y, b.w, b.h, Rgb(0x246F7B), Rgb(kTealDark), Rgb(kAmber));                // normal
+  ButtonCell(c, b.x, b.y + 40, b.w, b.h, Rgb(0x174A52), Rgb(kTealDark), Rgb(kAmberDark));       // pressed
+  ButtonCell(c, b.x, b.y + 80, b.w, b.h, Rgb(0x26737F), Rgb(0x246F7B), Rgb(kCream));            // hovered
   ButtonCell(c, b.x, b.y + 120, b.w, b.h, Rgb(kGrey), Shade(Rgb(kGrey), 0.7f), Shade(Rgb(kGrey), 1.3f));
 
   const AtlasRegion& p = Region("panel");

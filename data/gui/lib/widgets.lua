@@ -8,7 +8,7 @@ ui.colors = {
   cream = {0.965, 0.933, 0.847},
   amber = {0.949, 0.702, 0.239},
   teal = {0.302, 0.714, 0.769},
-  grey = {0.55, 0.58, 0.62},
+  grey = {0.84, 0.86, 0.89},  -- light enough to read on the dark sea and panels
   green = {0.365, 0.694, 0.306},
 }
 
