@@ -282,15 +282,22 @@ void cGame::ChangeLocale(const std::string& requested)
     const std::string name = SafeLocaleName(requested);
     m_locale = name;
     m_cjk = false;
+    const cFilePath file("{StaticPath}/conf/locale_" + name + ".lua");
     // A refused name is reported like a missing locale, so the switch to "en" is never silent.
-    if (name != requested || luafile(cFilePath("{StaticPath}/conf/locale_" + name + ".lua")) != 0)
+    const bool found = name == requested && FileExists(file);
+    if (found && luafile(file) == 0)
+        m_cjk = IsCJKName(name);
+    else if (found && name == "en")
+        Log("cGame", "^5", "Locale file %s did not run, texts keep their keys", file.GetFullPath());
+    else
     {
-        Log("cGame", "^5", "Locale with name %s not found, change to en", requested);
+        if (found)
+            Log("cGame", "^5", "Locale file %s did not run, change to en", file.GetFullPath());
+        else
+            Log("cGame", "^5", "Locale with name %s not found, change to en", requested);
         m_locale = "en";
         luafile(cFilePath("{StaticPath}/conf/locale_en.lua"));
     }
-    else
-        m_cjk = IsCJKName(name);
     RunLocaleFolder("font");
     RunLocaleFolder("texture/locale");
     m_gui->OnLocaleChanged();
