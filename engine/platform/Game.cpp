@@ -9,6 +9,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
+#include "engine/platform/HeapRelease.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Widget.h"
 #include "engine/render/Batch.h"
@@ -248,6 +249,8 @@ void cGame::SetFocus(const std::string& name)
     }
     if (m_current)
         m_current->Deactivate();
+    // The scene just left is freed; the next one is not made yet.
+    ReturnFreedPages();
     m_current = next;
     m_pauseCounter = 0;
     m_current->Activate();
