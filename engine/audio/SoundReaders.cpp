@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -20,6 +21,35 @@ DataResult ReadWhole(const cFilePath& path, std::vector<uint8_t>& bytes)
         return DATA_BAD_FORMAT;
     file.Close();
     return DATA_OK;
+}
+
+// The reader's line: the file and why it gave no sound.
+void LogFailure(const char* reader, const cFilePath& path, const std::string& reason)
+{
+    Log("cDataManager", "^5", "%s: %s", std::string(reader) + " " + path.GetFullPath(), reason);
+}
+
+std::string ReadFailure(DataResult result)
+{
+    return result == DATA_CANNOT_OPEN ? "cannot be opened" : "empty or not read to its end";
+}
+
+std::string LibraryFailure()
+{
+    const int code = BASS_ErrorGetCode();
+    switch (code)
+    {
+    case BASS_ERROR_FILEFORM:
+        return "not a sound format that can be read";
+    case BASS_ERROR_EMPTY:
+        return "holds no sound";
+    case BASS_ERROR_MEM:
+        return "too long to decode or out of memory";
+    case BASS_ERROR_INIT:
+        return "the audio output is not started";
+    default:
+        return "refused by the audio library, code " + std::to_string(code);
+    }
 }
 
 DWORD PlaybackLimit(int requested)
@@ -39,13 +69,16 @@ DataResult ReadSoundBuffer(cSampleData* buffer, const cFilePath& path)
     std::vector<uint8_t> bytes;
     const DataResult read = ReadWhole(path, bytes);
     if (read != DATA_OK)
+    {
+        LogFailure("ReadSoundBuffer:", path, ReadFailure(read));
         return read;
+    }
     // The library decodes its own copy, so the file memory goes with this function.
     buffer->handle = BASS_SampleLoad(1, bytes.data(), 0, static_cast<DWORD>(bytes.size()),
                                      PlaybackLimit(buffer->maxPlaybacks), BASS_SAMPLE_OVER_POS);
     if (buffer->handle == 0)
     {
-        Log("cDataManager", "^5", "ReadSoundBuffer: BASS_SampleLoad %s", path.GetFullPath());
+        LogFailure("ReadSoundBuffer: BASS_SampleLoad", path, LibraryFailure());
         return DATA_NO_TARGET;
     }
     return DATA_OK;
@@ -58,12 +91,15 @@ DataResult ReadMusicBuffer(HMUSIC* handle, const cFilePath& path)
     std::vector<uint8_t> bytes;
     const DataResult read = ReadWhole(path, bytes);
     if (read != DATA_OK)
+    {
+        LogFailure("ReadMusicBuffer:", path, ReadFailure(read));
         return read;
+    }
     *handle = BASS_MusicLoad(1, bytes.data(), 0, static_cast<DWORD>(bytes.size()),
                              BASS_MUSIC_PRESCAN | BASS_MUSIC_SURROUND2 | BASS_MUSIC_RAMPS, 1);
     if (*handle == 0)
     {
-        Log("cDataManager", "^5", "ReadMusicBuffer: %s", path.GetFullPath());
+        LogFailure("ReadMusicBuffer:", path, LibraryFailure());
         return DATA_NO_TARGET;
     }
     return DATA_OK;
@@ -76,7 +112,10 @@ DataResult ReadStreamBuffer(cStreamData* buffer, const cFilePath& path)
     std::vector<uint8_t> bytes;
     const DataResult read = ReadWhole(path, bytes);
     if (read != DATA_OK)
+    {
+        LogFailure("ReadStreamBuffer:", path, ReadFailure(read));
         return read;
+    }
     void* memory = std::malloc(bytes.size());
     if (!memory)
         return DATA_NO_TARGET;
@@ -84,7 +123,7 @@ DataResult ReadStreamBuffer(cStreamData* buffer, const cFilePath& path)
     buffer->handle = BASS_StreamCreateFile(1, memory, 0, bytes.size(), BASS_STREAM_PRESCAN);
     if (buffer->handle == 0)
     {
-        Log("cDataManager", "^5", "ReadStreamBuffer: %s", path.GetFullPath());
+        LogFailure("ReadStreamBuffer:", path, LibraryFailure());
         std::free(memory);
         return DATA_NO_TARGET;
     }

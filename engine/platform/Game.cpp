@@ -9,6 +9,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
+#include "engine/platform/HeapRelease.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Widget.h"
 #include "engine/render/Batch.h"
@@ -248,6 +249,8 @@ void cGame::SetFocus(const std::string& name)
     }
     if (m_current)
         m_current->Deactivate();
+    // The scene just left is freed; the next one is not made yet.
+    ReturnFreedPages();
     m_current = next;
     m_pauseCounter = 0;
     m_current->Activate();
@@ -282,15 +285,22 @@ void cGame::ChangeLocale(const std::string& requested)
     const std::string name = SafeLocaleName(requested);
     m_locale = name;
     m_cjk = false;
+    const cFilePath file("{StaticPath}/conf/locale_" + name + ".lua");
     // A refused name is reported like a missing locale, so the switch to "en" is never silent.
-    if (name != requested || luafile(cFilePath("{StaticPath}/conf/locale_" + name + ".lua")) != 0)
+    const bool found = name == requested && FileExists(file);
+    if (found && luafile(file) == 0)
+        m_cjk = IsCJKName(name);
+    else if (found && name == "en")
+        Log("cGame", "^5", "Locale file %s did not run, texts keep their keys", file.GetFullPath());
+    else
     {
-        Log("cGame", "^5", "Locale with name %s not found, change to en", requested);
+        if (found)
+            Log("cGame", "^5", "Locale file %s did not run, change to en", file.GetFullPath());
+        else
+            Log("cGame", "^5", "Locale with name %s not found, change to en", requested);
         m_locale = "en";
         luafile(cFilePath("{StaticPath}/conf/locale_en.lua"));
     }
-    else
-        m_cjk = IsCJKName(name);
     RunLocaleFolder("font");
     RunLocaleFolder("texture/locale");
     m_gui->OnLocaleChanged();

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Game.h"
+#include "engine/platform/HeapRelease.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformPaths.h"
 #include "engine/platform/RasteriserThreads.h"
@@ -88,6 +89,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
 
     g_hInstance = instance;
     LimitRasteriserThreads();
+    MapLargeBlocksApart();
     SetTitleText("Quorvel");
     QueryPerformanceFrequency(&g_perfFrequency);
     InitPaths(instance);

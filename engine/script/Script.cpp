@@ -7,6 +7,7 @@
 #include <lua.hpp>
 
 #include <cstdio>
+#include <cstring>
 
 lua_State* g_script = nullptr;
 
@@ -76,6 +77,16 @@ int ReadCurrentLocale(lua_State* L)
     return 0;
 }
 
+// The message a failed load or call left on top of the stack.
+void LogError(lua_State* L)
+{
+    const char* message = lua_tostring(L, -1);
+    if (message)
+        Log("cScript", "^5", "%s", message);
+    else
+        Log("cScript", "^5", "(error object is a %s value)", lua_typename(L, lua_type(L, -1)));
+}
+
 void ProtectedRead(lua_CFunction reader, void* out)
 {
     if (g_script && lua_cpcall(g_script, reader, out) != 0)
@@ -117,29 +128,34 @@ bool DestroyScript()
     return true;
 }
 
-int RunChunk(lua_State* L, const std::string& chunk)
+int RunChunk(lua_State* L, const std::string& chunk, const std::string& fileName)
 {
-    int status = luaL_loadstring(L, chunk.c_str());
+    // A file's chunk is named after the file, so Lua's messages carry its path and line;
+    // a text's chunk is named by the text itself.
+    const std::string source = "@" + fileName;
+    int status = fileName.empty() ? luaL_loadstring(L, chunk.c_str())
+                                  : luaL_loadbuffer(L, chunk.c_str(), std::strlen(chunk.c_str()), source.c_str());
     if (status != 0)
     {
-        Log("cScript", "^5", "Invalid buffer: %s", chunk);
+        if (fileName.empty())
+            Log("cScript", "^5", "Invalid buffer: %s", chunk);
+        else
+            LogError(L);
         lua_pop(L, 1);
         return status;
     }
     status = lua_pcall(L, 0, 0, 0);
     if (status != 0)
     {
-        const char* message = lua_tostring(L, -1);
-        if (message)
-            Log("cScript", "^5", "%s", message);
-        else
-            Log("cScript", "^5", "(error object is a %s value)", lua_typename(L, lua_type(L, -1)));
+        LogError(L);
         lua_pop(L, 1);
     }
     return status;
 }
 
-int RunScriptBuffer(const std::string& chunk)
+namespace
+{
+int RunInProgramState(const std::string& chunk, const std::string& fileName)
 {
     if (chunk.empty())
         return 0;
@@ -148,18 +164,28 @@ int RunScriptBuffer(const std::string& chunk)
         Log("cScript", "^5", "Script system does not exist");
         return LUA_ERRRUN;
     }
-    return RunChunk(g_script, chunk);
+    return RunChunk(g_script, chunk, fileName);
+}
+} // namespace
+
+int RunScriptBuffer(const std::string& chunk)
+{
+    return RunInProgramState(chunk, std::string());
 }
 
 int luafile(const cFilePath& path)
 {
     std::string text;
-    if (ReadText(&text, path) != DATA_OK)
+    const DataResult read = ReadText(&text, path);
+    if (read != DATA_OK)
     {
-        Log("cScript", "^5", "luafile: error in file %s", path.GetFullPath());
+        if (read == DATA_BAD_FORMAT)
+            Log("cScript", "^5", "luafile: error in file %s: empty or not read to its end", path.GetFullPath());
+        else
+            Log("cScript", "^5", "luafile: error in file %s", path.GetFullPath());
         return 1;
     }
-    return RunScriptBuffer(text);
+    return RunInProgramState(text, path.GetFullPath());
 }
 
 bool GetRunWindowed()

@@ -15,8 +15,9 @@ bool DestroyScript();
 
 // 0 on success, else the Lua status code; errors are logged as warnings under "cScript".
 int RunScriptBuffer(const std::string& chunk);
-// RunScriptBuffer's compile, call and reporting in a given state (the settings sandbox).
-int RunChunk(lua_State* L, const std::string& chunk);
+// RunScriptBuffer's compile, call and reporting in a given state (the settings sandbox). A chunk
+// read from a file is named after it, so its errors give the file and line.
+int RunChunk(lua_State* L, const std::string& chunk, const std::string& fileName = std::string());
 // As RunScriptBuffer, on the whole file; 1 when the file cannot be read.
 int luafile(const cFilePath& path);
 

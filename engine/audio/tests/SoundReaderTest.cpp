@@ -86,18 +86,32 @@ TEST_F(SoundReaderTest, FailuresGiveTheirCodeAndWarning)
     cStreamData stream;
     EXPECT_EQ(ReadStreamBuffer(&stream, noise), DATA_NO_TARGET);
     EXPECT_EQ(stream.memory, nullptr);
+    // Each line names the file and the reason.
     const std::string log = LogText();
-    EXPECT_NE(log.find("ReadSoundBuffer: BASS_SampleLoad " + noise.GetFullPath()), std::string::npos);
-    EXPECT_NE(log.find("ReadMusicBuffer: " + noise.GetFullPath()), std::string::npos);
-    EXPECT_NE(log.find("ReadStreamBuffer: " + noise.GetFullPath()), std::string::npos);
+    const std::string unreadable = noise.GetFullPath() + ": not a sound format that can be read\n";
+    EXPECT_NE(log.find("ReadSoundBuffer: BASS_SampleLoad " + unreadable), std::string::npos) << log;
+    EXPECT_NE(log.find("ReadMusicBuffer: " + unreadable), std::string::npos) << log;
+    EXPECT_NE(log.find("ReadStreamBuffer: " + unreadable), std::string::npos) << log;
 
-    for (const char* name : {"empty.ogg", "missing.ogg"})
+    const struct
     {
-        SCOPED_TRACE(name);
-        const DataResult expected = std::string(name) == "empty.ogg" ? DATA_BAD_FORMAT : DATA_CANNOT_OPEN;
-        EXPECT_EQ(ReadSoundBuffer(&sample, cFilePath(Path(name))), expected);
-        EXPECT_EQ(ReadMusicBuffer(&music, cFilePath(Path(name))), expected);
-        EXPECT_EQ(ReadStreamBuffer(&stream, cFilePath(Path(name))), expected);
+        const char* name;
+        DataResult result;
+        const char* reason;
+    } unread[] = {
+        {"empty.ogg", DATA_BAD_FORMAT, "empty or not read to its end"},
+        {"missing.ogg", DATA_CANNOT_OPEN, "cannot be opened"},
+    };
+    for (const auto& c : unread)
+    {
+        SCOPED_TRACE(c.name);
+        const cFilePath path(Path(c.name));
+        EXPECT_EQ(ReadSoundBuffer(&sample, path), c.result);
+        EXPECT_EQ(ReadMusicBuffer(&music, path), c.result);
+        EXPECT_EQ(ReadStreamBuffer(&stream, path), c.result);
+        const std::string log = LogText();
+        for (const char* reader : {"ReadSoundBuffer: ", "ReadMusicBuffer: ", "ReadStreamBuffer: "})
+            EXPECT_NE(log.find(reader + path.GetFullPath() + ": " + c.reason + "\n"), std::string::npos) << reader;
     }
     EXPECT_EQ(ReadSoundBuffer(nullptr, cFilePath(Path("beep.wav"))), DATA_NO_TARGET);
     EXPECT_EQ(ReadMusicBuffer(nullptr, cFilePath(Path("beep.wav"))), DATA_NO_TARGET);

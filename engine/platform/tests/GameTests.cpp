@@ -218,3 +218,38 @@ TEST_F(GameTest, ChangeLocaleLoadsTheFileAndSwapsFolders)
     }
 }
 }  // namespace
+
+namespace
+{
+// A locale file that is there but does not run is told apart from a missing one, and "en" is
+// not run a second time when it is the one that failed.
+TEST_F(GameTest, ALocaleFileThatDoesNotRunSaysWhy)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        const char* locale;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"en", "", "en",
+         {"locale_en.lua: empty or not read to its end", "locale_en.lua did not run, texts keep their keys"}},
+        {"de", "setLocale('a',\n", "en",
+         {"locale_de.lua:2: unexpected symbol near '<eof>'", "locale_de.lua did not run, change to en"}},
+    };
+    for (const auto& c : cases)
+    {
+        WriteFile("data/conf/locale_en.lua", "loaded = 'en'\n");
+        WriteFile(std::string("data/conf/locale_") + c.name + ".lua", c.text);
+        ASSERT_EQ(RunScriptBuffer("function updateTextures(p) end"), 0);
+        const auto& lines = g_game->GetConsole()->GetLines();
+        const size_t before = lines.size();
+        game->ChangeLocale(c.name);
+        EXPECT_EQ(game->GetLocale(), c.locale) << c.name;
+        std::vector<std::string> warnings(lines.begin() + static_cast<long>(before), lines.end());
+        ASSERT_EQ(warnings.size(), c.lines.size()) << c.name;
+        for (size_t i = 0; i < warnings.size(); ++i)
+            EXPECT_NE(warnings[i].find(c.lines[i]), std::string::npos) << warnings[i];
+    }
+}
+}  // namespace

@@ -182,9 +182,27 @@ TEST_F(ScriptTest, LuaFileReportsUnreadableAndFailingFiles)
     EXPECT_THAT(LogText(),
                 HasSubstr("^5luafile: error in file " + missing.GetFullPath() + "\n"));
 
-    WriteFile(Path("broken.lua"), "if then");
-    EXPECT_EQ(luafile(cFilePath(Path("broken.lua"))), LUA_ERRSYNTAX);
-    EXPECT_THAT(LogText(), HasSubstr("^5Invalid buffer: if then\n"));
+    // A failing file is named with its line and Lua's message, on one line and once.
+    const struct
+    {
+        const char* name;
+        const char* text;
+        int status;
+        const char* line;
+    } cases[] = {
+        {"syntax.lua", "x = 1\ny = 2\nif then\nz = 3\n", LUA_ERRSYNTAX, ":3: unexpected symbol near 'then'"},
+        {"runtime.lua", "local t = {}\nerror('boom')\n", LUA_ERRRUN, ":2: boom"},
+        {"empty.lua", "", 1, ": empty or not read to its end"},
+    };
+    for (const auto& c : cases)
+    {
+        WriteFile(Path(c.name), c.text);
+        const size_t before = m_log->GetLines().size();
+        EXPECT_EQ(luafile(cFilePath(Path(c.name))), c.status) << c.name;
+        ASSERT_EQ(m_log->GetLines().size(), before + 1) << c.name << "\n" << LogText();
+        EXPECT_THAT(m_log->GetLines().back(), HasSubstr(Path(c.name) + c.line)) << c.name;
+        EXPECT_THAT(m_log->GetLines().back(), Not(HasSubstr("Invalid buffer"))) << c.name;
+    }
 }
 
 } // namespace

@@ -77,3 +77,52 @@ TEST_F(StartupEndToEnd, StartsInOrderToTheMenuAndSavesAtShutdown)
     EXPECT_EQ(game.WaitExit(20), 0);
 }
 }  // namespace
+
+namespace
+{
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Each broken file of the start-up is named once, with its line and Lua's message or the reason
+// the audio could not be read.
+TEST_F(StartupEndToEnd, BrokenFilesAreNamedWithWhatIsWrong)
+{
+    const std::string data = game.Root() + "/bin/data";
+    cGameProcess::WriteFile(data + "/gui/main.lua", "function FillWindow(w)\n  local x = = 1\nend\n");
+    cGameProcess::WriteFile(data + "/conf/autoexec.lua", "print('a')\nprint('b'\n");
+    cGameProcess::WriteFile(data + "/conf/locale_en.lua", "");
+    cGameProcess::WriteFile(data + "/conf/loading.lua", "loadTextures('{StaticPath}/texture/gui', true)\n"
+                                                        "loadSounds('{StaticPath}/sound')\n"
+                                                        "loadMusic('{StaticPath}/music/noise.ogg')\n");
+    cGameProcess::WriteFile(data + "/texture/gui/button.png", "");
+    cGameProcess::WriteFile(data + "/texture/gui/button.lua", "createTextureInfoEx('button', {\n");
+    const std::string noise = "\x5A\x13\xC7\x01\xFE\x77\x00\x42\x99\x10\xAB\x3C\x5D\xE2\x08\x6F";
+    cGameProcess::WriteFile(data + "/sound/click.ogg", noise + noise);
+    cGameProcess::WriteFile(data + "/music/noise.ogg", noise + noise + noise);
+
+    game.Start({}, binary);
+    ASSERT_TRUE(game.WaitForLog("Set focus to widget with name 'menu'.", 30));
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.WaitExit(20), 0);
+
+    const std::string log = game.LogText();
+    const std::string lines[] = {
+        data + "/gui/main.lua:2: unexpected symbol near '='",
+        data + "/conf/autoexec.lua:3: ')' expected (to close '(' at line 2) near '<eof>'",
+        data + "/texture/gui/button.lua:2: unexpected symbol near '<eof>'",
+        "luafile: error in file " + data + "/conf/locale_en.lua: empty or not read to its end",
+        "Locale file " + data + "/conf/locale_en.lua did not run, texts keep their keys",
+        "ReadSoundBuffer: BASS_SampleLoad " + data + "/sound/click.ogg: not a sound format that can be read",
+        "ReadMusicBuffer: " + data + "/music/noise.ogg: not a sound format that can be read",
+    };
+    for (const std::string& line : lines)
+        EXPECT_EQ(Count(log, line), 1u) << line << "\n" << log;
+    EXPECT_EQ(Count(log, "Invalid buffer"), 0u) << log;
+    EXPECT_EQ(Count(log, "not found, change to en"), 0u) << log;
+}
+}  // namespace

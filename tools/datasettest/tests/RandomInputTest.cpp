@@ -1,7 +1,7 @@
 // The real game binary, offscreen, fed random keys, text and mouse input through its window channel
 // for a bounded time (VGK_RANDOM_INPUT_SECONDS, 20 by default; VGK_RANDOM_INPUT_SEED repeats a run).
 // A clean exit (the input found Exit and its Yes) starts the game again; any other end fails, and
-// so does a sanitizer report. Resident memory of each run is printed every minute; from the second
+// so does a sanitizer report. Resident memory of each run is printed every minute; from the fifth
 // minute on it must stay flat.
 
 #include "engine/platform/tests/GameProcess.h"
@@ -19,6 +19,8 @@
 
 namespace
 {
+constexpr int kSettledMinute = 5;
+
 long EnvNumber(const char* name, long fallback)
 {
     const char* value = std::getenv(name);
@@ -133,7 +135,7 @@ TEST(RandomInput, TheGameSurvivesRandomKeysTextAndClicks)
         ASSERT_NE(pid, 0);
         ++starts;
         const auto started = Clock::now();
-        long minuteOne = 0;
+        long settled = 0;
         int minute = 0;
         int exit = -1;
         while (Clock::now() < end)
@@ -151,10 +153,14 @@ TEST(RandomInput, TheGameSurvivesRandomKeysTextAndClicks)
                 const long kib = ResidentKiB(pid);
                 std::printf("random input: run %d minute %d resident %ld KiB\n", starts, minute, kib);
                 std::fflush(stdout);
-                if (minute == 1)
-                    minuteOne = kib;
-                // Flat: within a quarter of the first minute's figure.
-                EXPECT_LE(kib, minuteOne + minuteOne / 4) << "run " << starts << " minute " << minute;
+                // Flat once the screens and sounds are in: from the fifth minute on, within a
+                // tenth of that minute's figure.
+                if (minute == kSettledMinute)
+                    settled = kib;
+                if (minute >= kSettledMinute)
+                {
+                    EXPECT_LE(kib, settled + settled / 10) << "run " << starts << " minute " << minute;
+                }
             }
         }
         if (exit < 0)

@@ -129,10 +129,28 @@ int main(int argc, char** argv)
     cByteBuffer record;
     level.SaveLevel(record, g_middle->GetLevelVersion());
     Seed("fuzz_level", "empty_level", Buffer(record));
-    Seed("fuzz_level", "menu", ReadAll(data + "/level/menu.lvl"));
-    Seed("fuzz_level", "achieve", ReadAll(data + "/level/achieve.lvl"));
+    // Every level file of the data set: the played levels and the menu, map and achievements scenes.
+    for (const auto& entry : std::filesystem::directory_iterator(data + "/level"))
+        if (entry.path().extension() == ".lvl")
+            Seed("fuzz_level", entry.path().stem().string(), ReadAll(entry.path().string()));
 
     Seed("fuzz_script", "sprite", Prefixed(0, ReadAll(data + "/texture/scenery/theme1_tree1.lua")));
     Seed("fuzz_script", "layout", Prefixed(1, ReadAll(data + "/gui/messagebox.lua")));
+
+    Seed("fuzz_locale", "locale_en", ReadAll(data + "/conf/locale_en.lua"));
+    for (const auto& entry : std::filesystem::directory_iterator(data + "/font/en"))
+        if (entry.path().extension() == ".lua")
+            Seed("fuzz_font", entry.path().stem().string(), ReadAll(entry.path().string()));
+    Seed("fuzz_startup_script", "autoexec", Prefixed(0, ReadAll(data + "/conf/autoexec.lua")));
+    Seed("fuzz_startup_script", "splash", Prefixed(1, ReadAll(data + "/conf/splash.lua")));
+    Seed("fuzz_startup_script", "loading", Prefixed(2, ReadAll(data + "/conf/loading.lua")));
+
+    Seed("fuzz_channel", "key", "key 13");
+    Seed("fuzz_channel", "text", "text a\xC3\xA9\xF0\x9F\x98\x80");
+    Seed("fuzz_channel", "mouse_move", "mouse move 512 384");
+    Seed("fuzz_channel", "mouse_down", "mouse down 0 767");
+    Seed("fuzz_channel", "mouse_up", "mouse up 1023 0");
+    Seed("fuzz_channel", "raise", "raise");
+    Seed("fuzz_channel", "minimize", "minimize");
     return 0;
 }
