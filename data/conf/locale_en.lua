@@ -30,7 +30,7 @@ local texts = {
   -- Achievements: the title under the id, the description under id_d
   achieve_helicopter = "Air Rescue", achieve_helicopter_d = "Win level 23 with gold.",
   achieve_medic = "Good Doctor", achieve_medic_d = "Heal everyone on level 18.",
-  achieve_marauder = "Law and Order", achieve_marauder_d = "Win level 19 while its thieves raid it.",
+  achieve_marauder = "Law and Order", achieve_marauder_d = "Win level 19 without letting a thief into any building.",
   achieve_money = "Savings", achieve_money_d = "Hold 500 money on level 8.",
   achieve_food = "Full Pantry", achieve_food_d = "Hold 500 food on level 37.",
   achieve_wood = "Woodpile", achieve_wood_d = "Hold 200 wood on level 19.",
