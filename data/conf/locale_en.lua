@@ -231,9 +231,9 @@ local texts = {
   Talk040_3 = "The villagers wait behind the tree and the rock, four more for the helicopter. Let's finish this.",
 
   -- Tutorial hints: Training<level><step>
-  Training002Heliport = "Click the heliport to repair it.",
+  Training002Heliport = "Cut the tree by the west hollow for wood, then click the heliport to repair it.",
   Training002RescueMan = "Click the woman on the island: the helicopter will fetch her for gas.",
-  Training002FastPeople = "Pick up this bonus: everyone runs faster for a while.",
+  Training002FastPeople = "Open the way to this bonus and pick it up: everyone runs faster for a while.",
   Training003Seaport = "Repair the seaport so the boat can moor.",
   Training003Wood = "Click the driftwood: the boat brings it in.",
   Training003Fish = "Fish gives food. The boat fetches it for gas.",

@@ -19,6 +19,13 @@ std::string ColouredPiece(bool shortfall, int magnitude, size_t kind)
     return Format("%s%i^^^FFFFFFFF%s^^", shortfall ? g_shortfallColor : std::string(), magnitude,
                   Glyph(kind));
 }
+// A blank between two amounts, so that "50 food 50 money" does not read as one number.
+void AppendPiece(std::string& text, const std::string& piece)
+{
+    if (!text.empty())
+        text += ' ';
+    text += piece;
+}
 }  // namespace
 
 std::string ResourcesToText(const cResources& amounts, bool coloured)
@@ -29,8 +36,8 @@ std::string ResourcesToText(const cResources& amounts, bool coloured)
         const int amount = amounts.amounts[i];
         if (amount == 0)
             continue;
-        text += coloured ? ColouredPiece(amount < 0, std::abs(amount), i)
-                         : Format("%i%s", std::abs(amount), Glyph(i));
+        AppendPiece(text, coloured ? ColouredPiece(amount < 0, std::abs(amount), i)
+                                   : Format("%i%s", std::abs(amount), Glyph(i)));
     }
     return text;
 }
@@ -44,7 +51,7 @@ std::string ResourcesToCostText(const cResources& price, const cResources& have)
         if (amount == 0)
             continue;
         const int stock = i < have.amounts.size() ? have.amounts[i] : 0;
-        text += ColouredPiece(stock < amount, std::abs(amount), i);
+        AppendPiece(text, ColouredPiece(stock < amount, std::abs(amount), i));
     }
     return text;
 }

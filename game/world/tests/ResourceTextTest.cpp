@@ -18,10 +18,10 @@ TEST(ResourceTextTest, PiecesPerNonZeroAmount)
     const std::string wood = "\xC2\xBC";
     EXPECT_EQ(ResourcesToText(Amounts(0, -30, 0, 0), true), "^990000FF30^^^FFFFFFFF" + wood + "^^");
     EXPECT_EQ(ResourcesToText(Amounts(0, -30, 0, 0), false), "30" + wood);
-    EXPECT_EQ(ResourcesToText(Amounts(10, 0, 0, 5), false), "10\xC2\xBD" "5\xE2\x80\xB0");
+    EXPECT_EQ(ResourcesToText(Amounts(10, 0, 0, 5), false), "10\xC2\xBD 5\xE2\x80\xB0");
     EXPECT_EQ(ResourcesToText(Amounts(0, 0, 0, 0), true), "");
     EXPECT_EQ(ResourcesToCostText(Amounts(50, 0, 100, 0), Amounts(60, 0, 40, 0)),
-              "50^^^FFFFFFFF\xC2\xBD^^^990000FF100^^^FFFFFFFF\xC2\xBE^^");
+              "50^^^FFFFFFFF\xC2\xBD^^ ^990000FF100^^^FFFFFFFF\xC2\xBE^^");
     // A stock with fewer kinds than the price counts the missing ones as none.
     EXPECT_EQ(ResourcesToCostText(Amounts(0, 0, 0, 7), cResources(2)), "^990000FF7^^^FFFFFFFF\xE2\x80\xB0^^");
 }
