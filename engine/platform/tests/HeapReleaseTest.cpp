@@ -21,6 +21,9 @@ size_t MappedBytes()
 // size comes from the heap, where its pages stay after it is freed.
 TEST(HeapRelease, EveryLargeBlockIsMappedApart)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer has an allocator of its own";
+#endif
     MapLargeBlocksApart();
     constexpr size_t kPicture = 1024 * 768 * 4;
     for (int i = 0; i < 3; ++i)

@@ -63,6 +63,11 @@ class SaveKillTest : public AppTest
 protected:
     void SetUp() override
     {
+        // No sound device: its thread would be copied into the forked children in any state, and
+        // a child that found the mixer's lock held would wait for ever.
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        m_audioDriver = driver ? driver : "";
+        setenv("SDL_AUDIODRIVER", "none", 1);
         AppTest::SetUp();
         WriteFile(root + "/data/level/level000.lvl", "old level");
         app->Init();
@@ -70,6 +75,15 @@ protected:
         app->Save();
         newProfile = "app/profile/plr001/middle.dat";
         old = Snapshot();
+    }
+
+    void TearDown() override
+    {
+        AppTest::TearDown();
+        if (m_audioDriver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", m_audioDriver.c_str(), 1);
     }
 
     // The changes and their saves, in the child; after each step a reference run keeps the files.
@@ -280,6 +294,7 @@ protected:
         return took;
     }
 
+    std::string m_audioDriver;
     std::string newProfile;
     Files old;
     Files renewed;
