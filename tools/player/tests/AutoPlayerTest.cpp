@@ -11,12 +11,11 @@
 #include "game/rules/VamirWidget.h"
 #include "game/scene/Object.h"
 #include "game/scene/ObjectTypes.h"
+#include "RunCommand.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -102,16 +101,7 @@ protected:
     {
         const std::string command = std::string(VGK_BIN_DIR) + "/vgk_player --trace --data " + m_data +
                                     " --plans " + root + "/plans " + std::to_string(index) + " 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return output;
-        std::array<char, 512> chunk{};
-        while (fgets(chunk.data(), static_cast<int>(chunk.size()), pipe))
-            output += chunk.data();
-        const int status = pclose(pipe);
-        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return output;
+        return RunCommand(command, code);
     }
 
     std::string m_data;

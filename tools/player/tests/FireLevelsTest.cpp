@@ -1,15 +1,14 @@
 // The forest-fire levels played by their real plans without the firebreak: the fire left
 // alone reaches the villagers in their pen and the level is lost.
 
+#include "RunCommand.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace
 {
@@ -28,20 +27,6 @@ bool WritePlanWithoutFirebreak(const std::string& level, const std::string& fold
         else
             out << line << "\n";
     return dropped;
-}
-
-std::string RunCommand(const std::string& command, int& code)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return output;
-    std::array<char, 512> chunk{};
-    while (fgets(chunk.data(), static_cast<int>(chunk.size()), pipe))
-        output += chunk.data();
-    const int status = pclose(pipe);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
 }
 
 TEST(FireLevels, TheFireLeftAloneReachesThePeopleAndTheLevelIsLost)
