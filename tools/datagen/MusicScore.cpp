@@ -256,7 +256,8 @@ Score ComposeTrack(int index) {
   Score score;
   Composer c(index, score);
   Random& random = c.Rng();
-  const Progressions& p = (index % 2 == 1 ? kMinorProgressions : kMajorProgressions)[(index / 2) % 2];
+  const Progressions* table = index % 2 == 1 ? kMinorProgressions : kMajorProgressions;
+  const Progressions& p = table[(index / 2) % 2];
   std::vector<int> chords(p.a, p.a + 4);
   for (const int* section : {p.a, p.b, p.c, p.a}) chords.insert(chords.end(), section, section + 8);
   chords.insert(chords.end(), p.outro, p.outro + 4);
