@@ -37,6 +37,21 @@ float Sample(Wave wave, float phase, float frequency) {
 
 float OnePole(float hz) { return 1 - std::exp(-kTwoPi * std::min(hz, kRate * 0.45f) / kRate); }
 
+// White noise into a band: two one-pole low-passes at the top, less a one-pole at the bottom.
+class Band {
+ public:
+  Band(float lowHz, float highHz) : m_high(OnePole(highHz)), m_low(OnePole(lowHz)) {}
+  float Next(float white) {
+    m_one += m_high * (white - m_one);
+    m_two += m_high * (m_one - m_two);
+    m_floor += m_low * (m_two - m_floor);
+    return (m_two - m_floor) * 3;
+  }
+
+ private:
+  float m_high, m_low, m_one = 0, m_two = 0, m_floor = 0;
+};
+
 // A two-pole resonance at a formant, as a band-pass of about bandwidth Hz.
 class Resonance {
  public:
@@ -93,35 +108,30 @@ void EffectTrack::Note(float start, float length, float f0, float f1, Wave wave,
 void EffectTrack::Noise(float start, float length, float lowHz, float highHz, float gain, float attack, float decay) {
   const size_t s0 = size_t(start * kRate);
   const size_t n = size_t(length * kRate);
-  const float high = OnePole(highHz), low = OnePole(lowHz);
-  float a = 0, b = 0, floor = 0;
+  Band band(lowHz, highHz);
   for (size_t i = 0; i < n && s0 + i < m_samples.size(); ++i) {
     const float t = float(i) / kRate;
-    a += high * (NextNoise() - a);
-    b += high * (a - b);
-    floor += low * (b - floor);
+    const float x = band.Next(NextNoise());
     float env = std::min(1.0f, t / attack) * std::min(1.0f, (length - t) / 0.01f);
     if (decay > 0) env *= std::exp(-t / decay);
-    m_samples[s0 + i] += (b - floor) * env * gain * 3;
+    m_samples[s0 + i] += x * env * gain;
   }
 }
 
 void EffectTrack::Pulses(float start, float length, float lowHz, float highHz, float rate0, float rate1, float gain) {
   const size_t s0 = size_t(start * kRate);
   const size_t n = size_t(length * kRate);
-  const float high = OnePole(highHz), low = OnePole(lowHz);
-  float a = 0, b = 0, floor = 0, phase = 0;
+  Band band(lowHz, highHz);
+  float phase = 0;
   for (size_t i = 0; i < n && s0 + i < m_samples.size(); ++i) {
     const float t = float(i) / kRate;
     phase += (rate0 + (rate1 - rate0) * t / length) / kRate;
     phase -= std::floor(phase);
-    a += high * (NextNoise() - a);
-    b += high * (a - b);
-    floor += low * (b - floor);
+    const float x = band.Next(NextNoise());
     // A sharp rise and a fall within each pulse.
     const float pulse = std::exp(-6 * phase) * std::min(1.0f, phase * 40);
     const float env = std::min(1.0f, t / 0.02f) * std::min(1.0f, (length - t) / 0.05f);
-    m_samples[s0 + i] += (b - floor) * pulse * env * gain * 3;
+    m_samples[s0 + i] += x * pulse * env * gain;
   }
 }
 
