@@ -24,12 +24,17 @@ const std::array<float, kTableSize + 1>& SineTable() {
   return table;
 }
 
-// The partials 1..count of a saw, each k-th weighted by tilt^(k-1) / k.
+// The partials 1..count of a saw, each k-th weighted by tilt^(k-1) / k; sin(k x) comes from
+// the two before it, so a partial costs a multiply and an add.
 float Saw(float phase, float frequency, int count, float tilt) {
   const int top = std::max(1, std::min(count, int(kTopHz / std::max(frequency, 1.0f))));
-  float sum = 0, weight = 1;
+  const float first = Sine(phase), twice = 2 * Sine(phase + 0.25f);
+  float before = 0, current = first, sum = 0, weight = 1;
   for (int k = 1; k <= top; ++k) {
-    sum += weight * Sine(phase * float(k)) / float(k);
+    sum += weight * current / float(k);
+    const float next = twice * current - before;
+    before = current;
+    current = next;
     weight *= tilt;
   }
   return sum;
@@ -77,15 +82,15 @@ StereoSample Pluck(Tone& tone, float) {
   return Mono(Saw(p, tone.frequency, 12, 0.35f + 0.6f * tone.bright()));
 }
 
-// Two voices a side, each detuned its own way, so the sides differ.
+// One voice a side, each detuned its own way, so the sides beat against each other.
 StereoSample Ensemble(Tone& tone, int partials, float tilt, float vibrato) {
-  const float detune[4] = {0.994f, 1.004f, 1.006f, 0.996f};
-  float side[2] = {0, 0};
-  for (int i = 0; i < 4; ++i) {
+  const float detune[2] = {0.995f, 1.005f};
+  float side[2];
+  for (int i = 0; i < 2; ++i) {
     const float hz = tone.frequency * detune[i] * vibrato;
-    side[i / 2] += Saw(tone.Advance(i, hz), hz, partials, tilt);
+    side[i] = Saw(tone.Advance(i, hz), hz, partials, tilt);
   }
-  return {side[0] * 0.45f, side[1] * 0.45f};
+  return {side[0] * 0.9f, side[1] * 0.9f};
 }
 
 StereoSample Pad(Tone& tone, float) { return Ensemble(tone, 6, 0.55f, 1.0f); }
