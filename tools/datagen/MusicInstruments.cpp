@@ -173,8 +173,8 @@ const Instrument kPad = {0.45f, 0.0f, 0.8f, 0.35f, 0.1f, 0.5f, 1.0f, Pad};
 const Instrument kStrings = {0.3f, 0.0f, 0.5f, 0.3f, 0.1f, 0.5f, 1.0f, Strings};
 const Instrument kBass = {0.008f, 1.6f, 0.1f, 0.65f, 0.0f, 0.05f, 1.0f, Bass};
 const Instrument kSynthBass = {0.005f, 1.0f, 0.08f, 0.5f, 0.0f, 0.05f, 0.12f, SynthBass};
-const Instrument kKick = {0.001f, 0.18f, 0.05f, 0.75f, 0.0f, 0.05f, 0.03f, Kick};
-const Instrument kSnare = {0.001f, 0.12f, 0.05f, 0.45f, 0.1f, 0.35f, 0.04f, Snare};
+const Instrument kKick = {0.001f, 0.18f, 0.05f, 0.5f, 0.0f, 0.05f, 0.03f, Kick};
+const Instrument kSnare = {0.001f, 0.12f, 0.05f, 0.35f, 0.1f, 0.35f, 0.04f, Snare};
 const Instrument kHat = {0.001f, 0.035f, 0.02f, 0.35f, 0.05f, 0.15f, 1.0f, Hat};
 const Instrument kShaker = {0.012f, 0.05f, 0.03f, 0.35f, 0.0f, 0.2f, 1.0f, Shaker};
 }  // namespace instruments
