@@ -62,9 +62,10 @@ void AddCall(std::vector<float>& stereo, float start, int note, float pan, float
 
 }  // namespace
 
-std::vector<float> RenderAmbience(const AmbienceStyle& style, float seconds, float loudness, uint32_t seed) {
+std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, uint32_t seed) {
+  const float seconds = style.loops ? style.seconds : kAmbiencePeriodSeconds;
   const size_t frames = size_t(seconds * kRate);
-  const size_t extra = style.loops ? size_t(kCrossfadeSeconds * kRate) : 0;
+  const size_t extra = size_t(kCrossfadeSeconds * kRate);
   std::vector<float> stereo((frames + extra) * 2, 0.0f);
   Noise noise(seed);
   Darken left(style.brightness), right(style.brightness), lowLeft(120), lowRight(120);
@@ -86,29 +87,26 @@ std::vector<float> RenderAmbience(const AmbienceStyle& style, float seconds, flo
     const float start = (0.5f + 0.5f * chance.Next()) * (seconds - 1.0f);
     AddCall(stereo, start, style.calls[c % style.calls.size()], 0.6f * chance.Next(), 0.08f);
   }
-  if (style.loops) {
-    // The end runs on into the start: the last frame leads straight into the first.
-    for (size_t i = 0; i < extra; ++i) {
-      const float u = 1.5707963f * float(i) / float(extra);
-      for (int side = 0; side < 2; ++side) {
-        float& head = stereo[i * 2 + size_t(side)];
-        head = head * std::sin(u) + stereo[(frames + i) * 2 + size_t(side)] * std::cos(u);
-      }
-    }
-    stereo.resize(frames * 2);
-  } else {
-    // Equal-power fades as long as the overlap with the next play.
-    const float overlap = std::max(0.1f, seconds - kAmbiencePeriodSeconds);
-    const size_t fade = std::min(frames / 2, size_t(overlap * kRate));
-    for (size_t i = 0; i < fade; ++i) {
-      const float g = std::sin(1.5707963f * float(i) / float(fade));
-      for (int side = 0; side < 2; ++side) {
-        stereo[i * 2 + size_t(side)] *= g;
-        stereo[(frames - 1 - i) * 2 + size_t(side)] *= g;
-      }
+  // The end runs on into the start: the last frame leads straight into the first.
+  for (size_t i = 0; i < extra; ++i) {
+    const float u = 1.5707963f * float(i) / float(extra);
+    for (int side = 0; side < 2; ++side) {
+      float& head = stereo[i * 2 + size_t(side)];
+      head = head * std::sin(u) + stereo[(frames + i) * 2 + size_t(side)] * std::cos(u);
     }
   }
-  MasterToLoudness(stereo, loudness, kPeak, style.loops ? Edges::Loop : Edges::Open);
+  stereo.resize(frames * 2);
+  MasterToLoudness(stereo, loudness, kPeak, Edges::Loop);
+  if (style.loops) return stereo;
+  // A bed played once a period takes over its own voice when it plays again, so it goes on
+  // past the period as its start did, and only then fades; it starts without a click.
+  const size_t tail = size_t(kAmbienceTailSeconds * kRate), fadeOut = tail * 2 / 3, fadeIn = size_t(0.02f * kRate);
+  stereo.insert(stereo.end(), stereo.begin(), stereo.begin() + long(tail * 2));
+  const size_t all = stereo.size() / 2;
+  for (int side = 0; side < 2; ++side) {
+    for (size_t i = 0; i < fadeIn; ++i) stereo[i * 2 + size_t(side)] *= float(i) / float(fadeIn);
+    for (size_t i = 0; i < fadeOut; ++i) stereo[(all - 1 - i) * 2 + size_t(side)] *= float(i) / float(fadeOut);
+  }
   return stereo;
 }
 

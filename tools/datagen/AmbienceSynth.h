@@ -1,8 +1,8 @@
 #pragma once
 // Ambient beds: filtered noise that swells slowly, an unpitched rumble under it and a few
-// soft bird calls. A looping bed crossfades its end into its start, so it has no seam; a bed
-// played now and then fades in and out, and is a little longer than the time between two
-// plays, so one crossfades into the next.
+// soft bird calls. Every bed crossfades its end into its start, so it has no seam: a looping
+// one is that loop; one played once a period is a loop of the period that runs on a little
+// past it, so the next play, which takes over its voice, goes on where it was.
 #include <cstdint>
 #include <vector>
 
@@ -16,11 +16,13 @@ struct AmbienceStyle {
   float rumble;          // level of a low, unpitched rumble that swells with the noise
   std::vector<int> calls;   // MIDI notes where short chirps start, at random times
   bool loops;
+  float seconds;  // of a looping bed; one played once a period lasts the period and a tail
 };
 
 // Beds played now and then sound again this often (the level's ambience timer).
 constexpr float kAmbiencePeriodSeconds = 35.0f;
+constexpr float kAmbienceTailSeconds = 1.5f;
 
-std::vector<float> RenderAmbience(const AmbienceStyle& style, float seconds, float loudness, uint32_t seed);
+std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, uint32_t seed);
 
 }  // namespace datagen

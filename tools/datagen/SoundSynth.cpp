@@ -17,7 +17,8 @@ using W = Wave;
 // player needs to hear over the music a little above it, the ones that repeat below.
 constexpr float kUi = -15, kSoftUi = -17, kJingle = -14, kVoice = -14, kWorld = -15, kJob = -18, kBig = -12,
                 kVehicle = -15;
-// Loudness of the beds: under the music; the sea is quieter, as the map lets several overlap.
+// Loudness of the beds: under the music; the sea a little under the others, as the map plays
+// it more often.
 constexpr float kBed = -21, kSea = -24, kWeather = -20;
 
 float Midi(int note) { return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f); }
@@ -280,27 +281,24 @@ std::vector<SoundItem> SoundCatalogue() {
     for (int take = 0; take < 3; ++take)
       add(take ? job + std::to_string(take) : std::string(job), kJob,
           [job = std::string(job), take](uint32_t own) { return JobTake(own, job, take); });
-  // The rain and the storm loop for as long as the weather lasts; the others play once a
-  // period, each a little longer than the period.
-  const float bed = kAmbiencePeriodSeconds + 1.2f;
+  // The rain and the storm loop for as long as the weather lasts; the others play once a period.
   const struct {
     const char* name;
-    float seconds;
     float loudness;
     AmbienceStyle style;
-  } ambis[] = {{"ambi_rain", 20, kWeather, {1.0f, 2500, 0.3f, 9, 0.1f, {}, true}},
-               {"storm", 16, kWeather, {1.0f, 1500, 0.5f, 5, 0.4f, {}, true}},
-               {"ambi_sea", bed, kSea, {1.0f, 700, 0.8f, 7, 0.5f, {}, false}},
-               {"ambi_jungle", bed, kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, false}},
-               {"ambi_mountain", bed, kBed, {1.0f, 500, 0.7f, 8, 0.4f, {}, false}},
-               {"ambi_winter", bed, kBed, {1.0f, 900, 0.8f, 6, 0.2f, {}, false}},
-               {"ambi_sands", bed, kBed, {1.0f, 400, 0.6f, 10, 0.5f, {}, false}}};
+  } ambis[] = {{"ambi_rain", kWeather, {1.0f, 2500, 0.3f, 9, 0.1f, {}, true, 20}},
+               {"storm", kWeather, {1.0f, 1500, 0.5f, 5, 0.4f, {}, true, 16}},
+               {"ambi_sea", kSea, {1.0f, 700, 0.8f, 7, 0.5f, {}, false, 0}},
+               {"ambi_jungle", kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, false, 0}},
+               {"ambi_mountain", kBed, {1.0f, 500, 0.7f, 8, 0.4f, {}, false, 0}},
+               {"ambi_winter", kBed, {1.0f, 900, 0.8f, 6, 0.2f, {}, false, 0}},
+               {"ambi_sands", kBed, {1.0f, 400, 0.6f, 10, 0.5f, {}, false, 0}}};
   uint32_t bedSeed = 1;
   for (const auto& a : ambis) {
     const AmbienceStyle style = a.style;
-    const float seconds = a.seconds, loudness = a.loudness;
+    const float loudness = a.loudness;
     const uint32_t own = bedSeed++;
-    s.push_back({"sound", a.name, [style, seconds, loudness, own] { return RenderAmbience(style, seconds, loudness, own); }});
+    s.push_back({"sound", a.name, [style, loudness, own] { return RenderAmbience(style, loudness, own); }});
   }
   for (int i = 0; i < kMusicTracks; ++i)
     s.push_back({"music", "music" + std::to_string(i), [i] { return RenderScore(ComposeTrack(i)); }});

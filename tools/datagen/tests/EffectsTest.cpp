@@ -88,15 +88,27 @@ TEST(Effects, VehiclesSoundAboveTheBass) {
   EXPECT_GT(ShareBelow(hum, 44100, kBassHz), kMostBassShare);
 }
 
-// A bed played once a period is longer than the period, so one play runs into the next.
-TEST(Effects, BedsPlayedNowAndThenFillTheirPeriod) {
+// A bed played once a period takes over its own voice at the next play: its first period
+// then sounds as a loop, with no gap or dip where it starts again.
+TEST(Effects, BedsPlayedOnceAPeriodRunOnIntoTheirNextPlay) {
+  const size_t period = size_t(datagen::kAmbiencePeriodSeconds * 44100);
   for (const char* name : {"ambi_sea", "ambi_jungle", "ambi_mountain", "ambi_winter", "ambi_sands"}) {
     const DecodedSound bed = DecodeOgg(kData + "/sound/" + name + ".ogg");
-    ASSERT_FALSE(bed.stereo.empty()) << name;
-    const double seconds = double(bed.stereo.size() / 2) / bed.rate;
-    std::printf("%s: %.1f s, %.1f LUFS\n", name, seconds, datagen::IntegratedLoudness(bed.stereo));
-    EXPECT_GT(seconds, datagen::kAmbiencePeriodSeconds) << name;
+    ASSERT_GT(bed.stereo.size(), period * 2) << name;
+    const std::vector<float> played(bed.stereo.begin(), bed.stereo.begin() + long(period * 2));
+    const double gap = SeamGapSeconds(played, bed.rate, -50), drop = SeamDropDb(played, bed.rate);
+    std::printf("%s: %.1f s, %.1f LUFS, %.2f s under -50 dBFS and its quietest second %.1f dB under the "
+                "median where it plays again\n",
+                name, double(bed.stereo.size() / 2) / bed.rate, datagen::IntegratedLoudness(bed.stereo), gap, drop);
+    EXPECT_LE(gap, 0.1) << name;
+    EXPECT_LE(drop, 10.0) << name;  // the swell of the waves and the wind is its own
   }
+  // The measure catches a bed of 20 s that fades out and leaves the rest of the period silent.
+  DecodedSound bed = DecodeOgg(kData + "/sound/ambi_sea.ogg");
+  ASSERT_FALSE(bed.stereo.empty());
+  std::vector<float> short20(bed.stereo.begin(), bed.stereo.begin() + 20 * 44100 * 2);
+  short20.resize(period * 2, 0.0f);
+  EXPECT_GT(SeamGapSeconds(short20, bed.rate, -50), 0.1);
 }
 
 }  // namespace
