@@ -217,8 +217,8 @@ void cWorker::PlayJobSound()
             }
     }
     // Its takes in turn ("bar_tree", "bar_tree1", "bar_tree2"), so no sample hammers.
-    const int take = m_jobSoundTake++ % kJobSoundTakes;
-    PlaySoundOnce(take == 0 ? m_jobSound : m_jobSound + std::to_string(take));
+    PlaySoundOnce(m_jobSoundTake == 0 ? m_jobSound : m_jobSound + std::to_string(m_jobSoundTake));
+    m_jobSoundTake = (m_jobSoundTake + 1) % kJobSoundTakes;
 }
 
 void cWorker::Render()

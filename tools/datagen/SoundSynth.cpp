@@ -247,7 +247,7 @@ const Effect kEffects[] = {
     {"train_stop", kVehicle, [](uint32_t s) {
        EffectTrack t(1.0f, s);
        t.Note(0, 1.0f, 2300, 2100, W::Triangle, 0.25f, 0.1f, 0.6f);
-       t.Noise(0, 1.0f, 1500, 7000, 0.8f, 0.05f, 0.4f);
+       t.Noise(0, 1.0f, 700, 2500, 0.6f, 0.05f, 0.4f);
        t.Pulses(0, 1.0f, 300, 2000, 5, 1.5f, 0.6f);
        return t;
      }},

@@ -21,6 +21,8 @@ constexpr double kMostEffectBand = 8;
 constexpr double kMostOnsetCorrelation = 0.9;
 constexpr double kMostBassShare = 0.2;
 constexpr double kBassHz = 150;
+constexpr double kTopHz = 3000;
+constexpr double kLeastMiddleShare = 0.6;
 
 struct Effect {
   std::string name;
@@ -74,13 +76,17 @@ TEST(Effects, OnsetMeasureCatchesOneNoiseUnderTwoRecipes) {
   EXPECT_GT(OnsetCorrelation(mono, other, burst.rate), kMostOnsetCorrelation);
 }
 
-TEST(Effects, VehiclesSoundAboveTheBass) {
+TEST(Effects, VehiclesSoundBetweenTheBassAndTheTop) {
   for (const char* name : {"heli_start", "heli_stop", "boat_start", "boat_stop", "train_start", "train_stop", "gas_start"}) {
     const DecodedSound sound = DecodeOgg(kData + "/sound/" + name + ".ogg");
     ASSERT_FALSE(sound.stereo.empty()) << name;
-    const double share = ShareBelow(Mono(sound.stereo), sound.rate, kBassHz);
-    std::printf("%s: %.0f %% of its energy below %.0f Hz\n", name, 100 * share, kBassHz);
+    const std::vector<float> mono = Mono(sound.stereo);
+    const double share = ShareBelow(mono, sound.rate, kBassHz);
+    const double between = ShareBelow(mono, sound.rate, kTopHz) - share;
+    std::printf("%s: %.0f %% of its energy below %.0f Hz, %.0f %% up to %.0f Hz\n", name, 100 * share, kBassHz,
+                100 * between, kTopHz);
     EXPECT_LE(share, kMostBassShare) << name;
+    EXPECT_GE(between, kLeastMiddleShare) << name;
   }
   // The measure catches a rumble: a 40 Hz hum is nearly all bass.
   std::vector<float> hum(44100);
