@@ -288,7 +288,7 @@ std::vector<SoundItem> SoundCatalogue() {
     AmbienceStyle style;
   } ambis[] = {{"ambi_rain", kWeather, {1.0f, 2500, 0.3f, 9, 0.1f, {}, true, 20}},
                {"storm", kWeather, {1.0f, 1500, 0.5f, 5, 0.4f, {}, true, 16}},
-               {"ambi_sea", kSea, {1.0f, 700, 0.8f, 7, 0.5f, {}, false, 0}},
+               {"ambi_sea", kSea, {1.0f, 700, 0.5f, 7, 0.5f, {}, false, 0}},
                {"ambi_jungle", kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, false, 0}},
                {"ambi_mountain", kBed, {1.0f, 500, 0.7f, 8, 0.4f, {}, false, 0}},
                {"ambi_winter", kBed, {1.0f, 900, 0.8f, 6, 0.2f, {}, false, 0}},
