@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,14 @@ double SharedGrooveBars(int a, int b) {
   size_t shared = 0;
   for (size_t i = 0; i < bars; ++i) shared += Groove(ba[i], sa) == Groove(bb[i], sb);
   return double(shared) / double(bars);
+}
+
+TEST(MusicScore, EveryGrooveIsOneBarOfSixteenths) {
+  for (int track = 0; track < datagen::kMusicTracks; ++track)
+    for (const datagen::Groove* g : {&datagen::StyleOf(track).groove, &datagen::StyleOf(track).second})
+      for (const char* pattern : {g->kick, g->snare, g->hat})
+        EXPECT_TRUE(std::string(pattern).size() == 16 && std::string(pattern).find_first_not_of("xo.") == std::string::npos)
+            << "music" << track << ": " << pattern;
 }
 
 TEST(MusicScore, EveryTrackHasItsOwnGroove) {
