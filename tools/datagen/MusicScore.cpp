@@ -216,14 +216,14 @@ class Composer {
     }
   }
 
-  // Broken chords and a sparse counter line; only the shaker keeps time.
+  // Broken chords and the second idea on the counter voice; only the shaker keeps time.
   void Breakdown(const Section& s, int bar, int cadence) {
     int degree = 4;
-    std::vector<Motif> phrases = {m_themes[1], NewMotif(m_random, true)};
-    Play(Phrases(phrases, s, bar + 2, degree, 0, 10, cadence, 4), *m_style.counter, 0.42f, kCounterPan);
+    std::vector<Motif> phrases = {m_themes[1], Inverted(m_answer), Varied(m_themes[1], m_random), NewMotif(m_random, true)};
+    Play(Phrases(phrases, s, bar, degree, 0, 10, cadence), *m_style.counter, 0.46f, kCounterPan);
     for (int b = bar; b < bar + s.bars; ++b) {
-      Pad(b, 0.1f);
-      Comp(Comping::Arpeggio, *m_style.comp2, b, 0.17f, 7, kComp2Pan);
+      Pad(b, 0.12f);
+      Comp(Comping::Arpeggio, *m_style.comp2, b, 0.22f, 7, kComp2Pan);
       Bass(BassLine::Whole, kHalfTime, b, 0.26f);
       Shaker(m_style.groove, b, 0.9f);
     }

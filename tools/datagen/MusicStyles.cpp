@@ -7,10 +7,11 @@ namespace {
 using namespace instruments;
 using R = Role;
 
-// Every form ends on a dominant that leads back into its first bar, so the loop has no seam.
+// Every form ends on a dominant that leads back into its first bar, and on a full section,
+// so the loop has no seam and no lull before it.
 const TrackStyle kStyles[] = {
     // The menu and the map: light and open.
-    {57, false, 84, {{'A', 8, R::Theme}, {'B', 8, R::Answer}, {'C', 8, R::Bridge}, {'A', 8, R::Climax}, {'D', 4, R::Breakdown}},
+    {57, false, 84, {{'A', 8, R::Theme}, {'B', 8, R::Answer}, {'D', 4, R::Breakdown}, {'C', 8, R::Bridge}, {'A', 8, R::Climax}},
      {"x.......x.x.....", "....x.......x...", "x.x.x.x.x.x.x.x.", 0},
      {"x..x....x.x.....", "....x.......x..o", "xxx.xxx.xxx.xxx.", 0},
      &kFlute, &kElectricPiano, &kElectricPiano, &kPluck, &kPad, &kBass,
@@ -28,13 +29,13 @@ const TrackStyle kStyles[] = {
      &kMarimba, &kFlute, &kPluck, &kBell, &kPad, &kBass,
      Comping::Broken, Comping::Arpeggio, BassLine::WithKick, BassLine::Halves},
     // Driving, four on the floor.
-    {62, true, 104, {{'A', 8, R::Theme}, {'B', 8, R::Answer}, {'C', 8, R::Breakdown}, {'A', 8, R::Climax}, {'D', 8, R::Answer}, {'B', 8, R::Bridge}},
+    {62, true, 104, {{'A', 8, R::Theme}, {'B', 8, R::Bridge}, {'C', 8, R::Breakdown}, {'D', 8, R::Answer}, {'A', 8, R::Climax}, {'B', 8, R::Answer}},
      {"x...x...x...x...", "....x.......x...", ".x.x.x.x.x.x.x.x", 0},
      {"x...x...x...x.x.", "....x.......xo.o", "xxxxxxxxxxxxxxxx", 0},
      &kBell, &kReed, &kSynthBass, &kElectricPiano, &kStrings, &kSynthBass,
      Comping::Arpeggio, Comping::Offbeats, BassLine::Octaves, BassLine::WithKick},
     // A lilting one-drop.
-    {53, false, 86, {{'A', 8, R::Theme}, {'C', 8, R::Bridge}, {'B', 8, R::Answer}, {'A', 8, R::Climax}, {'D', 8, R::Breakdown}},
+    {53, false, 86, {{'A', 8, R::Theme}, {'C', 8, R::Bridge}, {'D', 8, R::Breakdown}, {'B', 8, R::Answer}, {'A', 8, R::Climax}},
      {"........x.......", "........x.......", "x.x.x.x.x.x.x.x.", 0.2f},
      {"x.......x.......", "....x.......x...", "x.xxx.xxx.xxx.xx", 0.2f},
      &kElectricPiano, &kMarimba, &kPluck, &kBell, &kPad, &kBass,
