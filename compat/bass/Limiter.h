@@ -1,18 +1,29 @@
 #pragma once
 // The output's peak limiter: many voices at once may add up past full scale, so the sum is
-// turned down just enough to stay under a ceiling and comes back up slowly. Quieter sound
-// passes unchanged.
+// turned down just enough to stay under a ceiling and comes back up slowly. It looks a few
+// milliseconds ahead, so the gain glides down before a peak instead of jumping at it; the
+// output runs that much behind. Quieter sound passes unchanged.
 
 class cLimiter
 {
 public:
     static constexpr float kCeiling = 0.891f;  // -1 dB
     static constexpr float kReleaseSeconds = 0.25f;
+    static constexpr int kLookAheadFrames = 88;  // 2 ms
+
+    cLimiter() { Reset(); }
 
     // Interleaved stereo frames at 44,100 Hz, in place; both sides share one gain.
     void Process(float* frames, int count);
-    void Reset() { m_gain = 1.0f; }
+    void Reset();
 
 private:
+    static constexpr int kWindow = kLookAheadFrames + 1;
+
     float m_gain = 1.0f;
+    float m_delayed[kLookAheadFrames * 2] = {};
+    float m_need[kWindow];   // the gain each of the latest frames needs
+    float m_least[kWindow];  // the least of those within reach of each
+    double m_shortfall = 0;       // sum of 1 - least over the window
+    int m_at = 0;
 };

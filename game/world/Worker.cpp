@@ -34,6 +34,8 @@ struct WorkerJob
     float period;
 };
 
+constexpr int kJobSoundTakes = 3;
+
 // The job for a target, by the first matching row; false for a target of no known kind.
 bool FindJob(cObject* target, WorkerJob& job)
 {
@@ -214,7 +216,9 @@ void cWorker::PlayJobSound()
                 break;
             }
     }
-    PlaySoundOnce(m_jobSound);
+    // Its takes in turn ("bar_tree", "bar_tree1", "bar_tree2"), so no sample hammers.
+    PlaySoundOnce(m_jobSoundTake == 0 ? m_jobSound : m_jobSound + std::to_string(m_jobSoundTake));
+    m_jobSoundTake = (m_jobSoundTake + 1) % kJobSoundTakes;
 }
 
 void cWorker::Render()

@@ -76,6 +76,7 @@ private:
     LinearTween m_jobSoundTimer;
     std::string m_jobSound;
     float m_jobSoundPeriod = 0.0f;
+    int m_jobSoundTake = 0;
     LinearTween m_chaseTimer;
     cManCloud* m_cloud = nullptr;
 };

@@ -12,10 +12,8 @@ namespace {
 
 constexpr float kRate = float(kSampleRate);
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kTargetRms = 0.07f;
 constexpr float kPeak = 0.5f;
 constexpr float kCrossfadeSeconds = 3.0f;
-constexpr float kFadeSeconds = 2.5f;
 
 class Noise {
  public:
@@ -45,13 +43,14 @@ class Darken {
 };
 
 void AddCall(std::vector<float>& stereo, float start, int note, float pan, float gain) {
-  const float length = 0.35f, f0 = PitchFrequency(note), f1 = f0 * 1.12f;
+  // A chirp that sweeps up half an octave and warbles, so it has no steady pitch to clash.
+  const float length = 0.3f, f0 = PitchFrequency(note), f1 = f0 * 1.5f;
   const size_t first = size_t(start * kRate), count = size_t(length * kRate);
   float phase = 0;
   for (size_t i = 0; i < count && (first + i) * 2 + 1 < stereo.size(); ++i) {
     const float t = float(i) / kRate;
     const float u = t / length;
-    phase += (f0 + (f1 - f0) * std::sin(3.1415927f * u)) / kRate;
+    phase += (f0 + (f1 - f0) * u) * (1 + 0.06f * std::sin(kTwoPi * 30.0f * t)) / kRate;
     phase -= std::floor(phase);
     const float envelope = std::sin(3.1415927f * u) * std::sin(3.1415927f * u) * gain;
     const float s = std::sin(kTwoPi * phase) * envelope;
@@ -63,12 +62,13 @@ void AddCall(std::vector<float>& stereo, float start, int note, float pan, float
 
 }  // namespace
 
-std::vector<float> RenderAmbience(const AmbienceStyle& style, float seconds, uint32_t seed) {
+std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, uint32_t seed) {
+  const float seconds = style.loops ? style.seconds : kAmbiencePeriodSeconds;
   const size_t frames = size_t(seconds * kRate);
-  const size_t extra = style.loops ? size_t(kCrossfadeSeconds * kRate) : 0;
+  const size_t extra = size_t(kCrossfadeSeconds * kRate);
   std::vector<float> stereo((frames + extra) * 2, 0.0f);
   Noise noise(seed);
-  Darken left(style.brightness), right(style.brightness);
+  Darken left(style.brightness), right(style.brightness), lowLeft(120), lowRight(120);
   for (size_t i = 0; i < frames + extra; ++i) {
     const float t = float(i) / kRate;
     // Two slow waves out of step, so the swell never quite repeats.
@@ -77,39 +77,36 @@ std::vector<float> RenderAmbience(const AmbienceStyle& style, float seconds, uin
     const float swell = 1 - style.swell * wave;
     stereo[i * 2] = left.Next(noise.Next()) * style.noise * swell;
     stereo[i * 2 + 1] = right.Next(noise.Next()) * style.noise * swell;
-    for (size_t d = 0; d < style.drones.size(); ++d) {
-      const float breath = 0.6f + 0.4f * std::sin(kTwoPi * t / (7.0f + 2.3f * float(d)));
-      const float s = std::sin(kTwoPi * PitchFrequency(style.drones[d]) * t) * 0.05f * breath;
-      stereo[i * 2] += s;
-      stereo[i * 2 + 1] += s;
-    }
+    stereo[i * 2] += lowLeft.Next(noise.Next()) * style.rumble * swell * 4;
+    stereo[i * 2 + 1] += lowRight.Next(noise.Next()) * style.rumble * swell * 4;
   }
   Noise chance(seed + 1);
-  for (size_t c = 0; c < style.calls.size() * 3; ++c) {
+  // About one call every six seconds of each kind.
+  const size_t calls = style.calls.size() * size_t(std::max(1.0f, seconds / 6));
+  for (size_t c = 0; c < calls; ++c) {
     const float start = (0.5f + 0.5f * chance.Next()) * (seconds - 1.0f);
     AddCall(stereo, start, style.calls[c % style.calls.size()], 0.6f * chance.Next(), 0.08f);
   }
-  if (style.loops) {
-    // The end runs on into the start: the last frame leads straight into the first.
-    for (size_t i = 0; i < extra; ++i) {
-      const float u = 1.5707963f * float(i) / float(extra);
-      for (int side = 0; side < 2; ++side) {
-        float& head = stereo[i * 2 + size_t(side)];
-        head = head * std::sin(u) + stereo[(frames + i) * 2 + size_t(side)] * std::cos(u);
-      }
-    }
-    stereo.resize(frames * 2);
-  } else {
-    const size_t fade = std::min(frames / 2, size_t(kFadeSeconds * kRate));
-    for (size_t i = 0; i < fade; ++i) {
-      const float g = float(i) / float(fade);
-      for (int side = 0; side < 2; ++side) {
-        stereo[i * 2 + size_t(side)] *= g;
-        stereo[(frames - 1 - i) * 2 + size_t(side)] *= g;
-      }
+  // The end runs on into the start: the last frame leads straight into the first.
+  for (size_t i = 0; i < extra; ++i) {
+    const float u = 1.5707963f * float(i) / float(extra);
+    for (int side = 0; side < 2; ++side) {
+      float& head = stereo[i * 2 + size_t(side)];
+      head = head * std::sin(u) + stereo[(frames + i) * 2 + size_t(side)] * std::cos(u);
     }
   }
-  LevelToLoudness(stereo, kTargetRms, kPeak);
+  stereo.resize(frames * 2);
+  MasterToLoudness(stereo, loudness, kPeak, Edges::Loop);
+  if (style.loops) return stereo;
+  // A bed played once a period takes over its own voice when it plays again, so it goes on
+  // past the period as its start did, and only then fades; it starts without a click.
+  const size_t tail = size_t(kAmbienceTailSeconds * kRate), fadeOut = tail * 2 / 3, fadeIn = size_t(0.02f * kRate);
+  stereo.insert(stereo.end(), stereo.begin(), stereo.begin() + long(tail * 2));
+  const size_t all = stereo.size() / 2;
+  for (int side = 0; side < 2; ++side) {
+    for (size_t i = 0; i < fadeIn; ++i) stereo[i * 2 + size_t(side)] *= float(i) / float(fadeIn);
+    for (size_t i = 0; i < fadeOut; ++i) stereo[(all - 1 - i) * 2 + size_t(side)] *= float(i) / float(fadeOut);
+  }
   return stereo;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
-// Plays a score with soft, band-limited instruments and a ping-pong echo into interleaved
-// stereo at 44.1 kHz, levelled to one loudness for every track.
+// Plays a score with band-limited instruments, a ping-pong echo and a small stereo room into
+// interleaved stereo at 44.1 kHz, as a loop whose end runs on into its start, mastered to one
+// loudness for every track.
 #include <vector>
 
 #include "tools/datagen/MusicScore.h"
 
 namespace datagen {
+
+// Integrated loudness (LUFS) every track is mastered to.
+constexpr float kMusicLoudness = -10.0f;
 
 std::vector<float> RenderScore(const Score& score);
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "tools/datagen/MusicStyles.h"
+
 namespace datagen {
 
 namespace {
@@ -14,20 +16,23 @@ constexpr int kNoTarget = -100;
 const int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 // Dorian: a minor that stays mild.
 const int kDorian[7] = {0, 2, 3, 5, 7, 9, 10};
-const int kRoots[kMusicTracks] = {57, 60, 55, 62, 53, 58, 59, 56};
-const float kTempos[kMusicTracks] = {84, 92, 76, 96, 88, 80, 100, 72};
 
-// One chord (its root's scale degree) a bar, for the main, second and middle sections; the
-// diminished triad is left out.
-struct Progressions {
-  int a[8], b[8], c[8], outro[4];
-};
-const Progressions kMajorProgressions[2] = {
-    {{0, 5, 3, 4, 0, 5, 1, 4}, {3, 4, 2, 5, 3, 4, 1, 4}, {5, 2, 3, 0, 5, 2, 3, 4}, {3, 4, 0, 0}},
-    {{0, 3, 5, 4, 0, 3, 1, 4}, {5, 3, 0, 4, 5, 3, 1, 4}, {3, 3, 0, 0, 5, 5, 1, 4}, {1, 4, 0, 0}}};
-const Progressions kMinorProgressions[2] = {
-    {{0, 6, 3, 0, 2, 6, 3, 4}, {2, 6, 0, 3, 2, 6, 1, 4}, {3, 2, 1, 0, 3, 6, 3, 4}, {3, 6, 0, 0}},
-    {{0, 3, 0, 6, 0, 3, 1, 4}, {2, 3, 6, 0, 2, 3, 6, 4}, {1, 2, 3, 0, 1, 2, 3, 6}, {3, 4, 0, 0}}};
+// One chord (its root's scale degree) a bar for the progressions 'A' to 'D'; a four-bar
+// section takes the last four, so it too ends on its cadence. Diminished triads are left out.
+using Progressions = int[4][8];
+const Progressions kMajorProgressions[4] = {
+    {{0, 5, 3, 4, 0, 5, 1, 4}, {3, 4, 2, 5, 3, 4, 1, 4}, {5, 2, 3, 0, 5, 2, 3, 4}, {0, 3, 0, 4, 5, 3, 1, 4}},
+    {{0, 3, 5, 4, 0, 3, 1, 4}, {5, 3, 0, 4, 5, 3, 1, 4}, {3, 3, 0, 0, 5, 5, 1, 4}, {1, 4, 0, 5, 1, 4, 3, 4}},
+    {{0, 4, 5, 3, 0, 4, 3, 4}, {5, 4, 3, 4, 5, 4, 1, 4}, {1, 4, 0, 5, 1, 4, 2, 4}, {3, 0, 3, 0, 1, 5, 1, 4}},
+    {{0, 2, 3, 4, 0, 2, 3, 4}, {3, 0, 3, 4, 5, 2, 1, 4}, {5, 3, 0, 4, 5, 3, 1, 4}, {0, 5, 1, 4, 0, 5, 3, 4}}};
+const Progressions kMinorProgressions[4] = {
+    {{0, 6, 3, 0, 2, 6, 3, 4}, {2, 6, 0, 3, 2, 6, 1, 4}, {3, 2, 1, 0, 3, 6, 3, 4}, {0, 3, 0, 6, 2, 3, 6, 4}},
+    {{0, 3, 0, 6, 0, 3, 1, 4}, {2, 3, 6, 0, 2, 3, 6, 4}, {1, 2, 3, 0, 1, 2, 3, 6}, {3, 6, 0, 2, 3, 6, 1, 4}},
+    {{0, 2, 6, 3, 0, 2, 6, 4}, {3, 0, 3, 6, 1, 2, 3, 4}, {6, 3, 0, 0, 6, 3, 1, 4}, {0, 6, 0, 3, 2, 6, 3, 6}},
+    {{0, 6, 2, 3, 0, 6, 2, 4}, {3, 4, 0, 0, 3, 4, 6, 6}, {2, 3, 6, 0, 2, 1, 3, 4}, {0, 1, 2, 6, 0, 1, 3, 4}}};
+
+// The half-time feel of a bridge, and the breakdown's shaker alone.
+const Groove kHalfTime = {"x.........x.....", "........x.......", "x...x...x...x...", 0};
 
 // Eighths of one bar; a negative length is a rest.
 const std::vector<int> kOpeningBars[] = {{2, 2, 2, 2}, {3, 1, 2, 2}, {4, 2, 2},       {2, 1, 1, 4},
@@ -123,22 +128,143 @@ struct MelodyNote {
   int degree;
 };
 
+std::vector<MelodyNote> Lowered(std::vector<MelodyNote> notes, int steps) {
+  for (MelodyNote& n : notes) n.degree -= steps;
+  return notes;
+}
+
+// Pans of the layers: the tune near the middle, the accompaniment to the sides.
+constexpr float kLeadPan = 0.15f, kCounterPan = -0.6f, kCompPan = 0.75f, kComp2Pan = -0.75f;
+
 class Composer {
  public:
   Composer(int index, Score& score)
-      : m_random(uint32_t(index) + 1),
-        m_root(kRoots[index]),
-        m_scale(index % 2 == 1 ? kDorian : kMajor),
+      : m_style(StyleOf(index)),
+        m_random(uint32_t(index) + 1),
+        m_scale(m_style.minor ? kDorian : kMajor),
+        m_progressions((m_style.minor ? kMinorProgressions : kMajorProgressions)[(index / 2) % 4]),
         m_score(score) {
-    m_score.beat = 60.0f / kTempos[index];
+    m_score.beat = 60.0f / m_style.tempo;
+    m_themes[0] = NewMotif(m_random);
+    m_themes[1] = NewMotif(m_random);
+    m_answer = NewMotif(m_random);
   }
 
-  void SetChords(const std::vector<int>& chords) { m_chords = chords; }
-  Random& Rng() { return m_random; }
+  // The chords of the whole form, one a bar.
+  void LayOutChords() {
+    for (const Section& s : m_style.form) {
+      const int* progression = m_progressions[s.chords - 'A'];
+      m_chords.insert(m_chords.end(), progression + 8 - s.bars, progression + 8);
+    }
+  }
+
+  void Compose() {
+    int bar = 0;
+    int themes = 0;
+    for (const Section& s : m_style.form) {
+      const int cadence = m_chords[size_t(bar + s.bars - 1)];
+      switch (s.role) {
+        case Role::Theme: Theme(s, bar, cadence, themes++); break;
+        case Role::Answer: Answer(s, bar, cadence); break;
+        case Role::Bridge: Bridge(s, bar, cadence); break;
+        case Role::Breakdown: Breakdown(s, bar, cadence); break;
+        case Role::Climax: Climax(s, bar, cadence); break;
+      }
+      bar += s.bars;
+    }
+    m_score.seconds = float(bar * 4) * m_score.beat;
+  }
+
+ private:
+  // Motif, varied motif, second idea, cadence; the theme's later returns ornamented.
+  void Theme(const Section& s, int bar, int cadence, int time) {
+    std::vector<Motif> phrases = {m_themes[0], Varied(m_themes[0], m_random), m_themes[1], NewMotif(m_random, true)};
+    if (time > 0)
+      for (Motif& m : phrases) m = Ornamented(m, m_random);
+    int degree = 7;
+    Play(Phrases(phrases, s, bar, degree, 4, 14, cadence), *m_style.lead, 0.5f, kLeadPan);
+    for (int b = bar; b < bar + s.bars; ++b) {
+      Comp(m_style.comping, *m_style.comp, b, 0.16f, 0, kCompPan);
+      Pad(b, 0.05f);
+      Bass(m_style.bassLine, m_style.groove, b, 0.32f);
+      Drums(m_style.groove, b, 1.0f, false);
+    }
+  }
+
+  // A new motif in sequence and upside down, over other accompaniment and the second groove.
+  void Answer(const Section& s, int bar, int cadence) {
+    int degree = 9;
+    std::vector<Motif> phrases = {m_answer, m_answer, Inverted(m_answer), NewMotif(m_random, true)};
+    Play(Phrases(phrases, s, bar, degree, 5, 15, cadence), *m_style.lead, 0.46f, -kLeadPan);
+    for (int b = bar; b < bar + s.bars; ++b) {
+      Comp(m_style.comping2, *m_style.comp2, b, 0.16f, 0, kComp2Pan);
+      Bass(m_style.bassLine2, m_style.second, b, 0.32f);
+      Drums(m_style.second, b, 1.0f, true);
+    }
+  }
+
+  // The theme slowed down, lower and on the counter voice, over held chords and half-time.
+  void Bridge(const Section& s, int bar, int cadence) {
+    int degree = 2;
+    std::vector<Motif> phrases = {Augmented(m_themes[0]), Augmented(Inverted(m_themes[1]))};
+    Play(Phrases(phrases, s, bar, degree, -3, 8, cadence, 4), *m_style.counter, 0.5f, kCounterPan, 0.97f);
+    for (int b = bar; b < bar + s.bars; ++b) {
+      Pad(b, 0.11f);
+      Comp(Comping::Quarters, *m_style.comp, b, 0.1f, 7, kCompPan);
+      Bass(BassLine::Whole, kHalfTime, b, 0.3f);
+      Drums(kHalfTime, b, 0.8f, false);
+    }
+  }
+
+  // Broken chords and the second idea on the counter voice; only the shaker keeps time.
+  void Breakdown(const Section& s, int bar, int cadence) {
+    int degree = 4;
+    std::vector<Motif> phrases = {m_themes[1], Inverted(m_answer), Varied(m_themes[1], m_random), NewMotif(m_random, true)};
+    Play(Phrases(phrases, s, bar, degree, 0, 10, cadence), *m_style.counter, 0.46f, kCounterPan);
+    for (int b = bar; b < bar + s.bars; ++b) {
+      Pad(b, 0.12f);
+      Comp(Comping::Arpeggio, *m_style.comp2, b, 0.22f, 7, kComp2Pan);
+      Bass(BassLine::Whole, kHalfTime, b, 0.26f);
+      Shaker(m_style.groove, b, 0.9f);
+    }
+  }
+
+  // The theme ornamented and doubled a third below, with both accompaniments.
+  void Climax(const Section& s, int bar, int cadence) {
+    std::vector<Motif> phrases = {Ornamented(m_themes[0], m_random), Ornamented(Varied(m_themes[0], m_random), m_random),
+                                  Varied(m_themes[1], m_random), NewMotif(m_random, true)};
+    int degree = 7;
+    const std::vector<MelodyNote> tune = Phrases(phrases, s, bar, degree, 4, 14, cadence);
+    Play(tune, *m_style.lead, 0.5f, kLeadPan);
+    Play(Lowered(tune, 2), *m_style.counter, 0.24f, kCounterPan);
+    for (int b = bar; b < bar + s.bars; ++b) {
+      Comp(m_style.comping, *m_style.comp, b, 0.14f, 0, kCompPan);
+      Comp(m_style.comping2, *m_style.comp2, b, 0.09f, 7, kComp2Pan);
+      Pad(b, 0.05f);
+      Bass(m_style.bassLine, m_style.groove, b, 0.34f);
+      Drums(m_style.groove, b, 1.0f, true);
+    }
+  }
+
+  // Two-bar phrases (or longer ones, every barsEach) from bar on, as far as the section goes;
+  // the last lands on the cadence's root.
+  std::vector<MelodyNote> Phrases(const std::vector<Motif>& phrases, const Section& s, int bar, int& degree, int low,
+                                  int high, int cadence, int barsEach = 2) {
+    std::vector<MelodyNote> tune;
+    const int end = bar + s.bars;
+    const int count = std::min(int(phrases.size()), (end - bar) / barsEach);
+    for (int i = 0; i < count; ++i) {
+      const bool last = i + 1 == count;
+      const Motif& m = last && count < int(phrases.size()) ? phrases.back() : phrases[size_t(i)];
+      const std::vector<MelodyNote> notes = Melody(m, bar + i * barsEach, degree, low, high, last ? cadence : kNoTarget);
+      tune.insert(tune.end(), notes.begin(), notes.end());
+    }
+    return tune;
+  }
 
   // A motif from a bar on, starting a step from degree; notes on the beat land on tones of
-  // their bar's chord, and the last one on target when there is one. Answers the notes.
-  std::vector<MelodyNote> Melody(const Motif& m, int bar, int& degree, int low, int high, int target = kNoTarget) {
+  // their bar's chord, and the last one on target when there is one.
+  std::vector<MelodyNote> Melody(const Motif& m, int bar, int& degree, int low, int high, int target) {
     std::vector<MelodyNote> notes;
     int eighth = bar * kBarEighths;
     for (size_t i = 0; i < m.rhythm.size(); ++i) {
@@ -161,60 +287,110 @@ class Composer {
     return notes;
   }
 
-  void Play(const std::vector<MelodyNote>& notes, Instrument instrument, float velocity, int shift, float pan,
+  void Play(const std::vector<MelodyNote>& notes, const Instrument& instrument, float velocity, float pan,
             float legato = 0.92f) {
     for (const MelodyNote& n : notes) {
       const float accent = n.eighth % 4 == 0 ? 1.0f : 0.85f;
-      Add(instrument, n.eighth, n.length * legato, n.degree + shift, velocity * accent, pan, 0.006f);
+      Add(instrument, float(n.eighth), float(n.length) * legato, Pitch(n.degree), velocity * accent, pan, 0.006f);
     }
   }
 
-  // The chord held for bars, voiced around the key's root.
-  void Pad(int bar, int bars, float velocity) {
+  // The chord held for the bar, voiced around the key's root.
+  void Pad(int bar, float velocity) {
     const int chord = Voiced(ChordAt(bar * kBarEighths));
-    int i = 0;
-    for (int tone : {0, 2, 4, 6}) {
-      const float pan = (i++ - 1.5f) * 0.4f;
-      Add(Instrument::Pad, bar * kBarEighths, float(bars * kBarEighths), chord + tone, velocity, pan, 0);
-    }
+    for (int tone : {0, 2, 4, 6}) Add(*m_style.pad, float(bar * kBarEighths), kBarEighths, Pitch(chord + tone), velocity, 0, 0);
   }
 
-  // Broken chords in eighths (or quarters) under the tune.
-  void Arpeggio(int bar, bool quarters, int shift, float velocity) {
+  void Comp(Comping comping, const Instrument& instrument, int bar, float velocity, int shift, float pan) {
     static const int kPatterns[3][8] = {{0, 2, 4, 7, 4, 2, 4, 2}, {0, 4, 2, 7, 0, 4, 2, 4}, {0, 2, 4, 2, 7, 4, 2, 4}};
-    const int chord = Voiced(ChordAt(bar * kBarEighths));
-    const int* pattern = kPatterns[(bar / 4) % 3];
-    for (int e = 0; e < kBarEighths; e += quarters ? 2 : 1) {
-      const float length = quarters ? 3.0f : 2.5f;
-      Add(Instrument::Keys, bar * kBarEighths + e, length, chord + pattern[e] + shift, velocity * (e == 0 ? 1 : 0.8f),
-          0.3f, 0.004f);
+    const int chord = Voiced(ChordAt(bar * kBarEighths)) + shift;
+    const float start = float(bar * kBarEighths);
+    auto chordAt = [&](float eighth, float length, float v, float spread) {
+      int i = 0;
+      for (int tone : {0, 2, 4})
+        Add(instrument, start + eighth + spread * float(i++), length, Pitch(chord + 7 + tone), v, pan, 0.003f);
+    };
+    switch (comping) {
+      case Comping::Arpeggio:
+      case Comping::Quarters: {
+        const bool quarters = comping == Comping::Quarters;
+        const int* pattern = kPatterns[(bar / 4) % 3];
+        for (int e = 0; e < kBarEighths; e += quarters ? 2 : 1)
+          Add(instrument, start + float(e), quarters ? 3.0f : 2.5f, Pitch(chord + pattern[e]), velocity * (e == 0 ? 1 : 0.8f),
+              pan, 0.004f);
+        break;
+      }
+      case Comping::Offbeats:
+        for (int e = 1; e < kBarEighths; e += 2) chordAt(float(e), 0.8f, velocity * 0.7f, 0);
+        break;
+      case Comping::Block:
+        for (int e = 0; e < kBarEighths; e += 2) chordAt(float(e), 1.5f, velocity * (e == 0 ? 0.8f : 0.6f), 0);
+        break;
+      case Comping::Broken:
+        // The bass's root alternates with the chord, on a syncopated grid.
+        for (float e : {0.0f, 1.5f, 3.0f, 5.0f, 6.0f}) chordAt(e, 1.2f, velocity * 0.65f, 0);
+        break;
+      case Comping::Strum:
+        chordAt(0, 3, velocity * 0.8f, 0.06f);
+        chordAt(3, 4.5f, velocity * 0.6f, 0.06f);
+        break;
     }
   }
 
-  // Bass: one long note, two halves, or a walking pattern of quarters.
-  void Bass(int bar, int notesInBar, float velocity) {
+  void Bass(BassLine line, const Groove& groove, int bar, float velocity) {
     const int chord = ChordAt(bar * kBarEighths);
     const int root = chord <= 2 ? chord - 7 : chord - 14;
-    static const int kWalk[4] = {0, 0, 4, 2};
-    const int length = kBarEighths / notesInBar;
-    for (int n = 0; n < notesInBar; ++n) {
-      const int degree = root + (notesInBar == 4 ? kWalk[n] : notesInBar == 2 && n == 1 ? 4 : 0);
-      Add(Instrument::Bass, bar * kBarEighths + n * length, length * 0.9f, degree, velocity, 0, 0);
+    const float start = float(bar * kBarEighths);
+    auto note = [&](float eighth, float length, int degree, float v) {
+      Add(*m_style.bass, start + eighth, length, Pitch(degree), v, 0, 0);
+    };
+    switch (line) {
+      case BassLine::Whole: note(0, 7.6f, root, velocity); break;
+      case BassLine::Halves:
+        note(0, 3.6f, root, velocity);
+        note(4, 3.6f, root + 4, velocity * 0.9f);
+        break;
+      case BassLine::Walking: {
+        static const int kWalk[4] = {0, 2, 4, 2};
+        for (int q = 0; q < 4; ++q) note(float(q * 2), 1.8f, root + kWalk[q], velocity * (q == 0 ? 1 : 0.85f));
+        break;
+      }
+      case BassLine::Octaves:
+        for (int e = 0; e < kBarEighths; ++e) note(float(e), 0.8f, root + (e % 2 ? 7 : 0), velocity * (e % 2 ? 0.7f : 0.9f));
+        break;
+      case BassLine::WithKick:
+        // On every kick, held until the next one.
+        for (int step = 0; step < 16; ++step) {
+          if (groove.kick[step] == '.') continue;
+          int next = step + 1;
+          while (next < 16 && groove.kick[next] == '.') ++next;
+          note(float(step) / 2, float(std::min(next - step, 6)) / 2 * 0.9f, root + (step >= 8 && step % 4 ? 4 : 0), velocity);
+        }
+        break;
     }
   }
 
-  // Short chords on the off-beats.
-  void Offbeats(int bar, float velocity, bool sparse) {
-    const int chord = Voiced(ChordAt(bar * kBarEighths)) + 7;
-    for (int e = sparse ? 3 : 1; e < kBarEighths; e += sparse ? 4 : 2)
-      for (int tone : {0, 2, 4}) Add(Instrument::Pluck, bar * kBarEighths + e, 0.8f, chord + tone, velocity, -0.35f, 0.003f);
+  // Kick, snare and hats from the groove; the hats' partner is the shaker.
+  void Drums(const Groove& groove, int bar, float velocity, bool shaker) {
+    Hits(groove.kick, groove.swing, instruments::kKick, 36, bar, velocity * 0.9f, 0);
+    Hits(groove.snare, groove.swing, instruments::kSnare, 38, bar, velocity * 0.5f, 0.1f);
+    Hits(groove.hat, groove.swing, instruments::kHat, 42, bar, velocity * 0.3f, 0.6f);
+    if (shaker) Shaker(groove, bar, velocity * 0.6f);
   }
 
-  void Kick(int bar, float velocity) {
-    for (int e : {0, 4}) m_score.notes.push_back({Instrument::Kick, Seconds(bar * kBarEighths + e), 0.4f, 36, velocity, 0});
+  void Shaker(const Groove& groove, int bar, float velocity) {
+    Hits("xoxoxoxoxoxoxoxo", groove.swing, instruments::kShaker, 70, bar, velocity * 0.3f, -0.6f);
   }
 
- private:
+  void Hits(const char* pattern, float swing, const Instrument& instrument, int pitch, int bar, float velocity, float pan) {
+    for (int step = 0; step < 16; ++step) {
+      if (pattern[step] == '.') continue;
+      const float sixteenth = float(step) + (step % 2 ? swing : 0);
+      const float v = velocity * (pattern[step] == 'o' ? 0.5f : 1.0f) * (step % 4 == 0 ? 1.0f : 0.8f);
+      Add(instrument, float(bar * kBarEighths) + sixteenth / 2, 0.5f, pitch, v, pan, 0.002f);
+    }
+  }
+
   int ChordAt(int eighth) const {
     const size_t bar = size_t(eighth / kBarEighths);
     return m_chords[std::min(bar, m_chords.size() - 1)];
@@ -227,117 +403,30 @@ class Composer {
 
   int Pitch(int degree) const {
     const int octave = degree >= 0 ? degree / 7 : -((6 - degree) / 7);
-    return m_root + 12 * octave + m_scale[degree - 7 * octave];
+    return m_style.root + 12 * octave + m_scale[degree - 7 * octave];
   }
 
-  void Add(Instrument instrument, int eighth, float eighths, int degree, float velocity, float pan, float jitter) {
-    const float start = std::max(0.0f, Seconds(float(eighth)) + m_random.Jitter(jitter));
-    m_score.notes.push_back({instrument, start, Seconds(eighths), Pitch(degree),
-                             velocity * (1 + m_random.Jitter(0.08f)), pan});
+  void Add(const Instrument& instrument, float eighth, float eighths, int pitch, float velocity, float pan, float jitter) {
+    const float start = std::max(0.0f, Seconds(eighth) + m_random.Jitter(jitter));
+    m_score.notes.push_back({&instrument, start, Seconds(eighths), pitch, velocity * (1 + m_random.Jitter(0.08f)), pan});
   }
 
+  const TrackStyle& m_style;
   Random m_random;
-  int m_root;
   const int* m_scale;
+  const Progressions& m_progressions;
   Score& m_score;
   std::vector<int> m_chords;
+  Motif m_themes[2], m_answer;
 };
-
-std::vector<MelodyNote> Lowered(std::vector<MelodyNote> notes, int steps) {
-  for (MelodyNote& n : notes) n.degree -= steps;
-  return notes;
-}
 
 }  // namespace
 
-// Intro, A, B, a quieter middle C, A again with more in it, and a close on the tonic:
-// forty bars, long enough that no part repeats soon.
 Score ComposeTrack(int index) {
   Score score;
-  Composer c(index, score);
-  Random& random = c.Rng();
-  const Progressions* table = index % 2 == 1 ? kMinorProgressions : kMajorProgressions;
-  const Progressions& p = table[(index / 2) % 2];
-  std::vector<int> chords(p.a, p.a + 4);
-  for (const int* section : {p.a, p.b, p.c, p.a}) chords.insert(chords.end(), section, section + 8);
-  chords.insert(chords.end(), p.outro, p.outro + 4);
-  c.SetChords(chords);
-  const int bars = int(chords.size());
-
-  const Instrument leads[3] = {Instrument::Lead, Instrument::Keys, Instrument::Pluck};
-  const Instrument lead = leads[index % 3];
-  const Instrument middle = lead == Instrument::Lead ? Instrument::Keys : Instrument::Lead;
-  const Motif m = NewMotif(random);
-  const Motif n = NewMotif(random);
-  const Motif b = NewMotif(random);
-  const int low = 4, high = 14;
-  int degree = 7;
-
-  for (int bar = 0; bar < 4; ++bar) {
-    c.Pad(bar, 1, 0.10f);
-    if (bar > 0) c.Arpeggio(bar, true, 0, 0.16f);
-    if (bar > 1) c.Bass(bar, 1, 0.30f);
-  }
-  // A: the motif, its varied repeat, a second idea and a cadence.
-  c.Play(c.Melody(m, 4, degree, low, high), lead, 0.5f, 0, 0.1f);
-  c.Play(c.Melody(Varied(m, random), 6, degree, low, high), lead, 0.5f, 0, 0.1f);
-  c.Play(c.Melody(n, 8, degree, low, high), lead, 0.5f, 0, 0.1f);
-  c.Play(c.Melody(NewMotif(random, true), 10, degree, low, high, p.a[7]), lead, 0.5f, 0, 0.1f);
-  for (int bar = 4; bar < 12; ++bar) {
-    c.Arpeggio(bar, false, 0, 0.15f);
-    c.Bass(bar, 2, 0.32f);
-  }
-  // B: a new motif in sequence and upside down, over a walking bass and off-beat chords.
-  degree = 9;
-  c.Play(c.Melody(b, 12, degree, low, high), lead, 0.48f, 0, -0.1f);
-  degree += 2;
-  c.Play(c.Melody(b, 14, degree, low, high), lead, 0.48f, 0, -0.1f);
-  c.Play(c.Melody(Inverted(b), 16, degree, low, high), lead, 0.48f, 0, -0.1f);
-  c.Play(c.Melody(NewMotif(random, true), 18, degree, low, high, p.b[7]), lead, 0.48f, 0, -0.1f);
-  for (int bar = 12; bar < 20; ++bar) {
-    c.Pad(bar, 1, 0.05f);
-    c.Offbeats(bar, 0.10f, false);
-    c.Bass(bar, 4, 0.30f);
-    c.Kick(bar, 0.35f);
-  }
-  // C: the first motif slowed down, lower and on another voice, over held chords.
-  degree = 2;
-  c.Play(c.Melody(Augmented(m), 20, degree, -3, 7), middle, 0.45f, 0, 0.0f, 0.97f);
-  c.Play(c.Melody(Augmented(Inverted(n)), 24, degree, -3, 7, p.c[7]), middle, 0.45f, 0, 0.0f, 0.97f);
-  for (int bar = 20; bar < 28; ++bar) {
-    c.Pad(bar, 1, 0.11f);
-    c.Arpeggio(bar, true, 7, 0.09f);
-    c.Bass(bar, 1, 0.30f);
-  }
-  // A again, ornamented and doubled a third below.
-  degree = 7;
-  std::vector<MelodyNote> again;
-  const Motif phrases[4] = {Ornamented(m, random), Ornamented(Varied(m, random), random), Varied(n, random),
-                            NewMotif(random, true)};
-  for (int i = 0; i < 4; ++i) {
-    const std::vector<MelodyNote> phrase = c.Melody(phrases[i], 28 + 2 * i, degree, low, high, i == 3 ? 0 : kNoTarget);
-    again.insert(again.end(), phrase.begin(), phrase.end());
-  }
-  c.Play(again, lead, 0.5f, 0, 0.15f);
-  c.Play(Lowered(again, 2), middle, 0.22f, 0, -0.3f);
-  for (int bar = 28; bar < 36; ++bar) {
-    c.Pad(bar, 1, 0.05f);
-    c.Arpeggio(bar, false, 0, 0.14f);
-    c.Offbeats(bar, 0.09f, true);
-    c.Bass(bar, 2, 0.32f);
-    c.Kick(bar, 0.28f);
-  }
-  // Close: a last phrase down to the tonic, then the chord rings out.
-  degree = 9;
-  c.Play(c.Melody(NewMotif(random, true), 36, degree, low, high, 7), lead, 0.45f, 0, 0.1f);
-  for (int bar = 36; bar < 38; ++bar) {
-    c.Pad(bar, 1, 0.09f);
-    c.Arpeggio(bar, true, 0, 0.13f);
-    c.Bass(bar, 1, 0.30f);
-  }
-  c.Pad(38, 2, 0.10f);
-  c.Bass(38, 1, 0.28f);
-  score.seconds = bars * 4 * score.beat + 3.0f;
+  Composer composer(index, score);
+  composer.LayOutChords();
+  composer.Compose();
   return score;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// A generated music track as notes: a calm piece in sections over chord progressions, its
-// melody grown from a few motifs that come back varied.
+// A generated music track as notes: a piece in sections over chord progressions, its melody
+// grown from a few motifs that come back varied, played as one seamless loop.
 #include <vector>
+
+#include "tools/datagen/MusicInstruments.h"
 
 namespace datagen {
 
-enum class Instrument { Lead, Keys, Pad, Bass, Pluck, Kick };
-
 struct ScoreNote {
-  Instrument instrument;
+  const Instrument* instrument;
   float start;   // seconds
   float length;  // seconds until the note is let go
   int pitch;     // MIDI note
@@ -17,8 +17,8 @@ struct ScoreNote {
 };
 
 struct Score {
-  float seconds = 0;
-  float beat = 0;  // seconds
+  float seconds = 0;  // one pass of the loop; notes that ring past it sound at its start
+  float beat = 0;     // seconds
   std::vector<ScoreNote> notes;
 };
 

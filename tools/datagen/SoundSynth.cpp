@@ -1,194 +1,304 @@
 #include "tools/datagen/SoundSynth.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "tools/datagen/AmbienceSynth.h"
+#include "tools/datagen/EffectSynth.h"
 #include "tools/datagen/MusicRender.h"
-#include "tools/datagen/OggWriter.h"
 
 namespace datagen {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
-// Square and saw waves are summed from their partials up to here, so none aliases or rasps.
-constexpr float kTopPartialHz = 6000.0f;
-constexpr int kMostPartials = 48;
-// Noise rolls off above about 5 kHz.
-constexpr float kNoiseSmoothing = 0.5f;
+using W = Wave;
 
-enum class Wave { Sine, Square, Saw, Triangle, Noise };
+// Loudness of each kind of effect in LUFS, all within a few LU of each other: the ones the
+// player needs to hear over the music a little above it, the ones that repeat below.
+constexpr float kUi = -15, kSoftUi = -17, kJingle = -14, kVoice = -14, kWorld = -15, kJob = -18, kBig = -12,
+                kVehicle = -15;
+// Loudness of the beds: under the music; the sea a little under the others, as the map plays
+// it more often.
+constexpr float kBed = -21, kSea = -24, kWeather = -20;
 
-// A mono sketch mixed from notes, then spread to stereo.
-class Track {
- public:
-  explicit Track(float seconds) : m_samples(size_t(seconds * kSampleRate), 0.0f) {}
-
-  // A note with a linear pitch glide from f0 to f1, an attack and an exponential decay.
-  void Note(float start, float length, float f0, float f1, Wave wave, float gain, float attack = 0.005f,
-            float decay = 0.0f) {
-    const size_t s0 = size_t(start * kSampleRate);
-    const size_t n = size_t(length * kSampleRate);
-    float phase = 0;
-    for (size_t i = 0; i < n && s0 + i < m_samples.size(); ++i) {
-      const float t = float(i) / kSampleRate;
-      const float f = f0 + (f1 - f0) * t / length;
-      phase += f / kSampleRate;
-      phase -= std::floor(phase);
-      float env = std::min(1.0f, t / attack) * std::min(1.0f, (length - t) / 0.01f);
-      if (decay > 0) env *= std::exp(-t / decay);
-      m_samples[s0 + i] += Sample(wave, phase, f) * env * gain;
-    }
-  }
-
-  std::vector<float> Stereo(float pan = 0.0f) const {
-    std::vector<float> out(m_samples.size() * 2);
-    float peak = 0.001f;
-    for (float s : m_samples) peak = std::max(peak, std::fabs(s));
-    const float norm = peak > 0.9f ? 0.9f / peak : 1.0f;
-    for (size_t i = 0; i < m_samples.size(); ++i) {
-      out[i * 2] = m_samples[i] * norm * (1 - pan * 0.5f);
-      out[i * 2 + 1] = m_samples[i] * norm * (1 + pan * 0.5f);
-    }
-    return out;
-  }
-
- private:
-  float Sample(Wave wave, float phase, float frequency) {
-    switch (wave) {
-      case Wave::Sine: return std::sin(kTwoPi * phase);
-      case Wave::Square: return 0.6f * 4 / 3.1415927f * Partials(phase, frequency, 2);
-      case Wave::Saw: return -0.6f * 2 / 3.1415927f * Partials(phase, frequency, 1);
-      case Wave::Triangle: return 1 - 4 * std::fabs(phase - 0.5f);
-      case Wave::Noise:
-        m_noise = m_noise * 1664525u + 1013904223u;
-        m_darkNoise += kNoiseSmoothing * (int32_t(m_noise) / 2147483648.0f - m_darkNoise);
-        return m_darkNoise * 1.7f;
-    }
-    return 0;
-  }
-
-  // The sum of sin(k x) / k over every step-th partial k below the top.
-  static float Partials(float phase, float frequency, int step) {
-    const int count = std::max(1, std::min(kMostPartials, int(kTopPartialHz / std::max(frequency, 1.0f))));
-    float sum = 0;
-    for (int k = 1; k <= count; k += step) sum += std::sin(kTwoPi * phase * float(k)) / float(k);
-    return sum;
-  }
-
-  std::vector<float> m_samples;
-  uint32_t m_noise = 12345;
-  float m_darkNoise = 0;
-};
-
-float Midi(int note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
+float Midi(int note) { return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f); }
 
 // A rising or falling arpeggio: the jingles of success and alarm.
-std::vector<float> Arpeggio(std::vector<int> notes, float step, Wave wave, float decay) {
-  Track t(step * notes.size() + decay * 3);
+EffectTrack Arpeggio(uint32_t seed, std::vector<int> notes, float step, Wave wave, float decay) {
+  EffectTrack t(step * float(notes.size()) + decay * 3, seed);
   for (size_t i = 0; i < notes.size(); ++i)
-    t.Note(step * i, decay * 3, Midi(notes[i]), Midi(notes[i]), wave, 0.4f, 0.005f, decay);
-  return t.Stereo();
+    t.Note(step * float(i), decay * 3, Midi(notes[i]), Midi(notes[i]), wave, 0.4f, 0.005f, decay);
+  return t;
 }
 
-std::vector<float> Blip(float f0, float f1, float length, Wave wave, float gain = 0.5f) {
-  Track t(length);
-  t.Note(0, length, f0, f1, wave, gain, 0.002f, length / 3);
-  return t.Stereo();
+EffectTrack Blip(uint32_t seed, float f0, float f1, float length, Wave wave) {
+  EffectTrack t(length, seed);
+  t.Note(0, length, f0, f1, wave, 0.5f, 0.002f, length / 3);
+  return t;
 }
 
-// Filtered-looking noise bursts: crashes, steps, wood and stone.
-std::vector<float> Burst(float length, float decay, float toneHz, float toneGain) {
-  Track t(length);
-  t.Note(0, length, 0, 0, Wave::Noise, 0.5f, 0.002f, decay);
-  if (toneGain > 0) t.Note(0, length, toneHz, toneHz * 0.6f, Wave::Sine, toneGain, 0.002f, decay * 1.5f);
-  return t.Stereo();
+// A knock: a click of noise over a short falling tone, as of a hammer, a pick or an axe.
+void Knock(EffectTrack& t, float start, float lowHz, float highHz, float toneHz, float ring) {
+  t.Noise(start, 0.2f, lowHz, highHz, 1.0f, 0.0008f, 0.025f);
+  t.Note(start, 0.25f, toneHz, toneHz * 0.8f, W::Sine, 0.6f, 0.001f, ring);
 }
 
-std::vector<float> Voice(float base, int syllables, float rise) {
-  Track t(0.12f * syllables + 0.1f);
-  for (int i = 0; i < syllables; ++i) {
-    const float f = base * (1 + rise * i / syllables);
-    t.Note(0.12f * i, 0.11f, f, f * (1 + rise * 0.3f), Wave::Saw, 0.35f, 0.01f, 0.06f);
+struct Syllable {
+  float length, f0, f1;
+  char vowel;
+};
+
+EffectTrack Voice(uint32_t seed, std::vector<Syllable> syllables, float gap = 0.03f) {
+  float length = 0.05f;
+  for (const Syllable& s : syllables) length += s.length + gap;
+  EffectTrack t(length, seed);
+  float at = 0.01f;
+  for (const Syllable& s : syllables) {
+    t.Syllable(at, s.length, s.f0, s.f1, s.vowel, 0.5f);
+    at += s.length + gap;
   }
-  return t.Stereo();
+  return t;
 }
+
+EffectTrack Explosion(uint32_t seed, int take) {
+  EffectTrack t(1.3f, seed);
+  t.Noise(0, 1.3f, 70, 1400.0f - 250.0f * float(take), 1.0f, 0.002f, 0.35f);
+  t.Noise(0, 0.2f, 1500, 7000, 0.5f, 0.001f, 0.04f + 0.02f * float(take));
+  t.Note(0, 0.6f, 110.0f + 15.0f * float(take), 45, W::Sine, 0.5f, 0.002f, 0.2f);
+  return t;
+}
+
+// A whistle up, then the bang and its crackle.
+EffectTrack Firework(uint32_t seed, int take) {
+  const float rise = 0.3f + 0.05f * float(take);
+  EffectTrack t(rise + 0.8f, seed);
+  t.Note(0, rise, 1100.0f + 250.0f * float(take), 2300.0f + 200.0f * float(take), W::Sine, 0.25f, 0.02f);
+  t.Noise(rise, 0.6f, 150, 4000, 1.0f, 0.001f, 0.15f);
+  t.Pulses(rise + 0.05f, 0.7f, 2500, 9000, 24.0f + 6.0f * float(take), 12, 0.5f);
+  return t;
+}
+
+// One take of a job sound: each a little different in pitch, colour and bounce.
+EffectTrack JobTake(uint32_t seed, const std::string& job, int take) {
+  const float f = float(take);
+  EffectTrack t(0.3f, seed);
+  if (job == "build") {
+    Knock(t, 0, 400, 4000 - 400 * f, 300 - 25 * f, 0.04f);
+    t.Noise(0.09f + 0.015f * f, 0.08f, 600, 3000, 0.25f, 0.001f, 0.015f);
+  } else if (job == "bar_stone") {
+    t.Noise(0, 0.2f, 1500, 9000 - 800 * f, 1.0f, 0.0005f, 0.02f);
+    t.Note(0, 0.25f, 1900 + 170 * f, 1850 + 170 * f, W::Sine, 0.3f, 0.0005f, 0.05f);
+    t.Noise(0, 0.12f, 300, 1200, 0.4f, 0.001f, 0.03f);
+  } else {
+    Knock(t, 0, 250 + 40 * f, 3000, 190 + 20 * f, 0.06f);
+  }
+  return t;
+}
+
+struct Effect {
+  const char* name;
+  float loudness;
+  EffectTrack (*make)(uint32_t seed);
+};
+
+const Effect kEffects[] = {
+    {"click", kUi, [](uint32_t s) {
+       EffectTrack t(0.05f, s);
+       t.Note(0, 0.04f, 2400, 1800, W::Sine, 1.0f, 0.001f, 0.008f);
+       t.Noise(0, 0.012f, 2000, 8000, 0.3f, 0.0005f, 0.003f);
+       return t;
+     }},
+    {"mouse_in", kSoftUi, [](uint32_t s) {
+       EffectTrack t(0.05f, s);
+       t.Note(0, 0.05f, 1500, 2200, W::Triangle, 0.6f, 0.004f, 0.02f);
+       return t;
+     }},
+    {"typing", kSoftUi, [](uint32_t s) {
+       EffectTrack t(0.04f, s);
+       t.Noise(0, 0.035f, 1500, 7000, 1.0f, 0.0005f, 0.006f);
+       t.Note(0, 0.02f, 3200, 3000, W::Sine, 0.15f, 0.0005f, 0.004f);
+       return t;
+     }},
+    {"hint", kUi, [](uint32_t s) { return Arpeggio(s, {76, 81}, 0.08f, W::Sine, 0.15f); }},
+    {"achieve_done", kJingle, [](uint32_t s) { return Arpeggio(s, {72, 76, 79, 84, 88}, 0.09f, W::Triangle, 0.25f); }},
+    {"level_done", kJingle, [](uint32_t s) { return Arpeggio(s, {60, 64, 67, 72, 67, 72, 76}, 0.12f, W::Square, 0.3f); }},
+    {"task_done", kJingle, [](uint32_t s) { return Arpeggio(s, {67, 72, 76}, 0.08f, W::Saw, 0.2f); }},
+    {"alarm", kJingle, [](uint32_t s) { return Arpeggio(s, {81, 76, 81, 76}, 0.18f, W::Square, 0.15f); }},
+    {"res_income", kSoftUi, [](uint32_t s) {
+       EffectTrack t = Arpeggio(s, {84, 88}, 0.05f, W::Sine, 0.1f);
+       t.Note(0, 0.2f, Midi(84) * 2.4f, Midi(84) * 2.4f, W::Sine, 0.15f, 0.001f, 0.03f);
+       return t;
+     }},
+    {"bonus_start", kUi, [](uint32_t s) { return Blip(s, 400, 1200, 0.4f, W::Triangle); }},
+    {"bonus_stop", kUi, [](uint32_t s) { return Blip(s, 1200, 400, 0.4f, W::Square); }},
+    {"lighting", kBig, [](uint32_t s) {
+       EffectTrack t(1.6f, s);
+       t.Noise(0, 0.15f, 1500, 8000, 0.8f, 0.001f, 0.04f);
+       t.Noise(0.03f, 1.55f, 60, 1200, 1.0f, 0.01f, 0.5f);
+       return t;
+     }},
+    {"house_start", kWorld, [](uint32_t s) {
+       EffectTrack t(0.55f, s);
+       for (int i = 0; i < 3; ++i) Knock(t, 0.16f * float(i), 300, 2500, 220.0f - 15.0f * float(i), 0.04f);
+       return t;
+     }},
+    {"sawmill_start", kWorld, [](uint32_t s) {
+       EffectTrack t(0.7f, s);
+       t.Note(0, 0.7f, 180, 420, W::Saw, 0.6f, 0.02f);
+       t.Noise(0.1f, 0.6f, 1500, 6000, 0.3f, 0.1f, 0);
+       return t;
+     }},
+    {"burger_start", kWorld, [](uint32_t s) {
+       EffectTrack t(0.6f, s);
+       t.Noise(0, 0.6f, 2500, 9000, 1.0f, 0.02f, 0.3f);
+       t.Note(0, 0.4f, 1320, 1320, W::Sine, 0.4f, 0.002f, 0.12f);
+       return t;
+     }},
+    {"gas_start", kVehicle, [](uint32_t s) {
+       EffectTrack t(0.8f, s);
+       t.Pulses(0, 0.8f, 200, 1500, 6, 9, 1.0f);
+       t.Note(0, 0.8f, 180, 260, W::Saw, 0.35f, 0.05f);
+       return t;
+     }},
+    {"fire_start", kWorld, [](uint32_t s) {
+       EffectTrack t(1.0f, s);
+       t.Noise(0, 1.0f, 300, 3000, 1.0f, 0.25f, 0.45f);
+       t.Pulses(0, 1.0f, 1500, 6000, 17, 23, 0.4f);
+       return t;
+     }},
+    {"worker_in", kVoice, [](uint32_t s) { return Voice(s, {{0.13f, 220, 240, 'o'}, {0.16f, 250, 300, 'e'}}); }},
+    {"worker_out", kVoice, [](uint32_t s) { return Voice(s, {{0.12f, 200, 210, 'e'}, {0.18f, 215, 175, 'o'}}); }},
+    {"job_finish", kJingle, [](uint32_t s) { return Arpeggio(s, {74, 81}, 0.07f, W::Square, 0.12f); }},
+    {"person_scarry", kVoice, [](uint32_t s) {
+       return Voice(s, {{0.15f, 420, 520, 'a'}, {0.12f, 500, 560, 'a'}, {0.2f, 560, 430, 'i'}}, 0.02f);
+     }},
+    {"people_joy", kVoice, [](uint32_t s) {
+       return Voice(s, {{0.12f, 330, 380, 'e'}, {0.12f, 380, 420, 'a'}, {0.2f, 440, 520, 'i'}});
+     }},
+    {"people_joy_man0", kVoice, [](uint32_t s) { return Voice(s, {{0.14f, 180, 200, 'a'}, {0.2f, 210, 250, 'i'}}); }},
+    {"people_joy_man1", kVoice, [](uint32_t s) {
+       return Voice(s, {{0.1f, 150, 160, 'o'}, {0.1f, 165, 175, 'o'}, {0.22f, 180, 230, 'a'}});
+     }},
+    {"people_joy_woman0", kVoice, [](uint32_t s) {
+       return Voice(s, {{0.1f, 360, 380, 'a'}, {0.1f, 390, 420, 'e'}, {0.18f, 430, 500, 'i'}});
+     }},
+    {"people_joy_woman1", kVoice, [](uint32_t s) { return Voice(s, {{0.16f, 410, 480, 'i'}, {0.22f, 470, 440, 'a'}}); }},
+    {"people_fear", kVoice, [](uint32_t s) {
+       return Voice(s, {{0.12f, 400, 380, 'u'}, {0.12f, 390, 360, 'o'}, {0.12f, 370, 340, 'a'}, {0.2f, 350, 280, 'o'}});
+     }},
+    {"firefighter_out", kVoice, [](uint32_t s) { return Voice(s, {{0.14f, 190, 195, 'a'}, {0.2f, 195, 185, 'o'}}); }},
+    {"police_fight", kWorld, [](uint32_t s) {
+       EffectTrack t(0.45f, s);
+       for (int i = 0; i < 3; ++i) {
+         t.Noise(0.13f * float(i), 0.12f, 150, 1800, 1.0f, 0.001f, 0.035f);
+         t.Note(0.13f * float(i), 0.1f, 170.0f - 20.0f * float(i), 120, W::Sine, 0.5f, 0.001f, 0.04f);
+       }
+       return t;
+     }},
+    {"firefighter_stew", kWorld, [](uint32_t s) {
+       EffectTrack t(1.0f, s);
+       t.Noise(0, 1.0f, 1200, 9000, 1.0f, 0.05f, 0.6f);
+       t.Noise(0, 1.0f, 200, 800, 0.4f, 0.1f, 0.5f);
+       return t;
+     }},
+    {"doctor_out0", kVoice, [](uint32_t s) { return Voice(s, {{0.13f, 240, 250, 'e'}, {0.18f, 255, 290, 'o'}}); }},
+    {"doctor_out1", kVoice, [](uint32_t s) {
+       return Voice(s, {{0.1f, 270, 260, 'i'}, {0.1f, 260, 250, 'u'}, {0.18f, 255, 220, 'a'}});
+     }},
+    {"take", kSoftUi, [](uint32_t s) { return Blip(s, 600, 900, 0.12f, W::Triangle); }},
+    {"take_chip", kSoftUi, [](uint32_t s) {
+       EffectTrack t(0.16f, s);
+       t.Note(0, 0.06f, 1800, 2400, W::Sine, 0.5f, 0.002f, 0.03f);
+       t.Note(0.08f, 0.06f, 2000, 2600, W::Sine, 0.4f, 0.002f, 0.03f);
+       return t;
+     }},
+    {"take_rabbit", kSoftUi, [](uint32_t s) { return Blip(s, 700, 1100, 0.15f, W::Saw); }},
+    {"boat_start", kVehicle, [](uint32_t s) {
+       EffectTrack t(1.0f, s);
+       t.Pulses(0, 1.0f, 180, 1400, 7, 11, 1.0f);
+       t.Note(0, 1.0f, 160, 210, W::Saw, 0.3f, 0.1f);
+       t.Noise(0, 1.0f, 400, 2500, 0.2f, 0.2f, 0);
+       return t;
+     }},
+    {"boat_stop", kVehicle, [](uint32_t s) {
+       EffectTrack t(1.0f, s);
+       t.Pulses(0, 1.0f, 180, 1400, 11, 5, 1.0f);
+       t.Note(0, 1.0f, 210, 150, W::Saw, 0.3f, 0.01f, 0.5f);
+       return t;
+     }},
+    {"heli_start", kVehicle, [](uint32_t s) {
+       EffectTrack t(1.2f, s);
+       t.Pulses(0, 1.2f, 250, 2500, 6, 15, 1.0f);
+       t.Note(0, 1.2f, 900, 1600, W::Triangle, 0.15f, 0.3f);
+       return t;
+     }},
+    {"heli_stop", kVehicle, [](uint32_t s) {
+       EffectTrack t(1.2f, s);
+       t.Pulses(0, 1.2f, 250, 2500, 15, 5, 1.0f);
+       t.Note(0, 1.2f, 1600, 700, W::Triangle, 0.15f, 0.01f, 0.6f);
+       return t;
+     }},
+    {"train_start", kVehicle, [](uint32_t s) {
+       EffectTrack t(1.2f, s);
+       t.Pulses(0, 1.2f, 300, 3000, 3, 7, 1.0f);
+       t.Note(0, 1.2f, 160, 190, W::Saw, 0.2f, 0.2f);
+       return t;
+     }},
+    {"train_stop", kVehicle, [](uint32_t s) {
+       EffectTrack t(1.0f, s);
+       t.Note(0, 1.0f, 2300, 2100, W::Triangle, 0.25f, 0.1f, 0.6f);
+       t.Noise(0, 1.0f, 700, 2500, 0.6f, 0.05f, 0.4f);
+       t.Pulses(0, 1.0f, 300, 2000, 5, 1.5f, 0.6f);
+       return t;
+     }},
+    {"train_signal", kUi, [](uint32_t s) {
+       EffectTrack t(0.8f, s);
+       for (int i = 0; i < 2; ++i) {
+         const float f = Midi(i ? 71 : 74);
+         t.Note(0.3f * float(i), 0.45f, f, f, W::Saw, 0.3f, 0.02f, 0.2f);
+         t.Note(0.3f * float(i), 0.45f, f * 1.26f, f * 1.26f, W::Saw, 0.2f, 0.02f, 0.2f);
+       }
+       return t;
+     }},
+};
 
 }  // namespace
 
 std::vector<SoundItem> SoundCatalogue() {
-  using W = Wave;
-  std::vector<SoundItem> s = {
-      {"sound", "click", [] { return Blip(1200, 800, 0.05f, W::Square, 0.3f); }},
-      {"sound", "mouse_in", [] { return Blip(1800, 2000, 0.03f, W::Sine, 0.2f); }},
-      {"sound", "typing", [] { return Burst(0.04f, 0.01f, 2500, 0.2f); }},
-      {"sound", "hint", [] { return Arpeggio({76, 81}, 0.08f, W::Sine, 0.15f); }},
-      {"sound", "achieve_done", [] { return Arpeggio({72, 76, 79, 84, 88}, 0.09f, W::Triangle, 0.25f); }},
-      {"sound", "level_done", [] { return Arpeggio({60, 64, 67, 72, 67, 72, 76}, 0.12f, W::Square, 0.3f); }},
-      {"sound", "task_done", [] { return Arpeggio({67, 72, 76}, 0.08f, W::Triangle, 0.2f); }},
-      {"sound", "alarm", [] { return Arpeggio({81, 76, 81, 76}, 0.18f, W::Square, 0.15f); }},
-      {"sound", "res_income", [] { return Arpeggio({84, 88}, 0.05f, W::Sine, 0.1f); }},
-      {"sound", "bonus_start", [] { return Blip(400, 1200, 0.4f, W::Triangle); }},
-      {"sound", "bonus_stop", [] { return Blip(1200, 400, 0.4f, W::Triangle); }},
-      {"sound", "lighting", [] { return Burst(0.8f, 0.2f, 60, 0.5f); }},
-      {"sound", "house_start", [] { return Burst(0.5f, 0.08f, 220, 0.4f); }},
-      {"sound", "sawmill_start", [] { return Blip(150, 400, 0.6f, W::Saw); }},
-      {"sound", "burger_start", [] { return Burst(0.5f, 0.15f, 300, 0.2f); }},
-      {"sound", "gas_start", [] { return Blip(80, 120, 0.7f, W::Saw); }},
-      {"sound", "fire_start", [] { return Burst(1.0f, 0.4f, 90, 0.2f); }},
-      {"sound", "worker_in", [] { return Voice(220, 2, 0.3f); }},
-      {"sound", "worker_out", [] { return Voice(200, 2, -0.2f); }},
-      {"sound", "job_finish", [] { return Arpeggio({72, 79}, 0.07f, W::Triangle, 0.12f); }},
-      {"sound", "person_scarry", [] { return Voice(420, 3, 0.5f); }},
-      {"sound", "people_joy", [] { return Voice(330, 3, 0.4f); }},
-      {"sound", "people_joy_man0", [] { return Voice(180, 3, 0.4f); }},
-      {"sound", "people_joy_man1", [] { return Voice(160, 2, 0.5f); }},
-      {"sound", "people_joy_woman0", [] { return Voice(360, 3, 0.4f); }},
-      {"sound", "people_joy_woman1", [] { return Voice(400, 2, 0.5f); }},
-      {"sound", "people_fear", [] { return Voice(380, 4, -0.3f); }},
-      {"sound", "firefighter_out", [] { return Voice(190, 2, 0.1f); }},
-      {"sound", "police_fight", [] { return Burst(0.4f, 0.06f, 120, 0.5f); }},
-      {"sound", "firefighter_stew", [] { return Burst(1.0f, 0.5f, 0, 0); }},
-      {"sound", "doctor_out0", [] { return Voice(240, 2, 0.2f); }},
-      {"sound", "doctor_out1", [] { return Voice(260, 2, -0.1f); }},
-      {"sound", "take", [] { return Blip(600, 900, 0.12f, W::Triangle); }},
-      {"sound", "build", [] { return Burst(0.3f, 0.05f, 180, 0.5f); }},
-      {"sound", "bar_stone", [] { return Burst(0.5f, 0.1f, 90, 0.6f); }},
-      {"sound", "bar_tree", [] { return Burst(0.5f, 0.1f, 160, 0.5f); }},
-      {"sound", "take_chip", [] { return Blip(900, 1400, 0.15f, W::Sine); }},
-      {"sound", "take_rabbit", [] { return Blip(1000, 1600, 0.15f, W::Sine); }},
-      {"sound", "boat_start", [] { return Blip(70, 110, 0.8f, W::Saw); }},
-      {"sound", "boat_stop", [] { return Blip(110, 60, 0.8f, W::Saw); }},
-      {"sound", "heli_start", [] { return Blip(20, 30, 1.0f, W::Square); }},
-      {"sound", "heli_stop", [] { return Blip(30, 15, 1.0f, W::Square); }},
-      {"sound", "train_start", [] { return Blip(60, 90, 0.8f, W::Saw); }},
-      {"sound", "train_stop", [] { return Burst(0.8f, 0.3f, 0, 0); }},
-      {"sound", "train_signal", [] { return Arpeggio({74, 71}, 0.3f, W::Square, 0.2f); }},
+  std::vector<SoundItem> s;
+  uint32_t seed = 100;
+  auto add = [&](const std::string& name, float loudness, std::function<EffectTrack(uint32_t)> make) {
+    const uint32_t own = seed++;
+    s.push_back({"sound", name, [make, own, loudness] { return make(own).Stereo(loudness); }});
   };
+  for (const Effect& e : kEffects) add(e.name, e.loudness, e.make);
   for (int i = 0; i < 3; ++i) {
-    s.push_back({"sound", "salute0" + std::to_string(i), [i] { return Burst(0.9f, 0.25f, 70.0f + 20 * i, 0.6f); }});
-    s.push_back({"sound", "explosion0" + std::to_string(i), [i] { return Burst(1.2f, 0.35f, 45.0f + 10 * i, 0.7f); }});
+    add("salute0" + std::to_string(i), kBig, [i](uint32_t own) { return Firework(own, i); });
+    add("explosion0" + std::to_string(i), kBig, [i](uint32_t own) { return Explosion(own, i); });
   }
-  // The rain and the storm loop for as long as the weather lasts; the others play now and then.
+  // A worker's job sound in takes the worker plays in turn: the plain name, then 1 and 2.
+  for (const char* job : {"build", "bar_stone", "bar_tree"})
+    for (int take = 0; take < 3; ++take)
+      add(take ? job + std::to_string(take) : std::string(job), kJob,
+          [job = std::string(job), take](uint32_t own) { return JobTake(own, job, take); });
+  // The rain and the storm loop for as long as the weather lasts; the others play once a period.
   const struct {
     const char* name;
-    float seconds;
+    float loudness;
     AmbienceStyle style;
-  } ambis[] = {{"ambi_rain", 20, {1.0f, 2500, 0.3f, 9, {}, {}, true}},
-               {"storm", 16, {1.0f, 1500, 0.5f, 5, {}, {}, true}},
-               {"ambi_sea", 20, {1.0f, 700, 0.8f, 7, {43, 50}, {}, false}},
-               {"ambi_jungle", 20, {0.5f, 1800, 0.4f, 6, {}, {79, 84, 81}, false}},
-               {"ambi_mountain", 20, {1.0f, 500, 0.7f, 8, {48}, {}, false}},
-               {"ambi_winter", 20, {1.0f, 900, 0.8f, 6, {}, {84, 88}, false}},
-               {"ambi_sands", 20, {1.0f, 400, 0.6f, 10, {50, 57}, {}, false}}};
-  uint32_t seed = 1;
+  } ambis[] = {{"ambi_rain", kWeather, {1.0f, 2500, 0.3f, 9, 0.1f, {}, true, 20}},
+               {"storm", kWeather, {1.0f, 1500, 0.5f, 5, 0.4f, {}, true, 16}},
+               {"ambi_sea", kSea, {1.0f, 700, 0.5f, 7, 0.5f, {}, false, 0}},
+               {"ambi_jungle", kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, false, 0}},
+               {"ambi_mountain", kBed, {1.0f, 500, 0.7f, 8, 0.4f, {}, false, 0}},
+               {"ambi_winter", kBed, {1.0f, 900, 0.8f, 6, 0.2f, {}, false, 0}},
+               {"ambi_sands", kBed, {1.0f, 400, 0.6f, 10, 0.5f, {}, false, 0}}};
+  uint32_t bedSeed = 1;
   for (const auto& a : ambis) {
     const AmbienceStyle style = a.style;
-    const float seconds = a.seconds;
-    const uint32_t own = seed++;
-    s.push_back({"sound", a.name, [style, seconds, own] { return RenderAmbience(style, seconds, own); }});
+    const float loudness = a.loudness;
+    const uint32_t own = bedSeed++;
+    s.push_back({"sound", a.name, [style, loudness, own] { return RenderAmbience(style, loudness, own); }});
   }
   for (int i = 0; i < kMusicTracks; ++i)
     s.push_back({"music", "music" + std::to_string(i), [i] { return RenderScore(ComposeTrack(i)); }});

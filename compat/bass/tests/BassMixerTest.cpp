@@ -71,6 +71,7 @@ TEST_F(BassMixerTest, LevelIsChannelVolumeTimesTheGlobalVolumeOfItsKind)
                 BASS_SetConfig(other, other == option ? c.globalVolume : 0);
             ASSERT_TRUE(BASS_ChannelSetAttribute(channel, BASS_ATTRIB_VOL, c.channelVolume));
             ASSERT_TRUE(BASS_ChannelPlay(channel, 0));
+            Settle();
             EXPECT_NEAR(RenderPeak(kWindow), c.peak, 2e-3);
             BASS_ChannelStop(channel);
         }
@@ -83,6 +84,7 @@ TEST_F(BassMixerTest, SlideIsLinearAndHalfwayAtItsMidpoint)
     ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
     ASSERT_TRUE(BASS_ChannelSlideAttribute(stream, BASS_ATTRIB_VOL, 0.0f, 1000));
     RenderPeak(kRate / 2 - kWindow);
+    Settle();
     // Volume runs from 0.505 to 0.5 over the last window before the midpoint.
     EXPECT_NEAR(RenderPeak(kWindow), 0.5f * 0.505f, 3e-3);
     RenderPeak(kRate / 2);
@@ -103,6 +105,7 @@ TEST_F(BassMixerTest, SlideToMinusOneEndsWithTheChannelInactive)
     RenderPeak(kRate / 4 + 10);
     EXPECT_EQ(BASS_ChannelIsActive(stream), BASS_ACTIVE_STOPPED);
     EXPECT_EQ(BASS_ChannelIsActive(voice), BASS_ACTIVE_STOPPED);
+    Settle();
     EXPECT_EQ(RenderPeak(kWindow), 0.0f);
     // The stream is still there to be played again; the voice is gone.
     EXPECT_TRUE(BASS_ChannelPlay(stream, 0));
@@ -174,6 +177,7 @@ TEST_F(BassMixerTest, VoicePlaysOutUnlessItLoops)
     // Freeing the sample stops its voices.
     ASSERT_TRUE(BASS_SampleFree(sample));
     EXPECT_EQ(BASS_ChannelIsActive(looped), BASS_ACTIVE_STOPPED);
+    Settle();
     EXPECT_EQ(RenderPeak(kWindow), 0.0f);
 }
 

@@ -3,6 +3,7 @@
 
 #include "compat/bass/Bass.h"
 #include "compat/bass/BassMemoryOutput.h"
+#include "compat/bass/Limiter.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@ protected:
         BASS_Free();
         BassSetMemoryOutput(false);
     }
+
+    // The output's limiter looks ahead: what a call changes comes out this much later.
+    static void Settle() { RenderPeak(cLimiter::kLookAheadFrames); }
 
     // Renders frames and answers the largest magnitude of either side.
     static float RenderPeak(int frames)

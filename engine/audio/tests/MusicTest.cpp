@@ -44,6 +44,7 @@ TEST_F(MusicTest, TheCurrentTrackKeepsPlaying)
     PlayMusic("day");
     Render(kRate * 2);
     PlayMusic("day");
+    Settle();
     // It dips to silence and rises again, never stopping.
     EXPECT_NEAR(LevelAfter(10), 0.0f, 1e-3);
     Render(kRate);
@@ -59,6 +60,7 @@ TEST_F(MusicTest, UnknownTrackLogsAndFadesOutWhatPlays)
     EXPECT_EQ(CountLog("cMusic", "Play: invalid music 'unnamed'"), 1);
     Render(kRate + 10);
     EXPECT_FALSE(Track("day")->IsPlaying());
+    Settle();
     EXPECT_EQ(Peak(100), 0.0f);
 }
 

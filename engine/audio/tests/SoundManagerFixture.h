@@ -2,6 +2,7 @@
 // A sound manager over the memory-rendering mixer, with a log to read its lines back.
 
 #include "compat/bass/BassMemoryOutput.h"
+#include "compat/bass/Limiter.h"
 #include "compat/bass/tests/AudioFixtures.h"
 #include "engine/audio/Music.h"
 #include "engine/audio/Sound.h"
@@ -82,6 +83,8 @@ protected:
         BassRenderToMemory(out.data(), frames);
         return out;
     }
+    // The output's limiter looks ahead: what a call changes comes out this much later.
+    static void Settle() { Render(cLimiter::kLookAheadFrames); }
     static float Peak(int frames)
     {
         float peak = 0.0f;

@@ -38,6 +38,7 @@ TEST_F(SoundTest, LoopPlaysUntilStopAndDelete)
     Render(5500);
     EXPECT_NEAR(LevelAfter(100), 0.25f, 1e-3);
     rain->StopAndDelete();
+    Settle();
     EXPECT_EQ(Peak(100), 0.0f);
 }
 
@@ -50,6 +51,7 @@ TEST_F(SoundTest, DestroyingALoopingSoundStopsIt)
         ASSERT_TRUE(rain.Play());
         Render(2500);
     }
+    Settle();
     EXPECT_EQ(Peak(100), 0.0f);
 }
 

@@ -229,7 +229,7 @@ TEST_F(WorkerTest, SpeedsByAnimationAndTheFasterWorkersBonus)
 
 namespace
 {
-TEST_F(WorkerTest, JobSoundComesOnePeriodAfterTheStartFasterWithTheBonus)
+TEST_F(WorkerTest, JobSoundComesOnePeriodAfterTheStartInTurnsOfItsTakesFasterWithTheBonus)
 {
     for (bool fast : {false, true})
     {
@@ -241,15 +241,22 @@ TEST_F(WorkerTest, JobSoundComesOnePeriodAfterTheStartFasterWithTheBonus)
         worker->SetState(WORKER_WORK);
         TakeSounds();
         std::vector<int> heard;
+        std::vector<std::string> takes;
         for (int step = 1; step <= 40; ++step)
         {
             worker->Update();
             for (const std::string& sound : TakeSounds())
-                if (sound == "build")
+                if (sound.rfind("build", 0) == 0)
+                {
                     heard.push_back(step);
+                    takes.push_back(sound);
+                }
         }
         // 0.526 s of the worker's time: 16 steps, or 9 at 1.8 times the pace.
         EXPECT_EQ(heard, fast ? (std::vector<int>{9, 18, 27, 36}) : (std::vector<int>{16, 32}));
+        // The takes in turn: never the same sample twice in a row.
+        const std::vector<std::string> inTurn = {"build", "build1", "build2", "build"};
+        EXPECT_EQ(takes, std::vector<std::string>(inTurn.begin(), inTurn.begin() + long(heard.size())));
     }
 }
 }  // namespace

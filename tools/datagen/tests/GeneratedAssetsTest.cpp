@@ -197,7 +197,8 @@ TEST(Sounds, EveryEffectAndTrackDecodesAsOggVorbis) {
       "sound/firefighter_stew", "sound/doctor_out0", "sound/doctor_out1", "sound/take", "sound/build",
       "sound/bar_stone", "sound/bar_tree", "sound/take_chip", "sound/take_rabbit", "sound/explosion00",
       "sound/explosion01", "sound/explosion02", "sound/boat_start", "sound/boat_stop", "sound/heli_start",
-      "sound/heli_stop", "sound/train_start", "sound/train_stop", "sound/train_signal"};
+      "sound/heli_stop", "sound/train_start", "sound/train_stop", "sound/train_signal", "sound/build1", "sound/build2",
+      "sound/bar_stone1", "sound/bar_stone2", "sound/bar_tree1", "sound/bar_tree2"};
   for (int i = 0; i < 8; ++i) names.push_back("music/music" + std::to_string(i));
   for (const std::string& name : names) {
     const std::string path = kData + "/" + name + ".ogg";
@@ -211,7 +212,7 @@ TEST(Sounds, EveryEffectAndTrackDecodesAsOggVorbis) {
     // Long enough to carry, short enough that a decoded sample stays small.
     const bool music = name.rfind("music", 0) == 0;
     const bool bed = name.rfind("sound/ambi_", 0) == 0 || name == "sound/storm";
-    EXPECT_LT(seconds, music ? 150.0 : bed ? 30.0 : 5.0) << name;
+    EXPECT_LT(seconds, music ? 150.0 : bed ? 40.0 : 5.0) << name;
     ov_clear(&file);
   }
 }

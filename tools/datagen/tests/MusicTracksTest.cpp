@@ -1,7 +1,6 @@
 // The generated music of the built data set: every track long, and through-composed rather
 // than one phrase looped.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <cmath>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "OggDecode.h"
 #include "SelfSimilarity.h"
 #include "tools/datagen/MusicScore.h"
 
@@ -21,26 +21,10 @@ constexpr double kRepeatingCorrelation = 0.9;
 
 std::string TrackPath(int index) { return kData + "/music/music" + std::to_string(index) + ".ogg"; }
 
-// Both channels averaged, up to maxSeconds; empty when the file does not decode.
 std::vector<float> DecodeMono(const std::string& path, int& rate, double maxSeconds = 1e9) {
-  std::vector<float> mono;
-  OggVorbis_File file;
-  if (ov_fopen(path.c_str(), &file) != 0) return mono;
-  const vorbis_info* info = ov_info(&file, -1);
-  rate = int(info->rate);
-  const size_t limit = size_t(maxSeconds * rate);
-  int section = 0;
-  float** pcm = nullptr;
-  long frames = 0;
-  while (mono.size() < limit && (frames = ov_read_float(&file, &pcm, 4096, &section)) > 0)
-    for (long i = 0; i < frames; ++i) {
-      float sum = 0;
-      for (int c = 0; c < info->channels; ++c) sum += pcm[c][i];
-      mono.push_back(sum / float(info->channels));
-    }
-  ov_clear(&file);
-  if (mono.size() > limit) mono.resize(limit);
-  return mono;
+  const DecodedSound sound = DecodeOgg(path, maxSeconds);
+  rate = sound.rate;
+  return Mono(sound.stereo);
 }
 
 TEST(Music, EveryTrackLastsLongEnoughAndRepeatsNoPhrase) {

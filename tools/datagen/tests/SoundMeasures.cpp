@@ -1,0 +1,102 @@
+#include "SoundMeasures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double MeanSquare(const std::vector<float>& stereo, size_t firstFrame, size_t frames) {
+  double sum = 0;
+  for (size_t i = firstFrame; i < firstFrame + frames; ++i)
+    sum += double(stereo[i * 2]) * stereo[i * 2] + double(stereo[i * 2 + 1]) * stereo[i * 2 + 1];
+  return sum / double(2 * std::max<size_t>(1, frames));
+}
+
+double Db(double meanSquare) { return 10 * std::log10(std::max(meanSquare, 1e-20)); }
+
+// The span either side of the seam: the loop's end, then its start.
+std::vector<float> AcrossSeam(const std::vector<float>& stereo, size_t spanFrames) {
+  const size_t frames = stereo.size() / 2;
+  spanFrames = std::min(spanFrames, frames / 2);
+  std::vector<float> seam(stereo.end() - long(spanFrames * 2), stereo.end());
+  seam.insert(seam.end(), stereo.begin(), stereo.begin() + long(spanFrames * 2));
+  return seam;
+}
+
+}  // namespace
+
+double SeamGapSeconds(const std::vector<float>& stereo, int rate, double floorDb, double spanSeconds) {
+  const std::vector<float> seam = AcrossSeam(stereo, size_t(spanSeconds * rate));
+  const size_t window = size_t(rate / 20), hop = size_t(rate / 100);
+  double quiet = 0;
+  for (size_t at = 0; at + window <= seam.size() / 2; at += hop)
+    if (Db(MeanSquare(seam, at, window)) < floorDb) quiet += double(hop) / rate;
+  return quiet;
+}
+
+double SeamDropDb(const std::vector<float>& stereo, int rate) {
+  const size_t second = size_t(rate);
+  std::vector<double> body;
+  for (size_t at = 0; at + second <= stereo.size() / 2; at += second) body.push_back(Db(MeanSquare(stereo, at, second)));
+  if (body.empty()) return 0;
+  std::nth_element(body.begin(), body.begin() + long(body.size() / 2), body.end());
+  const std::vector<float> seam = AcrossSeam(stereo, 5 * second);
+  double quietest = 1e9;
+  for (size_t at = 0; at + second <= seam.size() / 2; at += second / 10)
+    quietest = std::min(quietest, Db(MeanSquare(seam, at, second)));
+  return body[body.size() / 2] - quietest;
+}
+
+double SideCorrelation(const std::vector<float>& stereo) {
+  double ll = 0, rr = 0, lr = 0, l = 0, r = 0;
+  const double n = double(stereo.size() / 2);
+  for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+    l += stereo[i];
+    r += stereo[i + 1];
+  }
+  l /= n;
+  r /= n;
+  for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+    const double a = stereo[i] - l, b = stereo[i + 1] - r;
+    ll += a * a;
+    rr += b * b;
+    lr += a * b;
+  }
+  return lr / std::sqrt(std::max(ll * rr, 1e-30));
+}
+
+double OnsetCorrelation(const std::vector<float>& a, const std::vector<float>& b, int rate, double seconds,
+                        double maxLagSeconds) {
+  const long n = long(std::min({a.size(), b.size(), size_t(seconds * rate)}));
+  const long maxLag = long(maxLagSeconds * rate);
+  double best = 0;
+  for (long lag = -maxLag; lag <= maxLag; ++lag) {
+    double ab = 0, aa = 0, bb = 0;
+    for (long i = 0; i < n; ++i) {
+      const long j = i + lag;
+      const double x = a[size_t(i)], y = j >= 0 && j < long(b.size()) ? b[size_t(j)] : 0.0;
+      ab += x * y;
+      aa += x * x;
+      bb += y * y;
+    }
+    if (aa > 0 && bb > 0) best = std::max(best, std::fabs(ab) / std::sqrt(aa * bb));
+  }
+  return best;
+}
+
+double ShareBelow(const std::vector<float>& mono, int rate, double hz) {
+  // Two poles of a Butterworth low-pass.
+  const double w = 2 * 3.14159265358979 * hz / rate, alpha = std::sin(w) / std::sqrt(2.0), c = std::cos(w);
+  const double a0 = 1 + alpha, b0 = (1 - c) / 2 / a0, b1 = (1 - c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0, low = 0, all = 0;
+  for (float s : mono) {
+    const double y = b0 * s + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = s;
+    y2 = y1;
+    y1 = y;
+    low += y * y;
+    all += double(s) * s;
+  }
+  return all > 0 ? low / all : 0;
+}

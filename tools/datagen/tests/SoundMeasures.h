@@ -1,0 +1,22 @@
+#pragma once
+// Measures of decoded sounds: how long a loop falls quiet across its seam, how far its seam
+// sits under its body, how alike the two sides or two sounds are, and how much is bass.
+#include <vector>
+
+// Seconds below floorDb (RMS of both sides over 50 ms windows, every 10 ms) in the span of
+// spanSeconds either side of the seam, where the loop's end runs into its start.
+double SeamGapSeconds(const std::vector<float>& stereo, int rate, double floorDb = -30, double spanSeconds = 5);
+
+// How far the quietest second within 5 s of the seam sits under the loop's median second, in dB.
+double SeamDropDb(const std::vector<float>& stereo, int rate);
+
+// Pearson correlation of the left and right sides.
+double SideCorrelation(const std::vector<float>& stereo);
+
+// The highest normalised correlation of the first seconds of two mono sounds, shifted
+// against each other by up to maxLagSeconds.
+double OnsetCorrelation(const std::vector<float>& a, const std::vector<float>& b, int rate, double seconds = 0.03,
+                        double maxLagSeconds = 0.002);
+
+// Share of a mono sound's energy below hz.
+double ShareBelow(const std::vector<float>& mono, int rate, double hz);
