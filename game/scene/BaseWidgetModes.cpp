@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Draw2D.h"
@@ -63,6 +64,7 @@ void cBaseWidget::StepLoading()
 {
     if (m_pendingTexture.empty())
     {
+        m_wantedMarksLoaded = vgk::cTexture::GetWantedMarks();
         SetMode(MODE_GAME);
         return;
     }
@@ -184,6 +186,24 @@ void cBaseWidget::StepGame()
     StepCutsceneBars();
     DeliverPostedEvents();
     EdgeScroll();
+}
+
+void cBaseWidget::LoadLateWantedTextures()
+{
+    // A picture first wanted during play (by something made after the loading) loads before
+    // the frame that shows it, instead of drawing as a plain rectangle.
+    if (m_wantedMarksLoaded == vgk::cTexture::GetWantedMarks())
+        return;
+    m_wantedMarksLoaded = vgk::cTexture::GetWantedMarks();
+    for (auto& entry : g_textureRegistry)
+    {
+        vgk::cTexture* texture = entry.second.get();
+        if (texture && texture->IsWanted() && !texture->GetDeviceTexture())
+        {
+            Log("cBaseWidget", "^6", "Texture '%s' was wanted only during play", entry.first);
+            texture->Apply();
+        }
+    }
 }
 
 void cBaseWidget::UpdateHover(cObject* candidate, int32_t part)

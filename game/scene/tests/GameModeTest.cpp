@@ -1,6 +1,8 @@
 #include "SceneFixture.h"
 
+#include "engine/files/tests/DataTestImages.h"
 #include "engine/render/Batch.h"
+#include "engine/render/Texture.h"
 
 namespace
 {
@@ -153,6 +155,28 @@ TEST_F(LoadingModeTest, AnEmptyRegistryCountsAsComplete)
     screen->DrawLoading(screen->GetBatch());  // no division by the empty registry
     EXPECT_EQ(StepsToGame(), (std::vector<int>{0}));
     EXPECT_EQ(screen->GetMode(), MODE_GAME);
+}
+
+// An object made during play (a raider from its camp) wants its picture after the loading
+// mode is over: the picture loads before the next frame draws, not a plain rectangle.
+TEST_F(LoadingModeTest, APictureFirstWantedDuringPlayLoadsBeforeTheFrame)
+{
+    PngPicture picture;
+    picture.width = 4;
+    picture.height = 4;
+    picture.rows.assign(4 * 4 * 3, 90);
+    WriteFile(root + "/data/late.png", EncodePng(picture));
+    vgk::cTexture* late = AddSprite("late", 1, 0.0f);
+    screen->Activate();
+    StepsToGame();
+    ASSERT_EQ(screen->GetMode(), MODE_GAME);
+    // Without a device the read pixels wait in the texture for one.
+    screen->Draw();
+    EXPECT_EQ(late->GetImage(), nullptr) << "nothing wanted it yet";
+    late->SetWanted(true);
+    screen->Draw();
+    EXPECT_NE(late->GetImage(), nullptr);
+    EXPECT_TRUE(LogHas("Texture 'late' was wanted only during play"));
 }
 
 }  // namespace
