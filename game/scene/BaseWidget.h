@@ -246,6 +246,8 @@ private:
     void FadeHints();
     void StepCutsceneBars();
     void UpdateHover(cObject* candidate, int32_t part);
+    // The object the pointer would hover at the world point (the last hit in layer order).
+    cObject* FindHoverAt(const vec2& point, int32_t& part);
     // The editor's frame-rate and particle lines in screen space.
     void DrawEditorInfoLines(cBatch* batch);
     void CopySelection();

@@ -113,7 +113,17 @@ int cBaseWidget::OnGameEvent(int event, intptr_t data)
         return 0;
     case WEVT_MOUSEDOWN:
         if (data == 0)
+        {
             m_flags |= WFLAG_CLICK_TRACKING;
+            // The pointer may have jumped here with the press, before any step saw it: the
+            // press is on what lies under it now.
+            if (!(m_flags & WFLAG_NO_HOVER))
+            {
+                int32_t part = 0;
+                cObject* pressed = FindHoverAt(GetCursorWorldPos(), part);
+                UpdateHover(pressed, part);
+            }
+        }
         if (m_flags & WFLAG_CLICK_TRACKING)
         {
             m_clickStart = g_middle ? g_middle->GetCursorGuiPos() : vec2{};
@@ -204,6 +214,20 @@ void cBaseWidget::LoadLateWantedTextures()
             texture->Apply();
         }
     }
+}
+
+cObject* cBaseWidget::FindHoverAt(const vec2& point, int32_t& part)
+{
+    cObject* found = nullptr;
+    part = 0;
+    for (std::vector<cObject*>& layer : m_layers)
+        for (cObject* object : layer)
+            if (const int32_t hit = object->HitTest(point))
+            {
+                found = object;
+                part = hit;
+            }
+    return found;
 }
 
 void cBaseWidget::UpdateHover(cObject* candidate, int32_t part)

@@ -63,6 +63,30 @@ TEST_F(GameModeTest, PressAndReleaseOnAnObjectClicksIt)
     }
 }
 
+// A tap or a quick flick: the pointer jumps onto the object with the press, before any step
+// has hovered it. The press is on what lies under the pointer then, not on what a step
+// hovered before.
+TEST_F(GameModeTest, APressRightAfterAJumpActsOnTheObjectUnderThePointer)
+{
+    AddProbe(2, rect{600, 500, 50, 50});
+    cProbeObject* far = AddProbe(2, rect{400, 500, 50, 50});
+    MoveTo(620, 520);
+    screen->Step();
+    ASSERT_NE(screen->GetHovered(), far);
+    MoveTo(420, 520);
+    Press(0);
+    Release(0);
+    EXPECT_EQ(screen->clicked, (std::vector<cObject*>{far}));
+    EXPECT_EQ(screen->GetHovered(), far);
+
+    // Onto empty ground: nothing is clicked, not the object hovered before.
+    screen->clicked.clear();
+    MoveTo(900, 700);
+    Press(0);
+    Release(0);
+    EXPECT_TRUE(screen->clicked.empty());
+}
+
 TEST_F(GameModeTest, TheLastObjectHitInLayerOrderIsHovered)
 {
     HoverAt(175, 150);
