@@ -584,8 +584,8 @@ std::string cBuild::GetHintText()
         return (*gLocaleTable)["free_build"] + "\n" + GetPriceLine();
     if (m_burning)
         return (*gLocaleTable)["fire"] + "\n" + GetPriceLine();
-    if (GetOwner()->GetHoveredPart() >= 2)
-        return (*gLocaleTable)["AddWorker"];
+    if (const int32_t part = GetOwner()->GetHoveredPart(); part == 2 || part == 3)
+        return m_slots[part - 2].GetState() == SLOT_FREE ? (*gLocaleTable)["AddWorker"] : std::string();
     if (IsIntact())
     {
         if (m_level >= m_maxLevel)
