@@ -160,6 +160,7 @@ int cGUI::ShowWnd(const std::string& name)
     }
     if (!IsShown(window.get()))
         m_shown.push_back(window);
+    window->SetClosing(false);
     window->Call(GUI_SHOW, 0, 0);
     window->Call(GUI_ACTIVATE, 0, 0);
     return 0;
@@ -183,6 +184,7 @@ int cGUI::HideWnd(const std::string& name)
                 break;
         }
     }
+    window->SetClosing(false);
     window->Call(GUI_HIDE, 0, 0);
     m_shown.erase(std::remove(m_shown.begin(), m_shown.end(), window), m_shown.end());
     return 0;
@@ -191,7 +193,10 @@ int cGUI::HideWnd(const std::string& name)
 int cGUI::CloseWnd(const std::string& name)
 {
     if (WindowPtr window = Find(name))
+    {
+        window->SetClosing(IsShown(window.get()));
         window->Call(GUI_CLOSE, 0, 0);
+    }
     return 0;
 }
 
@@ -231,10 +236,16 @@ int cGUI::PostMessage(vgk::cWindow* window, int message, int p1, int p2)
 
 bool cGUI::Walk(int message, int p1, int p2)
 {
+    const bool pointer = message == GUI_MOUSEMOVE || message == GUI_LBUTTONDOWN ||
+                         message == GUI_LBUTTONUP || message == GUI_BUTTON1DOWN ||
+                         message == GUI_BUTTON1UP;
     const std::vector<WindowPtr> shown = m_shown;
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
     {
         vgk::cWindow* window = it->get();
+        // A window fading out after its close must not swallow the next click.
+        if (pointer && window->IsClosing())
+            continue;
         if (window->IsActive() && window->GetFunction() &&
             window->Call(message, p1, p2) == 1)
             return true;

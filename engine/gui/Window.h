@@ -51,6 +51,9 @@ public:
     void SetActive(bool active) { m_active = active; }
     bool IsModal() const { return m_modal; }
     void SetModal(bool modal) { m_modal = modal; }
+    // Asked to close and not hidden yet (a fade-out): the pointer passes it by.
+    bool IsClosing() const { return m_closing; }
+    void SetClosing(bool closing) { m_closing = closing; }
 
 private:
     // The default window function keeps the hover state.
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<cWindowFunction> m_function;
     bool m_active = false;
     bool m_modal = false;
+    bool m_closing = false;
 };
 
 } // namespace vgk

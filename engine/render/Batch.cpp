@@ -1,6 +1,7 @@
 #include "engine/render/Batch.h"
 
 #include "engine/base/TextUtils.h"
+#include "engine/log/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Render.h"
 #include "engine/render/Texture.h"
@@ -19,7 +20,10 @@ void cBatch::Flush()
     for (int32_t i = 0; i < m_runCount; ++i)
     {
         const cBatchRun& run = m_runs[i];
-        // A texture that is not on the device unbinds, like an untextured run.
+        // A texture that is not on the device unbinds, like an untextured run: a plain
+        // rectangle on screen, so it is reported.
+        if (run.texture && run.texture->TakeMissingPixelsReport())
+            Log("cBatch", "^5", "Flush: texture '%s' has no pixels", run.texture->GetName());
         g_render->SetTexture(run.texture ? run.texture->GetDeviceTexture() : nullptr);
         g_render->DrawPrimitives(run.count / 3, run.count, &m_vertices[run.first]);
     }

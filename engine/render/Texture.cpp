@@ -42,6 +42,8 @@ std::string SizeText(uint64_t bytes)
 
 } // namespace
 
+uint32_t cTexture::s_wantedMarks = 0;
+
 cTexture::cTexture(const std::string& name, const cImage& image)
     : m_name(name), m_image(image.Clone())
 {
@@ -98,6 +100,15 @@ bool cTexture::OnCreateContext()
         }
     }
     m_image.reset();
+    m_missingReported = false;
+    return true;
+}
+
+bool cTexture::TakeMissingPixelsReport()
+{
+    if (m_deviceTexture || m_missingReported)
+        return false;
+    m_missingReported = true;
     return true;
 }
 

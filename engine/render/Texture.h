@@ -48,7 +48,17 @@ public:
     // Also on the device texture, when there is one.
     void SetAddressMode(int32_t mode);
     bool IsWanted() const { return m_wanted; }
-    void SetWanted(bool wanted) { m_wanted = wanted; }
+    void SetWanted(bool wanted)
+    {
+        if (wanted && !m_wanted)
+            ++s_wantedMarks;
+        m_wanted = wanted;
+    }
+    // Counts every wanted mark set, so that a screen sees a new want without walking them all.
+    static uint32_t GetWantedMarks() { return s_wantedMarks; }
+    // True at the first draw without pixels since the texture last had them, so such a draw
+    // is reported once and not every frame.
+    bool TakeMissingPixelsReport();
 
 private:
     std::string m_name;
@@ -58,6 +68,8 @@ private:
     cFilePath m_colorFile;
     cFilePath m_alphaFile;
     bool m_wanted = false;
+    bool m_missingReported = false;
+    static uint32_t s_wantedMarks;
 };
 
 } // namespace vgk

@@ -12,12 +12,19 @@ cSpriteInfoEx Sprite(const std::string& name)
     return g_middle ? g_middle->GetSpriteInfoEx(name) : cSpriteInfoEx();
 }
 
-void DrawAround(cBatch* batch, const cSpriteInfoEx& sprite, int frame, const vec2& centre)
+constexpr float kListenerScale = 0.8f;
+constexpr uint32_t kListenerColor = 0xFF8C8C8Cu;
+
+// The frame around the centre, scaled about it.
+void DrawAround(cBatch* batch, const cSpriteInfoEx& sprite, int frame, const vec2& centre,
+                float scale, uint32_t color)
 {
     if (!sprite.texture || frame < 0 || frame >= sprite.frameCount)
         return;
-    batch->PushQuad(sprite.texture, sprite.uv[frame], sprite.GetFrameRect(frame, centre),
-                    0xFFFFFFFFu);
+    const rect r = sprite.GetFrameRect(frame, centre);
+    const rect scaled{centre.x + (r.x - centre.x) * scale, centre.y + (r.y - centre.y) * scale,
+                      r.w * scale, r.h * scale};
+    batch->PushQuad(sprite.texture, sprite.uv[frame], scaled, color);
 }
 }  // namespace
 
@@ -41,9 +48,11 @@ void cFaceCtrl::Draw()
     if (!batch)
         return;
     const vec2 centre = Centre();
-    DrawAround(batch, m_base, 0, centre);
-    DrawAround(batch, m_overlay, 0, centre);
-    DrawAround(batch, m_animated, m_counter.frame, centre);
+    const float scale = m_listening ? kListenerScale : 1.0f;
+    const uint32_t color = m_listening ? kListenerColor : 0xFFFFFFFFu;
+    DrawAround(batch, m_base, 0, centre, scale, color);
+    DrawAround(batch, m_overlay, 0, centre, scale, color);
+    DrawAround(batch, m_animated, m_counter.frame, centre, scale, color);
 }
 
 int cFaceCtrl::OnMessage(int message, int p1, int p2)

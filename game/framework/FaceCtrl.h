@@ -20,6 +20,10 @@ public:
                          const std::string& animated);
     // All three sprites are there.
     virtual bool HasFace() const;
+    // The face of the one who listens is drawn smaller and darker, so that the speaker
+    // stands out.
+    void SetListening(bool listening) { m_listening = listening; }
+    bool IsListening() const { return m_listening; }
 
     const cFrameCounter& GetCounter() const { return m_counter; }
 
@@ -28,6 +32,7 @@ private:
     cSpriteInfoEx m_overlay;
     cSpriteInfoEx m_animated;
     cFrameCounter m_counter;
+    bool m_listening = false;
 };
 
 // Marks the file textures of three sprites wanted, so that the level's loading brings them in.

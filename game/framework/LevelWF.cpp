@@ -139,6 +139,11 @@ void cLevelWF::ShowGoalTip(vgk::cWindow* window, int message, int id)
 
 int cLevelWF::Call(vgk::cWindow* window, int message, int p1, int p2)
 {
+    // The goal panel follows the level also while the HUD fades out: a restart or a level
+    // change recounts the goals then, and the HUD shown again must not keep the old ones.
+    if (window && !HasError() && (message == GUI_REFRESH || message == GUI_SHOW))
+        if (const cHudLevel* level = CurrentScreenAs<cHudLevel>())
+            RefreshGoals(*level);
     if (window && IsReady())
     {
         switch (message)
@@ -150,10 +155,6 @@ int cLevelWF::Call(vgk::cWindow* window, int message, int p1, int p2)
         case GUI_UPDATE:
             if (const cHudLevel* level = CurrentScreenAs<cHudLevel>(); level && m_complete)
                 Update(*level, p1);
-            break;
-        case GUI_REFRESH:
-            if (const cHudLevel* level = CurrentScreenAs<cHudLevel>())
-                RefreshGoals(*level);
             break;
         case GUI_MOUSEENTER:
         case GUI_MOUSELEAVE:

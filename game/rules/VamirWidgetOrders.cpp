@@ -104,6 +104,9 @@ void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
 
 void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
 {
+    // A working or resting slot takes its click and orders nothing.
+    if (building->GetSlot(part - 2).GetState() != SLOT_FREE)
+        return;
     std::vector<cObject*> persons;
     FindObjectsOfType(persons, OBJ_PERSON, -1);
     cObject* chosen = nullptr;

@@ -63,6 +63,8 @@ cBaseWidget::~cBaseWidget()
 
 void cBaseWidget::Draw()
 {
+    if (m_mode == MODE_GAME)
+        LoadLateWantedTextures();
     // From a cleared target the frame's pixels follow from its own calls alone, so the device
     // draws again only what changed since the last frame.
     ClearToAppColor(g_middle);

@@ -114,6 +114,8 @@ public:
     virtual void OnDrawLayer(cBatch* batch, int layer);
     virtual void OnDrawOverlay(cBatch* batch);
     virtual void StepGame();
+    // Loads the pictures wanted since the loading mode ended.
+    void LoadLateWantedTextures();
     virtual int OnGameEvent(int event, intptr_t data);
     virtual int OnModeEntered();
     // 0 lets the game mode end.
@@ -214,6 +216,7 @@ protected:
     cHintStyle m_hintStyle;
     int32_t m_loadedCount = 0;
     std::string m_pendingTexture;
+    uint32_t m_wantedMarksLoaded = 0;  // the wanted marks the loaded pictures answer
     vgk::cCtrl* m_progress = nullptr;
     int32_t m_flags = 0;
     vec2 m_clickStart;
@@ -243,6 +246,8 @@ private:
     void FadeHints();
     void StepCutsceneBars();
     void UpdateHover(cObject* candidate, int32_t part);
+    // The object the pointer would hover at the world point (the last hit in layer order).
+    cObject* FindHoverAt(const vec2& point, int32_t& part);
     // The editor's frame-rate and particle lines in screen space.
     void DrawEditorInfoLines(cBatch* batch);
     void CopySelection();

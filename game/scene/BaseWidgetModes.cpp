@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Draw2D.h"
@@ -63,6 +64,7 @@ void cBaseWidget::StepLoading()
 {
     if (m_pendingTexture.empty())
     {
+        m_wantedMarksLoaded = vgk::cTexture::GetWantedMarks();
         SetMode(MODE_GAME);
         return;
     }
@@ -111,7 +113,17 @@ int cBaseWidget::OnGameEvent(int event, intptr_t data)
         return 0;
     case WEVT_MOUSEDOWN:
         if (data == 0)
+        {
             m_flags |= WFLAG_CLICK_TRACKING;
+            // The pointer may have jumped here with the press, before any step saw it: the
+            // press is on what lies under it now.
+            if (!(m_flags & WFLAG_NO_HOVER))
+            {
+                int32_t part = 0;
+                cObject* pressed = FindHoverAt(GetCursorWorldPos(), part);
+                UpdateHover(pressed, part);
+            }
+        }
         if (m_flags & WFLAG_CLICK_TRACKING)
         {
             m_clickStart = g_middle ? g_middle->GetCursorGuiPos() : vec2{};
@@ -184,6 +196,38 @@ void cBaseWidget::StepGame()
     StepCutsceneBars();
     DeliverPostedEvents();
     EdgeScroll();
+}
+
+void cBaseWidget::LoadLateWantedTextures()
+{
+    // A picture first wanted during play (by something made after the loading) loads before
+    // the frame that shows it, instead of drawing as a plain rectangle.
+    if (m_wantedMarksLoaded == vgk::cTexture::GetWantedMarks())
+        return;
+    m_wantedMarksLoaded = vgk::cTexture::GetWantedMarks();
+    for (auto& entry : g_textureRegistry)
+    {
+        vgk::cTexture* texture = entry.second.get();
+        if (texture && texture->IsWanted() && !texture->GetDeviceTexture())
+        {
+            Log("cBaseWidget", "^6", "Texture '%s' was wanted only during play", entry.first);
+            texture->Apply();
+        }
+    }
+}
+
+cObject* cBaseWidget::FindHoverAt(const vec2& point, int32_t& part)
+{
+    cObject* found = nullptr;
+    part = 0;
+    for (std::vector<cObject*>& layer : m_layers)
+        for (cObject* object : layer)
+            if (const int32_t hit = object->HitTest(point))
+            {
+                found = object;
+                part = hit;
+            }
+    return found;
 }
 
 void cBaseWidget::UpdateHover(cObject* candidate, int32_t part)

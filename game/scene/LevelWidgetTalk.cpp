@@ -35,11 +35,14 @@ void cLevelWidget::ClearTalk()
     m_talkIndex = 0;
     for (int32_t side = 0; side < 2; ++side)
     {
-        for (const char* part : {"frame", "text"})
+        for (const char* part : {"frame", "text", "tail"})
             if (vgk::cCtrl* control = FindSideControl(side, part))
                 control->Show(false);
         if (cFaceCtrl* face = FindFace(side))
+        {
             face->SetFace("", "", "");
+            face->SetListening(false);
+        }
     }
 }
 
@@ -103,11 +106,19 @@ void cLevelWidget::NextTalkLine()
         return;
     }
     face->SetFace(line.face, line.eye, line.mouth);
+    // Who speaks shows at a glance: the bubble's tail points at the speaker, the listener's
+    // face is smaller and darker.
+    face->SetListening(false);
+    FindFace(1 - side)->SetListening(true);
     frame->Show(true);
     text->SetText((*gLocaleTable)[line.textKey], 0);
     text->Show(true);
     otherFrame->Show(false);
     otherText->Show(false);
+    if (vgk::cCtrl* tail = FindSideControl(side, "tail"))
+        tail->Show(true);
+    if (vgk::cCtrl* otherTail = FindSideControl(1 - side, "tail"))
+        otherTail->Show(false);
     PlaySoundOnce("hint");
     ++m_talkIndex;
 }

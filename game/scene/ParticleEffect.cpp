@@ -4,6 +4,7 @@
 #include "game/framework/FrameParticleSystem.h"
 #include "game/scene/ParticlePresets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -37,11 +38,14 @@ void cParticleEffect::Create(cBatch* batch, const std::string& text)
     {
         // The flames in the atlas system, their smoke in the generic one.
         m_first = AddSystem(batch, *FindParticlePreset("fire", "fire"));
+        m_firstSystem = m_atlas.get();
         m_second = AddSystem(batch, *FindParticlePreset("smoke", "smoke"));
     }
     else if (const cParticlePreset* preset = FindParticlePreset(text, parts.first))
     {
         m_first = AddSystem(batch, *preset);
+        m_firstSystem = preset->atlasColumns > 0 ? static_cast<const cParticleSystem*>(m_atlas.get())
+                                                 : m_system.get();
         if (preset->parameterIsSpread && !parts.second.empty())
             m_first->spread = static_cast<float>(StrToInt(parts.second.c_str()));
     }
@@ -78,6 +82,7 @@ void cParticleEffect::Clear()
     m_system.reset();
     m_atlas.reset();
     m_first = nullptr;
+    m_firstSystem = nullptr;
     m_second = nullptr;
     m_firstRate = 0.0f;
     m_secondRate = 0.0f;
@@ -126,4 +131,28 @@ void cParticleEffect::SetEmitting(bool on)
 {
     SwitchEmitter(m_first, m_firstRate, on);
     SwitchEmitter(m_second, m_secondRate, on);
+}
+
+bool cParticleEffect::GetFirstSystemBounds(rect& out) const
+{
+    if (!m_firstSystem)
+        return false;
+    bool any = false;
+    float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+    for (int32_t i = 0; i < m_firstSystem->GetHighWater(); ++i)
+    {
+        const Particle& p = m_firstSystem->GetParticle(i);
+        if (p.life <= 0.0f || p.size <= 0.0f)
+            continue;
+        const float x0 = p.position.x - p.size, x1 = p.position.x + p.size;
+        const float y0 = p.position.y - p.size, y1 = p.position.y + p.size;
+        left = any ? std::min(left, x0) : x0;
+        right = any ? std::max(right, x1) : x1;
+        bottom = any ? std::min(bottom, y0) : y0;
+        top = any ? std::max(top, y1) : y1;
+        any = true;
+    }
+    if (any)
+        out = rect{left, bottom, right - left, top - bottom};
+    return any;
 }

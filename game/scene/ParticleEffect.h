@@ -34,6 +34,9 @@ public:
     void SetDirection(const vec2& direction, float speed);
     // Switches both emitters on from their preset rates, or off (particles in flight stay).
     void SetEmitting(bool on);
+    // The box around the live particles of the first emitter's system (a fire's flames, not
+    // its smoke); false when none is alive.
+    bool GetFirstSystemBounds(rect& out) const;
 
     cParticleSystem* GetSystem() const { return m_system.get(); }
     cFrameParticleSystem* GetAtlas() const { return m_atlas.get(); }
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<cFrameParticleSystem> m_atlas;
     // Owned by the system each was added to.
     cParticleEmitter* m_first = nullptr;
+    const cParticleSystem* m_firstSystem = nullptr;
     cParticleEmitter* m_second = nullptr;
     float m_firstRate = 0.0f;
     float m_secondRate = 0.0f;

@@ -236,7 +236,17 @@ int32_t cBarrier::HitTest(const vec2& point)
     if (!hittable)
         return 0;
     const rect r = GetBounds(-1);
-    return point.x > r.x && point.x < r.x + r.w && point.y > r.y && point.y < r.y + r.h ? 1 : 0;
+    if (point.x > r.x && point.x < r.x + r.w && point.y > r.y && point.y < r.y + r.h)
+        return 1;
+    // A fire is clicked on the flames a player sees, which rise above its cells.
+    if (m_burning || GetTypeName() == "fire")
+        for (const cParticleEffect& effect : m_effects)
+        {
+            rect flames;
+            if (effect.GetFirstSystemBounds(flames) && flames.Contains(point))
+                return 1;
+        }
+    return 0;
 }
 
 rect cBarrier::GetHighlightRect()

@@ -584,8 +584,8 @@ std::string cBuild::GetHintText()
         return (*gLocaleTable)["free_build"] + "\n" + GetPriceLine();
     if (m_burning)
         return (*gLocaleTable)["fire"] + "\n" + GetPriceLine();
-    if (GetOwner()->GetHoveredPart() >= 2)
-        return (*gLocaleTable)["AddWorker"];
+    if (const int32_t part = GetOwner()->GetHoveredPart(); part == 2 || part == 3)
+        return m_slots[part - 2].GetState() == SLOT_FREE ? (*gLocaleTable)["AddWorker"] : std::string();
     if (IsIntact())
     {
         if (m_level >= m_maxLevel)
@@ -597,7 +597,20 @@ std::string cBuild::GetHintText()
 
 int32_t cBuild::HitTest(const vec2& point)
 {
-    if (IsOccupied() || m_burning)
+    if (m_burning)
+    {
+        if (GetBounds(-1).Contains(point))
+            return 1;
+        // Also on the flames a player sees, which rise above the picture.
+        for (const cParticleEffect& fire : m_fire)
+        {
+            rect flames;
+            if (fire.GetFirstSystemBounds(flames) && flames.Contains(point))
+                return 1;
+        }
+        return 0;
+    }
+    if (IsOccupied())
         return GetBounds(-1).Contains(point) ? 1 : 0;
     if (m_slotButtonsShown)
     {

@@ -7,6 +7,13 @@
 
 #include <vector>
 
+void cMarauderBase::Init(const std::string& typeName)
+{
+    cEditorBox::Init(typeName);
+    // A raider's own set-up names every picture it shows; it never joins the scene.
+    cMarauder(GetOwner()).Init("invader");
+}
+
 void cMarauderBase::Update()
 {
     const int32_t interval = GetData();

@@ -10,6 +10,8 @@ class cMarauderBase : public cEditorBox
 public:
     explicit cMarauderBase(cBaseWidget* owner) : cEditorBox(owner, "MAR") {}
 
+    // The raiders it sends come during play: their pictures are wanted with the level's.
+    void Init(const std::string& typeName) override;
     void Update() override;
     int32_t GetTypeId() const override { return OBJ_MARAUDER_BASE; }
     bool IsKindOf(int32_t type) const override

@@ -123,6 +123,10 @@ vec2 cWorkerSlot::GetCentre() const
 
 bool cWorkerSlot::HitTest(const vec2& point)
 {
+    // A working or resting slot shows its pie in the button's place: it still takes its
+    // clicks, so that none falls through to the building (an upgrade) beneath.
+    if (ShowsPie())
+        return m_back.sprite.GetFrameRect(m_back.counter.frame, GetCentre()).Contains(point);
     if (m_state != SLOT_FREE)
         return false;
     const bool hit = m_add.sprite.GetFrameRect(m_add.counter.frame, GetCentre()).Contains(point);
@@ -145,6 +149,12 @@ void cWorkerSlot::DrawPie(cBatch* batch, const cSpriteAnim& pie, const cSpriteAn
     batch->PushCircle(pie.sprite.texture, uv, p, FrameWidth(pie) * 0.5f, 16, kHalfPi,
                       kHalfPi - kTwoPi * m_elapsed / time, 0xFFFFFFFF);
     icon.Draw(batch, p, 0xFFFFFFFF);
+}
+
+bool cWorkerSlot::ShowsPie() const
+{
+    return (m_state == SLOT_WORKING && m_workTime != 0.0f) ||
+           (m_state == SLOT_RESTING && m_restTime != 0.0f);
 }
 
 void cWorkerSlot::Render(cBatch* batch)

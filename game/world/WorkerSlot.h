@@ -29,8 +29,11 @@ public:
     void Render(cBatch* batch);
     // Sends the person inside back to the base; alarm plays the scared sound.
     void Release(bool alarm);
-    // The point is on the free button; also sets the button's hover or pressed frame.
+    // The point is on the button, free or showing the work or rest pie; on the free one it
+    // also sets the hover or pressed frame.
     bool HitTest(const vec2& point);
+    // Working or resting with a time: the pie shows where the free button was.
+    bool ShowsPie() const;
 
     // What the building's level offers: a free slot with its times, or none.
     void Setup(const cResources& reward, float workTime, float restTime);

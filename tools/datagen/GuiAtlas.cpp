@@ -21,6 +21,7 @@ const std::vector<AtlasRegion>& GuiAtlasRegions() {
       {"timebar", 0, 256, 256, 24, 0},   {"pie", 288, 192, 32, 32, 0},
       {"pieback", 320, 192, 64, 64, 0},  {"ribbon", 256, 320, 256, 48, 24},
       {"shade", 496, 496, 16, 16, 0},    {"header", 0, 288, 256, 40, 16},
+      {"tail_left", 400, 384, 48, 48, 0}, {"tail_right", 448, 384, 48, 48, 0},
   };
   return regions;
 }
@@ -130,6 +131,19 @@ Canvas DrawGuiAtlas() {
   // Opaque: walkers under the level's top bar must not show through it.
   c.VerticalGradient(hd.x + 1, hd.y + 1, hd.w - 2, hd.h - 2, 12, Rgb(kPanelLight), Rgb(kPanel));
   c.StrokeRoundRect(hd.x + 1, hd.y + 1, hd.w - 2, hd.h - 2, 12, 2, Rgb(kTealLight));
+
+  // A speech bubble's tail, pointing out of the bubble at its speaker; its wide end lies over
+  // the bubble's rim, so the two read as one shape.
+  for (const char* name : {"tail_left", "tail_right"}) {
+    const AtlasRegion& t = Region(name);
+    const bool left = name == std::string("tail_left");
+    const float tipX = left ? t.x + 2.0f : t.x + t.w - 2.0f;
+    const float baseX = left ? t.x + t.w - 2.0f : t.x + 2.0f;
+    const float midY = t.y + t.h / 2.0f;
+    c.FillPolygon({{tipX, midY}, {baseX, midY - 16.0f}, {baseX, midY + 16.0f}}, Rgb(kPanel, 245));
+    c.Line(tipX, midY, baseX, midY - 16.0f, 4, Rgb(kAmber));
+    c.Line(tipX, midY, baseX, midY + 16.0f, 4, Rgb(kAmber));
+  }
 
   const AtlasRegion& sh = Region("shade");
   c.FillRect(sh.x, sh.y, sh.w, sh.h, Rgb(kInk, 150));

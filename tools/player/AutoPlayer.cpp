@@ -4,6 +4,7 @@
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/PathVariables.h"
 #include "engine/gui/GUI.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
@@ -28,7 +29,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +61,23 @@ bool ModalHintShown(const cVamirWidget& level)
     return step && step->IsModal() && step->GetState() == TRAINING_SHOWN;
 }
 
+// Warnings of draws with a texture that has no pixels: each shows as a plain rectangle.
+class cBlankDrawSink : public cLogSink
+{
+public:
+    void WriteLog(const char* sender, const char* level, const char* format, const cFormatArg& a1,
+                  const cFormatArg& a2) override
+    {
+        cLevelReport* report = playing ? playing() : nullptr;
+        if (report && report->blankDraw.empty() && std::strcmp(sender, "cBatch") == 0 &&
+            std::strcmp(level, "^5") == 0)
+            report->blankDraw = Format(format, a1, a2);
+    }
+    void WritePrint(const char*, const cFormatArg&) override {}
+
+    std::function<cLevelReport*()> playing;  // the level being played, if any
+};
+
 class cSession
 {
 public:
@@ -70,7 +90,8 @@ public:
     void OnFrame(const std::string& screen, vgk::cWidget* widget);
     // The played level's own step and frame, while it is played.
     cLevelReport* Playing() { return m_runner && !m_ended ? &m_reports.back() : nullptr; }
-    bool Draws() const { return m_options.draw; }
+    // Whether this frame of the level is drawn.
+    bool Draws() const { return m_options.drawEvery > 0 && m_frames % m_options.drawEvery == 0; }
 
 private:
     void OnMap();
@@ -88,6 +109,7 @@ private:
     cLevelPlan m_plan;
     std::unique_ptr<cPlanRunner> m_runner;
     std::unique_ptr<cHintFollower> m_follower;  // with novice only
+    cBlankDrawSink m_blankDraws;
     int32_t m_playsBefore = 0;
     bool m_entered = false;  // the chosen level's screen has come
     bool m_ended = false;
@@ -137,6 +159,11 @@ void cSession::OnFrame(const std::string& screen, vgk::cWidget* widget)
     Win32Test_AdvanceClock(kTicksPerFrame);
     g_game->m_runWhileInactive = true;
     ++m_frames;
+    if (!m_blankDraws.playing && g_log)
+    {
+        m_blankDraws.playing = [this] { return Playing(); };
+        g_log->AddSink(&m_blankDraws);
+    }
     if (PostNext())
         return;
     if (screen == "splash" && m_frames % 10 == 0)

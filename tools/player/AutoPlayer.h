@@ -17,7 +17,7 @@ struct cPlayOptions
     std::string planFolder;   // holds "<name>.plan" for each level "000".."040"
     std::string staticPath;   // the data folder; empty: the one beside the program
     std::string root;         // private folders for the profile, the settings and the log
-    bool draw = false;        // build and submit the frames; off, only the steps run
+    int drawEvery = 0;        // build and submit every Nth frame of a level; 0: only the steps run
     bool trace = false;       // print each plan step as it is done
     int watchSeconds = 300;   // a level without a plan is played by the general strategy this long
     uint32_t seed = 1;        // the game's random sequence starts here at every level, so runs repeat
@@ -36,6 +36,7 @@ struct cLevelReport
     std::string stall;  // why it was not won: the step that stalled, or what was missing
     std::string hintFault;  // with novice: why a novice does not get through the level's hints
     int hintsShown = 0;
+    std::string blankDraw;  // a texture the level drew without pixels (a plain rectangle)
     cCpuTally step;     // the level's own work of each fixed step
     cCpuTally frame;    // each frame's batch, built and submitted
 };

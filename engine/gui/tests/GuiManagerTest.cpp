@@ -289,6 +289,28 @@ TEST_F(GuiManagerTest, CloseHidesThroughTheDefaultFunctionAndDestroyReachesEvery
     EXPECT_EQ(Windows(Only(destroyed, GUI_DESTROY)), (std::vector<std::string>{"a", "b"}));
 }
 
+// A modal menu that fades out after its close: the pointer passes it by at once (a click
+// right after "Resume" reaches the level), keys still reach it, and shown again it is modal.
+TEST_F(GuiManagerTest, AWindowFadingOutAfterItsCloseLetsThePointerPass)
+{
+    Add("under");
+    cRecordingWF* menu = Add("menu", true, true);
+    menu->consume = {GUI_CLOSE, GUI_LBUTTONDOWN};
+    gui.ShowWnd("under");
+    gui.ShowWnd("menu");
+    EXPECT_TRUE(gui.OnMouseButton(10, 10, 0, 0));
+    gui.CloseWnd("menu");
+    ASSERT_TRUE(gui.IsWndShown("menu")) << "still fading";
+    journal.clear();
+    EXPECT_FALSE(gui.OnMouseButton(10, 10, 0, 0));
+    EXPECT_FALSE(gui.OnMouseMove(12, 12));
+    EXPECT_EQ(Windows(Only(journal, GUI_LBUTTONDOWN)), (std::vector<std::string>{"under"}));
+    EXPECT_TRUE(gui.OnKeyDown(27));
+    EXPECT_EQ(Windows(Only(journal, GUI_KEYDOWN)), (std::vector<std::string>{"menu"}));
+    gui.ShowWnd("menu");
+    EXPECT_TRUE(gui.OnMouseButton(10, 10, 0, 0));
+}
+
 TEST_F(GuiManagerTest, LanguageChangeReachesEveryWindowShownOrNotInNameOrder)
 {
     for (const char* name : {"c", "a", "b"})

@@ -214,6 +214,16 @@ TEST_F(GameCtrlTest, FaceOfThreeSpritesAndItsRequestedTextures)
     ASSERT_EQ(batch.GetRunCount(), 1);
     EXPECT_EQ(batch.GetRun(0).count, 18);
     EXPECT_EQ(Quad(batch, 0).x, 30.0f);
+    EXPECT_EQ(batch.GetVertices()[0].color, 0xFFFFFFFFu);
+
+    // The listener: smaller about the same centre, and darker.
+    face->SetListening(true);
+    const cBatch& listening = Drawn(face);
+    const rect small = Quad(listening, 0);
+    EXPECT_EQ(small.w, 32.0f);
+    EXPECT_EQ(small.x + small.w / 2.0f, 50.0f);
+    EXPECT_LT(listening.GetVertices()[0].color & 0xFFu, 0xC0u);
+    EXPECT_EQ(listening.GetVertices()[0].color >> 24, 0xFFu);
 
     WriteData("speech/mayor_face.png", Png(2, 2));
     RegisterTextureFile("mayor_face", cFilePath(DataPath("speech/mayor_face.png")), cFilePath());

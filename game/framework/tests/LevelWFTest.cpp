@@ -134,7 +134,11 @@ TEST_F(LevelWFTest, TheGoalPanelShowsMetAndUnmetGoalsOnRefresh)
     level->goals = {{"task_people", "TaskPeople", "x8", "5 left"},
                     {"task_wood", "TaskWood", "^00FF00FFx200^^", "^00FF00FFDone^^"}};
     OpenHud();
-    EXPECT_EQ(Text("label_task00"), "");
+    EXPECT_EQ(Text("label_task00"), "x8") << "shown with the level's goals";
+    level->goals[0].state = "4 left";
+    SendMessage("level");
+    EXPECT_EQ(Text("label_task01"), "4 left");
+    level->goals[0].state = "5 left";
     SendMessage("level");
     EXPECT_EQ(Text("label_task00"), "x8");
     EXPECT_EQ(Text("label_task01"), "5 left");
@@ -197,6 +201,33 @@ TEST_F(LevelWFTest, MenuOpensTheEscapeMenuAndHidingStopsTheBonusGauges)
     EXPECT_TRUE(gui->IsWndShown("escape"));
     EXPECT_FALSE(gui->IsWndShown("level"));
     EXPECT_TRUE(bonus->IsIdle());
+}
+
+// A quick restart: the escape menu fades the HUD out, the restarted level recounts its goals
+// while the HUD is still fading, and the HUD shown again has the new count. A level change
+// while it is hidden is shown as well.
+TEST_F(LevelWFTest, TheGoalPanelFollowsARecountWhileTheHudFadesOutAndALevelChange)
+{
+    level->goals = {{"task_people", "TaskPeople", "x8", "5 left"}};
+    OpenHud();
+    SendMessage("level");
+    Settle();
+    ASSERT_EQ(Text("label_task01"), "5 left");
+    app->OpenWindow("escape", 2);
+    Update(2);
+    ASSERT_TRUE(gui->IsWndShown("level")) << "still fading out";
+    level->goals = {{"task_people", "TaskPeople", "x8", "8 left"}};
+    SendMessage("level");
+    Settle();
+    OpenHud();
+    EXPECT_EQ(Text("label_task01"), "8 left");
+
+    app->OpenWindow("escape", 2);
+    Settle();
+    ASSERT_FALSE(gui->IsWndShown("level"));
+    level->goals = {{"task_wood", "TaskWood", "x200", "200 left"}};
+    OpenHud();
+    EXPECT_EQ(Text("label_task01"), "200 left");
 }
 
 TEST_F(LevelWFTest, AnotherScreenLeavesTheHudAsItWas)

@@ -1,6 +1,8 @@
 #include "SceneFixture.h"
 
+#include "engine/files/tests/DataTestImages.h"
 #include "engine/render/Batch.h"
+#include "engine/render/Texture.h"
 
 namespace
 {
@@ -59,6 +61,30 @@ TEST_F(GameModeTest, PressAndReleaseOnAnObjectClicksIt)
             EXPECT_EQ(screen->clicked[0], left);
         }
     }
+}
+
+// A tap or a quick flick: the pointer jumps onto the object with the press, before any step
+// has hovered it. The press is on what lies under the pointer then, not on what a step
+// hovered before.
+TEST_F(GameModeTest, APressRightAfterAJumpActsOnTheObjectUnderThePointer)
+{
+    AddProbe(2, rect{600, 500, 50, 50});
+    cProbeObject* far = AddProbe(2, rect{400, 500, 50, 50});
+    MoveTo(620, 520);
+    screen->Step();
+    ASSERT_NE(screen->GetHovered(), far);
+    MoveTo(420, 520);
+    Press(0);
+    Release(0);
+    EXPECT_EQ(screen->clicked, (std::vector<cObject*>{far}));
+    EXPECT_EQ(screen->GetHovered(), far);
+
+    // Onto empty ground: nothing is clicked, not the object hovered before.
+    screen->clicked.clear();
+    MoveTo(900, 700);
+    Press(0);
+    Release(0);
+    EXPECT_TRUE(screen->clicked.empty());
 }
 
 TEST_F(GameModeTest, TheLastObjectHitInLayerOrderIsHovered)
@@ -153,6 +179,28 @@ TEST_F(LoadingModeTest, AnEmptyRegistryCountsAsComplete)
     screen->DrawLoading(screen->GetBatch());  // no division by the empty registry
     EXPECT_EQ(StepsToGame(), (std::vector<int>{0}));
     EXPECT_EQ(screen->GetMode(), MODE_GAME);
+}
+
+// An object made during play (a raider from its camp) wants its picture after the loading
+// mode is over: the picture loads before the next frame draws, not a plain rectangle.
+TEST_F(LoadingModeTest, APictureFirstWantedDuringPlayLoadsBeforeTheFrame)
+{
+    PngPicture picture;
+    picture.width = 4;
+    picture.height = 4;
+    picture.rows.assign(4 * 4 * 3, 90);
+    WriteFile(root + "/data/late.png", EncodePng(picture));
+    vgk::cTexture* late = AddSprite("late", 1, 0.0f);
+    screen->Activate();
+    StepsToGame();
+    ASSERT_EQ(screen->GetMode(), MODE_GAME);
+    // Without a device the read pixels wait in the texture for one.
+    screen->Draw();
+    EXPECT_EQ(late->GetImage(), nullptr) << "nothing wanted it yet";
+    late->SetWanted(true);
+    screen->Draw();
+    EXPECT_NE(late->GetImage(), nullptr);
+    EXPECT_TRUE(LogHas("Texture 'late' was wanted only during play"));
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ protected:
                 new vgk::cCtrl(talk, s + "_frame");
             if (wanted(s + "_text"))
                 new cTestText(talk, s + "_text");
+            if (wanted(s + "_tail"))
+                new vgk::cCtrl(talk, s + "_tail");
         }
         for (const char* face : {"left_face", "right_face"})
             if (wanted(face))
@@ -164,6 +166,31 @@ TEST_F(LevelTalkTest, ThreeLinesTakeTurnsWithBothFacesThenTheHudOpens)
     Update(2);
     EXPECT_FALSE(gui->IsWndShown("talk"));
     EXPECT_TRUE(gui->IsWndShown("level"));
+}
+
+// Who speaks shows at a glance: the speaker's bubble with its tail towards the speaker, the
+// listener's face smaller and darker; the roles swap with the lines.
+TEST_F(LevelTalkTest, TheSpeakerStandsOutAndTheListenerIsDimmed)
+{
+    MakeTalk();
+    level->AddTalkLine(0, "speech_boss", "Talk001_0");
+    level->AddTalkLine(1, "speech_cop", "Talk001_1");
+    Play();
+    auto* left = static_cast<cFaceCtrl*>(Control("left_face"));
+    auto* right = static_cast<cFaceCtrl*>(Control("right_face"));
+    EXPECT_FALSE(left->IsListening());
+    EXPECT_TRUE(right->IsListening());
+    EXPECT_TRUE(Visible("left_tail"));
+    EXPECT_FALSE(Visible("right_tail"));
+    Update(3);
+    Click();
+    EXPECT_TRUE(left->IsListening());
+    EXPECT_FALSE(right->IsListening());
+    EXPECT_FALSE(Visible("left_tail"));
+    EXPECT_TRUE(Visible("right_tail"));
+    level->ClearTalk();
+    EXPECT_FALSE(left->IsListening());
+    EXPECT_FALSE(Visible("right_tail"));
 }
 
 TEST_F(LevelTalkTest, EscEndsTheTalkAtOnceWithLinesLeft)

@@ -369,6 +369,50 @@ TEST_F(BarrierTest, AFirePatchNeedsAnIdleFireStationAFreeFirefighterAndMoney)
     EXPECT_EQ(CountPosted(WEVT_BARRIER_CHANGED, 0), 1);
 }
 
+// The flames rise above the cells a fire stands on: a click on them is a click on the fire,
+// for a patch of fire, a burning tree and a burning building alike.
+TEST_F(BarrierTest, AFireTakesClicksOnItsVisibleFlames)
+{
+    AddBuildingSprites("burger", 64, 64);
+    cBarrier* patch = MakeBarrier("fire", {336, 336});
+    cBarrier* tree = MakeBarrier("tree00", {592, 336});
+    tree->StartFire();
+    cBuild* burger = Create<cBuild>(OBJ_BUILD, "burger", {848, 336}, "2;1");
+    burger->StartFire();
+    for (int i = 0; i < 60; ++i)
+    {
+        patch->Update();
+        tree->Update();
+        burger->Update();
+    }
+    struct Case
+    {
+        const char* what;
+        cGameObject* object;
+        const cParticleEffect& effect;
+    } cases[] = {{"patch", patch, patch->GetEffect(0)},
+                 {"tree", tree, tree->GetEffect(0)},
+                 {"building", burger, burger->GetFireEffect(0)}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        rect flames;
+        ASSERT_TRUE(c.effect.GetFirstSystemBounds(flames));
+        const rect base = c.object->GetBounds(-1);
+        // The flames' top, above the object's own cells or picture.
+        const vec2 top{flames.x + flames.w / 2.0f, flames.y + flames.h - 1.0f};
+        ASSERT_FALSE(base.Contains(top)) << "the flames reach beyond the base";
+        EXPECT_NE(c.object->HitTest(top), 0);
+        EXPECT_EQ(c.object->HitTest(vec2{top.x, top.y + 40.0f}), 0);
+    }
+    // Not burning: only the tree's own picture takes the click.
+    cBarrier* cold = MakeBarrier("tree00", {592, 592});
+    for (int i = 0; i < 60; ++i)
+        cold->Update();
+    rect none;
+    EXPECT_FALSE(cold->GetEffect(0).GetFirstSystemBounds(none));
+}
+
 TEST_F(BarrierTest, AScriptLitFirePatchPutOutIsCleared)
 {
     MakeFireStation();

@@ -101,6 +101,43 @@ TEST_F(WorkerSlotTest, TakenSlotsRefuseAndRestingSlotsAccept)
     EXPECT_EQ(house->GetSlot(0).GetState(), SLOT_WORKING);
 }
 
+// The slot button shows its work pie, then its rest pie, where the free button was: in every
+// state it takes its own clicks, never the building beneath (which would order an upgrade),
+// and its hint is not the building's.
+TEST_F(WorkerSlotTest, ABusyOrRestingSlotButtonTakesItsOwnClicks)
+{
+    AddSprite("smbtn_back", 24, 24);
+    (*gLocaleTable)["house_up"] = "Upgrade the house";
+    (*gLocaleTable)["AddWorker"] = "Put a person to work";
+    cBuild* building = MakeBuilding("house", "2;0", {300, 200});
+    const vec2 button{300, 230};
+    const vec2 body{300, 180};
+    ASSERT_EQ(building->HitTest(body), 1);
+    struct Case
+    {
+        const char* what;
+        int steps;
+        BuildSlotState state;
+        const char* hint;
+    } cases[] = {{"free", 0, SLOT_FREE, "Put a person to work"},
+                 {"working", 0, SLOT_WORKING, ""},
+                 {"resting", 751, SLOT_RESTING, ""}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.state == SLOT_WORKING)
+        {
+            ASSERT_TRUE(building->AddWorker(MakePerson(), 0));
+        }
+        Steps(building, c.steps);
+        ASSERT_EQ(building->GetSlot(0).GetState(), c.state);
+        EXPECT_EQ(building->HitTest(button), 2);
+        EXPECT_EQ(building->HitTest(body), 1);
+        level->SetHoveredPart(2);
+        EXPECT_EQ(building->GetHintText(), c.hint);
+    }
+}
+
 TEST_F(WorkerSlotTest, SlotsTheLevelDoesNotOfferOrABrokenBuildingRefuse)
 {
     // Level 0 offers slot 0 only.

@@ -1,10 +1,11 @@
 // Plays levels by their plans and prints a line per level: won or not, the level clock, the
 // time rating, the score and the CPU time of its steps and frames. Exits with 1 when a level
 // was not won. Run:
-//   build/bin/vgk_player [--draw] [--trace] [--planned] [--novice] [--watch S] [--seed N] [--plans DIR]
+//   build/bin/vgk_player [--draw | --draw-every N] [--trace] [--planned] [--novice] [--watch S] [--seed N] [--plans DIR]
 //                        [--data DIR] [--root DIR] [level index ...]
-// Without indices it plays all 41 levels; --planned plays those with a plan in the folder. A
-// level without a plan is played by the general strategy ("click any") for S seconds (300).
+// --draw builds and submits every frame of a level, --draw-every N one frame in N; a level that
+// draws a texture without pixels (a plain rectangle) fails. Without indices it plays all 41
+// levels; --planned plays those with a plan in the folder. A level without a plan is played by the general strategy ("click any") for S seconds (300).
 // With --novice each tutorial hint is followed as it shows, and a level whose hints a novice
 // cannot get through fails; without indices it plays the tutorial levels.
 // --root keeps the user folders (settings, profiles, log) in DIR and leaves them there, for a
@@ -45,6 +46,8 @@ void PrintTable(const std::vector<cLevelReport>& reports)
                     Ms(r.frame.GetMax()), r.stall.c_str());
         if (!r.hintFault.empty())
             std::printf("       hints: %d shown; %s\n", r.hintsShown, r.hintFault.c_str());
+        if (!r.blankDraw.empty())
+            std::printf("       drawn without pixels: %s\n", r.blankDraw.c_str());
         won += r.won ? 1 : 0;
         gold += r.won && std::strcmp(RatingName(r.rating), "gold") == 0 ? 1 : 0;
         if (r.step.GetCount() && (!busiest || r.step.GetMean() + r.frame.GetMean() >
@@ -70,7 +73,9 @@ int main(int argc, char** argv)
     {
         const std::string arg = argv[i];
         if (arg == "--draw")
-            options.draw = true;
+            options.drawEvery = 1;
+        else if (arg == "--draw-every" && i + 1 < argc)
+            options.drawEvery = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--trace")
             options.trace = true;
         else if (arg == "--planned")
@@ -117,7 +122,7 @@ int main(int argc, char** argv)
     if (code != 0)
         return code;
     for (const cLevelReport& r : reports)
-        if (!r.won || !r.hintFault.empty())
+        if (!r.won || !r.hintFault.empty() || !r.blankDraw.empty())
             return 1;
     return 0;
 }

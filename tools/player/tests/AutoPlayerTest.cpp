@@ -96,11 +96,31 @@ protected:
         WriteFile(root + "/plans/023.plan", "click food0 within 30\nclick wood within 30\nclick burger within 30\nuntil won within 60\n");
     }
 
-    // The player's output; code is its exit status.
-    std::string RunPlayer(int& code, int index = 1)
+    // Level "016": a raiders' camp sending one a second at a house, while the plan waits.
+    void WriteRaidLevel()
     {
-        const std::string command = std::string(VGK_BIN_DIR) + "/vgk_player --trace --data " + m_data +
-                                    " --plans " + root + "/plans " + std::to_string(index) + " 2>&1";
+        m_level->ClearLevel();
+        for (int c = 0; c < 32; ++c)
+            for (int r = 0; r < 24; ++r)
+                m_level->SetCellKind(c, r, 0);
+        cObject* base = Make(OBJ_BASE, "", 160, 400);
+        Make(OBJ_NODE, "", 256, 400)->SetData(base->GetId());
+        cObject* house = Make(OBJ_BUILD, "house", 600, 300);
+        house->SetTag("2;0");  // whole, so that it can be raided
+        Make(OBJ_NODE, "", 616, 360)->SetData(house->GetId());
+        Make(OBJ_MARAUDER_BASE, "", 900, 600)->SetData(1);
+        m_level->SetLevelName("016");
+        cByteBuffer buffer;
+        m_level->SaveLevel(buffer, 100);
+        ASSERT_EQ(WriteBinary(&buffer, cFilePath("{StaticPath}/level/level016.lvl"), false), DATA_OK);
+        WriteFile(root + "/plans/016.plan", "wait 8\n");
+    }
+
+    // The player's output; code is its exit status.
+    std::string RunPlayer(int& code, int index = 1, const std::string& options = "")
+    {
+        const std::string command = std::string(VGK_BIN_DIR) + "/vgk_player --trace " + options + " --data " +
+                                    m_data + " --plans " + root + "/plans " + std::to_string(index) + " 2>&1";
         return RunCommand(command, code);
     }
 
@@ -147,5 +167,34 @@ TEST_F(AutoPlayer, PlaysOnBesideAHintThatWaitsForItsTarget)
     EXPECT_EQ(code, 0) << output;
     EXPECT_NE(output.find("023    yes"), std::string::npos) << output;
     EXPECT_EQ(output.find("answer  training"), std::string::npos) << output;
+}
+
+// Raiders come from their camp during play, long after the level's loading: they still show
+// their pictures. A picture that cannot be read is drawn as a plain rectangle, which the
+// drawing player reports and fails.
+TEST_F(AutoPlayer, RaidersMadeDuringPlayDrawWithTheirPictures)
+{
+    WriteRaidLevel();
+    int code = -1;
+    std::string output = RunPlayer(code, 16, "--draw-every 5");
+    EXPECT_EQ(output.find("drawn without pixels"), std::string::npos) << output;
+    EXPECT_NE(output.find("plan ended before the level"), std::string::npos) << output;
+
+    // The same level with the raiders' walk damaged on disk.
+    const std::string world = m_data + "/texture/world";
+    std::filesystem::remove(m_data + "/texture");
+    std::filesystem::create_directories(world);
+    const std::string data = std::string(VGK_BIN_DIR) + "/data/texture";
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.path().filename() != "world")
+            std::filesystem::create_symlink(entry.path(), m_data + "/texture/" + entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(data + "/world"))
+        if (entry.path().filename() != "maroder_walk.png")
+            std::filesystem::create_symlink(entry.path(), world + "/" + entry.path().filename().string());
+    WriteFile(world + "/maroder_walk.png", "not a picture");
+    output = RunPlayer(code, 16, "--draw-every 5");
+    EXPECT_EQ(code, 1) << output;
+    EXPECT_NE(output.find("drawn without pixels: Flush: texture 'maroder_walk' has no pixels"), std::string::npos)
+        << output;
 }
 }  // namespace
