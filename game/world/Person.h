@@ -35,6 +35,8 @@ public:
     int32_t HitTest(const vec2& point) override;
     int32_t OnStateChange(int32_t oldState, int32_t newState) override;
     int32_t CheckOrder() override;
+    // An ill person needs a medic; the others are fetched by a vehicle, not by an order.
+    eJob GetJob() override { return GetTypeName() == "medic" ? JOB_CURE : JOB_WORK; }
     cResources GetPrice() override { return m_price; }
     std::string GetHintText() override;
     // The pick-up countdown, driven by the unit that saves the person; it runs once.
