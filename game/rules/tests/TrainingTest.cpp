@@ -94,7 +94,8 @@ protected:
         for (const char* key : {"Training024Sawmill", "Training024House", "Training024FreeMan",
                                 "Training024AddMan", "Training024WorkingMan", "Training024BuildPaused",
                                 "Training024AddManHouse", "Training028FireStation", "Training028FireFighter",
-                                "Training028Fire", "Training019Terminal", "ProbeHint"})
+                                "Training028Fire", "Training019Terminal", "Training025Barrier",
+                                "Training025Dynamite", "ProbeHint"})
             (*gLocaleTable)[key] = std::string("hint ") + key;
         (*gLocaleTable)["ClickToContinue"] = "Click";
     }
@@ -290,6 +291,44 @@ TEST_F(TrainingTest, AnObjectsPopupStaysOffTheTutorialArrow)
     const rect after = level->PlaceHint(popup);
     EXPECT_EQ(after.x, alone.x);
     EXPECT_EQ(after.y, alone.y);
+}
+
+// The dynamite is clicked while the rock's hint still shows: the hint that asks for that
+// click is passed over, and shown when the click is still to come.
+TEST_F(TrainingTest, AStepWhoseClickWasAlreadyMadeIsPassedOver)
+{
+    level->standInBarriers = false;
+    AddSprite("stone_dynamite", 32, 32, 8);
+    AddSprite("dynamite", 8, 16);
+    for (const bool clicked : {true, false})
+    {
+        level->ClearLevel();
+        OpenGrid();
+        MakeBase({100, 100});
+        Make(OBJ_WORKER, "", {200, 300});
+        Make(OBJ_BARRIER, "stone_dynamite", {600, 300});
+        Make(OBJ_ITEM, "dynamite", {300, 500});
+        StoreAndPlay("025");
+        cObject* rock = level->GetDynamiteBarrier();
+        ASSERT_NE(rock, nullptr);
+        cGameObject* dynamite = All(OBJ_ITEM).front();
+        ExpectShownOn(rock, "Training025Barrier", true);
+        if (clicked)
+        {
+            level->OnObjectClicked(dynamite);
+            ASSERT_GT(dynamite->GetTargetMarks(), 0);
+        }
+        Key();
+        ASSERT_TRUE(Advances());
+        if (clicked)
+        {
+            EXPECT_EQ(StepsUntilShown(90), -1) << "no hint for a click made";
+            EXPECT_TRUE(!Step() || Step()->IsFinished()) << "the chain ended";
+            EXPECT_EQ(Text(), "hint Training025Barrier\nClick") << "the window was given no other text";
+        }
+        else
+            ExpectShownOn(dynamite, "Training025Dynamite", true);
+    }
 }
 
 TEST_F(TrainingTest, TheLevelsBackstopClosesAModalHintLeftOpenTenSeconds)
