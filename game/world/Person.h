@@ -48,6 +48,9 @@ public:
     // Runs to the home base; without a way there it stands idle and visible where it is
     // (false).
     bool GoHome();
+    // Let out of the boat or the helicopter at its port's first route point: cheers and
+    // runs to the base.
+    void LandAt(cObject* port);
 
     bool IsMan() const { return m_man; }
     float GetPickUpLeft() const { return m_pickUpLeft; }
