@@ -40,9 +40,13 @@ protected:
         return static_cast<cBuild*>(burger);
     }
     cBuild* Burger() { return static_cast<cBuild*>(level->FindObjectByName("burger0", -1)); }
-    // The raider walks into the burger bar.
-    void Occupy()
+    // The level with the police and the burger bar, played until the raider walked into it.
+    void PlayRaidedBurger()
     {
+        MakeBase({160, 400});
+        MakeStation(OBJ_POLICE_STATION, "police", OBJ_COP, {160, 700});
+        MakeRaidedBurger({800, 400});
+        StoreAndPlay("004");
         auto* marauder = First<cMarauder>(OBJ_MARAUDER);
         ASSERT_TRUE(level->FindPathToObject(marauder, Burger(), 0));
         ASSERT_TRUE(StepsUntil([&] { return Burger()->IsOccupied(); }, kMinute));
@@ -115,11 +119,7 @@ TEST_F(ChangedNeedTest, AWorkerLeavesATreeThatCatchesFireToTheFirefighter)
 // last leg over and over.
 TEST_F(ChangedNeedTest, ACopWhoseRaiderHidesInABuildingInHisOwnCellDrivesHimOutAndComesHome)
 {
-    MakeBase({160, 400});
-    MakeStation(OBJ_POLICE_STATION, "police", OBJ_COP, {160, 700});
-    MakeRaidedBurger({800, 400});
-    StoreAndPlay("004");
-    Occupy();
+    PlayRaidedBurger();
     auto* marauder = First<cMarauder>(OBJ_MARAUDER);
     auto* cop = First<cServiceUnit>(OBJ_COP);
     GridCell cell;
@@ -159,11 +159,7 @@ TEST_F(ChangedNeedTest, ACopWhoseOrderIsCalledOffGoesHomeAndIsPaidBack)
     {
         level->ClearLevel();
         OpenGrid();
-        MakeBase({160, 400});
-        MakeStation(OBJ_POLICE_STATION, "police", OBJ_COP, {160, 700});
-        MakeRaidedBurger({800, 400});
-        StoreAndPlay("004");
-        Occupy();
+        PlayRaidedBurger();
         auto* cop = First<cServiceUnit>(OBJ_COP);
         SetStock(0, 0, 150);
         level->OnObjectClicked(Burger());
