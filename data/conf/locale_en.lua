@@ -48,8 +48,8 @@ local texts = {
   achieve_rabbit = "Hare Hunter", achieve_rabbit_d = "Catch the hares on level 15.",
 
   -- Orders, prices and objects in play
-  Price = "Price", Profit = "Profit", free_build = "Free to build", fire = "Put out the fire",
-  AddWorker = "Hire a worker", WorkInProgress = "Work in progress", FindDynamite = "Find the dynamite first",
+  Price = "Price", Profit = "Profit", free_build = "A cop drives the raider out", fire = "Put out the fire",
+  AddWorker = "Put a villager from the base to work", WorkInProgress = "Work in progress", FindDynamite = "Find the dynamite first",
   person_free = "Rescue this person", person_heal = "This person needs a medic",
   marauder = "Marauder", chip_clear = "Catch the chipmunk", chip_color = "Catch the golden chipmunk",
   rabbit_clear = "Catch the hare", rabbit_color = "Catch the golden hare",

@@ -11,6 +11,7 @@
 #include "game/framework/LevelScreen.h"
 #include "game/framework/Middle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -57,6 +58,16 @@ void cTrainingWF::ShowHint(float distance, const std::string& text, const vec2& 
     m_arrow->SetRect(x, y, w, h, 0);
     m_arrow->SetScale(w < 0.0f ? -1.0f : 1.0f, h < 0.0f ? -1.0f : 1.0f);
     m_text->SetText(clickToContinue ? text + "\n" + LocaleString("ClickToContinue") : text, 0);
+}
+
+bool cTrainingWF::GetArrowArea(rect& area) const
+{
+    if (!m_arrow || !m_arrow->TestFlag(vgk::CTRL_VISIBLE))
+        return false;
+    // A mirrored arrow's rectangle extends to the left or downwards from its corner.
+    const rect r = m_arrow->GetRect();
+    area = rect{std::min(r.x, r.x + r.w), std::min(r.y, r.y + r.h), std::fabs(r.w), std::fabs(r.h)};
+    return true;
 }
 
 void cTrainingWF::Draw(vgk::cWindow* window)

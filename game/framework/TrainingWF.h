@@ -35,6 +35,8 @@ public:
                   bool clickToContinue, int flags);
 
     const LinearTween& GetAlpha() const { return m_alpha; }
+    // The screen area the shown arrow covers; false while it is hidden.
+    bool GetArrowArea(rect& area) const;
 
 private:
     void Draw(vgk::cWindow* window);

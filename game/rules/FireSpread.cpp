@@ -30,7 +30,8 @@ bool InReach(cObject* a, cObject* b, float factor)
 
 bool CanSpreadTo(cBarrier* source, cBarrier* candidate)
 {
-    return candidate != source && !candidate->IsBurning() && candidate->CanCatchFire() &&
+    // Not what a firefighter is already needed for, nor what a unit is booked for or working at.
+    return candidate != source && candidate->GetJob() != JOB_PUT_OUT && candidate->CanCatchFire() &&
            candidate->GetTargetMarks() == 0 && candidate->GetState() != 0;
 }
 

@@ -6,7 +6,9 @@
 #include "engine/gui/LocaleTable.h"
 #include "engine/platform/Game.h"
 #include "game/framework/TrainingWF.h"
-#include "game/scene/Object.h"
+#include "game/rules/TrainingTargets.h"
+#include "game/scene/GameObject.h"
+#include "game/scene/ObjectTypes.h"
 
 #include <algorithm>
 
@@ -62,6 +64,16 @@ bool cTraining::GetFocus(vec2& point, float& radius)
     return false;
 }
 
+bool cTraining::IsActionDone()
+{
+    if (!m_modal || !m_targetObject || !m_targetObject->IsKindOf(OBJ_GAME_OBJECT) ||
+        m_targetObject->IsKindOf(OBJ_BUILD))
+        return false;
+    auto* target = static_cast<cGameObject*>(m_targetObject);
+    return target->GetTargetMarks() > 0 || target->GetWorkLeft() > 0.0f || training::IsItemTaken(target) ||
+           (target->IsKindOf(OBJ_BARRIER) && training::IsWorkDone(target));
+}
+
 std::unique_ptr<cTraining> cTraining::Update(cTrainingWF* window)
 {
     switch (m_state)
@@ -69,6 +81,11 @@ std::unique_ptr<cTraining> cTraining::Update(cTrainingWF* window)
     case TRAINING_WAIT:
         if (m_timer.Step(kStep) == TWEEN_MOVING || !CanStart())
             return nullptr;
+        if (IsActionDone())
+        {
+            m_state = TRAINING_OVER;
+            return Next();
+        }
         Show(window);
         return nullptr;
     case TRAINING_SHOWN:
@@ -77,7 +94,7 @@ std::unique_ptr<cTraining> cTraining::Update(cTrainingWF* window)
             m_state = TRAINING_CLOSE;
             return nullptr;
         }
-        if (IsDone())
+        if (IsDone() || IsActionDone())
             m_state = TRAINING_CLOSE;
         return nullptr;
     case TRAINING_CLOSE:

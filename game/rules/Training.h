@@ -40,6 +40,10 @@ public:
     virtual std::unique_ptr<cTraining> Next();
     // Where the arrow points and how far off it stands; false without a target.
     virtual bool GetFocus(vec2& point, float& radius);
+    // The player was quicker than a modal step: its object took an order, is being worked
+    // at, was taken or cleared. Such a step is passed over, or closes while it shows. A
+    // building's step tells of the building, not of one order on it, and is never passed.
+    virtual bool IsActionDone();
 
     // One game step, the hint shown through the window function (none: only the window).
     // The successor when the step has closed and its chain goes on.

@@ -129,6 +129,11 @@ void cVamirWidget::CancelOrders()
         worker->RefundPrice();
         worker->SetState(WORKER_FREE);
     }
+    static const int kServiceUnits[] = {OBJ_COP, OBJ_FIREFIGHTER, OBJ_MEDIC, 0};
+    std::vector<cObject*> units;
+    FindObjectsOfTypes(units, kServiceUnits, 6);
+    for (cObject* unit : units)
+        static_cast<cServiceUnit*>(unit)->CallOff();
 }
 
 void cVamirWidget::RecountTasks(int type)

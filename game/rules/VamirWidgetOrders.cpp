@@ -5,7 +5,6 @@
 #include "engine/gui/LocaleTable.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/Vec2Math.h"
-#include "game/world/Barrier.h"
 #include "game/world/Base.h"
 #include "game/world/Boat.h"
 #include "game/world/Build.h"
@@ -163,23 +162,7 @@ bool cVamirWidget::CanGiveOrder(cGameObject* target, int32_t, bool showHint)
 
 int cVamirWidget::UnitKindFor(cGameObject* target) const
 {
-    if (target->GetTypeName() == "medic")
-        return OBJ_MEDIC;
-    if (target->IsKindOf(OBJ_MARAUDER))
-        return OBJ_COP;
-    // The building's own job decides, as its check and its price do: a raid comes before a fire.
-    if (target->IsKindOf(OBJ_BUILD))
-    {
-        const eBuildJob job = static_cast<cBuild*>(target)->GetJob();
-        return job == JOB_NONE ? static_cast<int>(OBJ_WORKER) : static_cast<int>(job);
-    }
-    if (target->IsKindOf(OBJ_BARRIER))
-    {
-        auto* barrier = static_cast<cBarrier*>(target);
-        if (barrier->IsBurning() || barrier->IsArea())
-            return OBJ_FIREFIGHTER;
-    }
-    return OBJ_WORKER;
+    return UnitKindOf(target->GetJob());
 }
 
 void cVamirWidget::ProcessOrders()
@@ -248,8 +231,7 @@ void cVamirWidget::ProcessOrders()
             ++order;
             continue;
         }
-        if (unit->IsKindOf(OBJ_WORKER))
-            static_cast<cWorker*>(unit)->SetOrderPrice(price);
+        unit->SetOrderPrice(price);
         free.erase(chosen);
         order->unit = unit;
         ++order;
@@ -291,6 +273,10 @@ bool cVamirWidget::FindPathToObject(cMan* unit, cObject* target, int32_t part)
         if (FindApproachPoint(static_cast<cGameObject*>(target), points, approach))
             last = approach;
     }
+    // A goal in the unit's own cell is still a step away: one point alone would leave the
+    // unit walking its previous leg again instead of arriving.
+    if (points.size() < 2)
+        points.assign(2, last);
     points.back() = last;
     points.front() = unit->GetPosition();
     unit->FollowPath(points, target, part);

@@ -71,6 +71,12 @@ void cVamirWidget::StepTraining()
         m_training->SetState(TRAINING_CLOSE);
 }
 
+bool cVamirWidget::GetHintKeepClear(rect& area) const
+{
+    return m_training && m_training->GetState() == TRAINING_SHOWN && m_trainingWindow &&
+           m_trainingWindow->GetArrowArea(area);
+}
+
 bool cVamirWidget::IsModalHintShown() const
 {
     return m_training && m_training->GetState() == TRAINING_SHOWN && m_training->IsModal();

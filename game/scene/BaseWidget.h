@@ -100,6 +100,11 @@ public:
     virtual void SetScroll(float x, float y);
     virtual void SetZoom(float zoom);
     virtual void DrawHint(const cHintPopup& popup);
+    // The screen box of a popup beside its anchor: turned to the other side at the screen's
+    // right and top, and away from the area the screen keeps clear.
+    rect PlaceHint(const cHintPopup& popup);
+    // A screen area object popups stay off (a tutorial arrow); false for none.
+    virtual bool GetHintKeepClear(rect& area) const;
     virtual HintHandle AddHintAt(const std::string& text, const vec2& point);
     virtual HintHandle AddHint(const std::string& text, const rect& anchor);
     virtual void SetHintText(HintHandle handle, const std::string& text);

@@ -14,6 +14,11 @@
 namespace
 {
 constexpr float kHintTopLimit = 468.0f;  // boxes reaching higher open below their anchor
+
+bool Overlap(const rect& a, const rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 }  // namespace
 
 void cBaseWidget::SetHintStyle(const std::string& window, const std::string& label,
@@ -106,7 +111,12 @@ void cBaseWidget::FadeHints()
     }
 }
 
-void cBaseWidget::DrawHint(const cHintPopup& popup)
+bool cBaseWidget::GetHintKeepClear(rect&) const
+{
+    return false;
+}
+
+rect cBaseWidget::PlaceHint(const cHintPopup& popup)
 {
     const cHintStyle& style = m_hintStyle;
     const rect& anchor = popup.anchor;
@@ -115,11 +125,33 @@ void cBaseWidget::DrawHint(const cHintPopup& popup)
     box.w += style.frameRect.w - style.labelRect.w;
     box.h += style.frameRect.h - style.labelRect.h;
     const vec2 anchorCorner = WorldToScreen(vec2{anchor.x, anchor.y});
+    const float right = box.x;
+    const float above = box.y;
+    const float left = anchorCorner.x - box.w;
+    const float below = anchorCorner.y - box.h;
     if (box.x + box.w > 1024.0f)
-        box.x = anchorCorner.x - box.w;
+        box.x = left;
     if (box.y + box.h > kHintTopLimit)
-        box.y = anchorCorner.y - box.h;
-    DrawHintBox(popup, box, false);
+        box.y = below;
+    rect keepClear;
+    if (!GetHintKeepClear(keepClear) || !Overlap(box, keepClear))
+        return box;
+    // The first other corner of the anchor whose box stays off the area.
+    const float xs[2] = {box.x, box.x == right ? left : right};
+    const float ys[2] = {box.y, box.y == above ? below : above};
+    for (const float y : ys)
+        for (const float x : xs)
+        {
+            const rect moved{x, y, box.w, box.h};
+            if (!Overlap(moved, keepClear))
+                return moved;
+        }
+    return box;
+}
+
+void cBaseWidget::DrawHint(const cHintPopup& popup)
+{
+    DrawHintBox(popup, PlaceHint(popup), false);
 }
 
 void cBaseWidget::DrawHintBox(const cHintPopup& popup, const rect& box, bool snapLines)

@@ -237,3 +237,13 @@ void cGameObject::ClearTargetMarks()
 {
     m_targetMarks = 0;
 }
+
+eJob cGameObject::GetJob()
+{
+    return JOB_WORK;
+}
+
+void cGameObject::CancelWork()
+{
+    m_workLeft = 0.0f;
+}

@@ -6,6 +6,7 @@
 #include "game/scene/HintPopup.h"
 #include "game/scene/Object.h"
 #include "game/scene/Resources.h"
+#include "game/scene/TargetJob.h"
 
 class cLevelWidget;
 
@@ -44,6 +45,10 @@ public:
     virtual void AddTargetMark();
     virtual int32_t RemoveTargetMark();
     virtual void ClearTargetMarks();
+    // The job this target needs now; most targets are a worker's.
+    virtual eJob GetJob();
+    // A unit left before its work was over: the countdown starts again at the next work.
+    virtual void CancelWork();
 
     bool IsActive() const { return m_active; }
     void SetActive(bool active) { m_active = active; }

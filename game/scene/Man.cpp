@@ -1,6 +1,7 @@
 #include "game/scene/Man.h"
 
 #include "engine/render/Batch.h"
+#include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/DirectionSector.h"
 #include "game/scene/LevelWidget.h"
@@ -21,7 +22,7 @@ vec2 Minus(const vec2& a, const vec2& b)
 }
 }  // namespace
 
-cMan::cMan(cBaseWidget* owner) : cGameObject(owner) {}
+cMan::cMan(cBaseWidget* owner) : cGameObject(owner), m_orderPrice(g_middle ? g_middle->GetResourceKindCount() : 0) {}
 
 cMan::~cMan() = default;
 
@@ -332,4 +333,14 @@ void cMan::ReportToScreen(int event, cObject* target, int32_t part)
         return;
     ManTargetEvent report{this, target, part};
     m_owner->OnEvent(event, reinterpret_cast<intptr_t>(&report));
+}
+
+void cMan::RefundPrice()
+{
+    if (m_orderPrice.IsEmpty())
+        return;
+    // Through the level, so that the refund counts as income.
+    if (cLevelWidget* level = GetLevel())
+        level->AddResources(m_orderPrice);
+    m_orderPrice.Clear();
 }

@@ -65,7 +65,12 @@ public:
     virtual void CheckStuck();
     virtual void CheckAhead();
     virtual bool IsFree();
+    // What the order cost comes back when the unit does not carry it out.
+    virtual void RefundPrice();
 
+    // The order the dispatcher paid for; cleared when the work starts.
+    void SetOrderPrice(const cResources& price) { m_orderPrice = price; }
+    const cResources& GetOrderPrice() const { return m_orderPrice; }
     cObject* GetTarget() const { return m_target; }
     int32_t GetTargetPart() const { return m_targetPart; }
     const std::vector<vec2>& GetPath() const { return m_path; }
@@ -98,5 +103,6 @@ protected:
     int32_t m_stuckCounter = 5;
     bool m_reroute = false;
     int32_t m_aheadCounter = 5;
+    cResources m_orderPrice;
     cSpriteAnim m_shadow;
 };

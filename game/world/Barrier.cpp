@@ -274,17 +274,30 @@ int32_t cBarrier::CheckOrderBase()
     return cGameObject::CheckOrder();
 }
 
+eJob cBarrier::GetJob()
+{
+    if (m_area)
+        return IsCleared() ? JOB_NONE : JOB_PUT_OUT;
+    if (m_burning)
+        return JOB_PUT_OUT;
+    return IsCleared() ? JOB_NONE : JOB_WORK;
+}
+
+void cBarrier::CancelWork()
+{
+    cGameObject::CancelWork();
+    if (!m_area)
+        SetFrame(0);
+}
+
 int32_t cBarrier::CheckOrder()
 {
-    if (!m_burning && !m_area)
+    switch (GetJob())
     {
-        if (IsCleared() || m_dynamite)
-            return ORDER_NOTHING_TO_DO;
-        return cGameObject::CheckOrder();
+    case JOB_PUT_OUT: return CheckFireOrder();
+    case JOB_WORK: return m_dynamite ? ORDER_NOTHING_TO_DO : cGameObject::CheckOrder();
+    default: return ORDER_NOTHING_TO_DO;
     }
-    if (m_area && IsCleared())
-        return ORDER_NOTHING_TO_DO;
-    return CheckFireOrder();
 }
 
 int32_t cBarrier::CheckFireOrder()

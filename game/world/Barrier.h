@@ -40,6 +40,10 @@ public:
     int32_t UpdateWork(float dt) override;
     float GetApproachRadius() override;
     rect GetHighlightRect() override;
+    // A firefighter for a fire patch or anything burning, a worker for a barrier still
+    // standing (the dynamite rock too, though only its dynamite takes the order).
+    eJob GetJob() override;
+    void CancelWork() override;
 
     // The plain game-object check, without the barrier's own rules (the dynamite asks it).
     virtual int32_t CheckOrderBase();

@@ -1,7 +1,6 @@
 #include "game/world/Boat.h"
 
 #include "engine/audio/Sound.h"
-#include "engine/base/Format.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Tolvar.h"
 #include "game/scene/BaseWidget.h"
@@ -89,20 +88,7 @@ void cBoat::Deliver()
 {
     cBaseWidget* owner = GetOwner();
     if (m_cargo && m_cargo->IsKindOf(OBJ_PERSON))
-    {
-        auto* person = static_cast<cPerson*>(m_cargo);
-        if (m_target)
-        {
-            const std::vector<vec2> landing = m_target->GetNodeRoute();
-            if (!landing.empty())
-                person->SetPosition(landing.front());
-        }
-        // Without a way to the base the person waits in sight, idle, rather than staying aboard.
-        if (g_vamirWidget)
-            person->GoHome();
-        PlaySoundOnce(Format(person->IsMan() ? "people_joy_man%i" : "people_joy_woman%i", g_middle->Random(0, 1)));
-        owner->PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
-    }
+        static_cast<cPerson*>(m_cargo)->LandAt(m_target);
     else if (m_cargo && m_cargo->IsKindOf(OBJ_BOAT_ITEM))
     {
         auto* item = static_cast<cBoatItem*>(m_cargo);

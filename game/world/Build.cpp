@@ -517,52 +517,64 @@ void cBuild::Collapse()
     ResetSlots();
 }
 
-eBuildJob cBuild::GetJob()
+eJob cBuild::GetJob()
 {
+    // Occupied before burning: the check and the price ask the police first, and a firefighter
+    // sent by the dispatcher would find a building whose check wants a cop, go home without
+    // working and keep the money. The raider is out by the time the fire is anybody's job.
     if (IsOccupied())
         return JOB_FREE;
     if (m_burning)
         return JOB_PUT_OUT;
     if (IsIntact() && m_level >= m_maxLevel)
         return JOB_NONE;
-    return JOB_BUILD;
+    return JOB_WORK;
+}
+
+void cBuild::CancelWork()
+{
+    cGameObject::CancelWork();
+    m_buildSmoke.SetEmitting(false);
+    if (IsIntact())
+        PlayLevelAnimation(ANIM_LOOP);
+    else
+        PlayAnimation("0_br", ANIM_STOP);
 }
 
 int32_t cBuild::CheckOrder()
 {
-    if (IsOccupied() || m_burning)
-    {
-        if (!IsActive())
-            return ORDER_PATH_BLOCKED;
-        int32_t status;
-        if (IsOccupied())
-        {
-            cStation* police = g_vamirWidget->GetPoliceStation();
-            status = police ? police->CheckReady(ORDER_POLICE_BROKEN, ORDER_NO_FREE_COP)
-                            : ORDER_POLICE_BROKEN;
-        }
-        else
-        {
-            cStation* fire = g_vamirWidget->GetFireStation();
-            status = fire ? fire->CheckReady(ORDER_FIRE_STATION_BROKEN, ORDER_NO_FREE_FIREFIGHTER)
-                          : ORDER_NO_FIRE_STATION;
-        }
-        if (status != ORDER_ALLOWED)
-            return status;
-        if (GetTargetMarks() > 0 || GetWorkLeft() > 0.0f)
-            return ORDER_BUSY;
-        if (GetState() != 0 && !IsAffordable())
-            return ORDER_NEED_MORE;
-        return ORDER_ALLOWED;
-    }
-    if (IsIntact() && m_level >= m_maxLevel)
+    const eJob job = GetJob();
+    if (job == JOB_NONE)
         return ORDER_NOTHING_TO_DO;
-    return cGameObject::CheckOrder();
+    if (job == JOB_WORK)
+        return cGameObject::CheckOrder();
+    if (!IsActive())
+        return ORDER_PATH_BLOCKED;
+    int32_t status;
+    if (job == JOB_FREE)
+    {
+        cStation* police = g_vamirWidget->GetPoliceStation();
+        status = police ? police->CheckReady(ORDER_POLICE_BROKEN, ORDER_NO_FREE_COP) : ORDER_POLICE_BROKEN;
+    }
+    else
+    {
+        cStation* fire = g_vamirWidget->GetFireStation();
+        status = fire ? fire->CheckReady(ORDER_FIRE_STATION_BROKEN, ORDER_NO_FREE_FIREFIGHTER)
+                      : ORDER_NO_FIRE_STATION;
+    }
+    if (status != ORDER_ALLOWED)
+        return status;
+    if (GetTargetMarks() > 0 || GetWorkLeft() > 0.0f)
+        return ORDER_BUSY;
+    if (GetState() != 0 && !IsAffordable())
+        return ORDER_NEED_MORE;
+    return ORDER_ALLOWED;
 }
 
 cResources cBuild::GetPrice()
 {
-    if (IsOccupied() || m_burning)
+    const eJob job = GetJob();
+    if (job == JOB_FREE || job == JOB_PUT_OUT)
     {
         cResources price(static_cast<int>(m_price.amounts.size()));
         price.amounts[RES_MONEY] = 100;
@@ -580,9 +592,10 @@ std::string cBuild::GetHintText()
 {
     if (GetWorkLeft() > 0.0f)
         return std::string();
-    if (IsOccupied())
+    const eJob job = GetJob();
+    if (job == JOB_FREE)
         return (*gLocaleTable)["free_build"] + "\n" + GetPriceLine();
-    if (m_burning)
+    if (job == JOB_PUT_OUT)
         return (*gLocaleTable)["fire"] + "\n" + GetPriceLine();
     if (const int32_t part = GetOwner()->GetHoveredPart(); part == 2 || part == 3)
         return m_slots[part - 2].GetState() == SLOT_FREE ? (*gLocaleTable)["AddWorker"] : std::string();

@@ -16,15 +16,6 @@ class cItem;
 class cMarauder;
 class cPerson;
 
-// Which unit a building's present condition calls for.
-enum eBuildJob
-{
-    JOB_NONE = 0,
-    JOB_BUILD = 104,     // a worker: repair or upgrade
-    JOB_FREE = 123,      // a cop: drive the occupant out
-    JOB_PUT_OUT = 125,   // a firefighter: put the fire out
-};
-
 class cBuild : public cGameObject
 {
 public:
@@ -45,6 +36,9 @@ public:
     cResources GetPrice() override;
     std::string GetHintText() override;
     int32_t UpdateWork(float dt) override;
+    // A cop for an occupant, a firefighter for a fire, a worker for a repair or an upgrade.
+    eJob GetJob() override;
+    void CancelWork() override;
 
     virtual void DrawBody();
     virtual void UpdateLevelStats();
@@ -59,9 +53,6 @@ public:
     virtual bool IsBurning();
     virtual void StartFire();
     virtual void Collapse();
-
-    // The unit the present condition calls for; a unit sent for another job must not start.
-    eBuildJob GetJob();
 
     int32_t GetLevel() const { return m_level; }
     int32_t GetMaxLevel() const { return m_maxLevel; }

@@ -100,7 +100,7 @@ void cCop::OnArrived(cObject* target)
     else if (target->IsKindOf(OBJ_BUILD))
     {
         // A building that burns instead, or was freed meanwhile, is not a cop's job.
-        if (static_cast<cBuild*>(target)->GetJob() == JOB_FREE)
+        if (IsOwnJob(target))
             SetState(UNIT_WORK);
         else
             GoHome();

@@ -25,6 +25,7 @@ protected:
     void OnRunStarted() override;
     void StartWork() override;
     bool StepWork() override;
+    eJob GetOwnJob() const override { return JOB_FREE; }
     void OnArrived(cObject* target) override;
 
 private:

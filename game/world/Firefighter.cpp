@@ -64,16 +64,11 @@ void cFirefighter::OnArrived(cObject* target)
 {
     if (!target)
         return;
-    if (target->IsKindOf(OBJ_BUILD))
-    {
-        // A fire that went out meanwhile, or a raid instead, is not a firefighter's job.
-        if (static_cast<cBuild*>(target)->GetJob() == JOB_PUT_OUT)
-            SetState(UNIT_WORK);
-        else
-            GoHome();
-    }
-    else if (target->IsKindOf(OBJ_BARRIER))
+    // A fire that went out meanwhile, or a raid instead, is not a firefighter's job.
+    if (IsOwnJob(target))
         SetState(UNIT_WORK);
+    else
+        GoHome();
 }
 
 void cFirefighter::Render()

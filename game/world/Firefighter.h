@@ -28,6 +28,7 @@ protected:
     void OnRunStarted() override;
     void StartWork() override;
     void OnWorkEnded() override;
+    eJob GetOwnJob() const override { return JOB_PUT_OUT; }
     void OnArrived(cObject* target) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "game/world/Helicopter.h"
 
 #include "engine/audio/Sound.h"
-#include "engine/base/Format.h"
 #include "game/scene/LevelWidget.h"
 #include "game/scene/RandomDraw.h"
 #include "game/scene/WidgetTypes.h"
@@ -125,20 +124,7 @@ void cHelicopter::EnterFromOutside()
 void cHelicopter::Deliver()
 {
     if (m_cargo && m_cargo->IsKindOf(OBJ_PERSON))
-    {
-        auto* person = static_cast<cPerson*>(m_cargo);
-        if (m_target)
-        {
-            const std::vector<vec2> exit = m_target->GetNodeRoute();
-            if (!exit.empty())
-                person->SetPosition(exit.front());
-        }
-        // Without a way to the base the person waits in sight, idle, rather than staying aboard.
-        if (g_vamirWidget)
-            person->GoHome();
-        PlaySoundOnce(Format(person->IsMan() ? "people_joy_man%i" : "people_joy_woman%i", g_middle->Random(0, 1)));
-        GetOwner()->PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
-    }
+        static_cast<cPerson*>(m_cargo)->LandAt(m_target);
     m_target = nullptr;
     m_cargo = nullptr;
 }

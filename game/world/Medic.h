@@ -22,6 +22,7 @@ protected:
     void StartWork() override;
     void OnWorkEnded() override;
     void PlayIdle() override;
+    eJob GetOwnJob() const override { return JOB_CURE; }
     void OnArrived(cObject* target) override;
 
 private:

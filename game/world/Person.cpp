@@ -186,6 +186,21 @@ bool cPerson::GoHome()
     return false;
 }
 
+void cPerson::LandAt(cObject* port)
+{
+    if (port)
+    {
+        const std::vector<vec2> exit = port->GetNodeRoute();
+        if (!exit.empty())
+            SetPosition(exit.front());
+    }
+    // Without a way to the base the person waits in sight, idle, rather than staying aboard.
+    if (g_vamirWidget)
+        GoHome();
+    PlaySoundOnce(Format(IsMan() ? "people_joy_man%i" : "people_joy_woman%i", g_middle->Random(0, 1)));
+    GetOwner()->PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
+}
+
 int32_t cPerson::CheckPrice()
 {
     return m_price.IsEmpty() || g_vamirWidget->HasResources(m_price) ? ORDER_ALLOWED : ORDER_NEED_MORE;

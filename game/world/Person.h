@@ -35,6 +35,8 @@ public:
     int32_t HitTest(const vec2& point) override;
     int32_t OnStateChange(int32_t oldState, int32_t newState) override;
     int32_t CheckOrder() override;
+    // An ill person needs a medic; the others are fetched by a vehicle, not by an order.
+    eJob GetJob() override { return GetTypeName() == "medic" ? JOB_CURE : JOB_WORK; }
     cResources GetPrice() override { return m_price; }
     std::string GetHintText() override;
     // The pick-up countdown, driven by the unit that saves the person; it runs once.
@@ -46,6 +48,9 @@ public:
     // Runs to the home base; without a way there it stands idle and visible where it is
     // (false).
     bool GoHome();
+    // Let out of the boat or the helicopter at its port's first route point: cheers and
+    // runs to the base.
+    void LandAt(cObject* port);
 
     bool IsMan() const { return m_man; }
     float GetPickUpLeft() const { return m_pickUpLeft; }

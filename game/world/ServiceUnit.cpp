@@ -38,7 +38,10 @@ void cServiceUnit::StartMove()
 
 void cServiceUnit::SetTarget(cObject* target, int32_t part)
 {
-    // Units take no place at their targets and tell the screen nothing.
+    // Units take no place at their targets; the screen hears of a target left, so that an
+    // order the unit gave up is not kept for it.
+    if (m_target && target != m_target)
+        ReportToScreen(WEVT_MAN_RETARGET, m_target, m_targetPart);
     m_target = target;
     m_targetPart = part;
 }
@@ -63,8 +66,23 @@ void cServiceUnit::ShowCloud(bool show)
     ShowManCloud(m_cloud, this, show);
 }
 
+bool cServiceUnit::CallOff()
+{
+    const int32_t state = GetState();
+    if ((state != UNIT_RUN && state != UNIT_REPATH) || !m_target || m_target == GetStation())
+        return false;
+    GoHome();
+    return true;
+}
+
+bool cServiceUnit::IsOwnJob(cObject* target) const
+{
+    return target && target->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(target)->GetJob() == GetOwnJob();
+}
+
 void cServiceUnit::GoHome()
 {
+    RefundPrice();
     if (cStation* station = GetStation())
         g_vamirWidget->FindPathToObject(this, station, 0);
 }
@@ -123,7 +141,10 @@ int32_t cServiceUnit::OnStateChange(int32_t oldState, int32_t newState)
         break;
     case UNIT_WORK:
         if (!m_target || m_target != station)
+        {
+            m_orderPrice.Clear();
             StartWork();
+        }
         break;
     default:
         break;
@@ -153,8 +174,17 @@ void cServiceUnit::StepState()
 
 bool cServiceUnit::StepWork()
 {
-    return m_target && m_target->IsKindOf(OBJ_GAME_OBJECT) &&
-           static_cast<cGameObject*>(m_target)->UpdateWork(GetSpeed() / 30.0f) != 0;
+    if (!m_target || !m_target->IsKindOf(OBJ_GAME_OBJECT))
+        return false;
+    auto* target = static_cast<cGameObject*>(m_target);
+    // The need changed under the unit (a raided building set on fire): the job is left
+    // unfinished to the unit it needs now.
+    if (!IsOwnJob(target))
+    {
+        target->CancelWork();
+        return false;
+    }
+    return target->UpdateWork(GetSpeed() / 30.0f) != 0;
 }
 
 void cServiceUnit::PlayIdle()

@@ -53,6 +53,9 @@ public:
 
     virtual bool IsResting();
     virtual void ShowCloud(bool show);
+    // An order called off on the way: the unit runs home and its price comes back. False
+    // when it was not on its way to a job.
+    virtual bool CallOff();
 
     // The level's station of this kind, or null.
     virtual cStation* GetStation() = 0;
@@ -60,7 +63,12 @@ public:
     cManCloud* GetCloud() const { return m_cloud; }
 
 protected:
-    // Runs back to the station; without a way the unit stays and tries again next step.
+    // The job this kind of unit does.
+    virtual eJob GetOwnJob() const = 0;
+    // The target needs this unit's job now.
+    bool IsOwnJob(cObject* target) const;
+    // Runs back to the station, giving back the price of an order it did not carry out;
+    // without a way the unit stays and tries again next step.
     void GoHome();
     // Unit vector towards the target, zero without one.
     vec2 DirectionToTarget();

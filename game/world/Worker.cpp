@@ -69,8 +69,7 @@ bool FindJob(cObject* target, WorkerJob& job)
 
 cWorker::cWorker(cBaseWidget* owner)
     : cMan(owner),
-      m_cargo(g_middle->GetResourceKindCount()),
-      m_orderPrice(g_middle->GetResourceKindCount())
+      m_cargo(g_middle->GetResourceKindCount())
 {
     m_directionCount = 8;
     m_layer = 6;
@@ -175,6 +174,10 @@ void cWorker::Update()
         if (!m_target || !m_target->IsKindOf(OBJ_GAME_OBJECT))
         {
             SetState(WORKER_FREE);
+        }
+        else if (!IsWorkersJob(m_target))
+        {
+            LeaveWork();
         }
         else if (static_cast<cGameObject*>(m_target)->UpdateWork(dt) != 0)
         {
@@ -303,14 +306,15 @@ int32_t cWorker::OnMessage(int32_t message, intptr_t data)
     {
         if (!m_target)
             SetState(WORKER_FREE);
-        else if (m_target->IsKindOf(OBJ_BUILD) && static_cast<cBuild*>(m_target)->GetJob() != JOB_BUILD)
+        else if (!IsWorkersJob(m_target))
         {
-            // The building burns or was raided since the order: that is not a worker's job.
+            // It burns or was raided since the order: that is another unit's job.
             SetTarget(nullptr, 0);
             SetState(WORKER_FREE);
         }
         else
         {
+            m_targetState = m_target->GetState();
             m_target->SetState(0);
             SetState(WORKER_WORK);
             if (m_target == g_vamirWidget->GetBase())
@@ -396,12 +400,20 @@ bool cWorker::DeliverCargo()
     return true;
 }
 
-void cWorker::RefundPrice()
+bool cWorker::IsWorkersJob(cObject* target)
 {
-    if (m_orderPrice.IsEmpty())
-        return;
-    g_vamirWidget->AddResources(m_orderPrice);
-    m_orderPrice.Clear();
+    return target->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(target)->GetJob() == JOB_WORK;
+}
+
+void cWorker::LeaveWork()
+{
+    auto* target = static_cast<cGameObject*>(m_target);
+    target->CancelWork();
+    // Several workers at one target: only the first to come saw its own state.
+    if (m_targetState != 0)
+        target->SetState(m_targetState);
+    SetTarget(nullptr, 0);
+    SetState(WORKER_FREE);
 }
 
 bool cWorker::IsWaiting()

@@ -48,13 +48,9 @@ public:
     virtual vec2 GetFacing();
     virtual void SetCargo(const cResources& cargo);
     virtual bool DeliverCargo();
-    virtual void RefundPrice();
     virtual bool IsWaiting();
     virtual void ShowCloud(bool show);
 
-    // The order the dispatcher paid for; given back when it is not carried out.
-    void SetOrderPrice(const cResources& price) { m_orderPrice = price; }
-    const cResources& GetOrderPrice() const { return m_orderPrice; }
     const cResources& GetCargo() const { return m_cargo; }
     const std::vector<vec2>& GetWorkPoints() const { return m_workPoints; }
     const std::string& GetJobSound() const { return m_jobSound; }
@@ -66,13 +62,17 @@ private:
     // Enters the work at the target: job animation, facing and job sound by the target's kind.
     void StartJob();
     void PlayJobSound();
+    static bool IsWorkersJob(cObject* target);
+    // The target needs another unit now: the work stops unfinished, and nothing is carried.
+    void LeaveWork();
     bool CarriesCargo() const { return !m_cargo.IsEmpty(); }
 
     std::vector<vec2> m_workPoints;
     LinearTween m_workPointTimer;
     bool m_workPointRun = false;
     cResources m_cargo;
-    cResources m_orderPrice;
+    // The target's state before the work marked it as taken.
+    int32_t m_targetState = 0;
     LinearTween m_jobSoundTimer;
     std::string m_jobSound;
     float m_jobSoundPeriod = 0.0f;

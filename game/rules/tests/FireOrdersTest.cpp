@@ -1,7 +1,7 @@
 // Fire orders on the real barriers and buildings through the real dispatcher: who is sent,
 // what it costs and what is left once the fire is out; then the data set's fire levels.
 
-#include "RulesFixture.h"
+#include "UnitsFixture.h"
 
 #include "compat/win32/Win32Test.h"
 #include "engine/render/Render.h"
@@ -9,67 +9,13 @@
 #include "game/world/Build.h"
 #include "game/world/Marauder.h"
 #include "game/world/OrderStatus.h"
-#include "game/world/ServiceUnit.h"
-#include "game/world/Station.h"
 
 #include <cmath>
 #include <functional>
 
 namespace
 {
-constexpr int kMinute = 30 * 60;
-
-class FireOrdersTest : public RulesTest
-{
-protected:
-    void SetUp() override
-    {
-        RulesTest::SetUp();
-        level->standInBarriers = false;
-        // The data set's sizes: a unit stands on its feet, inside its station at the start.
-        for (const char* station : {"firestation", "firestation_br", "police", "police_br"})
-            AddAnchoredSprite(station, 112, 136, 56, 52, 2);
-        for (const char* unit : {"firefighter", "cop"})
-        {
-            for (const char* look : {"_idle0", "_idle0a", "_alert0", "_shadow"})
-                AddAnchoredSprite(std::string(unit) + look, 40, 56, 20, 6, 2);
-            for (int i = 0; i < 8; ++i)
-                for (const char* look : {"_run", "_work", "_hit"})
-                    AddAnchoredSprite(std::string(unit) + look + std::to_string(i), 40, 56, 20, 6, 4);
-        }
-        AddSprite("bar_tree00", 48, 72, 4);
-        AddSprite("bridge_wood0", 64, 32, 4);
-        AddSprite("burger", 96, 96);
-        AddSprite("burger_br", 96, 96);
-    }
-
-    // A station at the position with its door below it and its unit inside.
-    cStation* MakeStation(int type, const std::string& kind, int unitType, const vec2& position)
-    {
-        cObject* station = level->CreateObject(type, 0);
-        station->SetTag("0;0");
-        station->SetPosition(position);
-        station->Init(kind);
-        Make<cObject>(OBJ_NODE, "", {position.x, position.y - 80.0f})->SetData(station->GetId());
-        Make(unitType, "", position);
-        return static_cast<cStation*>(station);
-    }
-
-    template <typename T>
-    T* First(int type)
-    {
-        const std::vector<T*> found = All<T>(type);
-        return found.empty() ? nullptr : found.front();
-    }
-
-    // Steps until the unit is back in its station, at most a minute of level time.
-    bool StepsUntilHome(cMan* unit)
-    {
-        for (int i = 0; i < kMinute && unit->GetState() != UNIT_IN_STATION; ++i)
-            level->Step();
-        return unit->GetState() == UNIT_IN_STATION;
-    }
-};
+using FireOrdersTest = UnitsTest;
 
 // A worker stands nearer than the firefighter: only the fire decides who goes.
 TEST_F(FireOrdersTest, ABurningTreeOrBridgeBringsTheFirefighterOutOfItsStation)

@@ -1,5 +1,7 @@
 #include "RulesFixture.h"
 
+#include "compat/win32/Win32Test.h"
+#include "engine/render/Render.h"
 #include "game/world/Boat.h"
 #include "game/world/Helicopter.h"
 #include "game/world/ResourceText.h"
@@ -94,6 +96,34 @@ TEST_F(OrdersTest, ARightClickLeavesTheWorkerOnItsWayToTheDynamiteRock)
     EXPECT_EQ(workers[1]->GetState(), WORKER_GO);
     EXPECT_EQ(workers[1]->GetTarget(), Barriers()[1]);
     EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 40);
+}
+
+// The pointer over a worker at work, over his tree: the tree is hovered and clicked, never
+// the worker, whose order would send another worker to him.
+TEST_F(OrdersTest, APointerOverAWorkerAtWorkReachesHisTargetBeneath)
+{
+    Make(OBJ_WORKER, "", {320, 400});
+    MakeBarrier({528, 400});
+    StoreAndPlay("004");
+    SetStock(60);
+    cWorker* worker = Workers()[0];
+    cTestBarrier* tree = Barriers()[0];
+    level->OnObjectClicked(tree);
+    for (int i = 0; i < 30 * 60 && worker->GetState() != WORKER_WORK; ++i)
+        level->Step();
+    ASSERT_EQ(worker->GetState(), WORKER_WORK);
+    // Where the worker's frame and the tree's overlap, on the virtual screen's pixels.
+    g_render->FullViewport() = cRenderViewport{0, 0, 1024, 768};
+    const rect a = worker->GetBounds(-1);
+    const rect b = tree->GetBounds(-1);
+    const float x0 = std::max(a.x, b.x), x1 = std::min(a.x + a.w, b.x + b.w);
+    const float y0 = std::max(a.y, b.y), y1 = std::min(a.y + a.h, b.y + b.h);
+    ASSERT_TRUE(x0 < x1 && y0 < y1) << "the worker stands over his tree";
+    const vec2 screen = level->WorldToScreen(vec2{(x0 + x1) / 2.0f, (y0 + y1) / 2.0f});
+    Win32Test_SetCursorClientPos(static_cast<int>(screen.x), static_cast<int>(768.0f - screen.y));
+    level->Step();
+    EXPECT_EQ(level->GetHovered(), tree);
+    Win32Test_Reset();
 }
 
 TEST_F(OrdersTest, RefusalsShowTheirHints)

@@ -59,6 +59,23 @@ private:
     int m_checked = 0;
 };
 
+// A step that points at its target from its right and above, and is never done.
+class cArrowStep : public cTraining
+{
+public:
+    explicit cArrowStep(cObject* target)
+    {
+        SetTargetObject(target);
+        SetFlags(0);
+    }
+    bool IsDone() override { return false; }
+};
+
+bool Overlap(const rect& a, const rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 class TrainingTest : public RulesTest
 {
 protected:
@@ -77,7 +94,8 @@ protected:
         for (const char* key : {"Training024Sawmill", "Training024House", "Training024FreeMan",
                                 "Training024AddMan", "Training024WorkingMan", "Training024BuildPaused",
                                 "Training024AddManHouse", "Training028FireStation", "Training028FireFighter",
-                                "Training028Fire", "Training019Terminal", "ProbeHint"})
+                                "Training028Fire", "Training019Terminal", "Training025Barrier",
+                                "Training025Dynamite", "ProbeHint"})
             (*gLocaleTable)[key] = std::string("hint ") + key;
         (*gLocaleTable)["ClickToContinue"] = "Click";
     }
@@ -240,6 +258,77 @@ TEST_F(TrainingTest, TheFocusIsTheCentreOfTheObjectOrTheControl)
     EXPECT_EQ(radius, 10.0f);
     cProbeStep none(nullptr, false, 1, 0, &nexts);
     EXPECT_FALSE(none.GetFocus(point, radius));
+}
+
+// The popup of an object opens at the corner the tutorial arrow covers: it takes another
+// corner of its object while the arrow shows, and its own without it.
+TEST_F(TrainingTest, AnObjectsPopupStaysOffTheTutorialArrow)
+{
+    AddSprite("probe_target", 60, 30);
+    cObject* wood = Make(OBJ_ITEM, "wood", {300, 200});
+    wood->AddAnimation("0", "probe_target");
+    wood->SwitchAnimation("0");
+    wood->SetName("wood0");
+    StoreAndPlay("004");
+    cHintPopup popup;
+    popup.anchor = static_cast<cGameObject*>(Named("wood0"))->GetHintRect(0);
+    popup.block = rect{0.0f, 0.0f, 120.0f, 40.0f};
+    const rect alone = level->PlaceHint(popup);
+
+    level->SetTraining(std::make_unique<cArrowStep>(Named("wood0")));
+    ASSERT_NE(StepsUntilShown(), -1);
+    rect arrow;
+    ASSERT_TRUE(static_cast<cTrainingWF*>(training->GetFunction())->GetArrowArea(arrow));
+    ASSERT_TRUE(Overlap(alone, arrow)) << "the arrow lies where the popup opens";
+    const rect beside = level->PlaceHint(popup);
+    EXPECT_FALSE(Overlap(beside, arrow));
+    EXPECT_EQ(beside.w, alone.w);
+    EXPECT_EQ(beside.h, alone.h);
+
+    Key();
+    level->SetTraining(nullptr);
+    Steps(1);
+    const rect after = level->PlaceHint(popup);
+    EXPECT_EQ(after.x, alone.x);
+    EXPECT_EQ(after.y, alone.y);
+}
+
+// The dynamite is clicked while the rock's hint still shows: the hint that asks for that
+// click is passed over, and shown when the click is still to come.
+TEST_F(TrainingTest, AStepWhoseClickWasAlreadyMadeIsPassedOver)
+{
+    level->standInBarriers = false;
+    AddSprite("stone_dynamite", 32, 32, 8);
+    AddSprite("dynamite", 8, 16);
+    for (const bool clicked : {true, false})
+    {
+        level->ClearLevel();
+        OpenGrid();
+        MakeBase({100, 100});
+        Make(OBJ_WORKER, "", {200, 300});
+        Make(OBJ_BARRIER, "stone_dynamite", {600, 300});
+        Make(OBJ_ITEM, "dynamite", {300, 500});
+        StoreAndPlay("025");
+        cObject* rock = level->GetDynamiteBarrier();
+        ASSERT_NE(rock, nullptr);
+        cGameObject* dynamite = All(OBJ_ITEM).front();
+        ExpectShownOn(rock, "Training025Barrier", true);
+        if (clicked)
+        {
+            level->OnObjectClicked(dynamite);
+            ASSERT_GT(dynamite->GetTargetMarks(), 0);
+        }
+        Key();
+        ASSERT_TRUE(Advances());
+        if (clicked)
+        {
+            EXPECT_EQ(StepsUntilShown(90), -1) << "no hint for a click made";
+            EXPECT_TRUE(!Step() || Step()->IsFinished()) << "the chain ended";
+            EXPECT_EQ(Text(), "hint Training025Barrier\nClick") << "the window was given no other text";
+        }
+        else
+            ExpectShownOn(dynamite, "Training025Dynamite", true);
+    }
 }
 
 TEST_F(TrainingTest, TheLevelsBackstopClosesAModalHintLeftOpenTenSeconds)

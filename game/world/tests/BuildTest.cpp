@@ -284,11 +284,11 @@ TEST_F(BuildTest, UnattendedFireBreaksTheBuildingWhichKeepsBurning)
 TEST_F(BuildTest, TheJobFollowsThePresentCondition)
 {
     cBuild* house = MakeBuilding("house", "1;0");
-    EXPECT_EQ(house->GetJob(), JOB_BUILD);
+    EXPECT_EQ(house->GetJob(), JOB_WORK);
     FinishJob(house);
     EXPECT_EQ(house->GetJob(), JOB_NONE);  // at the top
     cBuild* burger = MakeBuilding("burger", "1");
-    EXPECT_EQ(burger->GetJob(), JOB_BUILD);  // broken: a repair
+    EXPECT_EQ(burger->GetJob(), JOB_WORK);  // broken: a repair
     burger->StartFire();
     EXPECT_EQ(burger->GetJob(), JOB_PUT_OUT);
     burger->SetOccupant(MakeMarauder());

@@ -1,0 +1,24 @@
+#pragma once
+// What a target needs now: the job, whose value is the type of the unit that does it. The
+// target answers (cGameObject::GetJob); the dispatcher, the order checks and prices and every
+// unit that arrives or works there ask it, so none of them can send or do the wrong job.
+
+#include "game/scene/ObjectTypes.h"
+
+#include <cstdint>
+
+enum eJob
+{
+    JOB_NONE = 0,
+    JOB_WORK = OBJ_WORKER,  // repair, upgrade, clear, gather or carry
+    JOB_CURE = OBJ_MEDIC,
+    JOB_FREE = OBJ_COP,  // drive an occupant or a road block out
+    JOB_PUT_OUT = OBJ_FIREFIGHTER,
+};
+
+// The unit kind the dispatcher looks for. A target with nothing to do goes to the workers,
+// where its own check refuses the order.
+inline int32_t UnitKindOf(eJob job)
+{
+    return job == JOB_NONE ? static_cast<int32_t>(OBJ_WORKER) : static_cast<int32_t>(job);
+}
