@@ -25,6 +25,8 @@ enum eBuildJob
     JOB_PUT_OUT = 125,   // a firefighter: put the fire out
 };
 
+struct cWorldKind;
+
 class cBuild : public cGameObject
 {
 public:
@@ -85,6 +87,8 @@ public:
     const cParticleEffect& GetFireEffect(int index) const { return m_fire[index]; }
 
 protected:
+    // The pictures of every level of the kind, intact and broken, and its footprint.
+    void UseKindPictures(const cWorldKind& kind);
     // Only the pause stops fires, production and slots; holding the mouse button does not.
     bool IsLevelPaused();
     // The level's stock covers the price of the next job.
