@@ -306,7 +306,7 @@ const std::map<std::string, Drawer>& Drawers() {
       {"fire_station", FireStation},
       {"police_badge", PoliceBadge},
       {"flame", Flame},
-      {"rabbit", [](Pen& p) { Rabbit(p, 0xB8B8B8); }},
+      {"rabbit", [](Pen& p) { Rabbit(p, 0x9A8C7A); }},  // a hare's grey-brown
       {"golden_rabbit", [](Pen& p) { Rabbit(p, kAmber); }},
       {"chipmunk", Chipmunk},
       {"coins", Coins},

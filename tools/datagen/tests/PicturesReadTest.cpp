@@ -41,31 +41,45 @@ double Share(const Canvas& c, Test test) {
   return double(hits) / std::max(Opaque(c), 1);
 }
 
-// The share of the picture's middle (a square half its side) in colours of their own: unlike the
-// picture's commonest colour, its ground, and unlike the cream and ink that lettering is written in.
+// How far the colour is from every blend of two others.
+int DistanceFromBlends(Color p, Color a, Color b) {
+  int nearest = 765;
+  for (int k = 0; k <= 10; ++k) nearest = std::min(nearest, ColourDistance(p, Mix(a, b, k / 10.0f)));
+  return nearest;
+}
+
+// The share of the picture's middle (a square half its side) filled with colours of their own:
+// solid patches unlike the ground the middle lies on (the commonest colour round its edge), unlike
+// ink and unlike any blend of the ground with cream. Cream letters outlined in ink leave none.
 double ColouredMiddle(const Canvas& c) {
   const int side = std::min(c.Width(), c.Height()) / 2;
   const int x0 = c.Width() / 2 - side / 2, y0 = c.Height() / 2 - side / 2;
   std::map<uint32_t, int> counts;
-  for (int y = 0; y < c.Height(); ++y)
-    for (int x = 0; x < c.Width(); ++x)
+  for (int k = 0; k < side; ++k)
+    for (const auto& [x, y] : {std::pair{x0 + k, y0}, {x0 + k, y0 + side - 1}, {x0, y0 + k}, {x0 + side - 1, y0 + k}})
       if (const Color p = c.At(x, y); p.a > 128) ++counts[uint32_t(p.r) << 16 | p.g << 8 | p.b];
   if (counts.empty()) return 0;
   const Color ground = Rgb(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
                              return a.second < b.second;
                            })->first);
-  int own = 0;
-  for (int y = y0; y < y0 + side; ++y)
-    for (int x = x0; x < x0 + side; ++x) {
-      const Color p = c.At(x, y);
-      own += p.a > 128 && ColourDistance(p, ground) > 120 && ColourDistance(p, Rgb(palette::kCream)) > 120 &&
-             ColourDistance(p, Rgb(palette::kInk)) > 120;
+  auto own = [&](int x, int y) {
+    const Color p = c.At(x, y);
+    return p.a > 128 && DistanceFromBlends(p, ground, Rgb(palette::kCream)) > 100 &&
+           ColourDistance(p, Rgb(palette::kInk)) > 100;
+  };
+  int solid = 0;
+  for (int y = y0 + 1; y < y0 + side - 1; ++y)
+    for (int x = x0 + 1; x < x0 + side - 1; ++x) {
+      bool all = true;
+      for (int dy = -1; dy <= 1 && all; ++dy)
+        for (int dx = -1; dx <= 1 && all; ++dx) all = own(x + dx, y + dy);
+      solid += all;
     }
-  return double(own) / (side * side);
+  return double(solid) / (side * side);
 }
 
 TEST(PicturesRead, GoalIconsAndMedalsArePicturesNotWords) {
-  constexpr double kPicture = 0.08;
+  constexpr double kPicture = 0.02;
   // The word in a circle that icons used to be: cream letters outlined in ink on one colour.
   TextPainter text(DejaVuPath("DejaVuSans-Bold.ttf"));
   for (const auto& [size, word] : {std::pair{64, "People"}, {64, "Crew"}, {106, "Heli"}, {106, "Rock"}}) {
