@@ -17,7 +17,9 @@ ArtItem Item(const std::string& name, int w, int h, std::function<void(Canvas&, 
   return Frames(Picture("achieve_scene", name, w, h, std::move(draw)), columns, rows, fps);
 }
 
-void Star(Canvas& c, float cx, float cy, float r, Color color) { c.FillPolygon(StarPoints(cx, cy, r, r * 0.45f), color); }
+void Star(Canvas& c, float cx, float cy, float r, Color color) {
+  c.FillPolygon(StarPoints(cx, cy, r, r * 0.45f), color);
+}
 
 void Torch(Canvas& c, float x, float flicker) {
   c.FillRect(x - 4, 60, 8, 60, Rgb(kWood));

@@ -76,7 +76,8 @@ void Broken(Canvas& c, const cWorldKind& k, float progress) {
 
 ArtItem BuildingItem(const std::string& name, const cWorldKind& l, int frames, float fps,
                      std::function<void(Canvas&, TextPainter&, int)> draw) {
-  return FrameStrip("world", name, BuildingFrameW(l), BuildingFrameH(l), frames, fps, BuildingAnchorY(l), std::move(draw));
+  return FrameStrip("world", name, BuildingFrameW(l), BuildingFrameH(l), frames, fps, BuildingAnchorY(l),
+                    std::move(draw));
 }
 
 // Every level's picture; the base has one still frame and no broken form.
@@ -84,7 +85,9 @@ void AddBuilding(std::vector<ArtItem>& items, const cWorldKind& k) {
   const int frames = k.breaks ? 2 : 1;
   for (int level = 0; level < std::max(k.levels, 1); ++level) {
     items.push_back(BuildingItem(WorldKindSprite(k, level, false), k, frames, frames > 1 ? 3 : 0,
-                                 [k, level](Canvas& c, TextPainter&, int f) { StandingBuilding(c, k.sprite, level, f * 2.0f); }));
+                                 [k, level](Canvas& c, TextPainter&, int f) {
+                                   StandingBuilding(c, k.sprite, level, f * 2.0f);
+                                 }));
     if (k.breaks)
       items.push_back(BuildingItem(WorldKindSprite(k, level, true), k, 4, 4,
                                    [k](Canvas& c, TextPainter&, int f) { Broken(c, k, f / 4.0f); }));
@@ -126,11 +129,14 @@ std::vector<ArtItem> BuildingArt() {
       c.FillRoundRect(3, 8, 10, 8, 3, Rgb(color));
       c.StrokeRoundRect(3, 8, 10, 8, 3, 1, Rgb(kInk));
     }));
-  // The thought cloud rides above the head: its puffs fill the top two thirds round the mark drawn
-  // at the cloud's position, and its small bubbles trail down towards the head without reaching it.
+  // The thought cloud rides above the head: its puffs fill the top two thirds round the mark
+  // drawn at the cloud's position, and its small bubbles trail down towards the head without
+  // reaching it.
   ArtItem cloud = FrameStrip("world", "icon_cloud", 64, 64, 1, 0, kCloudAnchorY, [](Canvas& c, TextPainter&, int) {
-    for (auto p : {Point{20, 24}, Point{32, 15}, Point{45, 23}, Point{32, 32}}) c.FillCircle(p.x, p.y, 13, Rgb(kInk, 160));
-    for (auto p : {Point{20, 23}, Point{32, 14}, Point{45, 22}, Point{32, 31}}) c.FillCircle(p.x, p.y, 12, Rgb(0xFFFFFF));
+    for (auto p : {Point{20, 24}, Point{32, 15}, Point{45, 23}, Point{32, 32}})
+      c.FillCircle(p.x, p.y, 13, Rgb(kInk, 160));
+    for (auto p : {Point{20, 23}, Point{32, 14}, Point{45, 22}, Point{32, 31}})
+      c.FillCircle(p.x, p.y, 12, Rgb(0xFFFFFF));
     c.FillCircle(13, 44, 3.5f, Rgb(kInk, 160));
     c.FillCircle(13, 44, 3, Rgb(0xFFFFFF));
     c.FillCircle(7, 51, 2.2f, Rgb(kInk, 160));

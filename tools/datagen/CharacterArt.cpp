@@ -15,7 +15,9 @@ namespace {
 constexpr int kW = 40, kH = 56;
 constexpr float kFeet = 6;
 
-enum Pose { POSE_STAND, POSE_WALK, POSE_RUN, POSE_BAG, POSE_TOOL, POSE_SPRAY, POSE_SIT, POSE_WAVE, POSE_LIE, POSE_FIGHT, POSE_SWIM };
+enum Pose {
+  POSE_STAND, POSE_WALK, POSE_RUN, POSE_BAG, POSE_TOOL, POSE_SPRAY, POSE_SIT, POSE_WAVE, POSE_LIE, POSE_FIGHT, POSE_SWIM
+};
 
 struct Figure {
   uint32_t clothes, legs;

@@ -118,7 +118,8 @@ Canvas DrawGuiAtlas() {
   // A dark notch marks each end.
   const AtlasRegion& tb = Region("timebar");
   const float goldFrom = tb.x + tb.w * kGoldShareOfBar;
-  c.VerticalGradient(tb.x, tb.y + 2, goldFrom - tb.x, tb.h - 4, 0, Shade(Rgb(kSilver), 1.15f), Shade(Rgb(kSilver), 0.7f));
+  c.VerticalGradient(tb.x, tb.y + 2, goldFrom - tb.x, tb.h - 4, 0, Shade(Rgb(kSilver), 1.15f),
+                     Shade(Rgb(kSilver), 0.7f));
   c.VerticalGradient(goldFrom, tb.y + 2, tb.x + tb.w - goldFrom, tb.h - 4, 0, Shade(Rgb(kGold), 1.2f),
                      Shade(Rgb(kAmberDark), 0.9f));
   for (float x : {float(tb.x) + 2, goldFrom}) {

@@ -7,7 +7,6 @@
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
 #include "tools/datagen/BuildingShapes.h"
-#include "tools/datagen/SceneShapes.h"
 
 namespace datagen {
 
@@ -132,7 +131,8 @@ void FallenTree(Canvas& c, int frame) {
     c.FillCircle(p.x, p.y, 8, Rgb(kInk));
   for (const Point& p : {Point{52, y - 9}, Point{58, y - 2}, Point{50, y + 3}, Point{45, y - 14}, Point{57, y - 13}})
     c.FillCircle(p.x, p.y, 7, Rgb(kFoliage));
-  for (const Point& p : {Point{50, y - 12}, Point{56, y - 5}, Point{46, y - 16}}) c.FillCircle(p.x, p.y, 3.5f, Rgb(kGreen));
+  for (const Point& p : {Point{50, y - 12}, Point{56, y - 5}, Point{46, y - 16}})
+    c.FillCircle(p.x, p.y, 3.5f, Rgb(kGreen));
 }
 
 // A dark cracked rock with three red sticks of dynamite strapped to its front and a burning fuse.

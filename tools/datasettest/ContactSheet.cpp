@@ -134,7 +134,8 @@ void DrawIcons(cBatch* batch)
     const std::vector<std::string>& medals = datagen::AchievementIds();
     const float medal = 128.0f, top = kTop + rows * (icon + kGap) + kGap * 3;
     for (size_t i = 0; i < medals.size(); ++i)
-        DrawFrame(batch, {medals[i], 0, false}, vec2{kGap + (i % 7) * (medal + kGap * 2), top + (i / 7) * (medal + kGap)});
+        DrawFrame(batch, {medals[i], 0, false},
+                  vec2{kGap + (i % 7) * (medal + kGap * 2), top + (i / 7) * (medal + kGap)});
 }
 
 std::vector<std::string> SheetSprites()

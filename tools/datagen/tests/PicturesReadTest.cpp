@@ -146,7 +146,8 @@ TEST(PicturesRead, BarriersHaveShapesOfTheirOwn) {
     for (int x = 0; x < tree.Width(); ++x)
       if (tree.At(x, y).a > 128) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
   EXPECT_GT(x1 - x0, 1.5 * (y1 - y0)) << "the fallen tree stands";
-  EXPECT_GT(Share(tree, [](Color p) { return p.g > p.r + 30 && p.g > p.b + 20; }), 0.1) << "the fallen tree has no leaves";
+  EXPECT_GT(Share(tree, [](Color p) { return p.g > p.r + 30 && p.g > p.b + 20; }), 0.1)
+      << "the fallen tree has no leaves";
 }
 
 TEST(PicturesRead, FlamesShowFromTheFirstFrames) {
@@ -170,7 +171,9 @@ TEST(PicturesRead, FlamesShowFromTheFirstFrames) {
 TEST(PicturesRead, PeopleInTheSeaSwimAndTheBoatAndFishShow) {
   // Waiting in the sea: no legs show, head and arms do.
   const Color legs = Rgb(0x5A4632);
-  auto legPixels = [legs](const Canvas& c) { return Share(c, [legs](Color p) { return ColourDistance(p, legs) < 30; }); };
+  auto legPixels = [legs](const Canvas& c) {
+    return Share(c, [legs](Color p) { return ColourDistance(p, legs) < 30; });
+  };
   EXPECT_GT(legPixels(Drawn("man_idle0")), 0.02);
   EXPECT_LT(legPixels(Drawn("man_idle2")), 0.005) << "the man in the sea stands on the water";
   EXPECT_GT(Share(Drawn("man_idle2"), [](Color p) { return ColourDistance(p, Rgb(palette::kSkin)) < 30; }), 0.1);

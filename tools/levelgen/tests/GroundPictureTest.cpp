@@ -13,7 +13,8 @@ namespace
 {
 // The share of the points along the line through the train, this far to its side, drawn in one
 // of the colours.
-double ShareAlong(const datagen::Canvas& picture, const vec2& train, float side, std::initializer_list<uint32_t> colours)
+double ShareAlong(const datagen::Canvas& picture, const vec2& train, float side,
+                  std::initializer_list<uint32_t> colours)
 {
     const float x0 = train.x, y0 = 768.0f - train.y;  // the picture runs top down
     const float ax = kTrackDirectionX, ay = -kTrackDirectionY;
