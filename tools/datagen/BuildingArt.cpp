@@ -2,6 +2,7 @@
 // from rubble to scaffold), the stations, the terminal, the home base, the overlay icons and the
 // worker slot buttons. A building's picture stands on its footprint, centred on its position.
 #include <cmath>
+#include <cstdlib>
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
@@ -17,6 +18,15 @@ namespace {
 // that names the kind (the fire station's hose tower stands on the right).
 float BiteAt(const std::string& sprite) { return sprite == "firestation" ? 0.3f : 0.7f; }
 
+// Lit windows, clear glass and lamps, which go dark in a ruin.
+bool IsGlass(Color p) {
+  for (uint32_t glass : {kAmber, 0x9FD0F0u}) {
+    const Color g = Rgb(glass);
+    if (std::abs(p.r - g.r) + std::abs(p.g - g.g) + std::abs(p.b - g.b) < 50) return true;
+  }
+  return false;
+}
+
 // An angular chunk of wall or roof lying on the ground.
 void Chunk(Canvas& c, float x, float groundY, float size, Color color, float tilt) {
   c.FillPolygon({{x - size, groundY}, {x - size * 0.6f, groundY - size * (0.9f + tilt)},
@@ -29,8 +39,8 @@ void Chunk(Canvas& c, float x, float groundY, float size, Color color, float til
 }
 
 // The broken form: the kind's own building in its own colours, with a jagged bite out of its
-// top, charred along the break, cracked below it and with a heap of its walls and roof at its
-// foot under the bite; the bite closes and scaffolding goes up as the work goes on.
+// top, charred along the break, cracked below it, its windows dark and with a heap of its walls
+// and roof at its foot under the bite; the bite closes and scaffolding goes up as the work goes on.
 void Broken(Canvas& c, const cWorldKind& k, float progress) {
   const float w = float(c.Width()), h = float(c.Height()), baseY = h - 6;
   Canvas whole(c.Width(), c.Height());
@@ -49,7 +59,8 @@ void Broken(Canvas& c, const cWorldKind& k, float progress) {
       const Color p = whole.At(x, y);
       if (!p.a || y < cut) continue;
       const float soot = near > 0 ? damage * std::max(0.0f, 1 - (y - cut) / 14) : 0;
-      c.Set(x, y, Mix(Shade(p, 1 - 0.08f * damage), Rgb(0x2A221E, p.a), 0.8f * soot));
+      const Color charred = Mix(Shade(p, 1 - 0.08f * damage), Rgb(0x2A221E, p.a), 0.8f * soot);
+      c.Set(x, y, IsGlass(p) ? Mix(charred, Rgb(0x20262E, p.a), 0.85f * damage) : charred);
     }
   }
   if (damage > 0) {  // a crack running down from the break
