@@ -22,7 +22,7 @@ float BiteAt(const std::string& sprite) { return sprite == "firestation" ? 0.3f 
 bool IsGlass(Color p) {
   for (uint32_t glass : {kAmber, 0x9FD0F0u}) {
     const Color g = Rgb(glass);
-    if (std::abs(p.r - g.r) + std::abs(p.g - g.g) + std::abs(p.b - g.b) < 50) return true;
+    if (std::abs(p.r - g.r) + std::abs(p.g - g.g) + std::abs(p.b - g.b) < 25) return true;
   }
   return false;
 }
