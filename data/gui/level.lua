@@ -10,7 +10,7 @@ function FillWindow(win)
     ui.label(win, name, "0", x + 32, 716, 80, 48, ui.fonts.title, align.Left + align.Middle)
     x = x + 116
   end
-  ui.image(win, "spin", "pieback", 484, 724, 32, 32)
+  ui.image(win, "spin", "goldwatch", 484, 724, 32, 32)
   ui.frame(win, "timeback", 520, 724, 300, 32, "barback", 0.8)
   ui.progress(win, "time", 526, 730, 288, 20, "timebar")
   ui.image(win, "minuteback", "pieback", 832, 716, 48, 48)

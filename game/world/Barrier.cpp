@@ -13,6 +13,7 @@
 #include "game/world/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Station.h"
+#include "game/world/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 #include <algorithm>
@@ -28,7 +29,6 @@ struct BarrierKind
 {
     const char* name;
     bool prefix;
-    const char* sprite;  // null: the type name
     int32_t food, wood, money;
     int32_t profitWood;
     float workTime;
@@ -41,14 +41,14 @@ struct BarrierKind
 };
 
 const BarrierKind kKinds[] = {
-    {"stone00", false, "bar_stone00", 50, 0, 50, 0, 7.0f, true, false, 0.0f, BARRIER_COUNT_STONES, "002",
+    {"stone00", false, 50, 0, 50, 0, 7.0f, true, false, 0.0f, BARRIER_COUNT_STONES, "002",
      "achieve_stone_barrier"},
-    {"stone_big00", false, "stone_big00", 100, 0, 100, 0, 9.0f, true, false, 0.0f, BARRIER_COUNT_STONES, "002",
+    {"stone_big00", false, 100, 0, 100, 0, 9.0f, true, false, 0.0f, BARRIER_COUNT_STONES, "002",
      "achieve_stone_barrier"},
-    {"tree00", false, "bar_tree00", 20, 0, 0, 20, 6.0f, true, true, 0.0f, BARRIER_COUNT_TREES, "010",
+    {"tree00", false, 20, 0, 0, 20, 6.0f, true, true, 0.0f, BARRIER_COUNT_TREES, "010",
      "achieve_wood_barrier"},
-    {"bridge_wood", true, nullptr, 50, 50, 0, 0, 7.0f, false, true, 60.0f, -1, nullptr, nullptr},
-    {"bridge_auto", true, nullptr, 100, 100, 0, 0, 9.0f, false, true, 100.0f, BARRIER_COUNT_STONE_BRIDGES, "036",
+    {"bridge_wood", true, 50, 50, 0, 0, 7.0f, false, true, 60.0f, -1, nullptr, nullptr},
+    {"bridge_auto", true, 100, 100, 0, 0, 9.0f, false, true, 100.0f, BARRIER_COUNT_STONE_BRIDGES, "036",
      "achieve_bridge_auto"},
 };
 
@@ -83,7 +83,8 @@ void cBarrier::Init(const std::string& typeName)
 
     if (const BarrierKind* kind = FindKind(typeName))
     {
-        AddAnimation("life", kind->sprite ? kind->sprite : typeName);
+        const cWorldKind* look = FindWorldKind(OBJ_BARRIER, typeName);
+        AddAnimation("life", look && typeName == look->name ? look->sprite : typeName);
         m_price.amounts = {kind->food, kind->wood, kind->money, 0};
         m_profit.amounts[RES_WOOD] = kind->profitWood;
         SetWorkTime(kind->workTime);
@@ -91,13 +92,6 @@ void cBarrier::Init(const std::string& typeName)
         m_flammable = kind->flammable;
         m_burnTime = kind->burnTime;
         m_counter = kind->counter;
-        if (kind->prefix)
-        {
-            if (!typeName.empty() && typeName.back() == '0')
-                SetFootprint(2, 1);
-            else
-                SetFootprint(1, 2);
-        }
     }
     else if (typeName == "stone_dynamite")
     {
@@ -122,10 +116,11 @@ void cBarrier::Init(const std::string& typeName)
     }
     else if (typeName == "green_fog")
     {
-        SetFootprint(2, 2);
         m_area = true;
         m_effects[0].Create(batch, "green_fog");
     }
+    if (const cWorldKind* look = FindWorldKind(OBJ_BARRIER, typeName))
+        SetFootprint(look->footprintW, look->footprintH);
     if (m_counter >= 0 && g_vamirWidget)
         g_vamirWidget->ChangeBarrierCount(m_counter, 1);
 

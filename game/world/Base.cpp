@@ -4,6 +4,7 @@
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
 #include "game/world/OrderStatus.h"
+#include "game/world/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 #include <cmath>
@@ -16,9 +17,12 @@ cBase::cBase(cBaseWidget* owner) : cGameObject(owner)
 // The type name is not kept: the base is one of a kind.
 void cBase::Init(const std::string&)
 {
-    AddAnimation("0", "base0");
+    if (const cWorldKind* kind = WorldKindOfType(OBJ_BASE))
+    {
+        AddAnimation("0", WorldKindSprite(*kind, 0, false));
+        SetFootprint(kind->footprintW, kind->footprintH);
+    }
     SwitchAnimation("0");
-    SetFootprint(5, 3);
     SetPlaces(1000);
     m_manIcon.SetSprite("icon_man", ANIM_STOP, false);
     g_vamirWidget->SetBase(this);

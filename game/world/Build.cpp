@@ -14,6 +14,7 @@
 #include "game/world/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Station.h"
+#include "game/world/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 #include <algorithm>
@@ -27,9 +28,6 @@ const float kTwoPi = 6.2831855f;
 struct BuildKind
 {
     const char* name;
-    const char* sprite;
-    int footprintW;
-    int footprintH;
     int resource;
     bool flammable;
     int prices[3];  // wood for the repair, the upgrade to 1 and the upgrade to 2
@@ -37,10 +35,10 @@ struct BuildKind
 };
 
 const BuildKind kKinds[] = {
-    {"house", "house", 3, 3, RES_MONEY, false, {60, 100, 120}, "house_start"},
-    {"sawmill", "sawmill", 3, 2, RES_WOOD, false, {30, 50, 70}, "sawmill_start"},
-    {"burger", "burger", 2, 2, RES_FOOD, true, {50, 80, 110}, "burger_start"},
-    {"derrick", "gas", 4, 3, RES_GAS, true, {80, 120, 150}, "gas_start"},
+    {"house", RES_MONEY, false, {60, 100, 120}, "house_start"},
+    {"sawmill", RES_WOOD, false, {30, 50, 70}, "sawmill_start"},
+    {"burger", RES_FOOD, true, {50, 80, 110}, "burger_start"},
+    {"derrick", RES_GAS, true, {80, 120, 150}, "gas_start"},
 };
 
 const BuildKind* FindKind(const std::string& name)
@@ -82,6 +80,17 @@ cBuild::cBuild(cBaseWidget* owner) : cGameObject(owner)
 
 cBuild::~cBuild() = default;
 
+void cBuild::UseKindPictures(const cWorldKind& kind)
+{
+    for (int level = 0; level < std::max(kind.levels, 1); ++level)
+    {
+        if (kind.breaks)
+            AddAnimation(std::to_string(level) + "_br", WorldKindSprite(kind, level, true));
+        AddAnimation(std::to_string(level), WorldKindSprite(kind, level, false));
+    }
+    SetFootprint(kind.footprintW, kind.footprintH);
+}
+
 bool cBuild::IsKindOf(int32_t type) const
 {
     return type == OBJ_BUILD || cGameObject::IsKindOf(type);
@@ -93,10 +102,8 @@ void cBuild::Init(const std::string& typeName)
     cGameObject::Init(kind ? std::string(kind->name) : typeName);
     if (kind)
     {
-        static const char* const kSuffixes[] = {"0_br", "0", "1_br", "1", "2_br", "2"};
-        for (const char* suffix : kSuffixes)
-            AddAnimation(suffix, std::string(kind->sprite) + suffix);
-        SetFootprint(kind->footprintW, kind->footprintH);
+        if (const cWorldKind* look = FindWorldKind(OBJ_BUILD, kind->name))
+            UseKindPictures(*look);
         m_raidable = true;
         m_unitIcon.SetSprite("icon_marauder", ANIM_STOP, false);
         if (kind->flammable)

@@ -16,6 +16,8 @@ class cItem;
 class cMarauder;
 class cPerson;
 
+struct cWorldKind;
+
 class cBuild : public cGameObject
 {
 public:
@@ -76,6 +78,8 @@ public:
     const cParticleEffect& GetFireEffect(int index) const { return m_fire[index]; }
 
 protected:
+    // The pictures of every level of the kind, intact and broken, and its footprint.
+    void UseKindPictures(const cWorldKind& kind);
     // Only the pause stops fires, production and slots; holding the mouse button does not.
     bool IsLevelPaused();
     // The level's stock covers the price of the next job.

@@ -3,19 +3,18 @@
 #include "engine/gui/LocaleTable.h"
 #include "game/world/Boat.h"
 #include "game/world/Helicopter.h"
+#include "game/world/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
-cPort::cPort(cBaseWidget* owner, const char* intact, const char* broken)
-    : cBuild(owner), m_intact(intact), m_broken(broken)
+cPort::cPort(cBaseWidget* owner) : cBuild(owner)
 {
     m_levelLimit = 0;
 }
 
 void cPort::Init(const std::string& typeName)
 {
-    AddAnimation("0_br", m_broken);
-    AddAnimation("0", m_intact);
-    SetFootprint(3, 3);
+    if (const cWorldKind* kind = WorldKindOfType(GetTypeId()))
+        UseKindPictures(*kind);
     cBuild::Init(typeName);
 }
 

@@ -7,8 +7,7 @@
 class cPort : public cBuild
 {
 public:
-    // The sprites of the intact and the broken port.
-    cPort(cBaseWidget* owner, const char* intact, const char* broken);
+    explicit cPort(cBaseWidget* owner);
 
     void Init(const std::string& typeName) override;
     std::string GetHintText() override;
@@ -18,16 +17,12 @@ public:
 protected:
     // The repair has just ended: the vehicle, when out of service, comes in.
     virtual void OnRepaired() = 0;
-
-private:
-    const char* m_intact;
-    const char* m_broken;
 };
 
 class cSeaport : public cPort
 {
 public:
-    explicit cSeaport(cBaseWidget* owner) : cPort(owner, "seaport", "seaport_br") {}
+    explicit cSeaport(cBaseWidget* owner) : cPort(owner) {}
     int32_t GetTypeId() const override { return OBJ_SEAPORT; }
     bool IsKindOf(int32_t type) const override { return type == OBJ_SEAPORT || cBuild::IsKindOf(type); }
 
@@ -38,7 +33,7 @@ protected:
 class cHeliport : public cPort
 {
 public:
-    explicit cHeliport(cBaseWidget* owner) : cPort(owner, "heliport", "heliport_br") {}
+    explicit cHeliport(cBaseWidget* owner) : cPort(owner) {}
     int32_t GetTypeId() const override { return OBJ_HELIPORT; }
     bool IsKindOf(int32_t type) const override { return type == OBJ_HELIPORT || cBuild::IsKindOf(type); }
 

@@ -3,12 +3,13 @@
 #include "engine/gui/LocaleTable.h"
 #include "game/scene/BaseWidget.h"
 #include "game/world/OrderStatus.h"
+#include "game/world/WorldKinds.h"
 
 namespace
 {
-const StationLook kPoliceLook = {"police", "police_br", "icon_police"};
-const StationLook kFireLook = {"firestation", "firestation_br", "icon_firefighter"};
-const StationLook kHospitalLook = {"hospital", "hospital_br", "icon_medic"};
+const StationLook kPoliceLook = {"icon_police"};
+const StationLook kFireLook = {"icon_firefighter"};
+const StationLook kHospitalLook = {"icon_medic"};
 }  // namespace
 
 cStation::cStation(cBaseWidget* owner, const StationLook& look) : cBuild(owner), m_look(look)
@@ -22,9 +23,8 @@ cHospital::cHospital(cBaseWidget* owner) : cStation(owner, kHospitalLook) {}
 
 void cStation::Init(const std::string& typeName)
 {
-    AddAnimation("0_br", m_look.broken);
-    AddAnimation("0", m_look.intact);
-    SetFootprint(3, 3);
+    if (const cWorldKind* kind = WorldKindOfType(GetTypeId()))
+        UseKindPictures(*kind);
     cBuild::Init(typeName);
     m_unitIcon.SetSprite(m_look.unitIcon, ANIM_STOP, false);
 }

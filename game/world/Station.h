@@ -5,11 +5,9 @@
 
 #include "game/world/Build.h"
 
-// The sprites of one kind of station.
+// The sprites of one kind of station beside its building's.
 struct StationLook
 {
-    const char* intact;
-    const char* broken;
     const char* unitIcon;
 };
 

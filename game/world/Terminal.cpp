@@ -6,6 +6,7 @@
 #include "game/world/Person.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Train.h"
+#include "game/world/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 cTerminal::cTerminal(cBaseWidget* owner) : cBuild(owner)
@@ -14,15 +15,8 @@ cTerminal::cTerminal(cBaseWidget* owner) : cBuild(owner)
 
 void cTerminal::Init(const std::string& typeName)
 {
-    if (typeName == "terminal")
-    {
-        for (int level = 0; level < 3; ++level)
-        {
-            AddAnimation(Format("%i_br", level), Format("railstation%i_br", level));
-            AddAnimation(Format("%i", level), Format("railstation%i", level));
-        }
-        SetFootprint(4, 4);
-    }
+    if (const cWorldKind* kind = FindWorldKind(OBJ_TERMINAL, typeName))
+        UseKindPictures(*kind);
     for (const char* prefix : {"man_", "wman_"})
     {
         for (int i = 0; i < 8; ++i)

@@ -6,6 +6,7 @@
 #include "game/scene/GameObject.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Terminal.h"
+#include "game/world/TrackLine.h"
 #include "game/world/WorldLevel.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace
 {
 constexpr float kStep = 0.033333335f;
 constexpr float kSpeed = 30.0f;
-const vec2 kDirection{0.919146f, -0.393918f};
+const vec2 kDirection{kTrackDirectionX, kTrackDirectionY};
 
 float Distance(const vec2& a, const vec2& b)
 {

@@ -18,12 +18,7 @@ ArtItem Item(const std::string& name, int w, int h, std::function<void(Canvas&, 
 }
 
 void Star(Canvas& c, float cx, float cy, float r, Color color) {
-  std::vector<Point> star;
-  for (int i = 0; i < 10; ++i) {
-    const float a = -1.5707964f + i * 0.62831855f, d = i % 2 ? r * 0.45f : r;
-    star.push_back({cx + std::cos(a) * d, cy + std::sin(a) * d});
-  }
-  c.FillPolygon(star, color);
+  c.FillPolygon(StarPoints(cx, cy, r, r * 0.45f), color);
 }
 
 void Torch(Canvas& c, float x, float flicker) {

@@ -18,8 +18,9 @@ std::vector<ArtItem> BuildingArt();
 std::vector<ArtItem> CharacterArt();
 std::vector<ArtItem> WorldThingsArt();
 
-// The talk roles and the achievement ids that have pictures.
+// The talk roles, the goal icons and the achievement ids that have pictures.
 const std::vector<std::string>& TalkRoles();
+const std::vector<std::string>& GoalIconNames();
 const std::vector<std::string>& AchievementIds();
 
 }  // namespace datagen

@@ -1,6 +1,7 @@
 #include "tools/datagen/ArtHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace datagen {
 
@@ -34,6 +35,15 @@ std::string Numbered(const std::string& prefix, int number, int digits) {
   std::string text = std::to_string(number);
   if (int(text.size()) < digits) text.insert(0, size_t(digits) - text.size(), '0');
   return prefix + text;
+}
+
+std::vector<Point> StarPoints(float cx, float cy, float outer, float inner) {
+  std::vector<Point> star;
+  for (int k = 0; k < 10; ++k) {
+    const float a = float(M_PI) / 2 + k * float(M_PI) / 5, r = k % 2 ? inner : outer;
+    star.push_back({cx + r * std::cos(a), cy - r * std::sin(a)});
+  }
+  return star;
 }
 
 void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes) {

@@ -20,6 +20,8 @@ void Tile(Canvas& c, TextPainter& text, uint32_t color, const std::string& label
 void Caption(Canvas& c, TextPainter& text, const std::string& label, float y, float size);
 // prefix followed by the number with at least that many digits: ("map_tree", 5) is "map_tree05".
 std::string Numbered(const std::string& prefix, int number, int digits = 2);
+// The corners of a five-pointed star with a point up, outer and inner radii.
+std::vector<Point> StarPoints(float cx, float cy, float outer, float inner);
 // A simple person: head and body, facing the viewer.
 void Person(Canvas& c, float cx, float baseY, float height, uint32_t clothes);
 

@@ -2,6 +2,7 @@
 // from rubble to scaffold), the stations, the terminal, the home base, the overlay icons and the
 // worker slot buttons. A building's picture stands on its footprint, centred on its position.
 #include <cmath>
+#include <cstdlib>
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
@@ -13,48 +14,69 @@ using namespace palette;
 
 namespace {
 
-struct Look {
-  const char* name;
-  int cellsW, cellsH;  // footprint in 32-unit cells
-  uint32_t wall, roof;  // the colours of the rubble
-};
+// Where the break bites into the roof line, as a share of the width: away from the landmark
+// that names the kind (the fire station's hose tower stands on the right).
+float BiteAt(const std::string& sprite) { return sprite == "firestation" ? 0.3f : 0.7f; }
 
-const Look kBuildings[] = {
-    {"house", 3, 3, 0xF3E0B5, 0xC0462E},       {"sawmill", 3, 2, 0xB07840, 0x5A3A1E},
-    {"burger", 2, 2, 0xF7C23B, 0xD8322A},      {"gas", 4, 3, 0xF08A24, 0xE6EAEE},
-    {"police", 3, 3, 0x2F5DA8, 0x1F3A6B},      {"firestation", 3, 3, 0xC8382C, 0xE8E8E8},
-    {"hospital", 3, 3, 0xF6F6F2, 0xD62E2E},    {"seaport", 3, 3, 0x2A7F8F, 0xF2C230},
-    {"heliport", 3, 3, 0x4A4F58, 0xF2C230},    {"railstation", 4, 4, 0xE2CFA0, 0x6B4A8A},
-};
+// Lit windows, clear glass and lamps, which go dark in a ruin.
+bool IsGlass(Color p) {
+  for (uint32_t glass : {kAmber, 0x9FD0F0u}) {
+    const Color g = Rgb(glass);
+    if (std::abs(p.r - g.r) + std::abs(p.g - g.g) + std::abs(p.b - g.b) < 25) return true;
+  }
+  return false;
+}
 
-// Frame size of a footprint: the walls cover it, the roof rises above.
-int FrameW(const Look& l) { return l.cellsW * 32 + 16; }
-int FrameH(const Look& l) { return l.cellsH * 32 + 40; }
-float AnchorY(const Look& l) { return l.cellsH * 16.0f + 4; }
+// An angular chunk of wall or roof lying on the ground.
+void Chunk(Canvas& c, float x, float groundY, float size, Color color, float tilt) {
+  c.FillPolygon({{x - size, groundY}, {x - size * 0.6f, groundY - size * (0.9f + tilt)},
+                 {x + size * 0.5f, groundY - size * (1.1f - tilt)}, {x + size, groundY}},
+                color);
+  c.Line(x - size, groundY, x - size * 0.6f, groundY - size * (0.9f + tilt), 1.2f, Rgb(kInk));
+  c.Line(x - size * 0.6f, groundY - size * (0.9f + tilt), x + size * 0.5f, groundY - size * (1.1f - tilt), 1.2f,
+         Rgb(kInk));
+  c.Line(x + size * 0.5f, groundY - size * (1.1f - tilt), x + size, groundY, 1.2f, Rgb(kInk));
+}
 
-// The broken form: the lower part of the kind's own building, scorched, under a jagged break,
-// with its rubble in front; the break rises and scaffolding goes up as the work goes on.
-void Broken(Canvas& c, const Look& l, float progress) {
+// The broken form: the kind's own building in its own colours, with a jagged bite out of its
+// top, charred along the break, cracked below it, its windows dark and with a heap of its walls
+// and roof at its foot under the bite; the bite closes and scaffolding goes up as the work goes on.
+void Broken(Canvas& c, const cWorldKind& k, float progress) {
   const float w = float(c.Width()), h = float(c.Height()), baseY = h - 6;
   Canvas whole(c.Width(), c.Height());
-  StandingBuilding(whole, l.name, 0, 0);
-  const float keep = 0.42f + 0.5f * progress;
-  for (int y = 0; y < c.Height(); ++y)
-    for (int x = 0; x < c.Width(); ++x) {
-      const float jag = 7 * std::fabs(std::fmod(x * 0.11f + 0.5f, 2.0f) - 1) + 3 * std::sin(x * 0.7f);
-      if (y < baseY - (baseY - 8) * keep + jag) continue;
+  StandingBuilding(whole, k.sprite, 0, 0);
+  const float damage = 1 - progress, biteX = w * BiteAt(k.sprite), biteHalf = w * 0.3f;
+  float cutAtBite = baseY;
+  for (int x = 0; x < c.Width(); ++x) {
+    int top = 0;
+    while (top < c.Height() && whole.At(x, top).a < 128) ++top;
+    if (top >= baseY) continue;
+    const float near = std::max(0.0f, 1 - std::fabs(x - biteX) / biteHalf);
+    const float jag = 0.5f + 0.5f * std::fabs(std::fmod(x * 0.21f, 2.0f) - 1);
+    const float cut = top + (baseY - top) * 0.6f * damage * near * jag;
+    if (std::fabs(x - biteX) < 1) cutAtBite = cut;
+    for (int y = 0; y < c.Height(); ++y) {
       const Color p = whole.At(x, y);
-      if (p.a) c.Set(x, y, Mix(Shade(p, 0.72f), Rgb(0x5A5048, p.a), 0.18f));
+      if (!p.a || y < cut) continue;
+      const float soot = near > 0 ? damage * std::max(0.0f, 1 - (y - cut) / 14) : 0;
+      const Color charred = Mix(Shade(p, 1 - 0.08f * damage), Rgb(0x2A221E, p.a), 0.8f * soot);
+      c.Set(x, y, IsGlass(p) ? Mix(charred, Rgb(0x20262E, p.a), 0.85f * damage) : charred);
     }
-  for (int i = 0; i < 9; ++i) {  // rubble of its walls and roof
-    const float x = 12 + (w - 24) * i / 8.0f, r = 5 + (i * 7 % 5);
-    const Color piece = i % 3 == 0 ? Rgb(l.roof) : i % 3 == 1 ? Rgb(l.wall) : Rgb(kStone);
-    c.FillCircle(x, baseY - r * 0.5f, r, Rgb(kInk));
-    c.FillCircle(x, baseY - r * 0.5f - 0.5f, r - 1.5f, Shade(piece, 0.85f));
   }
-  for (int k = 0; k < 3; ++k) {  // smoke over the break
-    const float x = w * (0.3f + 0.2f * k), y = baseY - (baseY - 8) * keep - 8 - k * 5;
-    c.FillCircle(x, y, 6 + k, Rgb(0x4A4A4A, uint8_t(90 - progress * 80)));
+  if (damage > 0) {  // a crack running down from the break
+    float x = biteX, y = cutAtBite;
+    for (int i = 0; i < 4 && y < baseY - 6; ++i) {
+      const float nx = x + (i % 2 ? 5 : -5), ny = y + (baseY - cutAtBite) * 0.14f;
+      c.Line(x, y, nx, ny, 1.5f, Rgb(kInk, 200));
+      x = nx;
+      y = ny;
+    }
+  }
+  const int chunks = int(std::lround(6 * damage));
+  for (int i = 0; i < chunks; ++i) {  // the fallen pieces, roof and wall, heaped under the bite
+    const float x = biteX + (i - 2.5f) * biteHalf * 0.3f, size = 7 + (i * 5 % 4);
+    const Color piece = i % 2 ? Rgb(k.wall) : Rgb(k.roof);
+    Chunk(c, x, baseY - (i % 3 == 1 ? 3 : 0), size, Shade(piece, 0.85f), (i % 3) * 0.15f);
   }
   if (progress > 0) {  // scaffold poles and planks
     const float top = baseY - h * 0.62f;
@@ -63,20 +85,29 @@ void Broken(Canvas& c, const Look& l, float progress) {
   }
 }
 
-ArtItem BuildingItem(const std::string& name, const Look& l, int frames, float fps,
+ArtItem BuildingItem(const std::string& name, const cWorldKind& l, int frames, float fps,
                      std::function<void(Canvas&, TextPainter&, int)> draw) {
-  return FrameStrip("world", name, FrameW(l), FrameH(l), frames, fps, AnchorY(l), std::move(draw));
+  return FrameStrip("world", name, BuildingFrameW(l), BuildingFrameH(l), frames, fps, BuildingAnchorY(l),
+                    std::move(draw));
 }
 
-void AddBuilding(std::vector<ArtItem>& items, const Look& l, int levels) {
-  for (int level = 0; level < levels; ++level) {
-    const std::string base = std::string(l.name) + (levels > 1 ? std::to_string(level) : "");
-    items.push_back(BuildingItem(base, l, 2, 3, [l, level](Canvas& c, TextPainter&, int f) {
-      StandingBuilding(c, l.name, level, f * 2.0f);
-    }));
-    items.push_back(BuildingItem(base + "_br", l, 4, 4, [l](Canvas& c, TextPainter&, int f) { Broken(c, l, f / 4.0f); }));
+// Every level's picture; the base has one still frame and no broken form.
+void AddBuilding(std::vector<ArtItem>& items, const cWorldKind& k) {
+  const int frames = k.breaks ? 2 : 1;
+  for (int level = 0; level < std::max(k.levels, 1); ++level) {
+    items.push_back(BuildingItem(WorldKindSprite(k, level, false), k, frames, frames > 1 ? 3 : 0,
+                                 [k, level](Canvas& c, TextPainter&, int f) {
+                                   StandingBuilding(c, k.sprite, level, f * 2.0f);
+                                 }));
+    if (k.breaks)
+      items.push_back(BuildingItem(WorldKindSprite(k, level, true), k, 4, 4,
+                                   [k](Canvas& c, TextPainter&, int f) { Broken(c, k, f / 4.0f); }));
   }
 }
+
+// The cloud's drawing point is raised by the game 80 above the feet and its picture 5 lower; this
+// height from its bottom puts the puffs' middle on that point.
+constexpr float kCloudAnchorY = 37;
 
 ArtItem Icon(const std::string& name, int size, int frames, std::function<void(Canvas&, TextPainter&, int)> draw) {
   return FrameStrip("world", name, size, size, frames, 0, size / 2.0f, std::move(draw));
@@ -91,28 +122,13 @@ void RoundIcon(Canvas& c, TextPainter& text, uint32_t color, const std::string& 
 
 std::vector<ArtItem> BuildingArt() {
   std::vector<ArtItem> items;
-  for (const Look& l : kBuildings) {
-    const std::string name = l.name;
-    const bool leveled = name == "house" || name == "sawmill" || name == "burger" || name == "gas" ||
-                         name == "railstation";
-    AddBuilding(items, l, leveled ? 3 : 1);
-  }
-  // The home base: a long hut with a porch, five cells by three.
-  const Look base{"base", 5, 3, 0xC9A66B, 0x3E8A3A};
-  items.push_back(BuildingItem("base0", base, 1, 0, [](Canvas& c, TextPainter&, int) {
-    StandingBuilding(c, "base", 0, 0);
-  }));
+  for (const cWorldKind& k : kBuildingKinds) AddBuilding(items, k);
   // Overlay icons.
   items.push_back(Icon("icon_repair", 28, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, kAmberDark, "R", f == 0); }));
   items.push_back(Icon("icon_upgrade", 28, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, kGreen, "↑", f == 0); }));
   items.push_back(Icon("icon_marauder", 32, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, f ? kRed : 0x9A2E25, "!", false); }));
   items.push_back(Icon("icon_star", 16, 1, [](Canvas& c, TextPainter&, int) {
-    std::vector<Point> star;
-    for (int k = 0; k < 10; ++k) {
-      const float a = float(M_PI) / 2 + k * float(M_PI) / 5, r = k % 2 ? 3.2f : 7.5f;
-      star.push_back({8 + r * std::cos(a), 8 - r * std::sin(a)});
-    }
-    c.FillPolygon(star, Rgb(kGold));
+    c.FillPolygon(StarPoints(8, 8, 7.5f, 3.2f), Rgb(kGold));
   }));
   const struct {
     const char* name;
@@ -124,12 +140,20 @@ std::vector<ArtItem> BuildingArt() {
       c.FillRoundRect(3, 8, 10, 8, 3, Rgb(color));
       c.StrokeRoundRect(3, 8, 10, 8, 3, 1, Rgb(kInk));
     }));
-  items.push_back(Icon("icon_cloud", 64, 1, [](Canvas& c, TextPainter&, int) {
-    for (auto p : {Point{22, 34}, Point{34, 26}, Point{44, 34}, Point{32, 40}}) c.FillCircle(p.x, p.y, 13, Rgb(kInk, 160));
-    for (auto p : {Point{22, 33}, Point{34, 25}, Point{44, 33}, Point{32, 39}}) c.FillCircle(p.x, p.y, 12, Rgb(0xFFFFFF));
-    c.FillCircle(14, 54, 4, Rgb(0xFFFFFF));
-    c.FillCircle(8, 61, 2.5f, Rgb(0xFFFFFF));
-  }));
+  // The thought cloud rides above the head: its puffs fill the top two thirds round the mark
+  // drawn at the cloud's position, and its small bubbles trail down towards the head without
+  // reaching it.
+  ArtItem cloud = FrameStrip("world", "icon_cloud", 64, 64, 1, 0, kCloudAnchorY, [](Canvas& c, TextPainter&, int) {
+    for (auto p : {Point{20, 24}, Point{32, 15}, Point{45, 23}, Point{32, 32}})
+      c.FillCircle(p.x, p.y, 13, Rgb(kInk, 160));
+    for (auto p : {Point{20, 23}, Point{32, 14}, Point{45, 22}, Point{32, 31}})
+      c.FillCircle(p.x, p.y, 12, Rgb(0xFFFFFF));
+    c.FillCircle(13, 44, 3.5f, Rgb(kInk, 160));
+    c.FillCircle(13, 44, 3, Rgb(0xFFFFFF));
+    c.FillCircle(7, 51, 2.2f, Rgb(kInk, 160));
+    c.FillCircle(7, 51, 1.8f, Rgb(0xFFFFFF));
+  });
+  items.push_back(cloud);
   items.push_back(Icon("icon_exclamation", 32, 4, [](Canvas& c, TextPainter& t, int f) {
     t.Centered(c, "!", 16, 16 - (f == 1 ? 2 : f == 3 ? -1 : 0), 24, Rgb(kRed), Rgb(kInk), 1.5f);
   }));

@@ -3,8 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
+#include "tools/datagen/ArtHelpers.h"
 #include "tools/datagen/Palette.h"
+
+#include "game/world/TrackLine.h"
 
 namespace datagen {
 
@@ -185,12 +189,7 @@ void Police(Canvas& c, int, float phase) {
   c.FillRoundRect(w / 2 + 1, top - 18, 17, 8, 3, Rgb(red ? 0x2A4A9A : 0x4A8AFF));
   c.FillCircle(red ? w / 2 - 10 : w / 2 + 10, top - 14, 12, red ? Rgb(0xFF4A3A, 70) : Rgb(0x4A8AFF, 70));
   // A gold star on the parapet.
-  std::vector<Point> star;
-  for (int k = 0; k < 10; ++k) {
-    const float a = float(M_PI) / 2 + k * float(M_PI) / 5, r = k % 2 ? 3.5f : 8;
-    star.push_back({w / 2 + r * std::cos(a), top + 6 - r * std::sin(a)});
-  }
-  Outline(c, star, Rgb(kGold));
+  Outline(c, StarPoints(w / 2, top + 6, 8, 3.5f), Rgb(kGold));
 }
 
 // A fire station: red brick with two white garage doors and a tall hose tower.
@@ -300,29 +299,42 @@ void Heliport(Canvas& c, int, float phase) {
 
 // A railway terminal: sandstone hall with arched windows, a clock tower, a platform and rails.
 void Terminal(Canvas& c, int level, float) {
-  const float w = float(c.Width()), g = c.Height() - 6.0f;
+  // The track runs behind the station, falling to the right as it does across every level: the
+  // roofline follows it below the train, the clock tower at its high end on the left.
+  const float w = float(c.Width()), g = c.Height() - 6.0f, slope = -kTrackDirectionY / kTrackDirectionX;
+  const float anchorY = BuildingAnchorY(*WorldKindOfType(OBJ_TERMINAL));
+  const float ridgeLeft = c.Height() - (anchorY + kTrackAboveTerminal - kTrainHalfHeight) + 8 + slope * (36 - w / 2);
+  auto roofAt = [&](float x) { return ridgeLeft + slope * (x - 36); };
   Shadow(c, w / 2, g, w / 2 - 4);
-  // Rails along the front.
-  for (float x = 4; x < w - 4; x += 9) c.FillRect(x, g - 12, 5, 12, Rgb(0x6B4A2A));
-  for (float y : {g - 10, g - 3}) c.Line(2, y, w - 2, y, 2, Rgb(0x9AA3AD));
-  Box(c, 6, g - 22, w - 12, 8, Rgb(0xBFB8AE));  // platform
-  const float hallH = 46.0f + level * 8, top = g - 22 - hallH;
-  Box(c, 16, top, w - 32, hallH, Rgb(0xE2CFA0));
-  for (float x = 24; x < w - 30; x += 22)
-    if (std::fabs(x + 6 - w / 2) > 16) {
-      c.FillRoundRect(x, top + 10, 12, hallH - 18, 6, kOutline);
-      c.FillRoundRect(x + 1.5f, top + 11.5f, 9, hallH - 21, 4.5f, Rgb(0x9FD0F0));
-    }
-  Outline(c, {{10, top + 2}, {26, top - 18}, {w - 26, top - 18}, {w - 10, top + 2}}, Rgb(0x6B4A8A));
+  Box(c, 4, g - 10, w - 8, 8, Rgb(0xBFB8AE));  // the forecourt
+  // The hall under its lean-to roof.
+  const float wallLeft = roofAt(36) + 12, wallRight = roofAt(116) + 12;
+  Outline(c, {{38, wallLeft}, {114, wallRight}, {114, g - 10}, {38, g - 10}}, Rgb(0xE2CFA0));
+  for (float x = 46; x < 106; x += 20) {
+    const float top = roofAt(x) + 20;
+    c.FillRoundRect(x, top, 12, g - 16 - top, 6, kOutline);
+    c.FillRoundRect(x + 1.5f, top + 1.5f, 9, g - 19 - top, 4.5f, Rgb(0x9FD0F0));
+  }
+  Outline(c, {{32, roofAt(32) + 14}, {36, roofAt(36)}, {118, roofAt(118)}, {122, roofAt(122) + 14}}, Rgb(0x6B4A8A));
+  // The platform canopy on posts at the low end.
+  const float canopy = roofAt(130) + 6;
+  for (float x : {122.0f, 138.0f}) c.Line(x, canopy + 4, x, g - 10, 2.5f, kOutline);
+  Outline(c, {{116, canopy}, {142, canopy + 4}, {142, canopy + 9}, {116, canopy + 5}}, Rgb(0x6B4A8A));
   // The clock tower.
-  const float tw = 30, tx = w / 2 - tw / 2, towerTop = top - 56;
-  Box(c, tx, towerTop, tw, g - 22 - towerTop, Rgb(0xD4BE8A));
-  Outline(c, {{tx - 4, towerTop}, {w / 2, towerTop - 22}, {tx + tw + 4, towerTop}}, Rgb(0x6B4A8A));
-  c.FillCircle(w / 2, towerTop + 15, 11, kOutline);
-  c.FillCircle(w / 2, towerTop + 15, 9.5f, Rgb(kCream));
-  c.Line(w / 2, towerTop + 15, w / 2, towerTop + 8, 1.5f, kOutline);
-  c.Line(w / 2, towerTop + 15, w / 2 + 5, towerTop + 17, 1.5f, kOutline);
-  c.FillRoundRect(w / 2 - 8, g - 44, 16, 22, 7, Rgb(0x4A2E5E));
+  const float tx = 8, tw = 30, towerTop = roofAt(23) + 14;
+  Box(c, tx, towerTop, tw, g - 10 - towerTop, Rgb(0xD4BE8A));
+  Outline(c, {{tx - 4, towerTop}, {tx + tw / 2, towerTop - 18}, {tx + tw + 4, towerTop}}, Rgb(0x6B4A8A));
+  const float clockY = towerTop + 15;
+  c.FillCircle(tx + tw / 2, clockY, 11, level >= 2 ? Rgb(kGold) : kOutline);
+  c.FillCircle(tx + tw / 2, clockY, 9.5f, Rgb(kCream));
+  c.Line(tx + tw / 2, clockY, tx + tw / 2, clockY - 7, 1.5f, kOutline);
+  c.Line(tx + tw / 2, clockY, tx + tw / 2 + 5, clockY + 2, 1.5f, kOutline);
+  c.FillRoundRect(tx + tw / 2 - 7, g - 32, 14, 22, 7, Rgb(0x4A2E5E));  // the door
+  if (level >= 1)  // lamps on the forecourt
+    for (float x : {48.0f, 104.0f}) {
+      c.Line(x, g - 10, x, g - 30, 1.5f, kOutline);
+      c.FillCircle(x, g - 31, 3, Rgb(kAmber));
+    }
 }
 
 // The home base: a long log hut with a green roof, a porch and a flag.
@@ -353,9 +365,14 @@ const std::map<std::string, Shape>& Shapes() {
 
 }  // namespace
 
+int BuildingFrameW(const cWorldKind& kind) { return kind.footprintW * 32 + 16; }
+int BuildingFrameH(const cWorldKind& kind) { return kind.footprintH * 32 + 40; }
+float BuildingAnchorY(const cWorldKind& kind) { return kind.footprintH * 16.0f + 4; }
+
 void StandingBuilding(Canvas& c, const std::string& kind, int level, float phase) {
   const auto found = Shapes().find(kind);
-  if (found != Shapes().end()) found->second(c, level, phase);
+  if (found == Shapes().end()) throw std::invalid_argument("no building shape for kind \"" + kind + "\"");
+  found->second(c, level, phase);
 }
 
 }  // namespace datagen

@@ -5,10 +5,22 @@
 
 #include "tools/datagen/Canvas.h"
 
+#include "game/world/WorldKinds.h"
+
 namespace datagen {
 
+// A kind's frame: the walls cover its footprint and the roof rises above; its drawing point,
+// the kind's position, lies this high above the frame's bottom edge.
+int BuildingFrameW(const cWorldKind& kind);
+int BuildingFrameH(const cWorldKind& kind);
+float BuildingAnchorY(const cWorldKind& kind);
+
+// Half the height of the train's pictures.
+constexpr float kTrainHalfHeight = 24;
+
 // Draws the kind ("house", "burger", ...) standing on the frame's bottom edge; level 0..2 adds
-// floors and trim, phase sways flags and turns wheels.
+// floors and trim, phase sways flags and turns wheels. Throws std::invalid_argument for a kind
+// without a shape, so that the data set is not built with a blank picture.
 void StandingBuilding(Canvas& c, const std::string& kind, int level, float phase);
 
 }  // namespace datagen

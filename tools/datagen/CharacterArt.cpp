@@ -15,7 +15,9 @@ namespace {
 constexpr int kW = 40, kH = 56;
 constexpr float kFeet = 6;
 
-enum Pose { POSE_STAND, POSE_WALK, POSE_RUN, POSE_BAG, POSE_TOOL, POSE_SPRAY, POSE_SIT, POSE_WAVE, POSE_LIE, POSE_FIGHT };
+enum Pose {
+  POSE_STAND, POSE_WALK, POSE_RUN, POSE_BAG, POSE_TOOL, POSE_SPRAY, POSE_SIT, POSE_WAVE, POSE_LIE, POSE_FIGHT, POSE_SWIM
+};
 
 struct Figure {
   uint32_t clothes, legs;
@@ -28,6 +30,28 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
   const float cx = kW / 2.0f, base = kH - kFeet;
   const float dx = std::cos(direction), dy = -std::sin(direction);  // screen, y down
   const float swing = std::sin(phase * 2 * float(M_PI));
+  if (pose == POSE_SWIM) {  // treading water: head, shoulders and waving arms above the waves
+    const float water = base - 10;
+    c.FillEllipse(cx, water, 16, 5, Rgb(0x1F4F80, 200));
+    c.FillRoundRect(cx - 7, water - 12, 14, 17, 4, Mix(Rgb(f.clothes), Rgb(kSea), 0.6f));
+    c.FillRoundRect(cx - 7, water - 12, 14, 10, 4, Rgb(f.clothes));
+    for (int side = -1; side <= 1; side += 2) {
+      const float hx = cx + side * 12, hy = water - 24 - 3 * swing * side;
+      c.Line(cx + side * 5, water - 9, hx, hy, 3, Shade(Rgb(f.clothes), 0.85f));
+      c.FillCircle(hx, hy, 2.2f, Rgb(kSkin));
+    }
+    const float headY = water - 17;
+    c.FillCircle(cx, headY, 6.5f, Rgb(kSkin));
+    c.StrokeCircle(cx, headY, 6.5f, 1, Rgb(kInk, 140));
+    for (int side = -1; side <= 1; side += 2) c.FillCircle(cx + side * 2.2f, headY + 0.5f, 1, Rgb(kInk));
+    c.FillEllipse(cx, headY - 4, 6, 3, Rgb(0x4A3222));
+    for (int k = -1; k <= 1; ++k) {  // wave crests across the body
+      const float wx = cx + k * 9 + swing * 1.5f;
+      c.FillEllipse(wx, water + 1, 6, 2.2f, Rgb(0xDDF2FF, 230));
+      c.FillEllipse(wx, water + 2, 5, 1.6f, Rgb(kSea));
+    }
+    return;
+  }
   if (pose == POSE_LIE) {
     c.FillRoundRect(cx - 15, base - 10, 26, 9, 4, Rgb(f.clothes));
     c.FillCircle(cx + 14, base - 6, 5, Rgb(kSkin));
@@ -195,7 +219,8 @@ std::vector<ArtItem> CharacterArt() {
     Directed(items, prefix, figure, {"run", POSE_RUN, 4, 10});
     Still(items, prefix + "idle0", figure, toViewer, POSE_STAND, 2, 2);
     Still(items, prefix + "idle1", figure, toViewer, POSE_WAVE, 4, 6);
-    Still(items, prefix + "idle2", figure, Direction(5), POSE_STAND, 2, 2);
+    // Waiting in the sea for the boat.
+    Still(items, prefix + "idle2", figure, toViewer, POSE_SWIM, 2, 2);
     const Figure ill{0x9FBF8F, figure.legs, 0, figure.skirt};
     Still(items, prefix + "ill", ill, toViewer, POSE_LIE, 1, 0);
     Still(items, prefix + "ill_alert", ill, toViewer, POSE_WAVE, 4, 6);

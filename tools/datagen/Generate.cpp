@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -90,8 +91,12 @@ bool GenerateArt(const std::string& dataDir, const std::string& atlasScriptPath)
     const ArtItem& item = items[i];
     TextPainter text(DejaVuPath("DejaVuSans-Bold.ttf"));
     Canvas canvas(item.width, item.height);
-    item.draw(canvas, text);
     const std::string base = dataDir + "/texture/" + item.folder + "/" + item.name;
+    try {
+      item.draw(canvas, text);
+    } catch (const std::exception& e) {
+      return Report(false, base + ".png: " + e.what());
+    }
     if (!Report(WritePng(base + ".png", canvas), base + ".png")) return false;
     return !item.sprite || WriteTextFile(base + ".lua", SpriteScript(item));
   });

@@ -4,6 +4,7 @@
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
+#include "tools/datagen/Pictograms.h"
 
 namespace datagen {
 
@@ -69,7 +70,36 @@ struct Labelled {
   const char* label;
 };
 
+// The goal icons: what the goal is about as a picture, on a disc of its colour.
+struct Goal {
+  const char* name;
+  uint32_t color;
+  const char* subject;
+};
+const Goal kGoals[] = {
+    {"task_people", kTeal, "person"},       {"task_worker", kAmberDark, "helmet"},
+    {"task_marauder", kRed, "raider"},      {"task_cop", kSea, "cop"},
+    {"task_train", kGrey, "train"},         {"task_house", kWood, "house"},
+    {"task_burger", kFood, "burger"},       {"task_heliport", kSea, "helicopter"},
+    {"task_seaport", kSea, "ship"},         {"task_terminal", kGrey, "terminal"},
+    {"task_hospital", kRed, "red_cross"},   {"task_firestation", kRed, "fire_station"},
+    {"task_police", kSea, "police_badge"},  {"task_fire", kAmberDark, "flame"},
+    {"task_rabbit", kGrey, "rabbit"},       {"task_rabbit_color", kAmber, "golden_rabbit"},
+    {"task_chip", kWood, "chipmunk"},       {"task_money", kGold, "coins"},
+    {"task_food", kFood, "apple"},          {"task_wood", kWood, "logs"},
+    {"task_gas", kGas, "gas_can"},
+};
+
 }  // namespace
+
+const std::vector<std::string>& GoalIconNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const Goal& goal : kGoals) all.push_back(goal.name);
+    return all;
+  }();
+  return names;
+}
 
 std::vector<ArtItem> GuiArt() {
   std::vector<ArtItem> items;
@@ -138,21 +168,8 @@ std::vector<ArtItem> GuiArt() {
   for (const Labelled& e : editor)
     items.push_back(Item(e.name, 64, 64, [e](Canvas& c, TextPainter& t) { Tile(c, t, e.color, e.label); }));
 
-  static const Labelled tasks[] = {
-      {"task_people", kTeal, "People"},  {"task_worker", kAmberDark, "Crew"},
-      {"task_marauder", kRed, "Thief"},  {"task_cop", kSea, "Cop"},
-      {"task_train", kGrey, "Track"},    {"task_house", kWood, "House"},
-      {"task_burger", kFood, "Bar"},    {"task_heliport", kSea, "Heli"},
-      {"task_seaport", kSea, "Port"},    {"task_terminal", kGrey, "Term"},
-      {"task_hospital", kRed, "Med"},    {"task_firestation", kRed, "Station"},
-      {"task_police", kSea, "Police"},   {"task_fire", kAmberDark, "Fire"},
-      {"task_rabbit", kGrey, "Hare"},    {"task_rabbit_color", kAmber, "Hare"},
-      {"task_chip", kWood, "Chip"},      {"task_money", kGold, "Money"},
-      {"task_food", kFood, "Food"},      {"task_wood", kWood, "Wood"},
-      {"task_gas", kGas, "Gas"},
-  };
-  for (const Labelled& k : tasks)
-    items.push_back(Item(k.name, 64, 64, [k](Canvas& c, TextPainter& t) { Badge(c, t, k.color, k.label); }));
+  for (const auto& k : kGoals)
+    items.push_back(Item(k.name, 64, 64, [k](Canvas& c, TextPainter&) { PictogramDisc(c, k.color, k.subject); }));
 
   // Two rows: frame 0 the empty bar, frame 1 its fill.
   ArtItem progress = Item("progress", 64, 32, [](Canvas& c, TextPainter&) {

@@ -1,7 +1,9 @@
 #include "tools/datagen/GuiAtlas.h"
 
+#include <cmath>
 #include <sstream>
 
+#include "tools/datagen/ArtHelpers.h"
 #include "tools/datagen/Palette.h"
 
 namespace datagen {
@@ -22,6 +24,7 @@ const std::vector<AtlasRegion>& GuiAtlasRegions() {
       {"pieback", 320, 192, 64, 64, 0},  {"ribbon", 256, 320, 256, 48, 24},
       {"shade", 496, 496, 16, 16, 0},    {"header", 0, 288, 256, 40, 16},
       {"tail_left", 400, 384, 48, 48, 0}, {"tail_right", 448, 384, 48, 48, 0},
+      {"goldwatch", 384, 192, 64, 64, 0},
   };
   return regions;
 }
@@ -111,8 +114,32 @@ Canvas DrawGuiAtlas() {
 
   const AtlasRegion& bar = Region("bar");
   c.VerticalGradient(bar.x, bar.y + 2, bar.w, bar.h - 4, 0, Shade(Rgb(kAmber), 1.3f), Rgb(kAmberDark));
+  // The time bar empties from the right: gold while more than a third is left (a gold win takes
+  // two thirds of the limit at most), then silver down to the left end, where silver ends too.
+  // A dark notch marks each end.
   const AtlasRegion& tb = Region("timebar");
-  c.VerticalGradient(tb.x, tb.y + 2, tb.w, tb.h - 4, 0, Shade(Rgb(kGreen), 1.3f), Shade(Rgb(kGreen), 0.7f));
+  const float goldFrom = tb.x + tb.w * kGoldShareOfBar;
+  c.VerticalGradient(tb.x, tb.y + 2, goldFrom - tb.x, tb.h - 4, 0, Shade(Rgb(kSilver), 1.15f),
+                     Shade(Rgb(kSilver), 0.7f));
+  c.VerticalGradient(goldFrom, tb.y + 2, tb.x + tb.w - goldFrom, tb.h - 4, 0, Shade(Rgb(kGold), 1.2f),
+                     Shade(Rgb(kAmberDark), 0.9f));
+  for (float x : {float(tb.x) + 2, goldFrom}) {
+    c.Line(x, tb.y + 2, x, tb.y + tb.h - 2, 3, Rgb(kInk));
+    c.FillPolygon({{x - 4, float(tb.y) + 2}, {x + 4, float(tb.y) + 2}, {x, float(tb.y) + 7}}, Rgb(kCream));
+  }
+
+  // The stopwatch beside the time bar: its gold star bursts into stars when gold time ends.
+  const AtlasRegion& gw = Region("goldwatch");
+  const float wx = gw.x + 32.0f, wy = gw.y + 34.0f;
+  c.FillRect(wx - 5, gw.y + 1, 10, 6, Rgb(kAmberDark));  // the crown
+  c.FillCircle(wx, wy, 29, Rgb(kInk, 220));
+  c.StrokeCircle(wx, wy, 28, 3, Rgb(kAmber));
+  c.FillCircle(wx, wy, 22, Rgb(kCream));
+  for (int k = 0; k < 12; ++k) {
+    const float a = k * float(M_PI) / 6;
+    c.Line(wx + 18 * std::cos(a), wy + 18 * std::sin(a), wx + 21 * std::cos(a), wy + 21 * std::sin(a), 1.5f, Rgb(kInk));
+  }
+  c.FillPolygon(StarPoints(wx, wy + 1, 14, 6), Rgb(kGold));
   const AtlasRegion& bb = Region("barback");
   c.FillRoundRect(bb.x + 1, bb.y + 1, bb.w - 2, bb.h - 2, 8, Rgb(kInk, 230));
   c.StrokeRoundRect(bb.x + 1, bb.y + 1, bb.w - 2, bb.h - 2, 8, 2, Rgb(kAmber));

@@ -14,6 +14,8 @@ struct AtlasRegion {
 };
 
 constexpr int kGuiAtlasSize = 512;
+// The share of the time bar, from its left end, that is left when gold time ends.
+constexpr float kGoldShareOfBar = 1.0f / 3.0f;
 
 const std::vector<AtlasRegion>& GuiAtlasRegions();
 Canvas DrawGuiAtlas();

@@ -1,5 +1,5 @@
 // The particles' pictures: weather, stars, sun rays (eight rays stacked in 1/8 steps of v),
-// fog, fire (an 8 x 4 atlas played over each particle's life), smoke, leaves, hearts and chips.
+// fog, fire (an 8 x 4 atlas of flame tongues played over each particle's life), smoke, leaves, hearts and chips.
 #include <cmath>
 
 #include "tools/datagen/ArtCatalogue.h"
@@ -33,6 +33,25 @@ void StarShape(Canvas& c, float cx, float cy, float r, Color color) {
   c.Line(cx, cy - r, cx, cy + r, r * 0.12f, Rgb(0xFFFFFF));
 }
 
+// A tongue of flame standing on (cx, baseY), opaque from its first frame so that a new fire reads
+// as fire and not as smoke: a red edge round orange round a yellow core, shrinking and reddening
+// over its life, its tip flickering from frame to frame.
+void Flame(Canvas& c, float cx, float baseY, float life, int frame) {
+  const float height = 28 * (1 - 0.45f * life), width = 19 * (1 - 0.35f * life);
+  const float sway = 3.5f * std::sin(frame * 1.9f);
+  const Color layers[] = {Mix(Rgb(0xD8321E), Rgb(0x8A1E14), life), Mix(Rgb(0xF7861E), Rgb(0xD8451E), life),
+                          Mix(Rgb(0xFFE27A), Rgb(0xF7A22E), life)};
+  for (int k = 0; k < 3; ++k) {
+    const float scale = 1 - k * 0.3f, r = width * scale / 2, bottom = baseY - 1 - k * 1.5f;
+    const float tipY = bottom - height * scale;
+    c.FillCircle(cx, bottom - r, r, layers[k]);
+    c.FillPolygon({{cx - r, bottom - r}, {cx - r * 0.55f, bottom - r - height * scale * 0.4f},
+                   {cx + sway * scale, tipY}, {cx + r * 0.6f, bottom - r - height * scale * 0.35f},
+                   {cx + r, bottom - r}},
+                  layers[k]);
+  }
+}
+
 }  // namespace
 
 std::vector<ArtItem> ParticleArt() {
@@ -60,11 +79,7 @@ std::vector<ArtItem> ParticleArt() {
   items.push_back(Item("part_fog", 64, 64, [](Canvas& c, TextPainter&) { Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 200)); }));
   items.push_back(Item("part_fog_green", 64, 64, [](Canvas& c, TextPainter&) { Glow(c, 32, 32, 31, Rgb(0xB8F0B8, 220)); }));
   items.push_back(Item("part_fire", 256, 128, [](Canvas& c, TextPainter&) {
-    for (int f = 0; f < 32; ++f) {
-      const float x = 32.0f * (f % 8) + 16, y = 32.0f * (f / 8) + 16, life = f / 31.0f;
-      const Color flame = Mix(Rgb(kAmber), Rgb(kLava), life);
-      Glow(c, x, y, 14 * (1 - life * 0.6f), Color{flame.r, flame.g, flame.b, uint8_t(255 * (1 - life * 0.8f))});
-    }
+    for (int f = 0; f < 32; ++f) Flame(c, 32.0f * (f % 8) + 16, 32.0f * (f / 8) + 30, f / 31.0f, f);
   }));
   items.push_back(Item("part_smoke", 64, 64, [](Canvas& c, TextPainter&) { Glow(c, 32, 32, 31, Rgb(0xD0D0D0, 230)); }));
   items.push_back(Item("part_leaf", 32, 32, [](Canvas& c, TextPainter&) {

@@ -4,6 +4,8 @@
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
+#include "tools/datagen/FaceLayout.h"
+#include "tools/datagen/Pictograms.h"
 
 namespace datagen {
 
@@ -36,17 +38,14 @@ const Role kRoles[] = {
     {"marauder", "Marauder", 0x5A3A3A, 0xD8A880, 0x202020, BANDANA, 0x8A1E1E, MASK | BEARD},
 };
 
-// Where the eye and mouth overlays of the animated lines sit; the painted face uses the same spots.
-constexpr float kEyeY = 70, kEyeLeft = 66, kEyeRight = 94, kMouthY = 100;
-
 ArtItem Face(const Role& role, const std::string& part, int frames) {
   ArtItem item;
   item.folder = "speech";
   item.name = std::string("speech_") + role.name + part;
-  // Frames of 160 x 160 in a power-of-two picture.
-  item.width = PowerOfTwo(160 * frames);
-  item.height = PowerOfTwo(160);
-  item.frameWidth = item.frameHeight = 160;
+  // Frames of kFaceSize x kFaceSize in a power-of-two picture.
+  item.width = PowerOfTwo(kFaceSize * frames);
+  item.height = PowerOfTwo(kFaceSize);
+  item.frameWidth = item.frameHeight = kFaceSize;
   item.columns = item.frames = frames;
   item.fps = frames > 1 ? 8 : 0;
   return item;
@@ -55,8 +54,8 @@ ArtItem Face(const Role& role, const std::string& part, int frames) {
 void Eyes(Canvas& c, const Role& r) {
   for (float x : {kEyeLeft, kEyeRight}) {
     c.FillEllipse(x, kEyeY, 8, 6, Rgb(0xFFFFFF));
-    c.FillCircle(x + 1, kEyeY, 3.5f, Rgb(kInk));
-    c.FillCircle(x + 2, kEyeY - 1.5f, 1.2f, Rgb(0xFFFFFF));
+    c.FillCircle(x + kPupilShift, kEyeY, 3.5f, Rgb(kInk));
+    c.FillCircle(x + kPupilShift + 1, kEyeY - 1.5f, 1.2f, Rgb(0xFFFFFF));
     c.Line(x - 8, kEyeY - 11, x + 7, kEyeY - 12, 3, Shade(Rgb(r.hair), 0.8f));  // brows
   }
   if (r.extras & GLASSES) {
@@ -66,7 +65,7 @@ void Eyes(Canvas& c, const Role& r) {
   if (r.extras & MASK) {
     c.FillRoundRect(50, kEyeY - 9, 60, 18, 8, Color{20, 20, 20, 150});
     for (float x : {kEyeLeft, kEyeRight}) c.FillEllipse(x, kEyeY, 8, 6, Rgb(0xFFFFFF));
-    for (float x : {kEyeLeft, kEyeRight}) c.FillCircle(x + 1, kEyeY, 3.5f, Rgb(kInk));
+    for (float x : {kEyeLeft, kEyeRight}) c.FillCircle(x + kPupilShift, kEyeY, 3.5f, Rgb(kInk));
   }
 }
 
@@ -132,12 +131,7 @@ void Headgear(Canvas& c, const Role& r) {
       c.FillRoundRect(40, 22, 80, 22, 8, hat);
       c.FillRect(38, 40, 84, 5, Rgb(kInk));
       c.FillEllipse(80, 47, 34, 5, Rgb(kInk));
-      std::vector<Point> star;
-      for (int k = 0; k < 10; ++k) {
-        const float a = float(M_PI) / 2 + k * float(M_PI) / 5, rr = k % 2 ? 3.0f : 7.0f;
-        star.push_back({80 + rr * std::cos(a), 31 - rr * std::sin(a)});
-      }
-      c.FillPolygon(star, Rgb(kGold));
+      c.FillPolygon(StarPoints(80, 31, 7, 3), Rgb(kGold));
       break;
     }
     case BANDANA:
@@ -192,39 +186,41 @@ std::vector<ArtItem> PortraitArt() {
   for (const Role& role : kRoles) {
     ArtItem face = Face(role, "_face", 1);
     face.draw = [role](Canvas& c, TextPainter& t) {
-      Canvas frame(160, 160);
+      Canvas frame(kFaceSize, kFaceSize);
       DrawFace(frame, t, role);
       c.Draw(frame, 0, 0);
     };
     items.push_back(face);
     ArtItem eye = Face(role, "_eye", 1);
     eye.draw = [](Canvas& c, TextPainter&) {
-      for (float x : {66.0f, 94.0f}) {
-        c.FillEllipse(x, 70, 8, 6, Rgb(0xFFFFFF));
-        c.FillCircle(x, 70, 3.5f, Rgb(kInk));
+      for (float x : {kEyeLeft, kEyeRight}) {
+        c.FillEllipse(x, kEyeY, 8, 6, Rgb(0xFFFFFF));
+        c.FillCircle(x, kEyeY, 3.5f, Rgb(kInk));
       }
     };
     items.push_back(eye);
     ArtItem mouth = Face(role, "_mouth", 4);
     mouth.draw = [](Canvas& c, TextPainter&) {
       const float open[4] = {1, 5, 9, 5};
-      for (int f = 0; f < 4; ++f) c.FillEllipse(80 + 160.0f * f, 100, 12, open[f], Rgb(0x8A2F2F));
+      for (int f = 0; f < 4; ++f) c.FillEllipse(kFaceCentreX + kFaceSize * f, kMouthY, 12, open[f], Rgb(0x8A2F2F));
     };
     items.push_back(mouth);
   }
-  static const char* labels[] = {"Heli", "Medic", "Thief", "Money", "Food", "Wood", "Boom", "Gas", "Gold",
-                                 "Boat", "Chip",  "Fire",  "Logs",  "Hero", "Road", "Rock", "Bronze", "Hare"};
+  // What each medal is for, as a picture, in the order of AchievementIds.
+  static const char* subjects[] = {"helicopter", "red_cross", "raider",     "coins",       "apple",  "logs",
+                                   "dynamite",   "gas_can",   "gold_cup",   "boat",        "chipmunk", "fire_helmet",
+                                   "felled_tree", "hero",     "bridge",     "rock",        "bronze_cup", "rabbit"};
   for (size_t i = 0; i < AchievementIds().size(); ++i) {
     ArtItem medal;
     medal.folder = "achieve";
     medal.name = AchievementIds()[i];
     medal.width = medal.height = 128;
-    const std::string label = labels[i];
-    medal.draw = [label](Canvas& c, TextPainter& t) {
+    const std::string subject = subjects[i];
+    medal.draw = [subject](Canvas& c, TextPainter&) {
       c.FillPolygon({{40, 0}, {64, 40}, {88, 0}}, Rgb(kRed));
       c.FillPolygon({{51, 0}, {64, 24}, {77, 0}}, Rgb(kSea));
       Canvas disc(106, 106);
-      Badge(disc, t, kAmberDark, label);
+      PictogramDisc(disc, kAmberDark, subject);
       c.Draw(disc, 11, 19);
     };
     items.push_back(medal);

@@ -6,7 +6,7 @@
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
-#include "tools/datagen/SceneShapes.h"
+#include "tools/datagen/BuildingShapes.h"
 
 namespace datagen {
 
@@ -50,6 +50,106 @@ void ClearableRock(Canvas& c, float cx, float cy, float r, uint32_t color) {
                 Shade(Rgb(color), 1.3f));
   c.Line(cx - r * 0.1f, cy - r * 0.3f, cx + r * 0.15f, cy + r * 0.05f, 1.2f, Rgb(kInk));
   c.Line(cx + r * 0.15f, cy + r * 0.05f, cx - r * 0.05f, cy + r * 0.35f, 1.2f, Rgb(kInk));
+}
+
+// A heap of sandstone rocks, largest at the back; none leaves a little gravel.
+void RockHeap(Canvas& c, int count) {
+  const struct { float x, y, r; } rocks[] = {{17, 20, 11}, {10, 28, 7.5f}, {25, 29, 8.5f}};
+  for (int i = 0; i < count; ++i) ClearableRock(c, rocks[i].x, rocks[i].y, rocks[i].r, i ? 0xC9A06A : 0xB8864E);
+  if (count == 0)
+    for (int k = 0; k < 5; ++k) c.FillCircle(9 + k * 5.0f, 30 + (k % 2) * 2.0f, 1.8f, Rgb(0xB8864E));
+}
+
+// One tall angular boulder of grey granite with facets and moss; it splits in two, then into
+// chunks.
+void Boulder(Canvas& c, int frame) {
+  const uint32_t granite = 0x8C8A86, light = 0xB4B2AC, dark = 0x6A6864;
+  c.FillEllipse(22, 41, 20, 5, Rgb(kInk, 80));
+  // A block standing on the ground at x, w wide and h high, its lit facet on the upper left.
+  auto block = [&](float x, float w, float h) {
+    const float g = 41;
+    const std::vector<Point> outline{{x - w / 2, g}, {x - w / 2 + w * 0.08f, g - h * 0.6f}, {x - w * 0.2f, g - h},
+                                     {x + w * 0.25f, g - h * 0.92f}, {x + w / 2, g - h * 0.45f}, {x + w / 2 - w * 0.05f, g}};
+    c.FillPolygon(outline, Rgb(granite));
+    c.FillPolygon({outline[1], outline[2], outline[3], {x, g - h * 0.55f}}, Rgb(light));
+    c.FillPolygon({outline[3], outline[4], outline[5], {x + w * 0.1f, g}, {x, g - h * 0.55f}}, Rgb(dark));
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const Point p = outline[i], q = outline[(i + 1) % outline.size()];
+      c.Line(p.x, p.y, q.x, q.y, 1.5f, Rgb(kInk));
+    }
+  };
+  if (frame == 0) {
+    block(22, 38, 36);
+    c.FillEllipse(15, 12, 5, 2.5f, Rgb(0x5E8A3A));
+    c.Line(20, 14, 24, 24, 1.5f, Rgb(kInk));
+    c.Line(24, 24, 21, 34, 1.5f, Rgb(kInk));
+  } else if (frame == 1) {
+    block(13, 20, 28);
+    block(31, 18, 22);
+  } else if (frame == 2) {
+    for (float x : {10.0f, 22.0f, 34.0f}) block(x, 11, 11);
+  } else {
+    for (int k = 0; k < 6; ++k) c.FillCircle(9 + k * 5.0f, 39 + (k % 2) * 2.0f, 2, Rgb(granite));
+  }
+}
+
+// A tree lying on its side: the root plate on the left, the trunk across the cell and the crown
+// on the right. The crown goes first, then the trunk is sawn into logs, then only chips remain.
+void FallenTree(Canvas& c, int frame) {
+  const float y = 30;  // the trunk's axis
+  c.FillEllipse(32, y + 10, 28, 5, Rgb(kInk, 70));
+  if (frame == 3) {
+    for (int k = 0; k < 7; ++k) c.FillEllipse(12 + k * 6.5f, y + 8 + (k % 2) * 2.0f, 2.5f, 1.2f, Rgb(kWoodLight));
+    return;
+  }
+  if (frame == 2) {  // sawn logs, ends showing
+    for (float x : {14.0f, 36.0f}) {
+      c.FillRoundRect(x, y - 4, 18, 11, 4, Rgb(kInk));
+      c.FillRoundRect(x + 1, y - 3, 16, 9, 3.5f, Rgb(0x7A4E26));
+      c.FillCircle(x + 16, y + 1.5f, 5, Rgb(kInk));
+      c.FillCircle(x + 16, y + 1.5f, 4, Rgb(kWoodLight));
+      c.StrokeCircle(x + 16, y + 1.5f, 2, 0.8f, Rgb(kWood));
+    }
+    return;
+  }
+  // The root plate, upright, with earth on it.
+  c.FillEllipse(8, y - 2, 7, 12, Rgb(kInk));
+  c.FillEllipse(8, y - 2, 6, 11, Rgb(0x6B4A2A));
+  for (int k = 0; k < 4; ++k) c.Line(8, y - 2, 3 + k * 3.0f, y - 12 + k * 6.0f, 1.2f, Rgb(0x4A301A));
+  // The trunk with its bark.
+  c.FillRoundRect(10, y - 6, 40, 13, 5, Rgb(kInk));
+  c.FillRoundRect(11, y - 5, 38, 11, 4.5f, Rgb(0x8A5A2B));
+  for (float x = 16; x < 46; x += 7) c.Line(x, y - 3, x + 4, y - 3, 1, Rgb(0x5A3A1E));
+  c.Line(24, y - 5, 30, y - 12, 2.5f, Rgb(0x6B4222));  // a broken-off branch
+  if (frame == 1) {  // the crown is off: a clean cut end
+    c.FillCircle(49, y + 0.5f, 6, Rgb(kInk));
+    c.FillCircle(49, y + 0.5f, 5, Rgb(kWoodLight));
+    return;
+  }
+  // The crown, lying on the ground at the top end.
+  for (const Point& p : {Point{52, y - 9}, Point{58, y - 2}, Point{50, y + 3}, Point{45, y - 14}, Point{57, y - 13}})
+    c.FillCircle(p.x, p.y, 8, Rgb(kInk));
+  for (const Point& p : {Point{52, y - 9}, Point{58, y - 2}, Point{50, y + 3}, Point{45, y - 14}, Point{57, y - 13}})
+    c.FillCircle(p.x, p.y, 7, Rgb(kFoliage));
+  for (const Point& p : {Point{50, y - 12}, Point{56, y - 5}, Point{46, y - 16}})
+    c.FillCircle(p.x, p.y, 3.5f, Rgb(kGreen));
+}
+
+// A dark cracked rock with three red sticks of dynamite strapped to its front and a burning fuse.
+void BlastRock(Canvas& c) {
+  Rock(c, 22, 26, 18, 0x5E5650);
+  for (const auto& [x0, y0, x1, y1] : {std::tuple{10.0f, 14.0f, 16.0f, 24.0f}, {33.0f, 12.0f, 30.0f, 22.0f}})
+    c.Line(x0, y0, x1, y1, 1.5f, Rgb(kInk));
+  for (int k = 0; k < 3; ++k) {
+    const float x = 14 + k * 5.5f;
+    c.FillRoundRect(x - 0.8f, 20, 6.6f, 17, 2, Rgb(kInk));
+    c.FillRoundRect(x, 21, 5, 15, 1.5f, Rgb(0xD8281E));
+  }
+  c.FillRect(12.5f, 26, 19, 3, Rgb(0x3A2A1E));  // the strap
+  c.Line(22, 21, 25, 13, 1.2f, Rgb(kInk));  // the fuse and its spark
+  c.Line(25, 13, 30, 9, 1.2f, Rgb(kInk));
+  c.FillPolygon(StarPoints(31, 8, 5.5f, 2.2f), Rgb(kAmber));
+  c.FillCircle(31, 8, 1.5f, Rgb(0xFFFFFF));
 }
 
 void MarkerStake(Canvas& c, float x, float groundY, float height) {
@@ -109,18 +209,36 @@ void Coin(Canvas& c, float cx, float cy, float r) {
   c.FillCircle(cx, cy, r - 1.5f, Rgb(kGold));
 }
 
+// A motor boat seen from above and a little in front, heading in the direction: a red hull with
+// its side showing below a white deck, a pointed bow, a square stern and a cabin with windows.
 void Boat(Canvas& c, float direction) {
-  const float cx = c.Width() / 2.0f, cy = c.Height() / 2.0f, dx = std::cos(direction), dy = -std::sin(direction);
-  const float len = 26, beam = 10;
-  const Point bow{cx + dx * len, cy + dy * len * 0.6f}, stern{cx - dx * len, cy - dy * len * 0.6f};
-  const Point side{-dy * beam, dx * beam * 0.6f};
-  c.FillPolygon({bow, {stern.x + side.x, stern.y + side.y}, {stern.x - side.x, stern.y - side.y}}, Rgb(0xF2F2F2));
-  c.FillPolygon({{cx + side.x, cy + side.y}, bow, {cx - side.x, cy - side.y}, {stern.x - side.x, stern.y - side.y},
-                 {stern.x + side.x, stern.y + side.y}},
-                Rgb(0xF2F2F2));
-  c.FillCircle(cx - dx * 6, cy - dy * 4, 7, Rgb(kSea));
-  c.FillCircle(cx - dx * 6, cy - dy * 4 - 2, 4, Rgb(kTealLight));
-  c.Line(stern.x, stern.y, bow.x, bow.y, 1.5f, Rgb(kRed));
+  const float cx = c.Width() / 2.0f, cy = c.Height() / 2.0f - 2, dx = std::cos(direction), dy = -std::sin(direction);
+  // Along (u) and across (v) the boat to the picture, flattened by the view from above.
+  auto at = [&](float u, float v, float lift) {
+    return Point{cx + u * dx - v * dy, cy + (u * dy + v * dx) * 0.6f - lift};
+  };
+  auto shape = [&](std::initializer_list<std::pair<float, float>> uv, float lift) {
+    std::vector<Point> pts;
+    for (const auto& [u, v] : uv) pts.push_back(at(u, v, lift));
+    return pts;
+  };
+  auto outlined = [&](const std::vector<Point>& pts, Color fill) {
+    c.FillPolygon(pts, fill);
+    for (size_t i = 0; i < pts.size(); ++i)
+      c.Line(pts[i].x, pts[i].y, pts[(i + 1) % pts.size()].x, pts[(i + 1) % pts.size()].y, 1.3f, Rgb(kInk));
+  };
+  const auto hull = {std::pair{26.0f, 0.0f}, {14.0f, 10.0f}, {-22.0f, 10.0f}, {-24.0f, 0.0f}, {-22.0f, -10.0f},
+                     {14.0f, -10.0f}};
+  c.FillEllipse(cx - dx * 6, cy + 8, 26, 7, Rgb(kTealLight, 90));  // the wake
+  outlined(shape(hull, -5), Rgb(0xC0392B));  // the hull's side, below the deck
+  outlined(shape(hull, 0), Rgb(0xF2F2F2));
+  const auto cabin = {std::pair{4.0f, 6.5f}, {-12.0f, 6.5f}, {-12.0f, -6.5f}, {4.0f, -6.5f}};
+  outlined(shape(cabin, 0), Rgb(0x1F5C8A));  // the cabin's walls, up from the deck
+  outlined(shape(cabin, 7), Rgb(0x2F8FC8));  // and its roof
+  for (float v : {-3.5f, 0.0f, 3.5f}) {
+    const Point w = at(4.0f, v, 3.5f);
+    c.FillCircle(w.x, w.y, 1.6f, Rgb(kTealLight));
+  }
 }
 
 void Helicopter(Canvas& c, float direction) {
@@ -163,27 +281,20 @@ void Tornado(Canvas& c, int frame) {
 std::vector<ArtItem> WorldThingsArt() {
   std::vector<ArtItem> items;
   // Barriers: four frames from standing to cleared.
+  // Rocks: a heap of three sandstone rocks, one fewer per frame.
   items.push_back(Centred("bar_stone00", 40, 40, 4, 0, [](Canvas& c, TextPainter&, int f) {
-    ClearableRock(c, 18, 23, 14 - f * 3.2f, 0xC0925A);
-    if (f < 3) MarkerStake(c, 33, 36, 22);
+    RockHeap(c, 3 - f);
+    if (f < 3) MarkerStake(c, 34, 36, 22);
   }));
+  // The big rock: one tall grey boulder that splits and crumbles.
   items.push_back(Centred("stone_big00", 48, 48, 4, 0, [](Canvas& c, TextPainter&, int f) {
-    ClearableRock(c, 22, 27, 19 - f * 4.2f, 0xA8784A);
-    if (f < 3) MarkerStake(c, 41, 44, 26);
+    Boulder(c, f);
+    if (f < 3) MarkerStake(c, 42, 44, 26);
   }));
-  items.push_back(Thing("bar_tree00", 48, 72, 4, 0, 20, [](Canvas& c, TextPainter&, int f) {
-    if (f < 3) {
-      Tree(c, TREE_BROADLEAF, 24, 66 - f * 4, 58 - f * 14, 7);
-      c.FillRect(20, 52 - f * 4, 8, 3, Rgb(kRed));  // the painted band of a tree to fell
-      c.FillRect(20, 55 - f * 4, 8, 3, Rgb(0xFFFFFF));
-    }
-    c.FillRect(20, 60, 8, 8, Rgb(kWood));  // the stump stays
-    c.StrokeRoundRect(20, 60, 8, 8, 1, 1, Rgb(kInk));
-  }));
-  items.push_back(Centred("stone_dynamite", 44, 44, 1, 0, [](Canvas& c, TextPainter& t, int) {
-    Rock(c, 22, 24, 18, 0x8A5A48);
-    t.Centered(c, "TNT", 22, 22, 9, Rgb(kAmber), Rgb(kInk), 1);
-  }));
+  // The fallen tree: a whole tree lying across the way, its crown cut off, then sawn, then cleared.
+  items.push_back(Thing("bar_tree00", 64, 48, 4, 0, 20, [](Canvas& c, TextPainter&, int f) { FallenTree(c, f); }));
+  // The rock to blow up: dark and cracked, with a bundle of dynamite strapped to it and a lit fuse.
+  items.push_back(Centred("stone_dynamite", 44, 44, 1, 0, [](Canvas& c, TextPainter&, int) { BlastRock(c); }));
   items.push_back(Centred("dynamite", 24, 24, 2, 6, [](Canvas& c, TextPainter&, int f) {
     for (int k = -1; k <= 1; ++k) c.FillRoundRect(7 + k * 5, 6, 4.5f, 14, 1.5f, Rgb(kRed));
     c.Line(12, 6, 15, 2, 1, Rgb(kInk));
@@ -223,14 +334,20 @@ std::vector<ArtItem> WorldThingsArt() {
   items.push_back(Centred("boat_wood", 40, 28, 1, 0, [](Canvas& c, TextPainter&, int) {
     for (int k = 0; k < 4; ++k) c.FillRoundRect(4, 4 + k * 5.5f, 32, 5, 2, Rgb(k % 2 ? kWood : kWoodLight));
   }));
+  // Orange with a dark outline and a white eye, so that it shows on the sea and through rain.
   auto fish = [](Canvas& c, float lift, float bend) {
     const float cy = 16 - lift;
-    c.FillEllipse(16, cy, 9, 4.5f, Rgb(0x8FB8C8));
-    c.FillPolygon({{7, cy}, {1, cy - 5 + bend}, {1, cy + 5 + bend}}, Rgb(0x6E98A8));
-    c.FillCircle(21, cy - 1, 1, Rgb(kInk));
+    c.FillPolygon({{8, cy}, {0.5f, cy - 6.5f + bend}, {0.5f, cy + 6.5f + bend}}, Rgb(kInk));
+    c.FillPolygon({{7, cy}, {2, cy - 5 + bend}, {2, cy + 5 + bend}}, Rgb(0xE0602A));
+    c.FillEllipse(16, cy, 10.5f, 6, Rgb(kInk));
+    c.FillEllipse(16, cy, 9, 4.5f, Rgb(0xF79A2E));
+    c.FillEllipse(14, cy - 1.5f, 5, 1.6f, Rgb(0xFFD27A));
+    c.FillCircle(21, cy - 1, 1.8f, Rgb(0xFFFFFF));
+    c.FillCircle(21.5f, cy - 1, 0.9f, Rgb(kInk));
   };
   items.push_back(Centred("boat_fish_idle", 32, 32, 2, 2, [fish](Canvas& c, TextPainter&, int f) {
-    c.FillEllipse(16, 20, 12, 3, Rgb(kTealLight, 120));
+    c.FillEllipse(16, 21, 14, 4, Rgb(0xFFFFFF, 150));
+    c.FillEllipse(16, 21, 11, 2.5f, Rgb(kSea));
     fish(c, -2.0f + f, 0);
   }));
   items.push_back(Centred("boat_fish_action0", 32, 32, 6, 10, [fish](Canvas& c, TextPainter&, int f) {
@@ -256,7 +373,7 @@ std::vector<ArtItem> WorldThingsArt() {
     c.FillEllipse(32, 20, 26, 12, Rgb(kInk, 90));
   }));
   // The train: locomotive, gas, food and wood wagons.
-  items.push_back(Centred("train", 72, 48, 4, 0, [](Canvas& c, TextPainter&, int f) { Wagon(c, f); }));
+  items.push_back(Centred("train", 72, int(2 * kTrainHalfHeight), 4, 0, [](Canvas& c, TextPainter&, int f) { Wagon(c, f); }));
   // Items and the valve.
   items.push_back(Centred("food", 24, 24, 1, 0, [](Canvas& c, TextPainter&, int) {
     c.FillCircle(12, 13, 8, Rgb(kFood));

@@ -5,6 +5,7 @@
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
 #include "game/world/ResourceText.h"
+#include "tools/datagen/ArtCatalogue.h"
 
 #include <algorithm>
 #include <vector>
@@ -54,6 +55,7 @@ const std::vector<std::string>& Speakers()
 }
 
 constexpr float kGap = 8.0f;
+constexpr uint32_t kPanel = 0xFF1E2B3Cu;
 constexpr float kTop = 64.0f;  // below the level's top bar
 constexpr uint32_t kGrass = 0xFF5FA04Au;
 constexpr uint32_t kRiver = 0xFF2F6FA8u;
@@ -117,6 +119,25 @@ void DrawFaces(cBatch* batch)
     }
 }
 
+// The goal icons on the dark panel they sit on in play, then the medals of the achievements.
+void DrawIcons(cBatch* batch)
+{
+    const std::vector<std::string>& goals = datagen::GoalIconNames();
+    // Ten a row keep the top right corner free for the goal panels.
+    const size_t perRow = 10;
+    const float icon = 64.0f;
+    const float rows = static_cast<float>((goals.size() + perRow - 1) / perRow);
+    Fill(batch, rect{0.0f, kTop, 1024.0f, rows * (icon + kGap) + kGap}, kPanel);
+    for (size_t i = 0; i < goals.size(); ++i)
+        DrawFrame(batch, {goals[i], 0, false},
+                  vec2{kGap + (i % perRow) * (icon + kGap * 2), kTop + kGap + (i / perRow) * (icon + kGap)});
+    const std::vector<std::string>& medals = datagen::AchievementIds();
+    const float medal = 128.0f, top = kTop + rows * (icon + kGap) + kGap * 3;
+    for (size_t i = 0; i < medals.size(); ++i)
+        DrawFrame(batch, {medals[i], 0, false},
+                  vec2{kGap + (i % 7) * (medal + kGap * 2), top + (i / 7) * (medal + kGap)});
+}
+
 std::vector<std::string> SheetSprites()
 {
     std::vector<std::string> names;
@@ -125,13 +146,16 @@ std::vector<std::string> SheetSprites()
             names.push_back(item.sprite);
     for (const std::string& speaker : Speakers())
         names.push_back("speech_" + speaker + "_face");
+    for (const auto* list : {&datagen::GoalIconNames(), &datagen::AchievementIds()})
+        names.insert(names.end(), list->begin(), list->end());
     return names;
 }
 }  // namespace
 
 std::string ContactSheetName(int page)
 {
-    return page == 0 ? "contact_world" : "contact_faces";
+    static const char* const kNames[kContactSheetPages] = {"contact_world", "contact_faces", "contact_icons"};
+    return page >= 0 && page < kContactSheetPages ? kNames[page] : "";
 }
 
 void PrepareContactSheet(cBaseWidget& level)
@@ -155,6 +179,8 @@ void DrawContactSheet(cBatch* batch, int page)
     Fill(batch, rect{0.0f, 0.0f, 1024.0f, 768.0f}, kGrass);
     if (page == 0)
         DrawWorld(batch);
-    else
+    else if (page == 1)
         DrawFaces(batch);
+    else
+        DrawIcons(batch);
 }

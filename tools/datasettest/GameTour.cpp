@@ -213,7 +213,7 @@ public:
             return;
         }
         const std::string key = GetLevelName();
-        if (m_stage == 0 && m_seconds >= g_tour->secondsPerLevel / 2)
+        if (m_stage == 0 && m_seconds >= g_tour->secondsAtStart)
         {
             FrameDrawn("level_" + key + "_start");
             if (key != "000")
@@ -224,7 +224,7 @@ public:
             m_stage = 1;
             return;
         }
-        if (m_stage == 1 && m_seconds >= g_tour->secondsPerLevel)
+        if (m_stage == 1 && m_seconds >= g_tour->secondsAtStart + g_tour->secondsInPlay)
         {
             FrameDrawn("level_" + key + "_play");
             g_tour->playedLevels.push_back(key);

@@ -29,12 +29,13 @@ struct cTour
     // The map points' states by level index on the first visit, with the fresh profile.
     std::map<int, int> firstMapStates;
     // Levels played from the map after the medals, by index: "level_<key>_start" once it has
-    // run for half the time (its talk open), then the talk ends, a first order goes out and
-    // "level_<key>_play" follows after the whole time.
+    // run for secondsAtStart (its talk open), then the talk ends, a first order goes out and
+    // "level_<key>_play" follows secondsInPlay later.
     std::vector<int> levels;
-    float secondsPerLevel = 1.0f;
+    float secondsAtStart = 0.5f;
+    float secondsInPlay = 0.5f;
     // After the last level's "level_<key>_play", the contact sheet's pages over that level, one
-    // picture each ("contact_world", "contact_faces").
+    // picture each ("contact_world", "contact_faces", "contact_icons").
     bool contactSheet = false;
     // The names of the levels that were played.
     std::vector<std::string> playedLevels;

@@ -4,6 +4,9 @@
 #include "tools/datagen/Palette.h"
 #include "tools/datagen/PngFile.h"
 
+#include "game/scene/ObjectTypes.h"
+#include "game/world/TrackLine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -74,20 +77,54 @@ void DrawCell(Canvas& canvas, const cLevelSource& source, int column, int row)
         break;
     }
 }
+// The railway along the train's line: wooden sleepers across it and two steel rails on them,
+// laid over the ground from edge to edge.
+void DrawTrack(Canvas& canvas, const cSourceObject& train)
+{
+    const float worldH = static_cast<float>(kGridRows * kCell);
+    const Point start{train.record.position.x, worldH - train.record.position.y};  // the picture runs top down
+    const Point along{kTrackDirectionX, -kTrackDirectionY}, across{-along.y, along.x};
+    const float reach = static_cast<float>(kGridColumns * kCell + kGridRows * kCell);
+    auto at = [&](float t, float side) {
+        return Point{start.x + along.x * t + across.x * side, start.y + along.y * t + across.y * side};
+    };
+    for (float t = -reach; t <= reach; t += 13.0f)
+    {
+        const Point a = at(t, -10), b = at(t, 10);
+        canvas.Line(a.x, a.y, b.x, b.y, 4.5f, Rgb(0x5A3A22));
+        canvas.Line(a.x, a.y - 0.8f, b.x, b.y - 0.8f, 1.5f, Rgb(0x8A5A34));
+    }
+    for (float side : {-5.5f, 5.5f})
+    {
+        const Point a = at(-reach, side), b = at(reach, side);
+        canvas.Line(a.x, a.y, b.x, b.y, 2.6f, Rgb(0x4A4E55));
+        canvas.Line(a.x, a.y - 0.7f, b.x, b.y - 0.7f, 1.0f, Rgb(0xC8CED6));
+    }
+}
 }  // namespace
+
+Canvas DrawGroundPicture(const cLevelSource& source)
+{
+    Canvas picture(kGridColumns * kCell, kGridRows * kCell);
+    picture.Clear(GroundColor('.'));
+    // Low grounds first, so water and rock edges lie over the grass.
+    if (source.ground.size() == static_cast<size_t>(kGridRows))
+        for (const char* layer : {".*:=,", "~^", "#"})
+            for (int row = 0; row < kGridRows; ++row)
+                for (int column = 0; column < kGridColumns; ++column)
+                    if (std::string(layer).find(source.ground[row][column]) != std::string::npos)
+                        DrawCell(picture, source, column, row);
+    for (const cSourceObject& object : source.objects)
+        if (object.type == OBJ_TRAIN)
+            DrawTrack(picture, object);
+    return picture;
+}
 
 bool WriteGroundPictures(const cLevelSource& source, const std::string& folder, std::string& error)
 {
     if (source.ground.empty())
         return true;
-    Canvas picture(kGridColumns * kCell, kGridRows * kCell);
-    picture.Clear(GroundColor('.'));
-    // Low grounds first, so water and rock edges lie over the grass.
-    for (const char* layer : {".*:=,", "~^", "#"})
-        for (int row = 0; row < kGridRows; ++row)
-            for (int column = 0; column < kGridColumns; ++column)
-                if (std::string(layer).find(source.ground[row][column]) != std::string::npos)
-                    DrawCell(picture, source, column, row);
+    const Canvas picture = DrawGroundPicture(source);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const int piece = 512, worldH = picture.Height();

@@ -6,7 +6,12 @@
 
 #include "tools/levelgen/LevelSource.h"
 
+#include "tools/datagen/Canvas.h"
+
 #include <string>
+
+// The whole picture, 1024 x 768, top row first: the cells' grounds and a train's railway.
+datagen::Canvas DrawGroundPicture(const cLevelSource& source);
 
 // False with the file that could not be written.
 bool WriteGroundPictures(const cLevelSource& source, const std::string& folder, std::string& error);

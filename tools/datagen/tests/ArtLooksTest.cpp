@@ -1,106 +1,105 @@
-// What players rely on in the generated pictures: buildings told apart, faces with eyes and a
-// mouth, icons that stand out on the dark panels, clouds that scroll without a cut edge.
+// What players rely on in the generated pictures: buildings and their ruins told apart, faces
+// with eyes and a mouth, icons that stand out on the dark panels, clouds that scroll without a
+// cut edge.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 
 #include "tools/datagen/ArtCatalogue.h"
+#include "tools/datagen/FaceLayout.h"
 #include "tools/datagen/FontAtlas.h"
 #include "tools/datagen/Palette.h"
 #include "tools/datagen/Utf8.h"
+#include "tools/datagen/tests/DrawnArt.h"
 
 namespace datagen {
 namespace {
 
-// The picture's first frame.
-Canvas Drawn(const std::string& name) {
-  static const std::vector<ArtItem> catalogue = ArtCatalogue();
-  for (const ArtItem& item : catalogue)
-    if (item.name == name) {
-      TextPainter text(DejaVuPath("DejaVuSans-Bold.ttf"));
-      Canvas c(item.width, item.height);
-      item.draw(c, text);
-      if (!item.frameWidth) return c;
-      Canvas frame(item.frameWidth, item.frameHeight);
-      for (int y = 0; y < frame.Height(); ++y)
-        for (int x = 0; x < frame.Width(); ++x) frame.Set(x, y, c.At(x, y));
-      return frame;
-    }
-  ADD_FAILURE() << "no picture " << name;
-  return Canvas(1, 1);
-}
+// How unlike two pictures standing on their bottom edges, centred, are: the share of their
+// covered pixels that only one covers, and the distance of their mean colours.
+struct Unlikeness {
+  double outline, colour;
+};
 
-double Linear(uint8_t v) {
-  const double c = v / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(Color c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
-
-double Contrast(Color a, Color b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-TEST(ArtLooks, EachBuildingKindHasASilhouetteAndColoursOfItsOwn) {
-  const char* kinds[] = {"house0", "burger0", "sawmill0", "gas0", "police", "firestation",
-                         "hospital", "seaport", "heliport", "railstation0", "base0"};
-  struct Look {
-    std::string name;
-    Canvas picture;
-    double r, g, b;
-  };
-  std::vector<Look> looks;
-  for (const char* kind : kinds) {
-    Canvas c = Drawn(kind);
-    double r = 0, g = 0, b = 0, n = 0;
+Unlikeness Compare(const Canvas& a, const Canvas& b) {
+  auto mean = [](const Canvas& c) {
+    double r = 0, g = 0, bl = 0, n = 0;
     for (int y = 0; y < c.Height(); ++y)
       for (int x = 0; x < c.Width(); ++x)
-        if (const Color p = c.At(x, y); p.a > 200) r += p.r, g += p.g, b += p.b, ++n;
-    ASSERT_GT(n, 0) << kind;
-    looks.push_back({kind, c, r / n, g / n, b / n});
-  }
+        if (const Color p = c.At(x, y); p.a > 200) r += p.r, g += p.g, bl += p.b, ++n;
+    return std::array<double, 3>{r / std::max(n, 1.0), g / std::max(n, 1.0), bl / std::max(n, 1.0)};
+  };
+  const auto ma = mean(a), mb = mean(b);
+  const int width = std::max(a.Width(), b.Width()), height = std::max(a.Height(), b.Height());
+  auto solid = [width, height](const Canvas& c, int x, int y) {
+    const int px = x - (width - c.Width()) / 2, py = y - (height - c.Height());
+    return px >= 0 && py >= 0 && px < c.Width() && py < c.Height() && c.At(px, py).a > 128;
+  };
+  int differ = 0, covered = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const bool sa = solid(a, x, y), sb = solid(b, x, y);
+      differ += sa != sb;
+      covered += sa || sb;
+    }
+  return {double(differ) / std::max(covered, 1),
+          std::fabs(ma[0] - mb[0]) + std::fabs(ma[1] - mb[1]) + std::fabs(ma[2] - mb[2])};
+}
+
+// Told apart by the outline, or at a glance by the colours.
+void ExpectToldApart(const std::vector<std::pair<std::string, Canvas>>& looks) {
   for (size_t i = 0; i < looks.size(); ++i)
     for (size_t j = i + 1; j < looks.size(); ++j) {
-      const Look &a = looks[i], &b = looks[j];
-      const double colour = std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-      int differ = 0, covered = 0;
-      for (int y = 0; y < std::max(a.picture.Height(), b.picture.Height()); ++y)
-        for (int x = 0; x < std::max(a.picture.Width(), b.picture.Width()); ++x) {
-          // Both stand on the bottom edge, centred.
-          auto solid = [x, y](const Canvas& c, int width, int height) {
-            const int px = x - (width - c.Width()) / 2, py = y - (height - c.Height());
-            return px >= 0 && py >= 0 && px < c.Width() && py < c.Height() && c.At(px, py).a > 128;
-          };
-          const int width = std::max(a.picture.Width(), b.picture.Width());
-          const int height = std::max(a.picture.Height(), b.picture.Height());
-          const bool sa = solid(a.picture, width, height), sb = solid(b.picture, width, height);
-          differ += sa != sb;
-          covered += sa || sb;
-        }
-      // Told apart by the outline, or at a glance by the colours.
-      const double outline = double(differ) / covered;
-      EXPECT_TRUE(outline > 0.2 || colour > 90)
-          << a.name << " and " << b.name << " look alike: outlines " << outline << ", colours " << colour;
+      const Unlikeness u = Compare(looks[i].second, looks[j].second);
+      EXPECT_TRUE(u.outline > 0.2 || u.colour > 90) << looks[i].first << " and " << looks[j].first
+                                                    << " look alike: outlines " << u.outline << ", colours " << u.colour;
     }
+}
+
+const char* const kBuildingPictures[] = {"house0", "burger0", "sawmill0", "gas0", "police", "firestation",
+                                         "hospital", "seaport", "heliport", "railstation0", "base0"};
+
+TEST(ArtLooks, EachBuildingKindHasASilhouetteAndColoursOfItsOwn) {
+  std::vector<std::pair<std::string, Canvas>> looks;
+  for (const char* kind : kBuildingPictures) looks.emplace_back(kind, Drawn(kind));
+  ExpectToldApart(looks);
+}
+
+// A ruin is its own building broken: mostly its outline and colours, and unlike every other ruin.
+TEST(ArtLooks, EachRuinKeepsItsKindsSilhouetteAndColours) {
+  std::vector<std::pair<std::string, Canvas>> ruins;
+  for (const char* kind : kBuildingPictures) {
+    if (std::string(kind) == "base0") continue;
+    const Canvas ruin = Drawn(std::string(kind) + "_br");
+    const Unlikeness own = Compare(ruin, Drawn(kind));
+    EXPECT_LT(own.outline, 0.3) << kind << "'s ruin has lost its outline";
+    EXPECT_LT(own.colour, 90) << kind << "'s ruin has lost its colours";
+    ruins.emplace_back(std::string(kind) + "_br", ruin);
+  }
+  ExpectToldApart(ruins);
 }
 
 TEST(ArtLooks, EverySpeakerHasEyesAMouthAndAFaceOfItsOwn) {
   std::map<std::string, Canvas> faces;
   for (const std::string& role : TalkRoles()) {
     const Canvas face = Drawn("speech_" + role + "_face");
-    for (int x : {67, 95}) EXPECT_LT(Luminance(face.At(x, 70)), 0.05) << role << " has no eye at " << x;
-    const Color mouth = face.At(80, 103);
+    for (float eye : {kEyeLeft, kEyeRight}) {
+      const int x = int(eye + kPupilShift);
+      EXPECT_LT(Luminance(face.At(x, int(kEyeY))), 0.05) << role << " has no eye at " << x;
+    }
+    // The smile's middle, below the mouth's line.
+    const Color mouth = face.At(int(kFaceCentreX), int(kMouthY) + 3);
     EXPECT_GT(int(mouth.r), int(mouth.g) + 40) << role << " has no mouth";
     for (const auto& [other, picture] : faces) {
       int differ = 0;
-      for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 160; ++x) {
+      for (int y = 0; y < kFaceSize; ++y)
+        for (int x = 0; x < kFaceSize; ++x) {
           const Color p = face.At(x, y), q = picture.At(x, y);
           differ += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
         }
-      EXPECT_GT(differ, 160 * 160 / 20) << role << " looks like " << other;
+      EXPECT_GT(differ, kFaceSize * kFaceSize / 20) << role << " looks like " << other;
     }
     faces.emplace(role, face);
   }

@@ -1,8 +1,10 @@
 // Pictures of the game as a player first sees it, read back from the offscreen frame: the splash
 // pictures, the loading screen, the menu scene, every window over the menu, the map and the
 // achievements wall, a few levels at their start and in play, and the contact sheet of the
-// buildings, barriers, bridge sites and talk faces over the last level, as PNG files in a folder.
-//   vgk_screenshots <output folder>
+// buildings, barriers, bridge sites, goal icons, medals and talk faces over the last level, as PNG
+// files in a folder. Given levels and seconds, those levels instead, each at its start and after
+// that many seconds of play.
+//   vgk_screenshots <output folder> [<seconds of play> <level index>...]
 
 #include "tools/datasettest/GameTour.h"
 
@@ -77,9 +79,9 @@ void Capture(const std::string& folder, const std::string& moment)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc < 2 || argc == 3 || (argc > 3 && std::atof(argv[2]) <= 0.0))
     {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> [<seconds of play> <level index>...]\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
@@ -93,8 +95,17 @@ int main(int argc, char** argv)
     // A tutorial, the burning forest, the railway, rescues by air and sea, the seaport, the
     // mountain fires and the first river.
     tour.levels = {23, 20, 11, 13, 3, 25, 1};
-    tour.secondsPerLevel = 6.0f;
+    tour.secondsAtStart = 3.0f;
+    tour.secondsInPlay = 3.0f;
     tour.contactSheet = true;
+    if (argc > 3)
+    {
+        tour.secondsInPlay = static_cast<float>(std::atof(argv[2]));
+        tour.levels.clear();
+        for (int i = 3; i < argc; ++i)
+            tour.levels.push_back(std::atoi(argv[i]));
+        tour.contactSheet = false;
+    }
     tour.capture = [folder](const std::string& moment) { Capture(folder, moment); };
     return RunTour(tour, root);
 }

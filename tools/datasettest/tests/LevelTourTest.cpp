@@ -20,7 +20,8 @@ TEST(LevelTour, EveryLevelStartsAndPlaysWithoutDataWarnings)
     const std::string root = mkdtemp(pattern);
     cTour tour;
     tour.secondsPerWindow = 0.05f;
-    tour.secondsPerLevel = 0.5f;
+    tour.secondsAtStart = 0.25f;
+    tour.secondsInPlay = 0.25f;
     std::vector<std::string> keys;
     for (int i = 0; i <= 40; ++i)
     {

@@ -8,6 +8,8 @@
 #include "game/rules/LevelScenario.h"
 #include "game/rules/TrainingChains.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/world/TrackLine.h"
+#include "game/world/WorldKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -50,23 +52,10 @@ bool IsWalker(int32_t type)
 // Footprint in cells: w x h.
 std::pair<int, int> Footprint(const cFileObject& o)
 {
-    const std::string& kind = o.record.typeName;
-    switch (o.type)
-    {
-    case OBJ_BASE: return {5, 3};
-    case OBJ_TERMINAL: return {4, 4};
-    case OBJ_BUILD:
-        if (kind == "sawmill") return {3, 2};
-        if (kind == "burger") return {2, 2};
-        if (kind == "derrick" || kind == "gas") return {4, 3};
-        return {3, 3};
-    case OBJ_BARRIER:
-        if (kind.rfind("bridge", 0) == 0) return kind.back() == '0' ? std::pair{2, 1} : std::pair{1, 2};
-        if (kind == "green_fog") return {2, 2};
-        return {1, 1};
-    default:
-        return IsStation(o.type) ? std::pair{3, 3} : std::pair{1, 1};
-    }
+    const cWorldKind* kind = FindWorldKind(o.type, o.record.typeName);
+    if (!kind)
+        kind = WorldKindOfType(o.type);
+    return kind ? std::pair{kind->footprintW, kind->footprintH} : std::pair{1, 1};
 }
 
 // The cells a footprint covers: odd sides centre on the cell, even ones on the cell corner.
@@ -265,20 +254,20 @@ rect CellRect(const GridCell& c)
 // The sprite an object shows at the start, where its picture is larger than its cells.
 std::string SpriteOf(const cFileObject& o)
 {
-    const std::string& kind = o.record.typeName;
+    const cWorldKind* kind = FindWorldKind(o.type, o.record.typeName);
+    if (!kind)
+        kind = WorldKindOfType(o.type);
+    if (kind)
+        return WorldKindSprite(*kind, 0, false);
     switch (o.type)
     {
-    case OBJ_BASE: return "base0";
-    case OBJ_BUILD: return (kind == "derrick" ? std::string("gas") : kind) + "0";
-    case OBJ_TERMINAL: return "railstation0";
-    case OBJ_BARRIER: return "bar_" + kind;
     case OBJ_PERSON:
     case OBJ_WORKER:
     case OBJ_COP:
     case OBJ_MEDIC:
     case OBJ_FIREFIGHTER:
     case OBJ_MARAUDER: return "man_idle0";
-    default: return IsStation(o.type) ? kind : std::string();
+    default: return std::string();
     }
 }
 
@@ -415,6 +404,18 @@ const NeededName kNeededFirsts[] = {
     {"013", "bonus_fast_boat", OBJ_ITEM, ""},    {"025", "stone_dynamite", OBJ_BARRIER, ""},
     {"025", "dynamite", OBJ_ITEM, ""},
 };
+
+// The station's picture keeps its roof below the train behind it, when the track passes the
+// terminal where every level lays it.
+TEST_P(LevelFiles, TheTrackPassesBehindTheTerminalWhereItsPictureLeavesRoom)
+{
+    const std::vector<cFileObject> trains = OfType(m_level, OBJ_TRAIN), terminals = OfType(m_level, OBJ_TERMINAL);
+    if (trains.empty() || terminals.empty())
+        return;
+    const vec2 train = trains.front().record.position, terminal = terminals.front().record.position;
+    const float trackY = train.y + (terminal.x - train.x) * kTrackDirectionY / kTrackDirectionX;
+    EXPECT_NEAR(trackY - terminal.y, kTrackAboveTerminal, 1.0f);
+}
 
 TEST_P(LevelFiles, EveryNameTheScenarioScriptsAndTutorialLookUpExistsWithItsKind)
 {

@@ -1,0 +1,244 @@
+// Pictures a player reads at a glance: goal icons and medals drawn as pictures, barriers each
+// with a shape of its own, flames that show from the first frame, people swimming, boats with a
+// hull and a cabin, fish that show through rain, thought clouds over the head, a station that
+// keeps its roof below the train, and a time bar that marks where gold ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "tools/datagen/ArtCatalogue.h"
+#include "tools/datagen/ArtHelpers.h"
+#include "tools/datagen/BuildingShapes.h"
+#include "tools/datagen/FontAtlas.h"
+#include "tools/datagen/GuiAtlas.h"
+#include "tools/datagen/Palette.h"
+#include "tools/datagen/Pictograms.h"
+#include "tools/datagen/tests/DrawnArt.h"
+
+#include "game/world/TrackLine.h"
+#include "game/world/WorldKinds.h"
+
+namespace datagen {
+namespace {
+
+int Opaque(const Canvas& c) {
+  int n = 0;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) n += c.At(x, y).a > 128;
+  return n;
+}
+
+// The share of the opaque pixels that pass the test.
+template <class Test>
+double Share(const Canvas& c, Test test) {
+  int hits = 0;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x)
+      if (const Color p = c.At(x, y); p.a > 128 && test(p)) ++hits;
+  return double(hits) / std::max(Opaque(c), 1);
+}
+
+// How far the colour is from every blend of two others.
+int DistanceFromBlends(Color p, Color a, Color b) {
+  int nearest = 765;
+  for (int k = 0; k <= 10; ++k) nearest = std::min(nearest, ColourDistance(p, Mix(a, b, k / 10.0f)));
+  return nearest;
+}
+
+// The share of the picture's middle (a square half its side) filled with colours of their own:
+// solid patches unlike the ground the middle lies on (the commonest colour round its edge), unlike
+// ink and unlike any blend of the ground with cream. Cream letters outlined in ink leave none.
+double ColouredMiddle(const Canvas& c) {
+  const int side = std::min(c.Width(), c.Height()) / 2;
+  const int x0 = c.Width() / 2 - side / 2, y0 = c.Height() / 2 - side / 2;
+  std::map<uint32_t, int> counts;
+  for (int k = 0; k < side; ++k)
+    for (const auto& [x, y] : {std::pair{x0 + k, y0}, {x0 + k, y0 + side - 1}, {x0, y0 + k}, {x0 + side - 1, y0 + k}})
+      if (const Color p = c.At(x, y); p.a > 128) ++counts[uint32_t(p.r) << 16 | p.g << 8 | p.b];
+  if (counts.empty()) return 0;
+  const Color ground = Rgb(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                             return a.second < b.second;
+                           })->first);
+  auto own = [&](int x, int y) {
+    const Color p = c.At(x, y);
+    return p.a > 128 && DistanceFromBlends(p, ground, Rgb(palette::kCream)) > 100 &&
+           ColourDistance(p, Rgb(palette::kInk)) > 100;
+  };
+  int solid = 0;
+  for (int y = y0 + 1; y < y0 + side - 1; ++y)
+    for (int x = x0 + 1; x < x0 + side - 1; ++x) {
+      bool all = true;
+      for (int dy = -1; dy <= 1 && all; ++dy)
+        for (int dx = -1; dx <= 1 && all; ++dx) all = own(x + dx, y + dy);
+      solid += all;
+    }
+  return double(solid) / (side * side);
+}
+
+TEST(PicturesRead, GoalIconsAndMedalsArePicturesNotWords) {
+  constexpr double kPicture = 0.02;
+  // The word in a circle that icons used to be: cream letters outlined in ink on one colour.
+  TextPainter text(DejaVuPath("DejaVuSans-Bold.ttf"));
+  for (const auto& [size, word] : {std::pair{64, "People"}, {64, "Crew"}, {106, "Heli"}, {106, "Rock"}}) {
+    Canvas badge(size, size);
+    Badge(badge, text, palette::kTeal, word);
+    EXPECT_LT(ColouredMiddle(badge), kPicture) << "the check takes the word " << word << " for a picture";
+  }
+  std::vector<std::string> names = GoalIconNames();
+  names.insert(names.end(), AchievementIds().begin(), AchievementIds().end());
+  for (const std::string& name : names) EXPECT_GT(ColouredMiddle(Drawn(name)), kPicture) << name << " is no picture";
+}
+
+TEST(PicturesRead, UnknownKindsAndSubjectsStopTheBuild) {
+  Canvas c(64, 64);
+  EXPECT_THROW(StandingBuilding(c, "castle", 0, 0), std::invalid_argument);
+  EXPECT_THROW(Pictogram(c, "castle", 32, 32, 20), std::invalid_argument);
+}
+
+TEST(PicturesRead, EveryKindOfTheWorldHasItsPictures) {
+  for (const cWorldKind& kind : kBuildingKinds)
+    for (int level = 0; level < std::max(kind.levels, 1); ++level)
+      for (bool broken : {false, true}) {
+        if (broken && !kind.breaks) continue;
+        const ArtItem& item = CatalogueItem(WorldKindSprite(kind, level, broken));
+        EXPECT_EQ(item.frameWidth, BuildingFrameW(kind)) << item.name;
+        EXPECT_EQ(item.frameHeight, BuildingFrameH(kind)) << item.name;
+      }
+  for (const cWorldKind& kind : kBarrierKinds)
+    if (*kind.sprite) CatalogueItem(kind.sprite);
+}
+
+// The outline in its bounding box, scaled to a fixed grid, so that size alone does not tell.
+std::vector<bool> Shape(const Canvas& c) {
+  int x0 = c.Width(), y0 = c.Height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x)
+      if (c.At(x, y).a > 128) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  constexpr int kGrid = 24;
+  std::vector<bool> shape(kGrid * kGrid, false);
+  if (x1 < 0) return shape;
+  for (int gy = 0; gy < kGrid; ++gy)
+    for (int gx = 0; gx < kGrid; ++gx)
+      shape[gy * kGrid + gx] =
+          c.At(x0 + (x1 - x0) * (gx + 0.5f) / kGrid, y0 + (y1 - y0) * (gy + 0.5f) / kGrid).a > 128;
+  return shape;
+}
+
+TEST(PicturesRead, BarriersHaveShapesOfTheirOwn) {
+  const char* rocks[] = {"bar_stone00", "stone_big00", "stone_dynamite"};
+  for (const char* a : rocks)
+    for (const char* b : rocks) {
+      if (std::string(a) >= b) continue;
+      const std::vector<bool> sa = Shape(Drawn(a)), sb = Shape(Drawn(b));
+      int differ = 0, covered = 0;
+      for (size_t i = 0; i < sa.size(); ++i) differ += sa[i] != sb[i], covered += sa[i] || sb[i];
+      EXPECT_GT(double(differ) / covered, 0.2) << a << " and " << b << " have one shape";
+    }
+  // The rock to blow up carries its dynamite.
+  EXPECT_GT(Share(Drawn("stone_dynamite"), [](Color p) { return p.r > 180 && p.g < 80 && p.b < 80; }), 0.05);
+  // The fallen tree lies: wider than high, with its leaves.
+  const Canvas tree = Drawn("bar_tree00");
+  int x0 = tree.Width(), x1 = -1, y0 = tree.Height(), y1 = -1;
+  for (int y = 0; y < tree.Height(); ++y)
+    for (int x = 0; x < tree.Width(); ++x)
+      if (tree.At(x, y).a > 128) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  EXPECT_GT(x1 - x0, 1.5 * (y1 - y0)) << "the fallen tree stands";
+  EXPECT_GT(Share(tree, [](Color p) { return p.g > p.r + 30 && p.g > p.b + 20; }), 0.1)
+      << "the fallen tree has no leaves";
+}
+
+TEST(PicturesRead, FlamesShowFromTheFirstFrames) {
+  // The fire's atlas: 8 x 4 frames of 32 x 32 over a flame's life, the first row its first
+  // quarter, when a new fire has nothing else to show.
+  const Canvas atlas = Drawn("part_fire");
+  for (int f = 0; f < 8; ++f) {
+    int solid = 0, warm = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const Color p = atlas.At(f * 32 + x, y);
+        if (p.a < 200) continue;
+        ++solid;
+        warm += p.r > 150 && p.r > p.g && p.g >= p.b;
+      }
+    EXPECT_GT(solid, 32 * 32 / 5) << "frame " << f << " is a faint glow";
+    EXPECT_GT(warm, solid * 3 / 4) << "frame " << f << " is not flame coloured";
+  }
+}
+
+TEST(PicturesRead, PeopleInTheSeaSwimAndTheBoatAndFishShow) {
+  // Waiting in the sea: no legs show, head and arms do.
+  const Color legs = Rgb(0x5A4632);
+  auto legPixels = [legs](const Canvas& c) {
+    return Share(c, [legs](Color p) { return ColourDistance(p, legs) < 30; });
+  };
+  EXPECT_GT(legPixels(Drawn("man_idle0")), 0.02);
+  EXPECT_LT(legPixels(Drawn("man_idle2")), 0.005) << "the man in the sea stands on the water";
+  EXPECT_GT(Share(Drawn("man_idle2"), [](Color p) { return ColourDistance(p, Rgb(palette::kSkin)) < 30; }), 0.1);
+  // A red hull under a white deck, and a cabin, in every heading.
+  for (int f = 0; f < 8; ++f) {
+    const Canvas boat = Drawn("boat", f);
+    EXPECT_GT(Share(boat, [](Color p) { return p.r > 160 && p.g < 90 && p.b < 90; }), 0.05) << "heading " << f;
+    EXPECT_GT(Share(boat, [](Color p) { return p.r > 220 && p.g > 220 && p.b > 220; }), 0.1) << "heading " << f;
+    EXPECT_GT(Share(boat, [](Color p) { return p.b > p.r + 60; }), 0.05) << "heading " << f;
+  }
+  // The fish is unlike both the sea and the rain falling on it.
+  const Color sea = Rgb(palette::kSea), rain = Rgb(0xCFE8FF);
+  EXPECT_GT(Share(Drawn("boat_fish_idle"),
+                  [&](Color p) { return ColourDistance(p, sea) > 250 && ColourDistance(p, rain) > 250; }),
+            0.15);
+}
+
+// The lowest (from the top) and highest rows with anything drawn.
+std::pair<int, int> DrawnRows(const Canvas& c) {
+  int top = c.Height(), bottom = -1;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x)
+      if (c.At(x, y).a > 40) top = std::min(top, y), bottom = std::max(bottom, y);
+  return {top, bottom};
+}
+
+TEST(PicturesRead, ThoughtCloudsFloatAboveTheHead) {
+  // The game draws the cloud's picture with its drawing point 80 above the unit's feet, lowered
+  // by 5; heights here are from the feet, up.
+  constexpr float kRaise = 80, kDrop = 5, kClearance = 4;
+  const ArtItem& cloud = CatalogueItem("icon_cloud");
+  const ArtItem& man = CatalogueItem("man_idle0");
+  const float cloudBottom = kRaise - kDrop - cloud.anchorY * cloud.frameHeight;
+  const float cloudLowest = cloudBottom + (cloud.frameHeight - 1 - DrawnRows(Drawn("icon_cloud")).second);
+  const float headTop = -man.anchorY * man.frameHeight + (man.frameHeight - 1 - DrawnRows(Drawn("man_idle0")).first);
+  EXPECT_GT(cloudLowest, headTop + kClearance);
+}
+
+TEST(PicturesRead, TheStationKeepsItsRoofBelowTheTrainBehindIt) {
+  // Levels lay the track kTrackAboveTerminal above the terminal's position; the train's
+  // pictures reach half their height below it.
+  const float slope = -kTrackDirectionY / kTrackDirectionX;
+  for (int level = 0; level < 3; ++level) {
+    const std::string name = WorldKindSprite(*WorldKindOfType(OBJ_TERMINAL), level, false);
+    const ArtItem& item = CatalogueItem(name);
+    const Canvas c = Drawn(name);
+    const float anchorRow = item.frameHeight - item.anchorY * item.frameHeight;
+    for (int x = 0; x < c.Width(); ++x) {
+      const float trainBottom = anchorRow - kTrackAboveTerminal + kTrainHalfHeight + slope * (x - c.Width() / 2.0f);
+      for (int y = 0; y < int(trainBottom); ++y)
+        ASSERT_LT(c.At(x, y).a, 40) << name << " reaches the train at " << x << ", " << y;
+    }
+  }
+}
+
+TEST(PicturesRead, TheTimeBarMarksWhereGoldEnds) {
+  const Canvas atlas = DrawGuiAtlas();
+  const AtlasRegion& bar = *std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
+                                         [](const AtlasRegion& r) { return r.name == "timebar"; });
+  const int mark = bar.x + int(bar.w * kGoldShareOfBar), y = bar.y + bar.h / 2;
+  const Color gold = atlas.At(mark + 8, y), silver = atlas.At(mark - 8, y);
+  EXPECT_TRUE(gold.r > 200 && gold.g > gold.b + 60) << "no gold right of the mark";
+  EXPECT_TRUE(std::abs(silver.r - silver.b) < 30 && silver.r > 120) << "no silver left of the mark";
+  EXPECT_LT(Luminance(atlas.At(mark, y)), 0.05) << "no mark where gold ends";
+}
+
+}  // namespace
+}  // namespace datagen
