@@ -282,11 +282,12 @@ BOOL ScreenToClient(HWND window, POINT* point)
     return 1;
 }
 
-int MessageBoxUtf8(HWND owner, const char* text, const char* caption, UINT)
+int MessageBoxUtf8(HWND owner, const char* text, const char* caption, UINT type)
 {
     g_lastMessageBox = text ? text : "";
     SDL_Window* parent = Win32IsWindow(owner) ? owner->sdl : nullptr;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, parent);
+    const Uint32 icon = (type & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    SDL_ShowSimpleMessageBox(icon, caption, text, parent);
     return 0;
 }
 

@@ -195,13 +195,10 @@ enum : UINT { SPI_GETWORKAREA = 0x0030 };
 enum : UINT { MF_STRING = 0x0000, MF_SEPARATOR = 0x0800 };
 
 // Message boxes
-enum : UINT { MB_OK = 0x0000, MB_ICONINFORMATION = 0x0040 };
+enum : UINT { MB_OK = 0x0000, MB_ICONERROR = 0x0010, MB_ICONINFORMATION = 0x0040 };
 
 // Cursors: LoadCursorW with a null instance and IDC_ARROW gives the system arrow.
 enum : int { IDC_ARROW = 32512 };
-
-// Errors
-enum : DWORD { ERROR_SUCCESS = 0, ERROR_ALREADY_EXISTS = 183 };
 
 // Folders
 enum : int { CSIDL_APPDATA = 0x001A, CSIDL_PROFILE = 0x0028, CSIDL_FLAG_CREATE = 0x8000 };
@@ -212,12 +209,6 @@ enum : HRESULT { S_OK = 0, E_FAIL = -2147467259 };
 enum : DWORD { LOCALE_USER_DEFAULT = 0x0400, LOCALE_SISO639LANGNAME = 0x0059 };
 
 // ---- Process and system --------------------------------------------------------------------
-
-// A named lock across processes. GetLastError() is ERROR_ALREADY_EXISTS when another process
-// holds it; null when it cannot be made.
-HANDLE CreateMutexW(void* attributes, BOOL initialOwner, const char16_t* name);
-BOOL CloseHandle(HANDLE handle);
-DWORD GetLastError();
 
 BOOL QueryPerformanceCounter(LARGE_INTEGER* counter);
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);

@@ -235,7 +235,7 @@ void cMiddle::PostNotice(const std::string& text)
 {
     Log("cMiddle", "^6", "Notice for the player: %s", text);
     // Two notices at one start (a damaged index and a damaged profile) are both read.
-    m_notice = m_notice.empty() ? text : m_notice + "\n\n" + text;
+    m_notice = m_notice.empty() || text.empty() ? text : m_notice + "\n\n" + text;
 }
 
 void cMiddle::ShowMessageBox(int flags, const std::string& text, const std::string& command)

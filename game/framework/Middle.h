@@ -123,7 +123,7 @@ public:
 
     // An error box with this text before the next window that opens, which follows once the
     // box is closed: the screen changes that come first would close a box shown at once. A
-    // second notice before then is added below the first.
+    // second notice before then is added below the first; an empty text withdraws them.
     void PostNotice(const std::string& text);
     const std::string& GetPendingNotice() const { return m_notice; }
     // The message box's command once the box has gone, with its result (0 Ok or Yes).

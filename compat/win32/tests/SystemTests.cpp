@@ -104,24 +104,6 @@ TEST(Locale, LanguageFromTheEnvironment)
     }
 }
 
-TEST(SingleInstance, SecondLockReportsAnotherCopy)
-{
-    EnvGuard env;
-    const std::string runtime = TempDir();
-    env.Set("XDG_RUNTIME_DIR", runtime.c_str());
-    HANDLE first = CreateMutexW(nullptr, 0, u"TestMutex");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
-    HANDLE second = CreateMutexW(nullptr, 0, u"TestMutex");
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
-    CloseHandle(second);
-    CloseHandle(first);
-    HANDLE again = CreateMutexW(nullptr, 0, u"TestMutex");
-    EXPECT_EQ(GetLastError(), ERROR_SUCCESS);  // released with the handle
-    CloseHandle(again);
-}
-
 TEST(SingleInstance, UnsafeRuntimeFolderIsNotUsed)
 {
     EnvGuard env;

@@ -6,6 +6,7 @@
 #include "engine/files/DataManager.h"
 #include "engine/files/File.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/InstanceLock.h"
 #include "engine/files/LogFile.h"
 #include "engine/files/tests/FileTestFixture.h"
 
@@ -206,4 +207,27 @@ TEST_F(HostileFilesTest, ADamagedFileIsKeptAsideUnderItsOwnName)
     std::string none = "unchanged";
     EXPECT_FALSE(KeepDamagedFile(cFilePath(Path("middle.dat")), none).Ok());
     EXPECT_EQ(none, "unchanged");
+}
+
+TEST_F(HostileFilesTest, TheInstanceLockIsHeldOnceAndNeverThroughALinkOrAPipe)
+{
+    {
+        cInstanceLock first;
+        cInstanceLock second;
+        EXPECT_EQ(first.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_LOCKED);
+        EXPECT_EQ(second.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_HELD_ELSEWHERE);
+    }
+    cInstanceLock again;
+    EXPECT_EQ(again.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_LOCKED) << "released with its holder";
+
+    WriteFile(Path("outside"), "keep");
+    ASSERT_EQ(symlink(Path("outside").c_str(), Path("linked.lock").c_str()), 0);
+    ASSERT_EQ(mkfifo(Path("pipe.lock").c_str(), 0600), 0);
+    for (const char* name : {"linked.lock", "pipe.lock"})
+    {
+        ExpectAnswersAtOnce(Path(name), [&] {
+            cInstanceLock lock;
+            EXPECT_EQ(lock.Acquire(cFilePath(Path(name))), INSTANCE_LOCK_UNAVAILABLE) << name;
+        });
+    }
 }
