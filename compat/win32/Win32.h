@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // ---- Basic types -------------------------------------------------------------------------------
 
@@ -219,6 +220,10 @@ DWORD GetModuleFileNameW(HINSTANCE module, char16_t* buffer, DWORD size);
 // CSIDL_APPDATA: $XDG_DATA_HOME or ~/.local/share (made when CSIDL_FLAG_CREATE is given);
 // CSIDL_PROFILE: $HOME. The buffer holds MAX_PATH units.
 HRESULT SHGetFolderPathW(HWND owner, int folder, HANDLE token, DWORD flags, char16_t* path);
+// The same two as the system names them, byte for byte: a name that is not UTF-8 does not come
+// through UTF-16 whole. False on failure.
+bool GetModuleFileNameBytes(std::string& path);
+bool SHGetFolderPathBytes(int folder, std::string& path);
 // LOCALE_SISO639LANGNAME of the user's locale; the count of units with the terminator, 0 when
 // no name is known.
 int GetLocaleInfoW(DWORD locale, DWORD type, char16_t* data, int size);

@@ -58,6 +58,23 @@ TEST(Folders, AppDataFollowsXdgAndIsCreated)
     EXPECT_EQ(st.st_mode & 0002, 0u);
 }
 
+TEST(Folders, FoldersComeByteForByte)
+{
+    EnvGuard env;
+    const std::string base = TempDir() + "/da\\ta\xff";
+    env.Set("XDG_DATA_HOME", base.c_str());
+    env.Set("HOME", base.c_str());
+    std::string path;
+    ASSERT_TRUE(SHGetFolderPathBytes(CSIDL_APPDATA | CSIDL_FLAG_CREATE, path));
+    EXPECT_EQ(path, base);
+    struct stat st{};
+    EXPECT_EQ(stat(base.c_str(), &st), 0);
+    ASSERT_TRUE(SHGetFolderPathBytes(CSIDL_PROFILE, path));
+    EXPECT_EQ(path, base);
+    ASSERT_TRUE(GetModuleFileNameBytes(path));
+    EXPECT_EQ(path.substr(path.rfind('/') + 1), "compat_win32_tests");
+}
+
 TEST(Folders, AppDataFallsBackToLocalShareAndProfileIsHome)
 {
     EnvGuard env;

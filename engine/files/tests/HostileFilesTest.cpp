@@ -30,18 +30,23 @@ int g_folderSyncs = 0;
 class HostileFilesTest : public FileTestFixture
 {
 protected:
-    // Runs an open on a pipe that has no writer: it must answer at once. When it waits (the
-    // fault), a writer opens to release it and the test fails instead of hanging.
+    // Runs an open on a pipe that has no other end: it must answer at once. When it waits (the
+    // fault), the other end opens to release it and the test fails instead of hanging.
     static void ExpectAnswersAtOnce(const std::string& fifo, const std::function<void()>& open)
     {
         auto done = std::async(std::launch::async, open);
         if (done.wait_for(std::chrono::seconds(3)) == std::future_status::ready)
             return;
-        ADD_FAILURE() << "the open of " << fifo << " waits for a writer";
-        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        done.wait();
-        if (writer >= 0)
-            close(writer);
+        ADD_FAILURE() << "the open of " << fifo << " waits for the pipe's other end";
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        {
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                close(writer);
+        }
+        if (reader >= 0)
+            close(reader);
     }
 
     static bool IsLink(const std::string& path)

@@ -171,6 +171,18 @@ TEST_F(GameProcess, ASecondCopyOnTheSameUserFolderEndsWhateverItsRuntimeFolder)
     EXPECT_EQ(m_game.WaitExit(first, 60), 0);
 }
 
+TEST_F(GameProcess, AUserFolderWhoseNameIsNotUtf8IsUsedAsItIs)
+{
+    const std::string home = m_game.Root() + "/we\\ird\xff";
+    m_game.Start({"XDG_DATA_HOME=" + home});
+    const std::string appPath = home + "/Morvane/tessik/Quorvel";
+    EXPECT_TRUE(cGameProcess::WaitUntil([&] { return access((appPath + "/_log.html").c_str(), F_OK) == 0; }, 60))
+        << "no log in " << appPath;
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
+    EXPECT_EQ(access((appPath + "/conf/settings.lua").c_str(), F_OK), 0);
+}
+
 TEST_F(GameProcess, AMissingDataFolderIsToldAndEndsTheStart)
 {
     // The game beside an empty folder: it looks for its data beside itself.
