@@ -26,6 +26,17 @@ const char kIndexFile[] = "{AppPath}/profile/info.dat";
 // An id string and a name string take at least their two length fields.
 const size_t kMinEntryBytes = 4;
 
+// A kept file's name and its folder inside the game's folder, short enough for a box.
+std::pair<std::string, std::string> KeptPlace(const std::string& file)
+{
+    const size_t slash = file.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash);
+    const std::string app = cFilePath("{AppPath}/").GetFullPath();
+    if (folder.compare(0, app.size(), app) == 0)
+        folder.erase(0, app.size());
+    return {file.substr(slash + 1), folder};
+}
+
 // Modification time of a profile's file, -1 without one.
 long long SavedAt(const std::string& file)
 {
@@ -111,8 +122,11 @@ int cMiddle::Logon(const std::string& requested)
         // The index names the active profile only once its file is complete.
         m_saveError = m_player->Save();
         if (!m_player->loadFailure.empty())
+        {
+            const auto kept = KeptPlace(m_player->keptFile);
             PostNotice(Format(LocaleString("ErrorProfileUnread"),
-                              m_player->name.empty() ? m_player->id : m_player->name, m_player->keptFile));
+                              m_player->name.empty() ? m_player->id : m_player->name, kept.first, kept.second));
+        }
     }
     // From here on a start after a kill comes back to this profile.
     if (m_saveError == 0)
@@ -236,7 +250,8 @@ void cMiddle::TakeInAfterADamagedIndex()
         kept = index.GetFullPath();
     Log("cMiddle", "^5", "The profile index is damaged and kept as %s; the profiles on disk are taken in", kept);
     TakeInUnlistedProfiles();
-    PostNotice(Format(LocaleString("ErrorProfileIndexUnread"), kept));
+    const auto place = KeptPlace(kept);
+    PostNotice(Format(LocaleString("ErrorProfileIndexUnread"), place.first, place.second));
 }
 
 bool cMiddle::ReadProfileIndex()

@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        (*gLocaleTable)["ErrorProfileUnread"] = "Unread: %s, kept as %s.";
-        (*gLocaleTable)["ErrorProfileIndexUnread"] = "No list, kept as %s.";
+        (*gLocaleTable)["ErrorProfileUnread"] = "Unread: %s, kept as %s in %s.";
+        (*gLocaleTable)["ErrorProfileIndexUnread"] = "No list, kept as %s in %s.";
     }
 
     int Logged(const std::string& text) const
@@ -53,6 +53,8 @@ protected:
         app = new cTolvar();
         app->Init();
     }
+
+    static std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
     // The names in a folder that start with prefix.
     static std::vector<std::string> Named(const std::string& folder, const std::string& prefix)
@@ -87,7 +89,7 @@ TEST_F(UnreadProfileTest, AFlippedBitKeepsTheFileAsideTellsWhoAndNeverWritesOver
         const std::vector<std::string> kept = Named(AppFile("profile/plr000"), "middle.dat.damaged-");
         ASSERT_EQ(kept.size(), 1u) << at;
         EXPECT_EQ(ReadFile(kept[0]), damaged) << at;
-        EXPECT_EQ(app->GetPendingNotice(), "Unread: Ann, kept as " + kept[0] + ".") << at;
+        EXPECT_EQ(app->GetPendingNotice(), "Unread: Ann, kept as " + Name(kept[0]) + " in profile/plr000.") << at;
         EXPECT_GE(Logged("Profile 'plr000' could not be read: "), 1) << at;
         app->Save();
         EXPECT_EQ(ReadFile(kept[0]), damaged) << at;
@@ -206,7 +208,7 @@ TEST_F(UnreadProfileTest, ADamagedIndexIsKeptToldAndThePlayerWhoPlayedLastGoesOn
     const std::vector<std::string> kept = Named(AppFile("profile"), "info.dat.damaged-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadFile(kept[0]), index);
-    EXPECT_EQ(app->GetPendingNotice(), "No list, kept as " + kept[0] + ".");
+    EXPECT_EQ(app->GetPendingNotice(), "No list, kept as " + Name(kept[0]) + " in profile.");
     EXPECT_EQ(Logged("The profile index is damaged and kept as " + kept[0]), 1);
 
     // Negative control: a whole index is read and told nothing.
