@@ -1,5 +1,5 @@
-// One running copy per user: a named lock (flock) and a channel (a Unix socket in the same
-// private folder) through which a later start asks the running window to come to the front.
+// The window's channel (a Unix socket in a private runtime folder) through which a later start
+// asks the running window to come to the front.
 // End-to-end tests also type and click into the window through it ("key", "text", "mouse"),
 // as only the same user can reach the folder.
 
@@ -9,23 +9,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-struct Win32Handle
-{
-    int fd;
-};
-
 namespace
 {
-thread_local DWORD g_lastError = ERROR_SUCCESS;
-
 // Our own folder, not reachable through a link, not open to others.
 bool PrivateFolder(const std::string& path, bool create)
 {
@@ -133,42 +124,6 @@ std::string Win32RuntimeDir()
     const std::string dir = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/quorvel-" +
                             std::to_string(getuid());
     return PrivateFolder(dir, true) ? dir : "";
-}
-
-HANDLE CreateMutexW(void*, BOOL, const char16_t* name)
-{
-    g_lastError = ERROR_SUCCESS;
-    const std::string dir = Win32RuntimeDir();
-    if (dir.empty() || !name)
-        return nullptr;
-    const std::string path = dir + "/" + Win32Utf16ToUtf8(name) + ".lock";
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return nullptr;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
-    {
-        if (errno != EWOULDBLOCK)
-        {
-            close(fd);
-            return nullptr;
-        }
-        g_lastError = ERROR_ALREADY_EXISTS;
-    }
-    return new Win32Handle{fd};
-}
-
-BOOL CloseHandle(HANDLE handle)
-{
-    if (!handle)
-        return 0;
-    close(handle->fd);
-    delete handle;
-    return 1;
-}
-
-DWORD GetLastError()
-{
-    return g_lastError;
 }
 
 void Win32StartListening(HWND window)

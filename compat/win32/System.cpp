@@ -99,17 +99,33 @@ void Sleep(DWORD milliseconds)
         SDL_Delay(milliseconds);
 }
 
+bool GetModuleFileNameBytes(std::string& path)
+{
+    char buffer[MAX_PATH];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (n <= 0)
+        return false;
+    path.assign(buffer, static_cast<size_t>(n));
+    return true;
+}
+
 DWORD GetModuleFileNameW(HINSTANCE, char16_t* buffer, DWORD size)
 {
-    char path[MAX_PATH];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (n <= 0)
+    std::string path;
+    if (!GetModuleFileNameBytes(path))
         return 0;
-    path[n] = 0;
     return static_cast<DWORD>(Win32CopyUtf16(Win32Utf8ToUtf16(path), buffer, size));
 }
 
 HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD, char16_t* path)
+{
+    std::string result;
+    if (!SHGetFolderPathBytes(folder, result) || !Win32CopyUtf16(Win32Utf8ToUtf16(result), path, MAX_PATH))
+        return E_FAIL;
+    return S_OK;
+}
+
+bool SHGetFolderPathBytes(int folder, std::string& path)
 {
     std::string result;
     const int kind = folder & ~CSIDL_FLAG_CREATE;
@@ -126,9 +142,10 @@ HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD, char16_t* path)
     }
     else if (kind == CSIDL_PROFILE)
         result = HomeFolder();
-    if (result.empty() || !Win32CopyUtf16(Win32Utf8ToUtf16(result), path, MAX_PATH))
-        return E_FAIL;
-    return S_OK;
+    if (result.empty())
+        return false;
+    path = result;
+    return true;
 }
 
 // The language of LC_ALL, LC_MESSAGES or LANG ("de_DE.UTF-8" gives "de").
@@ -282,11 +299,12 @@ BOOL ScreenToClient(HWND window, POINT* point)
     return 1;
 }
 
-int MessageBoxUtf8(HWND owner, const char* text, const char* caption, UINT)
+int MessageBoxUtf8(HWND owner, const char* text, const char* caption, UINT type)
 {
     g_lastMessageBox = text ? text : "";
     SDL_Window* parent = Win32IsWindow(owner) ? owner->sdl : nullptr;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, parent);
+    const Uint32 icon = (type & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    SDL_ShowSimpleMessageBox(icon, caption, text, parent);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // ---- Basic types -------------------------------------------------------------------------------
 
@@ -195,13 +196,10 @@ enum : UINT { SPI_GETWORKAREA = 0x0030 };
 enum : UINT { MF_STRING = 0x0000, MF_SEPARATOR = 0x0800 };
 
 // Message boxes
-enum : UINT { MB_OK = 0x0000, MB_ICONINFORMATION = 0x0040 };
+enum : UINT { MB_OK = 0x0000, MB_ICONERROR = 0x0010, MB_ICONINFORMATION = 0x0040 };
 
 // Cursors: LoadCursorW with a null instance and IDC_ARROW gives the system arrow.
 enum : int { IDC_ARROW = 32512 };
-
-// Errors
-enum : DWORD { ERROR_SUCCESS = 0, ERROR_ALREADY_EXISTS = 183 };
 
 // Folders
 enum : int { CSIDL_APPDATA = 0x001A, CSIDL_PROFILE = 0x0028, CSIDL_FLAG_CREATE = 0x8000 };
@@ -213,12 +211,6 @@ enum : DWORD { LOCALE_USER_DEFAULT = 0x0400, LOCALE_SISO639LANGNAME = 0x0059 };
 
 // ---- Process and system --------------------------------------------------------------------
 
-// A named lock across processes. GetLastError() is ERROR_ALREADY_EXISTS when another process
-// holds it; null when it cannot be made.
-HANDLE CreateMutexW(void* attributes, BOOL initialOwner, const char16_t* name);
-BOOL CloseHandle(HANDLE handle);
-DWORD GetLastError();
-
 BOOL QueryPerformanceCounter(LARGE_INTEGER* counter);
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 void Sleep(DWORD milliseconds);
@@ -228,6 +220,10 @@ DWORD GetModuleFileNameW(HINSTANCE module, char16_t* buffer, DWORD size);
 // CSIDL_APPDATA: $XDG_DATA_HOME or ~/.local/share (made when CSIDL_FLAG_CREATE is given);
 // CSIDL_PROFILE: $HOME. The buffer holds MAX_PATH units.
 HRESULT SHGetFolderPathW(HWND owner, int folder, HANDLE token, DWORD flags, char16_t* path);
+// The same two as the system names them, byte for byte: a name that is not UTF-8 does not come
+// through UTF-16 whole. False on failure.
+bool GetModuleFileNameBytes(std::string& path);
+bool SHGetFolderPathBytes(int folder, std::string& path);
 // LOCALE_SISO639LANGNAME of the user's locale; the count of units with the terminator, 0 when
 // no name is known.
 int GetLocaleInfoW(DWORD locale, DWORD type, char16_t* data, int size);

@@ -1,17 +1,30 @@
 #pragma once
 // Saves that never destroy the previous good file: the data goes to a temporary file beside the
-// target, every write and the close are checked, then it is renamed over the target.
+// target, every write and the close are checked, then it is renamed over the target and the
+// folder is synced.
 
 #include "engine/files/FilePath.h"
 
 #include <cstddef>
 #include <string>
 
-// False (with a warning under "File") on any failure, errno then holding its cause; the old
-// target is left untouched.
-// Paths inside ZIP archives and read-only files cannot be written.
-bool WriteFileAtomic(const cFilePath& path, const void* data, size_t size);
-bool WriteFileAtomic(const cFilePath& path, const std::string& data);
+// What a save came to, carried by value: no log line or later call can change the cause.
+struct cSaveResult
+{
+    // 0 when the file was written, else the cause as an errno value.
+    int cause = 0;
+    bool Ok() const { return cause == 0; }
+};
+
+// A failure is logged under "File"; the old target is left untouched. Paths inside ZIP
+// archives, read-only files, and targets that are not regular files or whose folder is a
+// symbolic link cannot be written; a symbolic link as the target is replaced by the file.
+cSaveResult WriteFileAtomic(const cFilePath& path, const void* data, size_t size);
+cSaveResult WriteFileAtomic(const cFilePath& path, const std::string& data);
 // Removes the temporary files that saves killed before their rename left in folder (not below
 // it); answers how many.
 int RemoveAtomicWriteLeftovers(const cFilePath& folder);
+// Moves a file that could not be read out of the way of every later save, beside it as
+// "<name>.damaged-<date>-<time>" (with "-2", "-3"... when taken), into keptAs; a failure is
+// logged and leaves keptAs as it was.
+cSaveResult KeepDamagedFile(const cFilePath& path, std::string& keptAs);

@@ -40,14 +40,19 @@ DataResult WriteBinary(const cByteBuffer* buffer, const cFilePath& path, bool wi
 {
     if (!buffer)
         return DATA_NO_TARGET;
+    return SaveBinary(*buffer, path, withChecksum).Ok() ? DATA_OK : DATA_CANNOT_OPEN;
+}
+
+cSaveResult SaveBinary(const cByteBuffer& buffer, const cFilePath& path, bool withChecksum)
+{
     std::vector<uint8_t> bytes;
-    bytes.reserve(buffer->Length() + kChecksumBytes);
+    bytes.reserve(buffer.Length() + kChecksumBytes);
     if (withChecksum)
     {
-        const uint32_t crc = buffer->Crc32();
+        const uint32_t crc = buffer.Crc32();
         for (size_t i = 0; i < kChecksumBytes; ++i)
             bytes.push_back(static_cast<uint8_t>(crc >> (8 * i)));
     }
-    bytes.insert(bytes.end(), buffer->Data().begin(), buffer->Data().end());
-    return WriteFileAtomic(path, bytes.data(), bytes.size()) ? DATA_OK : DATA_CANNOT_OPEN;
+    bytes.insert(bytes.end(), buffer.Data().begin(), buffer.Data().end());
+    return WriteFileAtomic(path, bytes.data(), bytes.size());
 }

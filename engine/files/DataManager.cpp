@@ -66,5 +66,5 @@ DataResult ReadText(std::string* out, const cFilePath& path)
 
 DataResult WriteText(const std::string& text, const cFilePath& path)
 {
-    return WriteFileAtomic(path, text) ? DATA_OK : DATA_CANNOT_OPEN;
+    return WriteFileAtomic(path, text).Ok() ? DATA_OK : DATA_CANNOT_OPEN;
 }

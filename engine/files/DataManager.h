@@ -21,6 +21,6 @@ DataResult ReadPvr(cImage* image, const cFilePath& path);
 // UTF-16LE (FF FE) is converted, a UTF-8 mark (EF BB BF) dropped; the text ends at its
 // first NUL.
 DataResult ReadText(std::string* out, const cFilePath& path);
-// The string's bytes as the whole file, through a temporary file: the old file survives a
-// failed write, and errno then holds the cause.
+// The string's bytes as the whole file, through a temporary file (WriteFileAtomic, which
+// answers the cause of a failure): the old file survives a failed write.
 DataResult WriteText(const std::string& text, const cFilePath& path);

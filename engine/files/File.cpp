@@ -5,10 +5,13 @@
 
 #include <unzip.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -23,10 +26,44 @@ enum eFileKind
 constexpr int kZipIgnoreCase = 2;
 constexpr size_t kReadChunk = 64 * 1024;
 
-bool IsFolder(FILE* stream)
+enum eDiskOpen
 {
+    DISK_OPENED,
+    DISK_MISSING,
+    DISK_NOT_REGULAR,
+};
+
+// Only regular files: the open never waits (a pipe without a writer would block for ever), a
+// write never follows a link, and a file is emptied for "w" only once it is known to be one.
+eDiskOpen OpenDisk(const std::string& name, const char* mode, FILE*& stream)
+{
+    const bool update = std::strchr(mode, '+') != nullptr;
+    int flags = O_NONBLOCK | O_CLOEXEC;
+    if (mode[0] == 'r')
+        flags |= update ? O_RDWR : O_RDONLY;
+    else
+        flags |= (update ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | (mode[0] == 'a' ? O_APPEND : 0);
+    const int fd = open(name.c_str(), flags, 0644);
+    if (fd < 0)
+        return errno == ELOOP || errno == ENXIO ? DISK_NOT_REGULAR : DISK_MISSING;
     struct stat info;
-    return fstat(fileno(stream), &info) == 0 && S_ISDIR(info.st_mode);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        close(fd);
+        return DISK_NOT_REGULAR;
+    }
+    if ((mode[0] == 'w' && ftruncate(fd, 0) != 0) || fcntl(fd, F_SETFL, flags & O_APPEND) != 0)
+    {
+        close(fd);
+        return DISK_MISSING;
+    }
+    stream = fdopen(fd, mode);
+    if (!stream)
+    {
+        close(fd);
+        return DISK_MISSING;
+    }
+    return DISK_OPENED;
 }
 }
 
@@ -105,15 +142,13 @@ int cFile::Open(const cFilePath& path, const char* mode)
     }
     record->kind = KIND_DISK;
     record->name = path.GetFullPath();
-    record->stream = std::fopen(record->name.c_str(), mode);
-    if (record->stream && IsFolder(record->stream))
+    const eDiskOpen opened = OpenDisk(record->name, mode, record->stream);
+    if (opened != DISK_OPENED)
     {
-        std::fclose(record->stream);
-        record->stream = nullptr;
-    }
-    if (!record->stream)
-    {
-        Log("File", "^5", "File %s not found on disk", path.GetFullPath());
+        if (opened == DISK_NOT_REGULAR)
+            Log("File", "^5", "File %s is not a regular file and is not opened", path.GetFullPath());
+        else
+            Log("File", "^5", "File %s not found on disk", path.GetFullPath());
         delete record;
         return FILE_NOT_FOUND;
     }

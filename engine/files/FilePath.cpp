@@ -10,25 +10,35 @@ bool EndsWithZip(const std::string& text, size_t begin, size_t end)
 }
 
 // Splits a path whose variable (if any) is already expanded; names taken from folder
-// listings go through here so that a "{...}" in them stays literal.
-void SplitExpanded(std::string d, std::string& drive, std::string& zip, std::string& dir,
-                   std::string& name, std::string& ext)
+// listings go through here so that a "{...}" in them stays literal. The bytes in
+// [keepBegin, keepEnd) came from the system (a path variable's value, or a path already
+// split): only the game's own separators around them are converted.
+void SplitExpanded(std::string d, size_t keepBegin, size_t keepEnd, std::string& drive, std::string& zip,
+                   std::string& dir, std::string& name, std::string& ext)
 {
     drive.clear();
     zip.clear();
     dir.clear();
     name.clear();
     ext.clear();
-    if (d.size() >= 2 && d[1] == ':')
+    if ((keepEnd == 0 || keepBegin >= 2) && d.size() >= 2 && d[1] == ':')
     {
         drive = d.substr(0, 1);
         d.erase(0, 2);
+        keepBegin = keepBegin >= 2 ? keepBegin - 2 : 0;
+        keepEnd = keepEnd >= 2 ? keepEnd - 2 : 0;
     }
 
     std::string normal;
     normal.reserve(d.size());
-    for (char c : d)
+    for (size_t i = 0; i < d.size(); ++i)
     {
+        const char c = d[i];
+        if (i >= keepBegin && i < keepEnd)
+        {
+            normal.push_back(c);
+            continue;
+        }
         const char s = (c == '\\') ? kPathSeparator : c;
         if (s == kPathSeparator && !normal.empty() && normal.back() == kPathSeparator)
             continue;
@@ -102,13 +112,22 @@ void cFilePath::Set(const char* path)
 
 void cFilePath::Assign(const std::string& path)
 {
-    AssignExpanded(ExpandPathVars(path));
+    size_t begin = 0;
+    size_t end = 0;
+    const std::string expanded = ExpandPathVars(path, begin, end);
+    AssignExpanded(expanded, begin, end);
 }
 
-void cFilePath::AssignExpanded(const std::string& path)
+void cFilePath::AssignExpanded(const std::string& path, size_t keepBegin, size_t keepEnd)
 {
-    SplitExpanded(path, m_drive, m_zip, m_dir, m_name, m_ext);
+    SplitExpanded(path, keepBegin, keepEnd, m_drive, m_zip, m_dir, m_name, m_ext);
     MakePath(m_fullPath, m_drive, m_zip, m_dir, m_name, m_ext);
+}
+
+size_t cFilePath::KeptLength() const
+{
+    // A drive ("c:/") is read again, so that the joined path keeps it.
+    return m_drive.empty() ? 0 : m_drive.size() + 2;
 }
 
 void cFilePath::CopyFrom(const cFilePath& other)
@@ -121,7 +140,7 @@ cFilePath cFilePath::Join(const std::string& name) const
     if (!name.empty() && name[0] == '.')
     {
         cFilePath result;
-        result.AssignExpanded(m_fullPath + name);
+        result.AssignExpanded(m_fullPath + name, KeptLength(), m_fullPath.size());
         return result;
     }
     return JoinChild(name);
@@ -134,18 +153,22 @@ cFilePath cFilePath::Join(const char* name) const
 
 cFilePath cFilePath::JoinChild(const std::string& name) const
 {
+    // The path is split already: only the name is the game's own text.
     cFilePath result;
     if (m_fullPath.empty() || m_fullPath.back() == kPathSeparator)
-        result.AssignExpanded(m_fullPath + name);
+        result.AssignExpanded(m_fullPath + name, KeptLength(), m_fullPath.size());
     else
-        result.AssignExpanded(m_fullPath + kPathSeparator + name);
+        result.AssignExpanded(m_fullPath + kPathSeparator + name, KeptLength(), m_fullPath.size());
     return result;
 }
 
 void SplitPath(const std::string& path, std::string& drive, std::string& zip, std::string& dir,
                std::string& name, std::string& ext)
 {
-    SplitExpanded(ExpandPathVars(path), drive, zip, dir, name, ext);
+    size_t begin = 0;
+    size_t end = 0;
+    const std::string expanded = ExpandPathVars(path, begin, end);
+    SplitExpanded(expanded, begin, end, drive, zip, dir, name, ext);
 }
 
 const std::string& MakePath(std::string& path, const std::string& drive, const std::string& zip,

@@ -40,7 +40,9 @@ public:
     const std::string& GetExt() const { return m_ext; }
 
 private:
-    void AssignExpanded(const std::string& path);
+    void AssignExpanded(const std::string& path, size_t keepBegin, size_t keepEnd);
+    // Where the bytes kept as they are begin when this path is joined to.
+    size_t KeptLength() const;
 
     std::string m_fullPath;
     std::string m_drive;

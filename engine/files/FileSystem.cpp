@@ -1,7 +1,6 @@
 #include "engine/files/FileSystem.h"
 
 #include "engine/files/DirIterator.h"
-#include "engine/files/PathVariables.h"
 #include "engine/log/Log.h"
 
 #include <sys/stat.h>
@@ -42,12 +41,13 @@ bool GrantEveryoneAccess(const cFilePath&)
 
 bool CreateFolder(const std::string& path)
 {
-    const std::string expanded = ExpandPathVars(path);
+    // Through cFilePath: the game's "\\" separate folders, the system's own bytes stay.
+    const std::string expanded = cFilePath(path).GetFullPath();
     std::vector<std::string> pieces;
     std::string piece;
     for (char c : expanded)
     {
-        if (c == '/' || c == '\\')
+        if (c == kPathSeparator)
         {
             if (!piece.empty())
                 pieces.push_back(piece);
@@ -63,7 +63,7 @@ bool CreateFolder(const std::string& path)
     if (pieces.empty())
         return false;
 
-    std::string built = (expanded[0] == '/' || expanded[0] == '\\') ? "/" : "";
+    std::string built = expanded[0] == kPathSeparator ? "/" : "";
     built += pieces[0];
     for (size_t i = 1; i < pieces.size(); ++i)
     {

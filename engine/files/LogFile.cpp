@@ -3,6 +3,12 @@
 #include "engine/files/FilePath.h"
 #include "engine/files/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace
 {
 const char kHeader[] =
@@ -39,13 +45,46 @@ const char* ColorSpan(char code)
     default: return nullptr;
     }
 }
+const char kLinkReplaced[] = "Log file %s was a symbolic link: replaced by a file, its target left alone";
+const char kNotRegular[] = "Log file %s is not a regular file: this run writes no log file";
+
+// The log never follows a link (its target would be emptied at every start) and never waits
+// on a pipe. A link in its place is replaced by the file; anything else is left alone.
+FILE* OpenLogStream(const std::string& name, const char*& note)
+{
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = open(name.c_str(), flags, 0644);
+    if (fd < 0 && errno == ELOOP && unlink(name.c_str()) == 0)
+    {
+        note = kLinkReplaced;
+        fd = open(name.c_str(), flags | O_EXCL, 0644);
+    }
+    if (fd < 0)
+    {
+        if (errno == ENXIO || errno == ELOOP)
+            note = kNotRegular;
+        return nullptr;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        note = kNotRegular;
+        close(fd);
+        return nullptr;
+    }
+    FILE* stream = nullptr;
+    if (ftruncate(fd, 0) != 0 || fcntl(fd, F_SETFL, 0) != 0 || !(stream = fdopen(fd, "wb")))
+        close(fd);
+    return stream;
+}
 } // namespace
 
 cLogFile::cLogFile()
 {
     CreateFolder("{AppPath}");
     const cFilePath path("{AppPath}/_log.html");
-    m_stream = std::fopen(path.GetFullPath().c_str(), "wb");
+    const char* note = nullptr;
+    m_stream = OpenLogStream(path.GetFullPath(), note);
     if (m_stream)
     {
         GrantEveryoneAccess(path);
@@ -54,6 +93,11 @@ cLogFile::cLogFile()
     }
     if (g_log)
         g_log->AddSink(this);
+    if (!note)
+        return;
+    if (!m_stream)
+        std::fprintf(stderr, "%s\n", Format(note, path.GetFullPath()).c_str());
+    Log("File", "^5", note, path.GetFullPath());
 }
 
 cLogFile::~cLogFile()

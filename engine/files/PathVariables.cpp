@@ -13,16 +13,12 @@ std::array<std::string, PATHVAR_COUNT>& Values()
     return values;
 }
 
-bool IsSeparator(char c)
-{
-    return c == '/' || c == '\\';
-}
 }
 
 void SetPathVariable(ePathVariable variable, const std::string& value)
 {
     std::string stored = value;
-    while (stored.size() > 1 && IsSeparator(stored.back()))
+    while (stored.size() > 1 && stored.back() == '/')
         stored.pop_back();
     Values()[variable] = stored;
 }
@@ -39,6 +35,14 @@ const char* GetPathVariableToken(ePathVariable variable)
 
 std::string ExpandPathVars(const std::string& text)
 {
+    size_t begin = 0;
+    size_t end = 0;
+    return ExpandPathVars(text, begin, end);
+}
+
+std::string ExpandPathVars(const std::string& text, size_t& valueBegin, size_t& valueEnd)
+{
+    valueBegin = valueEnd = 0;
     const size_t open = text.find('{');
     if (open == std::string::npos)
         return text;
@@ -46,7 +50,11 @@ std::string ExpandPathVars(const std::string& text)
     {
         const size_t length = std::strlen(kTokens[i]);
         if (text.compare(open, length, kTokens[i]) == 0)
+        {
+            valueBegin = open;
+            valueEnd = open + Values()[i].size();
             return text.substr(0, open) + Values()[i] + text.substr(open + length);
+        }
     }
     return text;
 }

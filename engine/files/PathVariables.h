@@ -13,7 +13,8 @@ enum ePathVariable
     PATHVAR_COUNT = 4,
 };
 
-// A trailing "/" or "\" of the value is dropped (a bare root "/" stays).
+// A trailing "/" of the value is dropped (a bare root "/" stays); the rest is kept byte for
+// byte, a "\" in it included.
 void SetPathVariable(ePathVariable variable, const std::string& value);
 const std::string& GetPathVariable(ePathVariable variable);
 // The token with its braces, e.g. "{AppPath}".
@@ -22,3 +23,6 @@ const char* GetPathVariableToken(ePathVariable variable);
 // Replaces the variable whose exact token starts at the first "{" of text; at most one
 // replacement. Any other text, including a second token, stays as written.
 std::string ExpandPathVars(const std::string& text);
+// The same, telling where the value went: [valueBegin, valueEnd) of the result, an empty range
+// when nothing was replaced. The value comes from the system and is kept byte for byte.
+std::string ExpandPathVars(const std::string& text, size_t& valueBegin, size_t& valueEnd);

@@ -2,6 +2,12 @@
 
 cLocaleTable* gLocaleTable = nullptr;
 
+std::string LocaleString(const std::string& key)
+{
+    const auto found = gLocaleTable->find(key);
+    return found == gLocaleTable->end() ? std::string() : found->second;
+}
+
 void CreateLocaleTable()
 {
     if (gLocaleTable)

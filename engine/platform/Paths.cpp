@@ -15,41 +15,31 @@ namespace
 const char kAppSuffix[] = "/Morvane/tessik/Quorvel";
 char g_languageName[85];
 std::string g_appPathFallback;
-
-std::string ToUtf8(const char16_t* text)
-{
-    std::vector<uint16_t> units;
-    for (; text && *text; ++text)
-        units.push_back(*text);
-    return Utf16ToUtf8(units);
-}
 }  // namespace
 
-void InitPaths(HINSTANCE instance)
+// The folders come byte for byte: a name that is not UTF-8, or holds a backslash, names
+// another folder once converted.
+void InitPaths(HINSTANCE)
 {
-    char16_t buffer[MAX_PATH];
-    if (GetModuleFileNameW(instance, buffer, MAX_PATH))
-    {
-        const std::string exe = ToUtf8(buffer);
+    std::string exe;
+    if (GetModuleFileNameBytes(exe))
         SetPathVariable(PATHVAR_EXE, exe.substr(0, exe.rfind('/')));
-    }
     SetPathVariable(PATHVAR_STATIC, GetPathVariable(PATHVAR_EXE) + "/data");
 
     g_appPathFallback.clear();
     std::string appData;
-    if (SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, buffer) == S_OK)
-        appData = ToUtf8(buffer);
-    else
+    if (!SHGetFolderPathBytes(CSIDL_APPDATA | CSIDL_FLAG_CREATE, appData))
     {
         // No user data folder: keep the data beside the program rather than at the root.
         appData = GetPathVariable(PATHVAR_EXE);
         g_appPathFallback = appData + kAppSuffix;
     }
     SetPathVariable(PATHVAR_APP, appData + kAppSuffix);
-    CreateFolder(GetPathVariable(PATHVAR_APP));
+    CreateFolder(GetPathVariableToken(PATHVAR_APP));
 
-    if (SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, 0, buffer) == S_OK)
-        SetPathVariable(PATHVAR_USER, ToUtf8(buffer));
+    std::string user;
+    if (SHGetFolderPathBytes(CSIDL_PROFILE, user))
+        SetPathVariable(PATHVAR_USER, user);
 }
 
 const std::string& AppPathFallback()

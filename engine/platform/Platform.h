@@ -30,6 +30,7 @@ enum eExitCode
     EXIT_DIRECT3D = 2,
     EXIT_WINDOW = 3,
     EXIT_DEVICE = 4,
+    EXIT_NO_DATA = 5,
 };
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, char* commandLine, int showCommand);

@@ -1,5 +1,8 @@
 // Program entry: start-up in its fixed order, the frame loop, and shutdown in reverse.
 
+#include "engine/files/FileSystem.h"
+#include "engine/files/InstanceLock.h"
+#include "engine/files/PathVariables.h"
 #include "engine/gui/GUI.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -11,12 +14,13 @@
 #include "engine/platform/RasteriserThreads.h"
 #include "engine/render/D3D8Device.h"
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 
 namespace
 {
-const char16_t kMutexName[] = u"QuorvelMutex";
+const char kInstanceLock[] = "{AppPath}/instance.lock";
 const char16_t kClassName[] = u"QuorvelClass";
 const int kGameCursor = 105;
 const UINT kTimerMilliseconds = 500;
@@ -28,6 +32,18 @@ bool HasOption(const char* commandLine, const std::string& option)
     for (std::string word; words >> word;)
         if (word == option)
             return true;
+    return false;
+}
+
+// Without its data the game would show an empty scene and log every file it misses.
+bool HasDataFolder()
+{
+    if (IsDirectory(cFilePath("{StaticPath}")))
+        return true;
+    const std::string text = "The game's data folder " + GetPathVariable(PATHVAR_STATIC) +
+                             " is missing: the game cannot start without it. Please install the game again.";
+    std::fprintf(stderr, "quorvel: %s\n", text.c_str());
+    MessageBoxUtf8(nullptr, text.c_str(), "Quorvel", MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -78,12 +94,17 @@ bool RunFramePass()
 
 int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
 {
-    HANDLE mutex = CreateMutexW(nullptr, 0, kMutexName);
-    if (mutex && GetLastError() == ERROR_ALREADY_EXISTS)
+    InitPaths(instance);
+    if (!HasDataFolder())
+        return EXIT_NO_DATA;
+    // Held in the folder the game writes: two copies never write one folder, whatever runtime
+    // folder each was given.
+    cInstanceLock instanceLock;
+    const eInstanceLock lock = instanceLock.Acquire(cFilePath(kInstanceLock));
+    if (lock == INSTANCE_HELD_ELSEWHERE)
     {
         if (HWND other = FindWindowW(kClassName, nullptr))
             SetForegroundWindow(other);
-        CloseHandle(mutex);
         return EXIT_OK;
     }
 
@@ -92,7 +113,6 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
     MapLargeBlocksApart();
     SetTitleText("Quorvel");
     QueryPerformanceFrequency(&g_perfFrequency);
-    InitPaths(instance);
 
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WndProc;
@@ -109,7 +129,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
     new cGame();
     // "-unpaced": every frame runs as loading frames do, for tests and benchmarks.
     g_game->m_paceFrames = !HasOption(commandLine, "-unpaced");
-    LogStartNotes(mutex != nullptr);
+    LogStartNotes(lock == INSTANCE_LOCKED);
     DX8SetDeviceWindow(g_hWnd);
     if (!DX8CreateDevice())
         return EXIT_DEVICE;
@@ -146,7 +166,5 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
     delete g_game;
     g_game = nullptr;
     DX8Destroy();
-    if (mutex)
-        CloseHandle(mutex);
     return EXIT_OK;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 lua_State* g_script = nullptr;
 
@@ -78,10 +79,17 @@ int ReadCurrentLocale(lua_State* L)
 }
 
 // The message a failed load or call left on top of the stack.
+// A syntax error quotes the token it stopped at, which may be most of a file: the log keeps
+// the message's start.
+constexpr size_t kMaxLoggedError = 512;
+
 void LogError(lua_State* L)
 {
-    const char* message = lua_tostring(L, -1);
-    if (message)
+    size_t length = 0;
+    const char* message = lua_tolstring(L, -1, &length);
+    if (message && length > kMaxLoggedError)
+        Log("cScript", "^5", "%s...", std::string(message, kMaxLoggedError));
+    else if (message)
         Log("cScript", "^5", "%s", message);
     else
         Log("cScript", "^5", "(error object is a %s value)", lua_typename(L, lua_type(L, -1)));

@@ -144,7 +144,8 @@ int RunSettingsFile(const cFilePath& path)
         return LUA_ERRMEM;
     }
     lua_sethook(sandbox, StopLongRun, LUA_MASKCOUNT, kInstructionLimit);
-    const int status = RunChunk(sandbox, text);
+    // Named after the file: an error is logged with its path and line, never with its text.
+    const int status = RunChunk(sandbox, text, path.GetFullPath());
 
     CopyJob job{sandbox};
     if (lua_cpcall(g_script, CopySettings, &job) != 0)

@@ -88,12 +88,6 @@ int SendMessage(const std::string& windowName)
     return window->Call(GUI_REFRESH, 0, 0);
 }
 
-std::string LocaleString(const std::string& key)
-{
-    const auto found = gLocaleTable->find(key);
-    return found == gLocaleTable->end() ? std::string() : found->second;
-}
-
 int KeepKeys(int message, int result)
 {
     return message == GUI_KEYDOWN ? 1 : result;

@@ -28,8 +28,6 @@ vgk::cCtrl* GetControl(vgk::cWindow* window, const std::string& controlName);
 vgk::cCtrl* FindControl(const std::string& windowName, const std::string& controlName);
 // GUI_REFRESH to the window's function at once; its answer, or 0.
 int SendMessage(const std::string& windowName);
-// The locale table's text for a key, or an empty text; never adds the key.
-std::string LocaleString(const std::string& key);
 // A window over the running level answers every key itself (Esc would open the escape menu
 // underneath): 1 for a key down, else the handler's own result.
 int KeepKeys(int message, int result);

@@ -5,6 +5,7 @@
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiMessage.h"
+#include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
 #include "engine/gui/Window.h"

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/GuiMessage.h"
+#include "engine/gui/LocaleTable.h"
 #include "engine/gui/Window.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"

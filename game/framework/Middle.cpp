@@ -38,12 +38,6 @@ cGUI* Gui()
 {
     return g_game ? g_game->GetGUI() : nullptr;
 }
-
-std::string LocaleText(const std::string& key)
-{
-    const auto found = gLocaleTable->find(key);
-    return found == gLocaleTable->end() ? std::string() : found->second;
-}
 }  // namespace
 
 cMessageBoxLook GetMessageBoxLook(int flags)
@@ -59,14 +53,14 @@ cMessageBoxLook GetMessageBoxLook(int flags)
     }
     switch (flags & 0xFF00)
     {
-    case MB_BUTTONS_OK: look.first = LocaleText("Ok"); break;
+    case MB_BUTTONS_OK: look.first = LocaleString("Ok"); break;
     case MB_BUTTONS_OKCANCEL:
-        look.first = LocaleText("Ok");
-        look.second = LocaleText("Cancel");
+        look.first = LocaleString("Ok");
+        look.second = LocaleString("Cancel");
         break;
     case MB_BUTTONS_YESNO:
-        look.first = LocaleText("Yes");
-        look.second = LocaleText("No");
+        look.first = LocaleString("Yes");
+        look.second = LocaleString("No");
         break;
     default: look.keepCaptions = true; break;
     }
@@ -240,7 +234,8 @@ int cMiddle::GetOpenMode()
 void cMiddle::PostNotice(const std::string& text)
 {
     Log("cMiddle", "^6", "Notice for the player: %s", text);
-    m_notice = text;
+    // Two notices at one start (a damaged index and a damaged profile) are both read.
+    m_notice = m_notice.empty() || text.empty() ? text : m_notice + "\n\n" + text;
 }
 
 void cMiddle::ShowMessageBox(int flags, const std::string& text, const std::string& command)

@@ -122,7 +122,8 @@ public:
     int Random(int min, int max);
 
     // An error box with this text before the next window that opens, which follows once the
-    // box is closed: the screen changes that come first would close a box shown at once.
+    // box is closed: the screen changes that come first would close a box shown at once. A
+    // second notice before then is added below the first; an empty text withdraws them.
     void PostNotice(const std::string& text);
     const std::string& GetPendingNotice() const { return m_notice; }
     // The message box's command once the box has gone, with its result (0 Ok or Yes).
@@ -135,6 +136,8 @@ public:
     // False when there was no index to read or it was damaged.
     bool ReadProfileIndex();
     void TakeInUnlistedProfiles();
+    // The listed profile whose file was written last; empty when none has a file.
+    std::string LastSavedProfile();
     // Removes the temporary files of saves killed before their rename, in the game's folders.
     void RemoveSaveLeftovers();
     // The cause (an errno value) of the last profile or settings write that failed in the
@@ -172,6 +175,8 @@ public:
 
 protected:
     void CreateLevelBuffers();
+    // A damaged index is kept aside, told, and the profiles on disk are taken in.
+    void TakeInAfterADamagedIndex();
     // True when the change was kept for the release of the hold.
     bool DeferScreenChange(const std::string& to, const std::string& from);
 

@@ -1,11 +1,13 @@
 #include "game/framework/PlayerBase.h"
 
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/BinaryFile.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/FileSystem.h"
 #include "engine/log/Log.h"
 #include "game/framework/Middle.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +36,17 @@ bool ReadTable(cByteBuffer& buffer, std::vector<T>& values, ReadOne readOne)
 int32_t ReadInt32(cByteBuffer& buffer)
 {
     return buffer.ReadInt();
+}
+
+// Why a file that is there could not be opened; empty when there is no file at all.
+std::string OpenFailure(const std::string& path)
+{
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::string() : std::strerror(errno);
+    if (!S_ISREG(info.st_mode))
+        return "it is not a regular file";
+    return access(path.c_str(), R_OK) == 0 ? "it cannot be opened" : std::strerror(errno);
 }
 }  // namespace
 
@@ -68,15 +81,25 @@ bool cPlayerBase::Load()
     const std::string folder = g_middle->GetProfilePath(id);
     if (folder.empty())
         return false;
+    const cFilePath path(folder + kFileName);
     cByteBuffer buffer;
-    if (ReadBinary(&buffer, cFilePath(folder + kFileName), true) != DATA_OK)
-        return false;
-    if (!Read(buffer))
+    switch (ReadBinary(&buffer, path, true))
     {
-        Log("cMiddle", "^5", "Profile '%s' is damaged, its defaults are kept", id);
-        return false;
+    case DATA_OK: loadFailure = Read(buffer) ? "" : "its record is damaged"; break;
+    case DATA_BAD_CHECKSUM: loadFailure = "its checksum does not match"; break;
+    case DATA_CANNOT_OPEN:
+        loadFailure = OpenFailure(path.GetFullPath());
+        if (loadFailure.empty())
+            return false;
+        break;
+    default: loadFailure = "it is empty or too large"; break;
     }
-    return true;
+    if (loadFailure.empty())
+        return true;
+    keptFile = path.GetFullPath();
+    m_unreadInPlace = true;
+    Log("cMiddle", "^5", "Profile '%s' could not be read: %s; it is not written over", id, loadFailure);
+    return false;
 }
 
 int cPlayerBase::Save()
@@ -93,15 +116,26 @@ int cPlayerBase::Save()
             std::strerror(error));
         return error;
     }
+    if (m_unreadInPlace)
+    {
+        const cSaveResult kept = KeepDamagedFile(cFilePath(keptFile), keptFile);
+        if (!kept.Ok())
+        {
+            Log("cMiddle", "^5", "Can't save profile '%s': the file it could not read stays", id);
+            return kept.cause;
+        }
+        m_unreadInPlace = false;
+        Log("cMiddle", "^5", "Profile '%s': the file it could not read is kept as %s", id, keptFile);
+    }
     cByteBuffer buffer;
     Write(buffer);
-    if (WriteBinary(&buffer, cFilePath(folder + kFileName), true) == DATA_OK)
+    const cSaveResult saved = SaveBinary(buffer, cFilePath(folder + kFileName), true);
+    if (saved.Ok())
         return 0;
-    const int error = errno;
     Log("cMiddle", "^5", "Can't save profile '%s'", id);
     if (made)
         rmdir(cFilePath(folder).GetFullPath().c_str());
-    return error;
+    return saved.cause;
 }
 
 void cPlayerBase::Write(cByteBuffer& buffer) const

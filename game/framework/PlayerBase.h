@@ -25,9 +25,12 @@ public:
     virtual void SetName(const std::string& name);
     // Clamped to the level range; answers the application's level count.
     virtual int SetCurrentLevel(int index);
-    // False, with the profile unchanged, when "middle.dat" is missing or damaged.
+    // False, with the profile unchanged, when "middle.dat" is missing or cannot be read; for a
+    // file that is there but cannot be read, loadFailure says why (logged).
     virtual bool Load();
     // 0, or the cause (an errno value) of the failure; a folder this save made is then removed.
+    // A file that failed to load is never written over: the first save moves it aside (see
+    // keptFile), and fails with the cause when it cannot be moved.
     virtual int Save();
 
     // The profile's record as stored in "middle.dat" (after its checksum).
@@ -44,4 +47,12 @@ public:
     std::vector<int32_t> values;
     std::vector<cPlayerLevel> levels;
     int32_t currentLevel = 0;
+
+    // Why the stored file could not be read; empty when it was read or there was none.
+    std::string loadFailure;
+    // Where that file is now: moved aside by the save, or still in its place until then.
+    std::string keptFile;
+
+private:
+    bool m_unreadInPlace = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/gui/EditCtrl.h"
 #include "engine/gui/GuiMessage.h"
+#include "engine/gui/LocaleTable.h"
 #include "engine/gui/Window.h"
 #include "engine/platform/Game.h"
 #include "game/framework/Middle.h"

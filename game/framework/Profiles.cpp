@@ -1,17 +1,20 @@
 // The application's profile operations and the profile index "info.dat".
 
 #include "engine/base/Format.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/BinaryFile.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/DirIterator.h"
 #include "engine/files/FileSystem.h"
+#include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/framework/PlayerLevel.h"
 #include "game/framework/SaveFailure.h"
 
-#include <cerrno>
+#include <sys/stat.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,6 +25,24 @@ const char kProfileFolder[] = "{AppPath}/profile/";
 const char kIndexFile[] = "{AppPath}/profile/info.dat";
 // An id string and a name string take at least their two length fields.
 const size_t kMinEntryBytes = 4;
+
+// A kept file's name and its folder inside the game's folder, short enough for a box.
+std::pair<std::string, std::string> KeptPlace(const std::string& file)
+{
+    const size_t slash = file.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash);
+    const std::string app = cFilePath("{AppPath}/").GetFullPath();
+    if (folder.compare(0, app.size(), app) == 0)
+        folder.erase(0, app.size());
+    return {file.substr(slash + 1), folder};
+}
+
+// Modification time of a profile's file, -1 without one.
+long long SavedAt(const std::string& file)
+{
+    struct stat info;
+    return stat(file.c_str(), &info) == 0 ? static_cast<long long>(info.st_mtime) : -1;
+}
 }  // namespace
 
 bool IsValidPlayerId(const std::string& id)
@@ -100,6 +121,12 @@ int cMiddle::Logon(const std::string& requested)
             m_player->SetName(known->second);
         // The index names the active profile only once its file is complete.
         m_saveError = m_player->Save();
+        if (!m_player->loadFailure.empty())
+        {
+            const auto kept = KeptPlace(m_player->keptFile);
+            PostNotice(Format(LocaleString("ErrorProfileUnread"),
+                              m_player->name.empty() ? m_player->id : m_player->name, kept.first, kept.second));
+        }
     }
     // From here on a start after a kill comes back to this profile.
     if (m_saveError == 0)
@@ -175,11 +202,11 @@ int cMiddle::SaveProfiles()
         buffer.WriteString(entry->second);
     }
     buffer.WriteString(m_player->id);
-    if (WriteBinary(&buffer, cFilePath(kIndexFile), true) == DATA_OK)
+    const cSaveResult saved = SaveBinary(buffer, cFilePath(kIndexFile), true);
+    if (saved.Ok())
         return 0;
-    const int error = errno;
     Log("cMiddle", "^5", "Can't save the profile index");
-    return error;
+    return saved.cause;
 }
 
 void cMiddle::TakeInUnlistedProfiles()
@@ -198,28 +225,59 @@ void cMiddle::TakeInUnlistedProfiles()
     }
 }
 
+std::string cMiddle::LastSavedProfile()
+{
+    std::string newest;
+    long long newestTime = -1;
+    for (const auto& entry : m_profiles)
+    {
+        const long long time = SavedAt(cFilePath(GetProfilePath(entry.first) + cPlayerBase::kFileName).GetFullPath());
+        if (time > newestTime)
+        {
+            newest = entry.first;
+            newestTime = time;
+        }
+    }
+    return newest;
+}
+
+void cMiddle::TakeInAfterADamagedIndex()
+{
+    const cFilePath index(kIndexFile);
+    std::string kept;
+    // Kept for a look, and out of the way of the next save of the index.
+    if (!KeepDamagedFile(index, kept).Ok())
+        kept = index.GetFullPath();
+    Log("cMiddle", "^5", "The profile index is damaged and kept as %s; the profiles on disk are taken in", kept);
+    TakeInUnlistedProfiles();
+    const auto place = KeptPlace(kept);
+    PostNotice(Format(LocaleString("ErrorProfileIndexUnread"), place.first, place.second));
+}
+
 bool cMiddle::ReadProfileIndex()
 {
     m_profiles.clear();
     m_nextPlayerNumber = 0;
     m_storedActiveId.clear();
     cByteBuffer buffer;
-    const DataResult result = ReadBinary(&buffer, cFilePath(kIndexFile), true);
+    const cFilePath index(kIndexFile);
+    const DataResult result = ReadBinary(&buffer, index, true);
     if (result != DATA_OK)
     {
-        if (result != DATA_CANNOT_OPEN)
-            Log("cMiddle", "^5", "The profile index is damaged, profiles start empty");
+        struct stat info;
         if (!FileExists(cFilePath(kProfileFolder)))
             CreateFolder(kProfileFolder);
-        TakeInUnlistedProfiles();
+        if (result != DATA_CANNOT_OPEN || lstat(index.GetFullPath().c_str(), &info) == 0)
+            TakeInAfterADamagedIndex();
+        else
+            TakeInUnlistedProfiles();
         return false;
     }
     const int32_t next = buffer.ReadInt();
     size_t count = 0;
     if (next < 0 || !ReadCount(buffer, kMinEntryBytes, count))
     {
-        Log("cMiddle", "^5", "The profile index is damaged, profiles start empty");
-        TakeInUnlistedProfiles();
+        TakeInAfterADamagedIndex();
         return false;
     }
     std::map<std::string, std::string> profiles;

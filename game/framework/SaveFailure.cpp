@@ -1,7 +1,7 @@
 #include "game/framework/SaveFailure.h"
 
 #include "engine/base/Format.h"
-#include "game/framework/BaseWF.h"
+#include "engine/gui/LocaleTable.h"
 
 #include <cerrno>
 #include <cstring>

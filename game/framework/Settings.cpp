@@ -14,7 +14,8 @@
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 
-#include <cerrno>
+#include <unistd.h>
+
 #include <vector>
 
 std::string cMiddle::FormatSettings() const
@@ -37,26 +38,31 @@ int cMiddle::Save()
         if (m_saveError == 0)
             m_saveError = SaveProfiles();
     }
-    if (WriteText(FormatSettings(), cFilePath("{AppPath}/conf/settings.lua")) != DATA_OK)
+    const cSaveResult settings = WriteFileAtomic(cFilePath("{AppPath}/conf/settings.lua"), FormatSettings());
+    if (!settings.Ok())
     {
-        const int error = errno;
         Log("cMiddle", "^5", "Can't save the settings file");
         if (m_saveError == 0)
-            m_saveError = error;
+            m_saveError = settings.cause;
     }
     return m_saveError;
 }
 
 void cMiddle::RemoveSaveLeftovers()
 {
-    // The folders the game writes into: the settings, the profile index, each profile and the
-    // editor's level files.
-    std::vector<cFilePath> folders = {cFilePath("{AppPath}/conf/"), cFilePath("{AppPath}/profile/"),
-                                      cFilePath("{StaticPath}/level/")};
+    // The folders the game writes into: the settings, the profile index, the editor's level
+    // files and each profile.
+    for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/", "{StaticPath}/level/"})
+        RemoveAtomicWriteLeftovers(cFilePath(folder));
     cDirIterator profiles;
-    for (cFilePath entry = profiles.First(folders[1]); !entry.IsEmpty(); entry = profiles.Next())
-        if (IsValidPlayerId(entry.GetName()) && IsDirectory(entry))
-            folders.push_back(entry);
-    for (const cFilePath& folder : folders)
-        RemoveAtomicWriteLeftovers(folder);
+    for (cFilePath entry = profiles.First(cFilePath("{AppPath}/profile/")); !entry.IsEmpty(); entry = profiles.Next())
+    {
+        if (!IsValidPlayerId(entry.GetName()) || !IsDirectory(entry))
+            continue;
+        RemoveAtomicWriteLeftovers(entry);
+        // A new profile's folder that its first save, killed, left empty: its id is free again.
+        if (rmdir(entry.GetFullPath().c_str()) == 0)
+            Log("cMiddle", "^6", "Removed the empty profile folder %s, left by an interrupted save",
+                entry.GetFullPath());
+    }
 }

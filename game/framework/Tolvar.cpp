@@ -207,10 +207,10 @@ void cMiddle::OnLoadingComplete()
     m_widescreenTexture = FindTexture("widescreen");
     m_particles->Init(GetBatch());
     RemoveSaveLeftovers();
-    // Without an index (a first start killed before it was written) a profile taken in is
-    // better than another new one.
+    // Without an index (a first start killed before it was written, or a damaged one) the
+    // profile played last is better than another new one.
     if (!ReadProfileIndex() && !m_profiles.empty())
-        m_storedActiveId = m_profiles.begin()->first;
+        m_storedActiveId = LastSavedProfile();
     Log("cMiddle", "^6", "Found %i Player profiles", static_cast<int>(m_profiles.size()));
     Log("cMiddle", "^6", "Switch to player '%s'", m_storedActiveId);
     Logon(m_storedActiveId);

@@ -3,6 +3,7 @@
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiMessage.h"
+#include "engine/gui/LocaleTable.h"
 #include "engine/gui/Window.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Draw2D.h"

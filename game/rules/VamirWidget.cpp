@@ -3,8 +3,8 @@
 
 #include "engine/audio/Music.h"
 #include "engine/files/ByteBuffer.h"
+#include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
-#include "game/framework/BaseWF.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/rules/TrainingChains.h"

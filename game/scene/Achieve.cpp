@@ -1,9 +1,9 @@
 #include "game/scene/Achieve.h"
 
 #include "engine/base/Format.h"
+#include "engine/gui/LocaleTable.h"
 #include "engine/render/Batch.h"
 #include "engine/render/TextLayout.h"
-#include "game/framework/BaseWF.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/AchieveBaseWidget.h"

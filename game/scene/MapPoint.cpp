@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"
-#include "game/framework/BaseWF.h"
+#include "engine/gui/LocaleTable.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/BaseWidget.h"

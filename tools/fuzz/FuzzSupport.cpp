@@ -1,6 +1,8 @@
 #include "tools/fuzz/FuzzSupport.h"
 
 #include "engine/files/PathVariables.h"
+#include "engine/gui/Console.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Widget.h"
 #include "game/framework/ScreenFactories.h"
@@ -39,6 +41,20 @@ void* BoundAlloc(void* ud, void* ptr, size_t oldSize, size_t newSize)
 void StopLongRun(lua_State* L, lua_Debug*)
 {
     luaL_error(L, "instruction limit");
+}
+
+const char kGlobalsCopy[] = "vgk.fuzz.globals";
+
+// Copies every field of the table at from into the table at to (both absolute indices).
+void CopyFields(lua_State* L, int from, int to)
+{
+    lua_pushnil(L);
+    while (lua_next(L, from) != 0)
+    {
+        lua_pushvalue(L, -2);
+        lua_insert(L, -2);
+        lua_rawset(L, to);
+    }
 }
 }  // namespace
 
@@ -82,6 +98,7 @@ void StartFuzzApp()
     SetPathVariable(PATHVAR_USER, root);
     // Both live until the process ends, as in the game.
     new cGame();
+    g_log->RemoveSink(g_game->GetConsole());
     // Plain named screens: each harness makes the screen it reads into itself.
     SetScreenFactory("menu", []() { return new vgk::cWidget("menu"); });
     SetScreenFactory("map", []() { return new vgk::cWidget("map"); });
@@ -99,7 +116,31 @@ void BoundLuaState(lua_State* L)
     // Random chunks must not reach the machine: no processes, files or native modules.
     luaL_dostring(L, "os.execute, os.exit, os.remove, os.rename, os.tmpname, io, require, dofile, loadfile = nil "
                      "if package then package.loadlib = nil package.loaders = {} end");
+    lua_newtable(L);
+    CopyFields(L, LUA_GLOBALSINDEX, lua_gettop(L));
+    lua_setfield(L, LUA_REGISTRYINDEX, kGlobalsCopy);
     RestartLuaBound(L);
+}
+
+void ResetLuaState(lua_State* L)
+{
+    lua_settop(L, 0);
+    lua_getfield(L, LUA_REGISTRYINDEX, kGlobalsCopy);
+    if (lua_istable(L, 1))
+    {
+        // Clearing fields during the traversal is allowed; adding them is not.
+        lua_pushnil(L);
+        while (lua_next(L, LUA_GLOBALSINDEX) != 0)
+        {
+            lua_pop(L, 1);
+            lua_pushvalue(L, -1);
+            lua_pushnil(L);
+            lua_rawset(L, LUA_GLOBALSINDEX);
+        }
+        CopyFields(L, 1, LUA_GLOBALSINDEX);
+    }
+    lua_settop(L, 0);
+    lua_gc(L, LUA_GCCOLLECT, 0);
 }
 
 void RestartLuaBound(lua_State* L)

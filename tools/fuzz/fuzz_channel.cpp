@@ -43,6 +43,9 @@ void Send(const uint8_t* data, size_t size)
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::string path = ChannelPath();
+    // The window does not listen on a path that does not fit either.
+    if (path.size() >= sizeof(address.sun_path))
+        std::abort();
     std::memcpy(address.sun_path, path.c_str(), path.size());
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)

@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         WrapTextChars(font, 120.0f, kText, lines, rects);
     }
     g_fontRegistry.clear();
-    lua_settop(g_script, 0);
+    ResetLuaState(g_script);
     return 0;
 }

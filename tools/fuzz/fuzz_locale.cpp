@@ -20,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteFuzzFile("data/conf/locale_fz.lua", data, size);
     g_game->ChangeLocale("fz");
     *gLocaleTable = seeded;
-    lua_settop(g_script, 0);
+    ResetLuaState(g_script);
     return 0;
 }

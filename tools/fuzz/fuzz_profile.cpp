@@ -6,6 +6,7 @@
 #include "game/framework/Player.h"
 #include "tools/fuzz/FuzzSupport.h"
 
+#include <filesystem>
 #include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -24,11 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         WriteBinary(&buffer, cFilePath(path), true);
     }
     if (index)
-    {
         g_middle->ReadProfileIndex();
-        return 0;
+    else
+    {
+        cPlayer player("plr001");
+        player.Load();
     }
-    cPlayer player("plr001");
-    player.Load();
+    // A damaged index is kept aside and told: neither the copies nor the notices may pile up.
+    g_middle->PostNotice("");
+    std::filesystem::remove_all(FuzzFolder() + "/app/profile");
     return 0;
 }

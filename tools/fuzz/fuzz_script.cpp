@@ -5,6 +5,7 @@
 #include "engine/files/FilePath.h"
 #include "engine/script/Script.h"
 #include "game/framework/Middle.h"
+#include "game/framework/SpriteInfo.h"
 #include "game/framework/TextureFile.h"
 #include "tools/fuzz/FuzzSupport.h"
 
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     else
         g_middle->LoadWindow("fuzz", WriteFuzzFile("data/gui/layout.lua", data + 1, size - 1), nullptr);
-    lua_settop(g_script, 0);
+    // The descriptions a run made go with it.
+    g_spriteInfoMap.clear();
+    ResetLuaState(g_script);
     return 0;
 }

@@ -6,10 +6,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool created = CreateScript();
+    static const bool created = [] {
+        CreateScript();
+        BoundLuaState(g_script);
+        return true;
+    }();
     (void)created;
     RunSettingsFile(cFilePath(WriteFuzzFile("settings.lua", data, size)));
     GetRunWindowed();
     GetCurrentLocale("en");
+    // The settings it copied go again.
+    ResetLuaState(g_script);
     return 0;
 }

@@ -53,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int i = 0; i < kSteps && loading.IsLoading(); ++i)
             loading.Tick(kStepSeconds);
     }
-    lua_settop(g_script, 0);
+    ResetLuaState(g_script);
     return 0;
 }

@@ -58,6 +58,23 @@ TEST(Folders, AppDataFollowsXdgAndIsCreated)
     EXPECT_EQ(st.st_mode & 0002, 0u);
 }
 
+TEST(Folders, FoldersComeByteForByte)
+{
+    EnvGuard env;
+    const std::string base = TempDir() + "/da\\ta\xff";
+    env.Set("XDG_DATA_HOME", base.c_str());
+    env.Set("HOME", base.c_str());
+    std::string path;
+    ASSERT_TRUE(SHGetFolderPathBytes(CSIDL_APPDATA | CSIDL_FLAG_CREATE, path));
+    EXPECT_EQ(path, base);
+    struct stat st{};
+    EXPECT_EQ(stat(base.c_str(), &st), 0);
+    ASSERT_TRUE(SHGetFolderPathBytes(CSIDL_PROFILE, path));
+    EXPECT_EQ(path, base);
+    ASSERT_TRUE(GetModuleFileNameBytes(path));
+    EXPECT_EQ(path.substr(path.rfind('/') + 1), "compat_win32_tests");
+}
+
 TEST(Folders, AppDataFallsBackToLocalShareAndProfileIsHome)
 {
     EnvGuard env;
@@ -102,24 +119,6 @@ TEST(Locale, LanguageFromTheEnvironment)
         const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SISO639LANGNAME, name, 85);
         EXPECT_EQ(Win32Utf16ToUtf8(n ? name : u""), c.expected) << (c.lang ? c.lang : "(none)");
     }
-}
-
-TEST(SingleInstance, SecondLockReportsAnotherCopy)
-{
-    EnvGuard env;
-    const std::string runtime = TempDir();
-    env.Set("XDG_RUNTIME_DIR", runtime.c_str());
-    HANDLE first = CreateMutexW(nullptr, 0, u"TestMutex");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
-    HANDLE second = CreateMutexW(nullptr, 0, u"TestMutex");
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
-    CloseHandle(second);
-    CloseHandle(first);
-    HANDLE again = CreateMutexW(nullptr, 0, u"TestMutex");
-    EXPECT_EQ(GetLastError(), ERROR_SUCCESS);  // released with the handle
-    CloseHandle(again);
 }
 
 TEST(SingleInstance, UnsafeRuntimeFolderIsNotUsed)

@@ -148,45 +148,26 @@ TEST_F(BinaryFileTest, OnlyRegularFilesAreReplaced)
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
     ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
     for (const char* name : {"pipe", "folder"})
-        EXPECT_FALSE(WriteFileAtomic(cFilePath(Path(name)), "data")) << name;
+        EXPECT_FALSE(WriteFileAtomic(cFilePath(Path(name)), "data").Ok()) << name;
     struct stat info;
     ASSERT_EQ(stat(Path("pipe").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    EXPECT_TRUE(WriteFileAtomic(cFilePath(Path("new.txt")), "data"));
+    EXPECT_TRUE(WriteFileAtomic(cFilePath(Path("new.txt")), "data").Ok());
     EXPECT_EQ(ReadFile(Path("new.txt")), "data");
     ASSERT_EQ(stat(Path("new.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 
     // A replaced file keeps its permissions.
     ASSERT_EQ(chmod(Path("new.txt").c_str(), 0600), 0);
-    EXPECT_TRUE(WriteFileAtomic(cFilePath(Path("new.txt")), "more"));
+    EXPECT_TRUE(WriteFileAtomic(cFilePath(Path("new.txt")), "more").Ok());
     ASSERT_EQ(stat(Path("new.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(ReadFile(Path("new.txt")), "more");
 
     // A read-only file is left alone, whoever runs the program.
     ASSERT_EQ(chmod(Path("new.txt").c_str(), 0444), 0);
-    EXPECT_FALSE(WriteFileAtomic(cFilePath(Path("new.txt")), "lost"));
+    EXPECT_FALSE(WriteFileAtomic(cFilePath(Path("new.txt")), "lost").Ok());
     EXPECT_EQ(ReadFile(Path("new.txt")), "more");
-}
-
-TEST_F(BinaryFileTest, TheCauseOfAFailedSaveIsLeftInErrno)
-{
-    // A missing folder, and a target that is a read-only file.
-    ASSERT_TRUE(WriteFileAtomic(cFilePath(Path("ro.txt")), "kept"));
-    ASSERT_EQ(chmod(Path("ro.txt").c_str(), 0444), 0);
-    const struct
-    {
-        const char* name;
-        int error;
-    } cases[] = {{"missing/p.dat", ENOENT}, {"ro.txt", EACCES}};
-    for (const auto& c : cases)
-    {
-        errno = 0;
-        EXPECT_FALSE(WriteFileAtomic(cFilePath(Path(c.name)), "data")) << c.name;
-        EXPECT_EQ(errno, c.error) << c.name;
-        EXPECT_NE(LogText().find(std::string("not saved: ") + std::strerror(c.error)), std::string::npos) << c.name;
-    }
 }
 
 TEST_F(BinaryFileTest, OnlyTheWritersOwnLeftoversAreRemoved)
@@ -195,9 +176,9 @@ TEST_F(BinaryFileTest, OnlyTheWritersOwnLeftoversAreRemoved)
     // Names close to the pattern, and a folder of the pattern.
     const std::vector<std::string> kept = {"notes.tmp", "a.tmpABCDE", "a.tmpABCDEFG", "a.tmpAB-DEF", "b.tmpq"};
     for (const std::string& name : leftovers)
-        ASSERT_TRUE(WriteFileAtomic(cFilePath(Path(name)), "half"));
+        ASSERT_TRUE(WriteFileAtomic(cFilePath(Path(name)), "half").Ok());
     for (const std::string& name : kept)
-        ASSERT_TRUE(WriteFileAtomic(cFilePath(Path(name)), "mine"));
+        ASSERT_TRUE(WriteFileAtomic(cFilePath(Path(name)), "mine").Ok());
     ASSERT_EQ(mkdir(Path("c.tmpFOLDER").c_str(), 0755), 0);
 
     EXPECT_EQ(RemoveAtomicWriteLeftovers(cFilePath(m_dir)), 2);

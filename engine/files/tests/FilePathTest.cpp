@@ -109,6 +109,23 @@ TEST_F(FilePathTest, PathVariablesDropATrailingSeparator)
     EXPECT_STREQ(GetPathVariableToken(PATHVAR_STATIC), "{StaticPath}");
 }
 
+TEST_F(FilePathTest, AFolderFromTheSystemStaysByteForByte)
+{
+    // A backslash and a byte that is not UTF-8 are a folder's name there, not a separator.
+    const std::string system = "/home/u/we\\ird\xff/.local//share";
+    SetPathVariable(PATHVAR_APP, system);
+    const cFilePath index("{AppPath}\\profile/info.dat");
+    EXPECT_EQ(index.GetFullPath(), system + "/profile/info.dat");
+    EXPECT_EQ(index.GetName(), "info");
+    const cFilePath folder("{AppPath}/profile/plr000\\");
+    EXPECT_EQ(folder.Join("middle.dat").GetFullPath(), system + "/profile/plr000/middle.dat");
+    EXPECT_EQ(folder.JoinChild("a\\b").Join(".kept").GetFullPath(), system + "/profile/plr000/a/b.kept");
+    // The game's own text keeps its "\\" as a separator.
+    EXPECT_EQ(cFilePath("/d\\e//f").GetFullPath(), "/d/e/f");
+    SetPathVariable(PATHVAR_APP, "/home/v\\");
+    EXPECT_EQ(GetPathVariable(PATHVAR_APP), "/home/v\\");
+}
+
 TEST_F(FilePathTest, JoinsNamesAndExtensions)
 {
     struct Case

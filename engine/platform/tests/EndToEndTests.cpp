@@ -125,4 +125,74 @@ TEST_F(GameProcess, MinimisedGameWaitsUntilASecondStartRaisesIt)
     m_game.Signal(first, SIGTERM);
     EXPECT_EQ(m_game.WaitExit(first, 60), 0);
 }
+
+TEST_F(GameProcess, ASecondCopyOnTheSameUserFolderEndsWhateverItsRuntimeFolder)
+{
+    const std::string otherRuntime = m_game.Root() + "/other-run";
+    const std::string sharedTmp = m_game.Root() + "/tmp";
+    mkdir(otherRuntime.c_str(), 0700);
+    mkdir(sharedTmp.c_str(), 0755);
+    // Made by someone else, open to others: not a private runtime folder.
+    const std::string foreign = sharedTmp + "/quorvel-" + std::to_string(getuid());
+    mkdir(foreign.c_str(), 0755);
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> first;
+        std::vector<std::string> second;
+    } cases[] = {
+        {"another runtime folder", {}, {"XDG_RUNTIME_DIR=" + otherRuntime}},
+        {"no runtime folder and a foreign one in TMPDIR", {"XDG_RUNTIME_DIR", "TMPDIR=" + sharedTmp},
+         {"XDG_RUNTIME_DIR", "TMPDIR=" + sharedTmp}},
+    };
+    // The log of the copy before would tell of a start that has not happened yet.
+    const auto startFirst = [&](const std::vector<std::string>& environment) {
+        unlink((m_game.AppPath() + "/_log.html").c_str());
+        return m_game.Start(environment);
+    };
+    for (const auto& c : cases)
+    {
+        const pid_t first = startFirst(c.first);
+        ASSERT_TRUE(m_game.WaitForLog("Loading complete", 240)) << c.what;
+        const pid_t second = m_game.Start(c.second);
+        EXPECT_EQ(m_game.WaitExit(second, 30), 0) << c.what << ": the second copy runs on";
+        EXPECT_EQ(m_game.WaitExit(first, 0), -1) << c.what << ": the first copy runs on";
+        m_game.Signal(first, SIGTERM);
+        EXPECT_EQ(m_game.WaitExit(first, 60), 0) << c.what;
+    }
+    // Negative control: on another user folder a second copy runs.
+    const pid_t first = startFirst({});
+    ASSERT_TRUE(m_game.WaitForLog("Loading complete", 240));
+    const pid_t other = m_game.Start({"XDG_RUNTIME_DIR=" + otherRuntime, "XDG_DATA_HOME=" + m_game.Root() + "/share2"});
+    EXPECT_EQ(m_game.WaitExit(other, 5), -1) << m_game.ErrorOutput();
+    m_game.Signal(other, SIGTERM);
+    m_game.Signal(first, SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(other, 60), 0);
+    EXPECT_EQ(m_game.WaitExit(first, 60), 0);
+}
+
+TEST_F(GameProcess, AUserFolderWhoseNameIsNotUtf8IsUsedAsItIs)
+{
+    const std::string home = m_game.Root() + "/we\\ird\xff";
+    m_game.Start({"XDG_DATA_HOME=" + home});
+    const std::string appPath = home + "/Morvane/tessik/Quorvel";
+    EXPECT_TRUE(cGameProcess::WaitUntil([&] { return access((appPath + "/_log.html").c_str(), F_OK) == 0; }, 60))
+        << "no log in " << appPath;
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
+    EXPECT_EQ(access((appPath + "/conf/settings.lua").c_str(), F_OK), 0);
+}
+
+TEST_F(GameProcess, AMissingDataFolderIsToldAndEndsTheStart)
+{
+    // The game beside an empty folder: it looks for its data beside itself.
+    const std::string binary = m_game.Root() + "/bin/quorvel";
+    std::filesystem::create_directories(m_game.Root() + "/bin");
+    std::filesystem::copy_file(cGameProcess::Binary(), binary);
+    m_game.Start({}, binary);
+    EXPECT_EQ(m_game.WaitExit(30), 5);
+    EXPECT_NE(m_game.ErrorOutput().find("data folder " + m_game.Root() + "/bin/data is missing"), std::string::npos)
+        << m_game.ErrorOutput();
+    EXPECT_EQ(m_game.CountLog("not found on disk"), 0);
+}
 }  // namespace

@@ -63,8 +63,9 @@ public:
     std::string AppPath() const { return DataHome() + "/Morvane/tessik/Quorvel"; }
     std::string WindowChannel() const { return RuntimeFolder() + "/QuorvelClass.window"; }
 
-    // Each "NAME=value" of the extra environment replaces the inherited one; a bare "NAME"
-    // only removes it. Output goes to /dev/null. Returns 0 when the binary did not start.
+    // Each "NAME=value" of the extra environment replaces the inherited or default one; a bare "NAME"
+    // only removes it. Standard output goes to /dev/null, standard error to ErrorOutput().
+    // Returns 0 when the binary did not start.
     pid_t Start(const std::vector<std::string>& extra = {}, const std::string& binary = Binary(),
                 std::vector<std::string> arguments = {})
     {
@@ -72,6 +73,11 @@ public:
                                         "XDG_RUNTIME_DIR=" + RuntimeFolder(),
                                         "XDG_DATA_HOME=" + DataHome(), "HOME=" + m_root,
                                         "DISPLAY", "WAYLAND_DISPLAY"};
+        const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+        for (const std::string& entry : extra)
+            own.erase(std::remove_if(own.begin(), own.end(),
+                                     [&](const std::string& o) { return nameOf(o) == nameOf(entry); }),
+                      own.end());
         own.insert(own.end(), extra.begin(), extra.end());
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
@@ -98,7 +104,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, ErrorFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         pid_t pid = 0;
         const int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
@@ -145,6 +151,8 @@ public:
         }
     }
 
+    std::string ErrorFile() const { return m_root + "/stderr.txt"; }
+    std::string ErrorOutput() const { return ReadFile(ErrorFile()); }
     std::string LogHtml() const { return ReadFile(AppPath() + "/_log.html"); }
     std::string LogText() const { return PlainText(LogHtml()); }
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace
 {
@@ -108,8 +109,16 @@ TEST_F(SettingsFileTest, MissingAndBrokenFilesAreReported)
     EXPECT_EQ(RunSettingsFile(missing), 1);
     EXPECT_THAT(LogText(), HasSubstr("^5luafile: error in file " + missing.GetFullPath() + "\n"));
 
+    // A syntax error names the file and line, never the text, however long the file.
+    const std::string path = cFilePath(Path("settings.lua")).GetFullPath();
+    const std::string text = "runWindowed = true\nsoundVolume = '" + std::string(300000, 'x');
+    EXPECT_EQ(Run(text), LUA_ERRSYNTAX);
+    EXPECT_THAT(m_log->GetLines().back(), HasSubstr(":2: "));
+    EXPECT_THAT(m_log->GetLines().back(), HasSubstr("settings.lua:2: "));
+    EXPECT_LT(LogText().size(), 4000u);
     EXPECT_EQ(Run("runWindowed ="), LUA_ERRSYNTAX);
-    EXPECT_THAT(LogText(), HasSubstr("^5Invalid buffer: runWindowed =\n"));
+    EXPECT_THAT(m_log->GetLines().back(), HasSubstr("settings.lua:1: unexpected symbol near '<eof>'"));
+    EXPECT_THAT(LogText(), Not(HasSubstr("Invalid buffer")));
 }
 
 } // namespace

@@ -312,6 +312,11 @@ TEST_F(SaveKillTest, KillsDuringTheSavesLeaveOldOrNewFilesAndAStartOnTheProfileT
     const int enough = std::max(3, kills / 9);
     int mixed = 0;
     int leftovers = 0;
+    int emptyFolders = 0;
+    // A new profile's folder without its file: what a kill inside its first save leaves.
+    const auto emptyProfileFolder = [&] {
+        return Exists(root + "/app/profile/plr001") && !Exists(root + "/app/profile/plr001/middle.dat");
+    };
     // On a loaded machine more of the kills land before or after the saves, so the trials go on
     // until enough have landed inside them.
     int trial = 0;
@@ -323,14 +328,17 @@ TEST_F(SaveKillTest, KillsDuringTheSavesLeaveOldOrNewFilesAndAStartOnTheProfileT
         const Files now = Snapshot();
         const int fresh = CheckEachOldOrNew(now, name);
         mixed += fresh > 0 && fresh < static_cast<int>(old.size());
+        const bool leftEmpty = emptyProfileFolder();
+        emptyFolders += leftEmpty;
         const StartSeen seen = StartAfterKill();
         leftovers += seen.leftovers > 0;
+        EXPECT_FALSE(emptyProfileFolder()) << name << ": the start left the empty profile folder";
         CheckStart(now, seen, name);
         Restore();
     }
     std::printf("kill trials: %d of %d kills landed between the first and the last save, %d left a "
-                "temporary file that the next start removed\n",
-                mixed, trial, leftovers);
+                "temporary file and %d an empty profile folder that the next start removed\n",
+                mixed, trial, leftovers, emptyFolders);
     // The moments have to reach inside the saves, not only before or after them.
     EXPECT_GE(mixed, enough) << "of " << trial << " kills, in " << took.count() << " us of saves";
 }

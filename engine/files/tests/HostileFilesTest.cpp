@@ -1,0 +1,238 @@
+// What a hostile or damaged folder may hold in place of the game's files: pipes are never
+// waited on, links are never followed by a write, and a damaged file can be kept aside.
+
+#include "engine/files/AtomicWrite.h"
+#include "engine/files/BinaryFile.h"
+#include "engine/files/DataManager.h"
+#include "engine/files/File.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/InstanceLock.h"
+#include "engine/files/LogFile.h"
+#include "engine/files/tests/FileTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <functional>
+#include <future>
+
+namespace
+{
+// The folders this process synced since the count was reset (see fsync below).
+int g_folderSyncs = 0;
+
+class HostileFilesTest : public FileTestFixture
+{
+protected:
+    // Runs an open on a pipe that has no other end: it must answer at once. When it waits (the
+    // fault), the other end opens to release it and the test fails instead of hanging.
+    static void ExpectAnswersAtOnce(const std::string& fifo, const std::function<void()>& open)
+    {
+        auto done = std::async(std::launch::async, open);
+        if (done.wait_for(std::chrono::seconds(3)) == std::future_status::ready)
+            return;
+        ADD_FAILURE() << "the open of " << fifo << " waits for the pipe's other end";
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        {
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                close(writer);
+        }
+        if (reader >= 0)
+            close(reader);
+    }
+
+    static bool IsLink(const std::string& path)
+    {
+        struct stat info;
+        return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    }
+};
+
+// A sink that changes errno on every line, as a log write on a full disk would.
+class ErrnoChangingSink : public cLogSink
+{
+public:
+    void WriteLog(const char*, const char*, const char*, const cFormatArg&, const cFormatArg&) override
+    {
+        errno = EBADF;
+    }
+    void WritePrint(const char*, const cFormatArg&) override { errno = EBADF; }
+};
+}  // namespace
+
+// Counts the syncs of folders and passes every call on to the system.
+extern "C" int fsync(int fd)
+{
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+        ++g_folderSyncs;
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+TEST_F(HostileFilesTest, APipeInPlaceOfAFileIsRefusedWithoutWaiting)
+{
+    const std::string fifo = Path("info.dat");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ExpectAnswersAtOnce(fifo, [&] {
+        cFile file;
+        EXPECT_EQ(file.Open(cFilePath(fifo), "rb"), FILE_NOT_FOUND);
+    });
+    ExpectAnswersAtOnce(fifo, [&] {
+        cByteBuffer buffer;
+        EXPECT_EQ(ReadBinary(&buffer, cFilePath(fifo), true), DATA_CANNOT_OPEN);
+    });
+    ExpectAnswersAtOnce(fifo, [&] {
+        std::string text;
+        EXPECT_EQ(ReadText(&text, cFilePath(fifo)), DATA_CANNOT_OPEN);
+    });
+    EXPECT_NE(LogText().find("File " + fifo + " is not a regular file and is not opened"), std::string::npos)
+        << LogText();
+
+    // The same opens read a regular file.
+    WriteFile(Path("plain.txt"), "plain");
+    std::string text;
+    EXPECT_EQ(ReadText(&text, cFilePath(Path("plain.txt"))), DATA_OK);
+    EXPECT_EQ(text, "plain");
+}
+
+TEST_F(HostileFilesTest, AWriteOpenNeverFollowsALink)
+{
+    WriteFile(Path("outside.txt"), "keep");
+    ASSERT_EQ(symlink(Path("outside.txt").c_str(), Path("link.txt").c_str()), 0);
+    for (const char* mode : {"wb", "ab"})
+    {
+        cFile file;
+        EXPECT_EQ(file.Open(cFilePath(Path("link.txt")), mode), FILE_NOT_FOUND) << mode;
+    }
+    EXPECT_EQ(ReadFile(Path("outside.txt")), "keep");
+    // Reading through a link stays allowed.
+    cFile file;
+    EXPECT_EQ(file.Open(cFilePath(Path("link.txt")), "rb"), FILE_OPENED);
+}
+
+TEST_F(HostileFilesTest, ALinkedLogFileIsReplacedAndItsTargetKept)
+{
+    WriteFile(Path("outside.html"), "keep");
+    unlink(Path("_log.html").c_str());
+    ASSERT_EQ(symlink(Path("outside.html").c_str(), Path("_log.html").c_str()), 0);
+    {
+        cLogFile file;
+        EXPECT_TRUE(file.IsOpen());
+    }
+    EXPECT_EQ(ReadFile(Path("outside.html")), "keep");
+    EXPECT_FALSE(IsLink(Path("_log.html")));
+    EXPECT_NE(ReadFile(Path("_log.html")).find("was a symbolic link: replaced by a file"), std::string::npos);
+
+    // A pipe is left alone, and the run goes on without a file.
+    unlink(Path("_log.html").c_str());
+    ASSERT_EQ(mkfifo(Path("_log.html").c_str(), 0600), 0);
+    ExpectAnswersAtOnce(Path("_log.html"), [] {
+        cLogFile file;
+        EXPECT_FALSE(file.IsOpen());
+    });
+    EXPECT_NE(LogText().find("is not a regular file: this run writes no log file"), std::string::npos)
+        << LogText();
+}
+
+TEST_F(HostileFilesTest, ASaveNeverWritesThroughALink)
+{
+    ASSERT_EQ(mkdir(Path("outside").c_str(), 0755), 0);
+    WriteFile(Path("outside/middle.dat"), "keep");
+    // A linked folder: refused, the folder it points at untouched.
+    ASSERT_EQ(symlink(Path("outside").c_str(), Path("plr000").c_str()), 0);
+    const cSaveResult throughFolder = WriteFileAtomic(cFilePath(Path("plr000/middle.dat")), "new");
+    EXPECT_EQ(throughFolder.cause, ELOOP);
+    EXPECT_EQ(ReadFile(Path("outside/middle.dat")), "keep");
+    // A linked file: the link is replaced, its target untouched.
+    ASSERT_EQ(symlink(Path("outside/middle.dat").c_str(), Path("info.dat").c_str()), 0);
+    EXPECT_TRUE(WriteFileAtomic(cFilePath(Path("info.dat")), "new").Ok());
+    EXPECT_FALSE(IsLink(Path("info.dat")));
+    EXPECT_EQ(ReadFile(Path("info.dat")), "new");
+    EXPECT_EQ(ReadFile(Path("outside/middle.dat")), "keep");
+}
+
+TEST_F(HostileFilesTest, TheCauseOfAFailedSaveIsItsResultWhateverTheLogDoes)
+{
+    ErrnoChangingSink sink;
+    g_log->AddSink(&sink);
+    ASSERT_TRUE(WriteFileAtomic(cFilePath(Path("ro.txt")), "kept").Ok());
+    ASSERT_EQ(chmod(Path("ro.txt").c_str(), 0444), 0);
+    const struct
+    {
+        const char* name;
+        int cause;
+    } cases[] = {{"missing/p.dat", ENOENT}, {"ro.txt", EACCES}, {"", EINVAL}};
+    for (const auto& c : cases)
+    {
+        const cSaveResult result = WriteFileAtomic(cFilePath(*c.name ? Path(c.name) : ""), "data");
+        EXPECT_FALSE(result.Ok()) << c.name;
+        EXPECT_EQ(result.cause, c.cause) << c.name;
+    }
+    cByteBuffer buffer;
+    EXPECT_EQ(SaveBinary(buffer, cFilePath(Path("missing/b.dat")), true).cause, ENOENT);
+    g_log->RemoveSink(&sink);
+}
+
+TEST_F(HostileFilesTest, ASaveSyncsItsFolderAfterTheRename)
+{
+    g_folderSyncs = 0;
+    ASSERT_TRUE(WriteFileAtomic(cFilePath(Path("settings.lua")), "x=1").Ok());
+    EXPECT_EQ(g_folderSyncs, 1);
+    // Negative control: a failed save renames nothing and syncs no folder.
+    g_folderSyncs = 0;
+    EXPECT_FALSE(WriteFileAtomic(cFilePath(Path("missing/settings.lua")), "x=1").Ok());
+    EXPECT_EQ(g_folderSyncs, 0);
+}
+
+TEST_F(HostileFilesTest, ADamagedFileIsKeptAsideUnderItsOwnName)
+{
+    WriteFile(Path("middle.dat"), "first");
+    std::string first;
+    ASSERT_TRUE(KeepDamagedFile(cFilePath(Path("middle.dat")), first).Ok());
+    WriteFile(Path("middle.dat"), "second");
+    std::string second;
+    ASSERT_TRUE(KeepDamagedFile(cFilePath(Path("middle.dat")), second).Ok());
+
+    EXPECT_EQ(first.rfind(Path("middle.dat.damaged-"), 0), 0u) << first;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(ReadFile(first), "first");
+    EXPECT_EQ(ReadFile(second), "second");
+    EXPECT_FALSE(FileExists(cFilePath(Path("middle.dat"))));
+    // Kept copies are no leftovers of a killed save.
+    EXPECT_EQ(RemoveAtomicWriteLeftovers(cFilePath(m_dir)), 0);
+
+    std::string none = "unchanged";
+    EXPECT_FALSE(KeepDamagedFile(cFilePath(Path("middle.dat")), none).Ok());
+    EXPECT_EQ(none, "unchanged");
+}
+
+TEST_F(HostileFilesTest, TheInstanceLockIsHeldOnceAndNeverThroughALinkOrAPipe)
+{
+    {
+        cInstanceLock first;
+        cInstanceLock second;
+        EXPECT_EQ(first.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_LOCKED);
+        EXPECT_EQ(second.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_HELD_ELSEWHERE);
+    }
+    cInstanceLock again;
+    EXPECT_EQ(again.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_LOCKED) << "released with its holder";
+
+    WriteFile(Path("outside"), "keep");
+    ASSERT_EQ(symlink(Path("outside").c_str(), Path("linked.lock").c_str()), 0);
+    ASSERT_EQ(mkfifo(Path("pipe.lock").c_str(), 0600), 0);
+    for (const char* name : {"linked.lock", "pipe.lock"})
+    {
+        ExpectAnswersAtOnce(Path(name), [&] {
+            cInstanceLock lock;
+            EXPECT_EQ(lock.Acquire(cFilePath(Path(name))), INSTANCE_LOCK_UNAVAILABLE) << name;
+        });
+    }
+}

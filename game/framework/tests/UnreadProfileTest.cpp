@@ -1,0 +1,234 @@
+// Profile files that cannot be read: kept, logged and told, never written over; pipes do not
+// hang the start; a damaged index brings back the player who played last; a profile folder a
+// kill left empty goes at the next start.
+
+#include "AppFixture.h"
+
+#include "engine/gui/Console.h"
+#include "engine/gui/LocaleTable.h"
+#include "game/framework/Player.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <utime.h>
+
+namespace
+{
+class UnreadProfileTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        (*gLocaleTable)["ErrorProfileUnread"] = "Unread: %s, kept as %s in %s.";
+        (*gLocaleTable)["ErrorProfileIndexUnread"] = "No list, kept as %s in %s.";
+    }
+
+    int Logged(const std::string& text) const
+    {
+        int count = 0;
+        for (const std::string& line : g_game->GetConsole()->GetLines())
+            count += line.find(text) != std::string::npos;
+        return count;
+    }
+
+    // A first start, and a player with progress on level 2.
+    void StartWithProgress(const std::string& name)
+    {
+        app->Init();
+        app->GetPlayer()->SetName(name);
+        app->GetPlayer()->levels[1].state = 1;
+        ASSERT_EQ(app->Save(), 0);
+    }
+
+    void Restart()
+    {
+        delete app;
+        app = new cTolvar();
+        app->Init();
+    }
+
+    static std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+    // The names in a folder that start with prefix.
+    static std::vector<std::string> Named(const std::string& folder, const std::string& prefix)
+    {
+        std::vector<std::string> names;
+        if (DIR* dir = opendir(folder.c_str()))
+        {
+            while (dirent* entry = readdir(dir))
+                if (std::string(entry->d_name).rfind(prefix, 0) == 0)
+                    names.push_back(folder + "/" + entry->d_name);
+            closedir(dir);
+        }
+        return names;
+    }
+};
+
+TEST_F(UnreadProfileTest, AFlippedBitKeepsTheFileAsideTellsWhoAndNeverWritesOverIt)
+{
+    StartWithProgress("Ann");
+    const std::string file = AppFile("profile/plr000/middle.dat");
+    const std::string good = ReadFile(file);
+    // In the checksum, in the name, in the last level record.
+    for (size_t at : {size_t{1}, size_t{9}, good.size() - 6})
+    {
+        std::string damaged = good;
+        damaged[at] ^= 0x10;
+        WriteFile(file, damaged);
+        for (const std::string& kept : Named(AppFile("profile/plr000"), "middle.dat.damaged-"))
+            unlink(kept.c_str());
+        Restart();
+
+        const std::vector<std::string> kept = Named(AppFile("profile/plr000"), "middle.dat.damaged-");
+        ASSERT_EQ(kept.size(), 1u) << at;
+        EXPECT_EQ(ReadFile(kept[0]), damaged) << at;
+        EXPECT_EQ(app->GetPendingNotice(), "Unread: Ann, kept as " + Name(kept[0]) + " in profile/plr000.") << at;
+        EXPECT_GE(Logged("Profile 'plr000' could not be read: "), 1) << at;
+        app->Save();
+        EXPECT_EQ(ReadFile(kept[0]), damaged) << at;
+    }
+    // Negative control: a whole file is read, kept in place and told nothing.
+    WriteFile(file, good);
+    Restart();
+    EXPECT_EQ(app->GetPlayer()->levels[1].state, 1);
+    EXPECT_EQ(app->GetPendingNotice(), "");
+    EXPECT_EQ(Named(AppFile("profile/plr000"), "middle.dat.damaged-").size(), 1u);
+}
+
+TEST_F(UnreadProfileTest, AFolderOfAnotherUserIsNotWrittenOverWhenItOpensLater)
+{
+    StartWithProgress("Ann");
+    const std::string folder = AppFile("profile/plr000");
+    const std::string good = ReadFile(folder + "/middle.dat");
+    // The profile's folder belongs to another user (0700). As the superuser the game runs as
+    // "nobody" on a folder of the superuser's; otherwise the folder is closed to its owner.
+    const bool super = geteuid() == 0;
+    const uid_t nobody = 65534;
+    for (const char* path : {"", "/app", "/app/conf", "/app/conf/settings.lua", "/app/profile",
+                             "/app/profile/info.dat", "/app/_log.html"})
+    {
+        if (super)
+        {
+            ASSERT_EQ(chown((root + path).c_str(), nobody, nobody), 0) << path;
+        }
+    }
+    const auto runAs = [&](uid_t user) {
+        if (super)
+        {
+            ASSERT_EQ(seteuid(user), 0);
+        }
+    };
+    const auto setMode = [&](mode_t mode) {
+        runAs(0);
+        ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+        runAs(nobody);
+    };
+    runAs(nobody);
+    setMode(super ? 0700 : 0);
+    Restart();
+    const int closedSave = app->Save();
+    // The folder becomes writable while the game runs.
+    setMode(0777);
+    const int openSave = app->Save();
+    runAs(0);
+
+    EXPECT_NE(closedSave, 0) << "the folder cannot be written yet";
+    EXPECT_EQ(openSave, 0);
+    EXPECT_NE(app->GetPendingNotice().find("Unread: Ann, kept as "), std::string::npos) << app->GetPendingNotice();
+    const std::vector<std::string> kept = Named(folder, "middle.dat.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), good) << "the real progress is kept";
+}
+
+TEST_F(UnreadProfileTest, PipesInPlaceOfTheProfileFilesDoNotHangTheStart)
+{
+    StartWithProgress("Ann");
+    for (const std::string& fifo : {AppFile("profile/plr000/middle.dat"), AppFile("profile/info.dat")})
+    {
+        unlink(fifo.c_str());
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        // Should the start wait on the pipe, a writer opens it after a while to let it go on.
+        std::atomic<bool> started{false};
+        std::atomic<bool> released{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 100 && !started; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            while (!started)
+            {
+                const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0)
+                {
+                    released = true;
+                    close(writer);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        const std::string refused = "File " + fifo + " is not a regular file and is not opened";
+        const int before = Logged(refused);
+        Restart();
+        started = true;
+        watchdog.join();
+        EXPECT_FALSE(released) << fifo << ": the start waited on it";
+        EXPECT_EQ(Logged(refused) - before, 1) << fifo;
+        // Kept aside, and the file is written again.
+        app->Save();
+        struct stat info;
+        ASSERT_EQ(lstat(fifo.c_str(), &info), 0) << fifo;
+        EXPECT_TRUE(S_ISREG(info.st_mode)) << fifo;
+    }
+}
+
+TEST_F(UnreadProfileTest, ADamagedIndexIsKeptToldAndThePlayerWhoPlayedLastGoesOn)
+{
+    StartWithProgress("Ann");
+    const std::string bob = app->NewPlayer("Bob");
+    const std::string cleo = app->NewPlayer("Cleo");
+    ASSERT_EQ(bob, "plr001");
+    app->Logon(bob);
+    app->Save();
+    // Bob saved last; Cleo's file is older than his although her id is higher.
+    const utimbuf older{1000, 1000};
+    utime(AppFile("profile/plr000/middle.dat").c_str(), &older);
+    utime(AppFile("profile/" + cleo + "/middle.dat").c_str(), &older);
+    std::string index = ReadFile(AppFile("profile/info.dat"));
+    index[index.size() - 2] ^= 1;
+    WriteFile(AppFile("profile/info.dat"), index);
+
+    Restart();
+    EXPECT_EQ(app->GetPlayer()->id, bob);
+    EXPECT_EQ(app->GetProfiles().size(), 3u);
+    const std::vector<std::string> kept = Named(AppFile("profile"), "info.dat.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), index);
+    EXPECT_EQ(app->GetPendingNotice(), "No list, kept as " + Name(kept[0]) + " in profile.");
+    EXPECT_EQ(Logged("The profile index is damaged and kept as " + kept[0]), 1);
+
+    // Negative control: a whole index is read and told nothing.
+    Restart();
+    EXPECT_EQ(app->GetPlayer()->id, bob);
+    EXPECT_EQ(app->GetPendingNotice(), "");
+}
+
+TEST_F(UnreadProfileTest, AProfileFolderAKillLeftEmptyIsRemovedAtTheNextStart)
+{
+    StartWithProgress("Ann");
+    // Killed after the folder was made, and killed inside the first write.
+    mkdir(AppFile("profile/plr001").c_str(), 0755);
+    WriteFile(AppFile("profile/plr002/middle.dat.tmpAbC123"), "half");
+    WriteFile(AppFile("profile/plr003/notes.txt"), "mine");
+    Restart();
+    EXPECT_FALSE(Exists(AppFile("profile/plr001")));
+    EXPECT_FALSE(Exists(AppFile("profile/plr002")));
+    EXPECT_TRUE(Exists(AppFile("profile/plr003/notes.txt"))) << "a folder with anything else stays";
+    EXPECT_EQ(Logged("Removed the empty profile folder"), 2);
+    EXPECT_EQ(app->NewPlayer("Bob"), "plr001") << "the id is free again";
+}
+}  // namespace
