@@ -3,9 +3,11 @@
 // state and answers what to put on the window's input next, and notes the step that stalls.
 
 #include "engine/base/MathTypes.h"
+#include "tools/player/ClickOrder.h"
 #include "tools/player/LevelPlan.h"
 
 #include <deque>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +34,12 @@ public:
     // With trace, each step done is printed with the clock and the stock.
     cPlanRunner(const cLevelPlan& plan, bool trace) : m_plan(plan), m_trace(trace) {}
 
+    // What "click any" clicks next; the random order draws from the seed.
+    void SetClickOrder(eClickOrder order, uint32_t seed)
+    {
+        m_order = order;
+        m_random.seed(seed);
+    }
     // Called once a frame while the level is played and no window waits for an answer.
     void OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input);
     // What the screen hovers as the button of a click of the plan comes up.
@@ -67,6 +75,8 @@ private:
     // The names of the keep steps passed so far.
     std::vector<std::string> m_kept;
     const std::set<cObject*>* m_orderedElsewhere = nullptr;
+    eClickOrder m_order = eClickOrder::GENERAL;
+    std::mt19937 m_random;
 };
 
 // A click at the GUI point (1024 x 768, y up): moved there, then pressed and released a frame
