@@ -196,7 +196,7 @@ void cSession::OnMap()
         std::string error;
         if (!report.present)
             report.stall = "the data set has no level " + report.name;
-        else if (m_options.byOrder)
+        else if (m_options.byOrder || m_options.novice)
             m_plan.Parse("slots\nclick any within " + std::to_string(m_options.watchSeconds), error);
         else if (access(path.c_str(), F_OK) != 0)
         {
@@ -213,14 +213,13 @@ void cSession::OnMap()
             player->currentLevel = index;
             m_playsBefore = player->levels[static_cast<size_t>(index)].plays;
             m_runner = std::make_unique<cPlanRunner>(m_plan, m_options.trace);
-            if (m_options.byOrder)
+            if (m_options.byOrder || m_options.novice)
                 m_runner->SetClickOrder(m_options.order, m_options.seed);
             m_idle = cIdleTally();
             m_follower.reset();
             if (m_options.novice)
             {
-                m_follower = std::make_unique<cHintFollower>(m_options.trace);
-                m_runner->SetOrderedElsewhere(&m_follower->GetOrdered());
+                m_follower = std::make_unique<cHintFollower>(m_options.trace, m_options.ignoreHints);
             }
             // The time of day seeds the game; a fixed seed makes each level's run repeat.
             g_middle->SetSeed(m_options.seed);
@@ -337,14 +336,19 @@ void cSession::OnLevel(cVamirWidget& level)
         return;
     if (m_follower && !m_runner->IsClicking() && m_follower->Act(level, m_input))
         return;
-    m_runner->OnFrame(level, m_input);
+    // A novice plays by the order of clicks only once the tutorial is over.
+    const bool novicePlays = m_follower && !cHintFollower::IsChainOver(level);
+    if (!novicePlays)
+        m_runner->OnFrame(level, m_input);
     const bool hintFault = m_follower && !m_follower->GetFault().empty();
-    if (hintFault || m_runner->HasStalled() || (m_runner->IsDone() && !level.HasLevelEnded()))
+    const bool noviceLate = m_follower && level.GetElapsedTime() > static_cast<float>(m_options.watchSeconds);
+    if (hintFault || noviceLate || m_runner->HasStalled() || (m_runner->IsDone() && !level.HasLevelEnded()))
     {
         RecordClock(level, report);
         report.counts = CountsOf(level);
         report.stall = m_runner->HasStalled() ? m_runner->GetStall()
                        : hintFault            ? "the novice gave up"
+                       : noviceLate           ? "the novice did not win in " + std::to_string(m_options.watchSeconds) + " s"
                                               : "the plan ended before the level";
         if (report.planless)
             report.stall = "no plan: the general strategy did not win in " + std::to_string(m_options.watchSeconds) + " s";

@@ -22,7 +22,11 @@ struct cPlayOptions
     bool trace = false;       // print each plan step as it is done
     int watchSeconds = 300;   // a level without a plan is played by the general strategy this long
     uint32_t seed = 1;        // the game's random sequence starts here at every level, so runs repeat
-    bool novice = false;      // follow each tutorial hint as it shows, before the plan goes on
+    // Play the tutorial levels as a novice: each hint followed as it shows, what the hints
+    // taught clicked between them, then the order of clicks; no plan. ignoreHints: the novice
+    // acts on no hint.
+    bool novice = false;
+    bool ignoreHints = false;
     // Set: every level is played without its plan, by this order of clicks with the worker
     // slots kept busy, for watchSeconds of level clock.
     bool byOrder = false;

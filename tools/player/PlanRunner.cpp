@@ -198,19 +198,6 @@ void cPlanRunner::Click(cVamirWidget& level, const vec2& point, std::deque<cPlay
     QueueClick(level.WorldToScreen(point), input);
 }
 
-bool cPlanRunner::IsOrderedElsewhere(cVamirWidget& level, const std::string& name) const
-{
-    if (!m_orderedElsewhere)
-        return false;
-    std::vector<cObject*> found;
-    if (level.FindObjectsByName(found, name, -1) == 0)
-        level.FindObjectsByTypeName(found, name, -1);
-    for (cObject* object : found)
-        if (m_orderedElsewhere->count(object))
-            return true;
-    return false;
-}
-
 void cPlanRunner::Finish(cVamirWidget& level, const char* what)
 {
     if (m_trace)
@@ -285,11 +272,6 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             }
             m_aim = object;
             m_released = false;
-            return;
-        }
-        if (step.kind == cPlanStep::CLICK && IsOrderedElsewhere(level, step.name))
-        {
-            Finish(level, "novice");
             return;
         }
     }

@@ -8,7 +8,6 @@
 
 #include <deque>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -44,8 +43,6 @@ public:
     void OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input);
     // What the screen hovers as the button of a click of the plan comes up.
     void OnRelease(cObject* hovered);
-    // Objects another hand has ordered: a click step that finds only those has been done.
-    void SetOrderedElsewhere(const std::set<cObject*>* ordered) { m_orderedElsewhere = ordered; }
     // A click of the plan waits for its button to come up.
     bool IsClicking() const { return m_aim != nullptr; }
     bool IsDone() const { return m_next >= m_plan.GetSteps().size(); }
@@ -54,7 +51,6 @@ public:
 
 private:
     bool Done(const cPlanStep& step, cVamirWidget& level);
-    bool IsOrderedElsewhere(cVamirWidget& level, const std::string& name) const;
     void Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input);
     void Begin(cVamirWidget& level);
     void Finish(cVamirWidget& level, const char* what);
@@ -74,7 +70,6 @@ private:
     std::string m_stall;
     // The names of the keep steps passed so far.
     std::vector<std::string> m_kept;
-    const std::set<cObject*>* m_orderedElsewhere = nullptr;
     eClickOrder m_order = eClickOrder::GENERAL;
     std::mt19937 m_random;
 };

@@ -3,11 +3,15 @@
 // was not won. Run:
 //   build/bin/vgk_player [--draw] [--trace] [--planned] [--novice] [--watch S] [--seed N] [--plans DIR]
 //                        [--data DIR] [--root DIR] [--order cheap|buildings|random] [--known FILE]
+//                        [--ignore-hints]
 //                        [level index ...]
 // Without indices it plays all 41 levels; --planned plays those with a plan in the folder. A
 // level without a plan is played by the general strategy ("click any") for S seconds (300).
-// With --novice each tutorial hint is followed as it shows, and a level whose hints a novice
-// cannot get through fails; without indices it plays the tutorial levels.
+// With --novice the levels are played without their plans as a novice would: each tutorial
+// hint followed as it shows, what the hints taught clicked between them, and once the chain is
+// over the order of clicks (cheap unless --order says); a level whose hints a novice cannot
+// get through, or that is not won in S seconds (900), fails; without indices it plays the
+// tutorial levels. --ignore-hints makes the novice act on no hint.
 // --root keeps the user folders (settings, profiles, log) in DIR and leaves them there, for a
 // look at the saves afterwards; without it they go to a fresh temporary folder that is removed.
 // --order plays every level without its plan by that order of clicks (with the worker slots
@@ -147,6 +151,8 @@ int main(int argc, char** argv)
             planned = true;
         else if (arg == "--novice")
             options.novice = true;
+        else if (arg == "--ignore-hints")
+            options.ignoreHints = true;
         else if (arg == "--watch" && i + 1 < argc)
         {
             options.watchSeconds = std::max(1, std::atoi(argv[++i]));
@@ -181,7 +187,7 @@ int main(int argc, char** argv)
             options.levels.push_back(static_cast<int>(index));
         }
     }
-    if (options.byOrder && !watchGiven)
+    if ((options.byOrder || options.novice) && !watchGiven)
         options.watchSeconds = 900;
     std::vector<cKnownFailure> known;
     if (!knownPath.empty() && !ReadKnownFailures(knownPath, known))
@@ -208,6 +214,6 @@ int main(int argc, char** argv)
     PrintTable(reports);
     if (code != 0)
         return code;
-    const std::string order = options.byOrder ? ClickOrderName(options.order) : "plan";
+    const std::string order = options.novice ? "novice" : options.byOrder ? ClickOrderName(options.order) : "plan";
     return Verdict(reports, known, order, std::to_string(options.seed), knownPath);
 }
