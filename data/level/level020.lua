@@ -38,13 +38,13 @@ W.unit("firefighter", 3, 9)
 W.workers(3, 12, 7, 3)
 W.barrier("stone00", 22, 7)
 W.people(6, 26, 7, 3)
--- The east group's savings: with them the money is made before the last of the people are home.
-W.item("money", 25, 10)
-W.item("money", 27, 10)
 W.barrier("stone_big00", 13, 15)
 W.people(6, 10, 16, 3)
+-- The pen's savings: with them the money is made before the last of the people are home.
 W.item("money", 12, 14)
 W.item("money", 10, 14)
+W.item("money", 11, 14)
+W.item("money", 12, 17)
 -- The burning forest: lit at the start, it spreads from tree to tree; the two trees between
 -- it and the pen carry it to the villagers unless they are cut first.
 for i = 0, 2 do W.barrier("tree00", 6, 15 + i, {name = "fire" .. i}) end
