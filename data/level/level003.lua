@@ -32,7 +32,9 @@ W.level("003", [[
 
 W.base(13, 2)
 W.build("seaport", 20, 10, {name = "seaport0"})
-W.build("derrick", 3, 2, {tag = "1;0", name = "gas0"})
+local derrick = W.build("derrick", 3, 2, {tag = "1;0", name = "gas0"})
+-- Its product, back a while after it is picked up: something to do between the big steps.
+W.item("gas", 7, 2, {owner = derrick})
 W.workers(2, 12, 7, 2)
 -- The boat moors beside the seaport and sails out between its waypoints.
 W.boat{{24, 11}, {27, 13}, {27, 6}, {28, 3}}

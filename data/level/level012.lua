@@ -31,7 +31,9 @@ W.level("012", [[
 
 W.base(13, 2)
 W.build("sawmill", 22, 3, {tag = "2"})
-W.build("burger", 27, 6, {tag = "2;0"})
+local burger = W.build("burger", 27, 6, {tag = "2;0"})
+-- Its product, back a while after it is picked up: something to do between the big steps.
+W.item("food", 29, 6, {owner = burger})
 W.workers(2, 12, 7, 2)
 W.barrier("stone00", 8, 6)
 W.workers(2, 3, 5, 2)
