@@ -46,3 +46,4 @@ W.item("money", 21, 8)
 for i = 0, 2 do W.barrier("tree00", 25, 9 + i, {name = "fire" .. i}) end
 W.barriers("tree00", 23, 10, 2, 1, 0, {name = "firebreak"})
 for col = 26, 29 do W.barriers("tree00", col, 8, 5, 0, 1) end
+W.expect("fires", "tree00")

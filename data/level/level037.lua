@@ -47,3 +47,5 @@ W.barrier("stone00", 12, 17)
 W.people(3, 14, 17, 3)
 W.barrier("stone_big00", 21, 7)
 W.people(3, 24, 7, 3)
+-- The long fires burn the only source of food or money.
+W.expect("soleSource", "0")

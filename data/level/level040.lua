@@ -47,3 +47,4 @@ W.people(3, 2, 16, 3)
 W.barrier("stone00", 21, 13)
 W.person(21, 15)
 for _, p in ipairs{{29, 2}, {29, 4}, {29, 6}, {30, 3}} do W.person(p[1], p[2], {kind = "helicopter"}) end
+W.expect("burnable", "gas0")
