@@ -1,5 +1,5 @@
 -- Level 036: nothing in store and two buildings on fire: live off the land, save the house
--- beside the burning bar and cross the stone bridge to the villagers behind the big rock.
+-- beside the burning bar and cross the road bridge to the villagers behind the big rock.
 local W = require "world"
 
 W.level("036", [[

@@ -426,9 +426,8 @@ const NeededName kNeededNames[] = {
     {"028", "firefighter0", OBJ_FIREFIGHTER, "*"},  {"028", "fire0", OBJ_BARRIER, "fire"},
     {"031", "hospital0", OBJ_HOSPITAL, "hospital"}, {"031", "barrier0", OBJ_BARRIER, "*"},
     {"031", "man0", OBJ_PERSON, "medic"},           {"033", "man0", OBJ_PERSON, "boat"},
-    {"035", "tap1", OBJ_BARRIER, "green_fog"},      {"040", "sawmill0", OBJ_BUILD, "sawmill"},
-    {"040", "gas0", OBJ_BUILD, "derrick"},          {"040", "house0", OBJ_BUILD, "house"},
-    {"040", "house1", OBJ_BUILD, "house"},
+    {"035", "tap1", OBJ_BARRIER, "green_fog"},      {"040", "burger0", OBJ_BUILD, "burger"},
+    {"040", "gas0", OBJ_BUILD, "derrick"},          {"040", "gas1", OBJ_BUILD, "derrick"},
 };
 
 // The first object of a type name that a tutorial step looks up.
