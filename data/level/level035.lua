@@ -30,9 +30,12 @@ W.level("035", [[
 ]])
 
 W.base(13, 2)
-W.build("burger", 9, 3, {tag = "1;0"})
-W.build("sawmill", 13, 11, {tag = "1;0"})
-W.build("house", 3, 3)
+W.item("food", 11, 2, {owner = W.build("burger", 9, 3, {tag = "1;0"})})
+W.item("wood", 16, 10, {owner = W.build("sawmill", 13, 11, {tag = "1;0"})})
+W.item("money", 6, 2, {owner = W.build("house", 3, 3, {tag = "1"})})
+-- Driftwood on the near bank.
+W.item("wood", 17, 6)
+W.item("wood", 11, 7)
 W.workers(3, 12, 7, 3)
 W.barrier("green_fog", 8, 10, {name = "tap1"})
 W.people(4, 3, 10, 2)
