@@ -32,8 +32,10 @@ W.level("023", [[
 W.base(13, 2)
 W.workers(1, 12, 7, 1)
 W.item("food", 11, 9, {name = "food0"})
+-- Enough food for both trees, whichever is cut first.
+W.item("food", 17, 7)
 W.barrier("tree00", 20, 8, {name = "tree0"})
-W.build("burger", 23, 7, {tag = "1", name = "burger0"})
+W.item("food", 25, 7, {owner = W.build("burger", 23, 7, {tag = "1", name = "burger0"})})
 W.item("money", 8, 6, {name = "money0"})
 W.barrier("stone00", 8, 14, {name = "stone0"})
 W.item("money", 4, 16, {name = "money1"})
