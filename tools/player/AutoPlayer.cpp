@@ -14,6 +14,7 @@
 #include "game/framework/ScreenFactories.h"
 #include "game/framework/SplashWidget.h"
 #include "game/framework/Tolvar.h"
+#include "game/rules/LevelScenario.h"
 #include "game/rules/Training.h"
 #include "game/rules/VamirWidget.h"
 #include "game/scene/AchieveWidget.h"
@@ -22,6 +23,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/Object.h"
 #include "tools/player/HintFollower.h"
+#include "tools/player/IdleTally.h"
 #include "tools/player/PlanRunner.h"
 
 #include <GL/gl.h>
@@ -76,6 +78,7 @@ private:
     void OnMap();
     void OnLevel(cVamirWidget& level);
     void RecordEnd(cVamirWidget& level);
+    void RecordClock(cVamirWidget& level, cLevelReport& report) const;
     void RecordIntroEnd();
     void Press(unsigned long key) { m_input.push_back({WM_KEYDOWN, key, 0, 0}); }
     bool PostNext();
@@ -88,6 +91,7 @@ private:
     cLevelPlan m_plan;
     std::unique_ptr<cPlanRunner> m_runner;
     std::unique_ptr<cHintFollower> m_follower;  // with novice only
+    cIdleTally m_idle;
     int32_t m_playsBefore = 0;
     bool m_entered = false;  // the chosen level's screen has come
     bool m_ended = false;
@@ -122,7 +126,11 @@ bool cSession::PostNext()
         // The release makes the click, on what the screen hovers then.
         auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
         if (in.message == WM_LBUTTONUP && m_runner && screen)
+        {
             m_runner->OnRelease(screen->GetHovered());
+            if (auto* level = dynamic_cast<cVamirWidget*>(screen); level && screen->GetHovered() && !m_ended)
+                m_idle.OnOrder(level->GetElapsedTime());
+        }
         if (in.message != WM_KEYDOWN)
             Win32Test_SetCursorClientPos(in.x, in.y);
         const LPARAM position = MAKELPARAM(static_cast<uint32_t>(in.x), static_cast<uint32_t>(in.y));
@@ -188,6 +196,8 @@ void cSession::OnMap()
         std::string error;
         if (!report.present)
             report.stall = "the data set has no level " + report.name;
+        else if (m_options.byOrder || m_options.novice)
+            m_plan.Parse("slots\nclick any within " + std::to_string(m_options.watchSeconds), error);
         else if (access(path.c_str(), F_OK) != 0)
         {
             // Without a plan the general strategy plays it, for a bounded time.
@@ -203,11 +213,13 @@ void cSession::OnMap()
             player->currentLevel = index;
             m_playsBefore = player->levels[static_cast<size_t>(index)].plays;
             m_runner = std::make_unique<cPlanRunner>(m_plan, m_options.trace);
+            if (m_options.byOrder || m_options.novice)
+                m_runner->SetClickOrder(m_options.order, m_options.seed);
+            m_idle = cIdleTally();
             m_follower.reset();
             if (m_options.novice)
             {
-                m_follower = std::make_unique<cHintFollower>(m_options.trace);
-                m_runner->SetOrderedElsewhere(&m_follower->GetOrdered());
+                m_follower = std::make_unique<cHintFollower>(m_options.trace, m_options.ignoreHints);
             }
             // The time of day seeds the game; a fixed seed makes each level's run repeat.
             g_middle->SetSeed(m_options.seed);
@@ -223,6 +235,31 @@ void cSession::OnMap()
         PlatformCommand("exit");
 }
 
+// The stock and each goal's count: what a level not won was short of.
+std::string CountsOf(cVamirWidget& level)
+{
+    static const char* const kStock[] = {"food", "wood", "money", "gas"};
+    std::string counts;
+    for (int kind = 0; kind < 4; ++kind)
+        counts += std::string(kind ? " " : "") + kStock[kind] + " " + std::to_string(level.GetResource(kind));
+    const cTaskList& tasks = level.GetTasks();
+    for (size_t i = 0; i < tasks.GetCount(); ++i)
+    {
+        const cTask& task = tasks.Get(i);
+        counts += "; goal " + std::to_string(i + 1) + " " + task.textKey + " " + std::to_string(task.current) + "/" +
+                  std::to_string(task.target);
+    }
+    return counts;
+}
+
+void cSession::RecordClock(cVamirWidget& level, cLevelReport& report) const
+{
+    report.clock = level.GetElapsedTime();
+    const LevelScenario* row = FindLevelScenario(report.name);
+    report.goldTime = row ? row->goldTime : 0.0f;
+    report.idle = m_idle.GetShare(report.clock);
+}
+
 void cSession::RecordEnd(cVamirWidget& level)
 {
     if (!level.HasLevelEnded() || m_ended)
@@ -230,11 +267,14 @@ void cSession::RecordEnd(cVamirWidget& level)
     cLevelReport& report = m_reports.back();
     m_ended = true;
     report.won = level.GetLoseText().empty();
-    report.clock = level.GetElapsedTime();
+    RecordClock(level, report);
     report.rating = report.won ? level.GetTimeRating() : 0;
     report.score = report.won ? level.GetScore() : 0;
     if (!report.won)
+    {
         report.stall = "the level was lost: " + level.GetLoseText();
+        report.counts = CountsOf(level);
+    }
     if (m_follower)
     {
         m_follower->OnLevelEnd(level);
@@ -296,16 +336,25 @@ void cSession::OnLevel(cVamirWidget& level)
         return;
     if (m_follower && !m_runner->IsClicking() && m_follower->Act(level, m_input))
         return;
-    m_runner->OnFrame(level, m_input);
+    // A novice plays by the order of clicks only once the tutorial is over.
+    const bool novicePlays = m_follower && !cHintFollower::IsChainOver(level);
+    if (!novicePlays)
+        m_runner->OnFrame(level, m_input);
     const bool hintFault = m_follower && !m_follower->GetFault().empty();
-    if (hintFault || m_runner->HasStalled() || (m_runner->IsDone() && !level.HasLevelEnded()))
+    const bool noviceLate = m_follower && level.GetElapsedTime() > static_cast<float>(m_options.watchSeconds);
+    if (hintFault || noviceLate || m_runner->HasStalled() || (m_runner->IsDone() && !level.HasLevelEnded()))
     {
-        report.clock = level.GetElapsedTime();
+        RecordClock(level, report);
+        report.counts = CountsOf(level);
         report.stall = m_runner->HasStalled() ? m_runner->GetStall()
                        : hintFault            ? "the novice gave up"
+                       : noviceLate           ? "the novice did not win in " + std::to_string(m_options.watchSeconds) + " s"
                                               : "the plan ended before the level";
         if (report.planless)
             report.stall = "no plan: the general strategy did not win in " + std::to_string(m_options.watchSeconds) + " s";
+        if (m_options.byOrder)
+            report.stall = std::string("order ") + ClickOrderName(m_options.order) + " did not win in " +
+                           std::to_string(m_options.watchSeconds) + " s";
         if (m_follower)
         {
             report.hintsShown = static_cast<int>(m_follower->GetShown().size());

@@ -5,6 +5,7 @@
 // button and keys posted to the window), answers the talk, finish and training windows with
 // keys, and reads the level's state only to decide what to do next.
 
+#include "tools/player/ClickOrder.h"
 #include "tools/player/CpuTally.h"
 
 #include <cstdint>
@@ -21,7 +22,15 @@ struct cPlayOptions
     bool trace = false;       // print each plan step as it is done
     int watchSeconds = 300;   // a level without a plan is played by the general strategy this long
     uint32_t seed = 1;        // the game's random sequence starts here at every level, so runs repeat
-    bool novice = false;      // follow each tutorial hint as it shows, before the plan goes on
+    // Play the tutorial levels as a novice: each hint followed as it shows, what the hints
+    // taught clicked between them, then the order of clicks; no plan. ignoreHints: the novice
+    // acts on no hint.
+    bool novice = false;
+    bool ignoreHints = false;
+    // Set: every level is played without its plan, by this order of clicks with the worker
+    // slots kept busy, for watchSeconds of level clock.
+    bool byOrder = false;
+    eClickOrder order = eClickOrder::CHEAP;
 };
 
 struct cLevelReport
@@ -31,6 +40,9 @@ struct cLevelReport
     bool planless = false;  // no plan: played by the general strategy
     bool won = false;
     float clock = 0.0f;
+    float goldTime = 0.0f;  // 0 where the level has no time limit
+    float idle = 0.0f;      // the share of the clock in long gaps between orders
+    std::string counts;     // the last stock and goal counts of a level not won
     int rating = 0;  // an eTimeRating once won
     int score = 0;
     std::string stall;  // why it was not won: the step that stalled, or what was missing

@@ -3,8 +3,13 @@
 #include "engine/gui/Ctrl.h"
 #include "game/rules/Training.h"
 #include "game/rules/VamirWidget.h"
+#include "game/scene/GameObject.h"
 #include "game/scene/Object.h"
+#include "game/scene/ObjectTypes.h"
+#include "game/world/OrderStatus.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace
@@ -16,6 +21,35 @@ std::string Quoted(const cTraining* step)
 {
     return "\"" + step->GetHintText() + "\"";
 }
+
+// The word a player calls a kind by: "tree" for "tree00", "stone" for "stone_big00".
+std::string KindWord(const std::string& typeName)
+{
+    const size_t end = typeName.find_first_of("_0123456789");
+    return typeName.substr(0, end);
+}
+
+// The text names the word as a whole word, in any case.
+bool Names(const std::string& text, const std::string& word)
+{
+    if (word.size() < 3)
+        return false;
+    std::string lower = text;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1))
+    {
+        const bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]));
+        const size_t after = at + word.size();
+        // "trees" names the tree too.
+        const bool endsWord = after >= lower.size() || !std::isalpha(static_cast<unsigned char>(lower[after])) ||
+                              (lower[after] == 's' && (after + 1 >= lower.size() ||
+                                                       !std::isalpha(static_cast<unsigned char>(lower[after + 1]))));
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
+}
 }  // namespace
 
 void cHintFollower::Note(cVamirWidget& level, const cTraining* step)
@@ -25,6 +59,12 @@ void cHintFollower::Note(cVamirWidget& level, const cTraining* step)
     m_lastShownClock = m_shownClock;
     m_clickFrames = kClickEvery;
     m_shown.push_back(step->GetHintText());
+    // What the hint names, the novice clicks from now on.
+    std::vector<cObject*> all;
+    level.FindObjectsOfType(all, OBJ_GAME_OBJECT, -1);
+    for (cObject* object : all)
+        if (Names(step->GetHintText(), KindWord(object->GetTypeName())))
+            m_learnedKinds.insert(object->GetTypeName());
     if (m_trace)
         std::printf("  %7.1f  hint    %s\n", static_cast<double>(m_shownClock), Quoted(step).c_str());
 }
@@ -41,20 +81,123 @@ void cHintFollower::Watch(cVamirWidget& level)
                   std::to_string(static_cast<int>(kOpenSecondsMax)) + " s";
 }
 
+bool cHintFollower::IsChainOver(const cVamirWidget& level)
+{
+    const cTraining* step = level.GetTraining();
+    return !step || step->IsFinished() || step->GetState() == TRAINING_OVER;
+}
+
+bool cHintFollower::IsWanted(cObject* object) const
+{
+    return m_learnedKinds.count(object->GetTypeName()) || m_goalTypes.count(object->GetTypeId());
+}
+
+// The stock the object's price lacks, kind by kind (0 where it suffices).
+std::vector<int32_t> Shortfall(cVamirWidget& level, cObject* object)
+{
+    const cResources price = static_cast<cGameObject*>(object)->GetPrice();
+    std::vector<int32_t> missing(price.amounts.size(), 0);
+    for (size_t kind = 0; kind < price.amounts.size(); ++kind)
+        missing[kind] = std::max(0, price.amounts[kind] - level.GetResource(static_cast<int>(kind)));
+    return missing;
+}
+
+// The object's hint shows it gives some kind of what is missing.
+bool Gives(cObject* object, const std::vector<int32_t>& missing)
+{
+    const cResources profit = static_cast<cGameObject*>(object)->GetProfit();
+    for (size_t kind = 0; kind < missing.size() && kind < profit.amounts.size(); ++kind)
+        if (missing[kind] > 0 && profit.amounts[kind] > 0)
+            return true;
+    return false;
+}
+
+int32_t OrderCode(cObject* object)
+{
+    return object->IsKindOf(OBJ_GAME_OBJECT) ? static_cast<cGameObject*>(object)->CheckOrder() : ORDER_NOTHING_TO_DO;
+}
+
+// What a novice clicks towards the wanted object, from the refusal its hint shows: the stock
+// is short (an object whose hint shows it gives that), or the way is blocked (a barrier); so
+// on for what those refuse, up to depth steps back.
+cObject* PickToward(cVamirWidget& level, cObject* wanted, const std::vector<cObject*>& all, int depth)
+{
+    const int32_t code = OrderCode(wanted);
+    if (code != ORDER_NEED_MORE && code != ORDER_PATH_BLOCKED)
+        return nullptr;
+    const std::vector<int32_t> missing = code == ORDER_NEED_MORE ? Shortfall(level, wanted) : std::vector<int32_t>();
+    for (cObject* object : all)
+    {
+        const bool helps = code == ORDER_NEED_MORE ? object != wanted && Gives(object, missing)
+                                                   : object->IsKindOf(OBJ_BARRIER);
+        if (!helps)
+            continue;
+        if (TakesClick(level, object))
+            return object;
+        if (depth > 0)
+            if (cObject* before = PickToward(level, object, all, depth - 1))
+                return before;
+    }
+    return nullptr;
+}
+
+cObject* cHintFollower::PickLearned(cVamirWidget& level, const std::vector<cObject*>& all) const
+{
+    for (cObject* object : all)
+        if (IsWanted(object) && TakesClick(level, object))
+            return object;
+    for (cObject* wanted : all)
+        if (IsWanted(wanted))
+            if (cObject* object = PickToward(level, wanted, all, 2))
+                return object;
+    return nullptr;
+}
+
+bool cHintFollower::ActLearned(cVamirWidget& level, std::deque<cPlayerInput>& input)
+{
+    if (++m_learnedFrames < kClickEvery || !input.empty())
+        return false;
+    std::vector<cObject*> all;
+    level.FindObjectsOfType(all, OBJ_GAME_OBJECT, -1);
+    vec2 button;
+    for (cObject* object : all)
+        if (m_slotsLearned && FindFreeSlotOf(level, object, button))
+        {
+            m_learnedFrames = 0;
+            QueueClick(level.WorldToScreen(button), input);
+            return true;
+        }
+    cObject* object = PickLearned(level, all);
+    if (!object)
+        return false;
+    m_learnedFrames = 0;
+    if (m_trace)
+        std::printf("  %7.1f  learned %s\n", static_cast<double>(level.GetElapsedTime()), object->GetTypeName().c_str());
+    QueueClick(level.WorldToScreen(object->GetPosition()), input);
+    return true;
+}
+
 bool cHintFollower::Act(cVamirWidget& level, std::deque<cPlayerInput>& input)
 {
+    if (m_ignoreHints || !m_fault.empty())
+        return false;
+    // The goal panel names what the level counts.
+    const cTaskList& tasks = level.GetTasks();
+    for (size_t i = 0; i < tasks.GetCount(); ++i)
+        if (tasks.Get(i).type != 0)
+            m_goalTypes.insert(tasks.Get(i).type);
     cTraining* step = level.GetTraining();
-    if (step && step->GetState() == TRAINING_WAIT && !step->IsFinished() && m_fault.empty())
+    if (step && step->GetState() == TRAINING_WAIT && !step->IsFinished())
     {
         if (step != m_awaited)
         {
             m_awaited = step;
             m_awaitClock = level.GetElapsedTime();
         }
-        return level.GetElapsedTime() - m_awaitClock < kAwaitSeconds;
+        // The next hint has a moment to show before the novice goes on by itself.
+        return level.GetElapsedTime() - m_awaitClock < kAwaitSeconds || ActLearned(level, input);
     }
-    if (!step || step != m_step || step->GetState() != TRAINING_SHOWN || !m_fault.empty() || step->IsModal() ||
-        !input.empty())
+    if (!step || step != m_step || step->GetState() != TRAINING_SHOWN || step->IsModal() || !input.empty())
         return false;
     // A click at most every kClickEvery frames, so that the last one's order is queued first.
     auto clickAt = [&](const vec2& guiPoint) {
@@ -69,12 +212,13 @@ bool cHintFollower::Act(cVamirWidget& level, std::deque<cPlayerInput>& input)
         vec2 button;
         if (FindFreeSlotOf(level, target, button))
         {
+            m_slotsLearned = true;
             clickAt(level.WorldToScreen(button));
             return true;
         }
+        m_learnedKinds.insert(target->GetTypeName());
         if (!TakesClick(level, target))
-            return false;
-        m_ordered.insert(target);
+            return ActLearned(level, input);
         clickAt(level.WorldToScreen(target->GetPosition()));
         return true;
     }
@@ -84,7 +228,7 @@ bool cHintFollower::Act(cVamirWidget& level, std::deque<cPlayerInput>& input)
         clickAt(vec2{area.x + area.w / 2.0f, area.y + area.h / 2.0f});
         return true;
     }
-    return false;
+    return ActLearned(level, input);
 }
 
 void cHintFollower::OnLevelEnd(cVamirWidget& level)

@@ -1,8 +1,12 @@
 #pragma once
-// The novice of the automated player: on a tutorial level it waits for each hint to show and
-// then does what it asks (clicks the object or control the hint points at), and notes the
-// hints in their order. It finds fault with a chain that a novice cannot get through: a hint
-// left open too long, a chain not over when the level ends, a last hint that only flashed.
+// The novice of the automated player: on a tutorial level it plays from what the screen shows,
+// without a plan. It waits for each hint to show and then does what it asks (clicks the object
+// or control the hint points at), and notes the hints in their order; between hints it clicks
+// what it has learned from them (objects of a kind a hint pointed at or named, the worker
+// slots once a hint showed one) when they take an order and the stock pays. Once the chain is over, the
+// player's order of clicks goes on. It finds fault with a chain that a novice cannot get
+// through: a hint left open too long, a chain not over when the level ends, a last hint that
+// only flashed.
 
 #include "tools/player/PlanRunner.h"
 
@@ -23,31 +27,43 @@ public:
     // A novice does nothing on a tutorial level before its next hint has had this long to show.
     static constexpr float kAwaitSeconds = 2.0f;
 
-    explicit cHintFollower(bool trace) : m_trace(trace) {}
+    // With ignoreHints the novice reads the hints but never acts on them: a control that shows
+    // the hints carry the run.
+    cHintFollower(bool trace, bool ignoreHints) : m_trace(trace), m_ignoreHints(ignoreHints) {}
 
     // Called every frame the level is played, windows waiting or not: notes each hint shown.
     void Watch(cVamirWidget& level);
-    // Called before the plan's turn. True when the novice acts on the shown hint this frame,
-    // or waits on its target, so that the plan must wait.
+    // Called before the order of clicks has its turn. True when the novice acts on the shown
+    // hint or on what it has learned this frame, or waits on the hint's target.
     bool Act(cVamirWidget& level, std::deque<cPlayerInput>& input);
+    // The tutorial is over: no step waits or shows any more.
+    static bool IsChainOver(const cVamirWidget& level);
     // Once, as the level ends: the chain must be over and its last hint readable.
     void OnLevelEnd(cVamirWidget& level);
-    // The objects the novice has ordered: a plan step that names one has been done.
-    const std::set<cObject*>& GetOrdered() const { return m_ordered; }
     const std::vector<std::string>& GetShown() const { return m_shown; }
     const std::string& GetFault() const { return m_fault; }
 
 private:
     void Note(cVamirWidget& level, const cTraining* step);
+    // Between hints: a free slot once slots were shown, else what PickLearned finds.
+    bool ActLearned(cVamirWidget& level, std::deque<cPlayerInput>& input);
+    // Of a kind the hints or goals asked for; else what its refusal asks for first: what gives
+    // the stock its price lacks, or a barrier when its way is blocked.
+    cObject* PickLearned(cVamirWidget& level, const std::vector<cObject*>& all) const;
+    bool IsWanted(cObject* object) const;
 
     bool m_trace = false;
+    bool m_ignoreHints = false;
     const cTraining* m_step = nullptr;  // the step last seen shown; compared, never touched
     const cTraining* m_awaited = nullptr;  // the step last seen waiting to show
     float m_awaitClock = 0.0f;
     float m_shownClock = 0.0f;
     float m_lastShownClock = -1.0f;
     int m_clickFrames = 0;  // frames since the novice last clicked for the shown hint
-    std::set<cObject*> m_ordered;
+    std::set<std::string> m_learnedKinds;  // the type names of what hints pointed at or named
+    std::set<int32_t> m_goalTypes;         // the world types the goals count
+    bool m_slotsLearned = false;
+    int m_learnedFrames = 0;  // frames since the novice last clicked between hints
     std::vector<std::string> m_shown;
     std::string m_fault;
 };

@@ -31,23 +31,7 @@ void GuiToClient(const vec2& point, int& x, int& y)
 }
 
 
-// What the general strategy clicks, the cheap ones that open the way first.
-const int kAnyTypes[] = {OBJ_ITEM, OBJ_BOAT_ITEM, OBJ_BARRIER, OBJ_TAP, OBJ_BUILD, OBJ_HELIPORT,
-                         OBJ_SEAPORT, OBJ_HOSPITAL, OBJ_POLICE_STATION, OBJ_FIRE_STATION};
 constexpr int kAnyEvery = 10;  // frames between the general strategy's clicks
-
-cObject* FindAnyOrderable(cVamirWidget& level)
-{
-    for (int type : kAnyTypes)
-    {
-        std::vector<cObject*> found;
-        level.FindObjectsOfType(found, type, -1);
-        for (cObject* object : found)
-            if (TakesClick(level, object))
-                return object;
-    }
-    return nullptr;
-}
 
 // A control of a shown window that a press there would land on instead of the level.
 bool IsUnderPanel(const vec2& point)
@@ -214,19 +198,6 @@ void cPlanRunner::Click(cVamirWidget& level, const vec2& point, std::deque<cPlay
     QueueClick(level.WorldToScreen(point), input);
 }
 
-bool cPlanRunner::IsOrderedElsewhere(cVamirWidget& level, const std::string& name) const
-{
-    if (!m_orderedElsewhere)
-        return false;
-    std::vector<cObject*> found;
-    if (level.FindObjectsByName(found, name, -1) == 0)
-        level.FindObjectsByTypeName(found, name, -1);
-    for (cObject* object : found)
-        if (m_orderedElsewhere->count(object))
-            return true;
-    return false;
-}
-
 void cPlanRunner::Finish(cVamirWidget& level, const char* what)
 {
     if (m_trace)
@@ -303,15 +274,10 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             m_released = false;
             return;
         }
-        if (step.kind == cPlanStep::CLICK && IsOrderedElsewhere(level, step.name))
-        {
-            Finish(level, "novice");
-            return;
-        }
     }
     else if (step.kind == cPlanStep::CLICK_ANY && m_frames % kAnyEvery == 0)
     {
-        if (cObject* object = FindAnyOrderable(level))
+        if (cObject* object = PickOrderable(level, m_order, m_random))
         {
             if (m_trace)
                 std::printf("  %7.1f  any     %s\n", static_cast<double>(level.GetElapsedTime()),

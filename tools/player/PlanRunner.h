@@ -3,10 +3,11 @@
 // state and answers what to put on the window's input next, and notes the step that stalls.
 
 #include "engine/base/MathTypes.h"
+#include "tools/player/ClickOrder.h"
 #include "tools/player/LevelPlan.h"
 
 #include <deque>
-#include <set>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,16 @@ public:
     // With trace, each step done is printed with the clock and the stock.
     cPlanRunner(const cLevelPlan& plan, bool trace) : m_plan(plan), m_trace(trace) {}
 
+    // What "click any" clicks next; the random order draws from the seed.
+    void SetClickOrder(eClickOrder order, uint32_t seed)
+    {
+        m_order = order;
+        m_random.seed(seed);
+    }
     // Called once a frame while the level is played and no window waits for an answer.
     void OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input);
     // What the screen hovers as the button of a click of the plan comes up.
     void OnRelease(cObject* hovered);
-    // Objects another hand has ordered: a click step that finds only those has been done.
-    void SetOrderedElsewhere(const std::set<cObject*>* ordered) { m_orderedElsewhere = ordered; }
     // A click of the plan waits for its button to come up.
     bool IsClicking() const { return m_aim != nullptr; }
     bool IsDone() const { return m_next >= m_plan.GetSteps().size(); }
@@ -46,7 +51,6 @@ public:
 
 private:
     bool Done(const cPlanStep& step, cVamirWidget& level);
-    bool IsOrderedElsewhere(cVamirWidget& level, const std::string& name) const;
     void Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input);
     void Begin(cVamirWidget& level);
     void Finish(cVamirWidget& level, const char* what);
@@ -66,7 +70,8 @@ private:
     std::string m_stall;
     // The names of the keep steps passed so far.
     std::vector<std::string> m_kept;
-    const std::set<cObject*>* m_orderedElsewhere = nullptr;
+    eClickOrder m_order = eClickOrder::GENERAL;
+    std::mt19937 m_random;
 };
 
 // A click at the GUI point (1024 x 768, y up): moved there, then pressed and released a frame

@@ -2,13 +2,22 @@
 // time rating, the score and the CPU time of its steps and frames. Exits with 1 when a level
 // was not won. Run:
 //   build/bin/vgk_player [--draw] [--trace] [--planned] [--novice] [--watch S] [--seed N] [--plans DIR]
-//                        [--data DIR] [--root DIR] [level index ...]
+//                        [--data DIR] [--root DIR] [--order cheap|buildings|random] [--known FILE]
+//                        [--ignore-hints]
+//                        [level index ...]
 // Without indices it plays all 41 levels; --planned plays those with a plan in the folder. A
 // level without a plan is played by the general strategy ("click any") for S seconds (300).
-// With --novice each tutorial hint is followed as it shows, and a level whose hints a novice
-// cannot get through fails; without indices it plays the tutorial levels.
+// With --novice the levels are played without their plans as a novice would: each tutorial
+// hint followed as it shows, what the hints taught clicked between them, and once the chain is
+// over the order of clicks (cheap unless --order says); a level whose hints a novice cannot
+// get through, or that is not won in S seconds (900), fails; without indices it plays the
+// tutorial levels. --ignore-hints makes the novice act on no hint.
 // --root keeps the user folders (settings, profiles, log) in DIR and leaves them there, for a
 // look at the saves afterwards; without it they go to a fresh temporary folder that is removed.
+// --order plays every level without its plan by that order of clicks (with the worker slots
+// kept busy) for S seconds (900). --known names a list of runs known to fail, one
+// "<level> <order> <seed>" a line ("plan" for the plan, "*" for any): those do not fail the
+// run, but one of them that wins does, so that the list only shrinks.
 
 #include "tools/player/AutoPlayer.h"
 
@@ -17,7 +26,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace
@@ -30,19 +41,33 @@ double Ms(double seconds)
     return seconds * 1000.0;
 }
 
+// The share in percent, or "-" without a base.
+std::string Percent(double part, double whole)
+{
+    char text[16];
+    if (whole <= 0.0)
+        return "-";
+    std::snprintf(text, sizeof(text), "%.0f%%", 100.0 * part / whole);
+    return text;
+}
+
 void PrintTable(const std::vector<cLevelReport>& reports)
 {
-    std::printf("%-6s %-4s %8s %-7s %7s %21s %21s  %s\n", "level", "won", "clock", "rating", "score",
-                "step ms mean/max", "frame ms mean/max", "note");
+    std::printf("%-6s %-4s %8s %5s %5s %-7s %7s %21s %21s  %s\n", "level", "won", "clock", "gold", "idle", "rating",
+                "score", "step ms mean/max", "frame ms mean/max", "note");
     const cLevelReport* busiest = nullptr;
     int won = 0;
     int gold = 0;
     for (const cLevelReport& r : reports)
     {
-        std::printf("%-6s %-4s %8.1f %-7s %7d %10.3f/%10.3f %10.3f/%10.3f  %s\n", r.name.c_str(),
-                    r.won ? "yes" : "no", static_cast<double>(r.clock), RatingName(r.rating), r.score,
+        std::printf("%-6s %-4s %8.1f %5s %5s %-7s %7d %10.3f/%10.3f %10.3f/%10.3f  %s\n", r.name.c_str(),
+                    r.won ? "yes" : "no", static_cast<double>(r.clock),
+                    Percent(static_cast<double>(r.clock), static_cast<double>(r.goldTime)).c_str(),
+                    Percent(static_cast<double>(r.idle), 1.0).c_str(), RatingName(r.rating), r.score,
                     Ms(r.step.GetMean()), Ms(r.step.GetMax()), Ms(r.frame.GetMean()),
                     Ms(r.frame.GetMax()), r.stall.c_str());
+        if (!r.counts.empty())
+            std::printf("       last: %s\n", r.counts.c_str());
         if (!r.hintFault.empty())
             std::printf("       hints: %d shown; %s\n", r.hintsShown, r.hintFault.c_str());
         won += r.won ? 1 : 0;
@@ -59,6 +84,53 @@ void PrintTable(const std::vector<cLevelReport>& reports)
                     busiest->step.GetCount(), Ms(busiest->frame.GetMean()), Ms(busiest->frame.GetMax()),
                     busiest->frame.GetCount());
 }
+// The runs listed as known to fail: "<level> <order> <seed>", '#' starts a comment.
+struct cKnownFailure
+{
+    std::string level, order, seed;
+    bool Matches(const std::string& l, const std::string& o, const std::string& s) const
+    {
+        return level == l && (order == "*" || order == o) && (seed == "*" || seed == s);
+    }
+};
+
+bool ReadKnownFailures(const std::string& path, std::vector<cKnownFailure>& known)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        std::istringstream words(line.substr(0, line.find('#')));
+        cKnownFailure entry;
+        if (words >> entry.level >> entry.order >> entry.seed)
+            known.push_back(entry);
+    }
+    return true;
+}
+
+// The exit code: 1 when a level was not won and is not a known failure, or is one and won.
+int Verdict(const std::vector<cLevelReport>& reports, const std::vector<cKnownFailure>& known,
+            const std::string& order, const std::string& seed, const std::string& knownPath)
+{
+    int code = 0;
+    for (const cLevelReport& r : reports)
+    {
+        bool listed = false;
+        for (const cKnownFailure& entry : known)
+            listed = listed || entry.Matches(r.name, order, seed);
+        const bool failed = !r.won || !r.hintFault.empty();
+        if (failed && listed)
+            std::printf("%s not won by %s on seed %s: a known failure\n", r.name.c_str(), order.c_str(), seed.c_str());
+        else if (!failed && listed)
+            std::printf("%s won by %s on seed %s: take it off the known failures in %s\n", r.name.c_str(),
+                        order.c_str(), seed.c_str(), knownPath.c_str());
+        if (failed != listed)
+            code = 1;
+    }
+    return code;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -66,6 +138,8 @@ int main(int argc, char** argv)
     cPlayOptions options;
     options.planFolder = VGK_PLAN_DIR;
     bool planned = false;
+    bool watchGiven = false;
+    std::string knownPath;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -77,8 +151,24 @@ int main(int argc, char** argv)
             planned = true;
         else if (arg == "--novice")
             options.novice = true;
+        else if (arg == "--ignore-hints")
+            options.ignoreHints = true;
         else if (arg == "--watch" && i + 1 < argc)
+        {
             options.watchSeconds = std::max(1, std::atoi(argv[++i]));
+            watchGiven = true;
+        }
+        else if (arg == "--order" && i + 1 < argc)
+        {
+            options.byOrder = true;
+            if (!ParseClickOrder(argv[++i], options.order))
+            {
+                std::fprintf(stderr, "not an order: %s (cheap, buildings or random)\n", argv[i]);
+                return 2;
+            }
+        }
+        else if (arg == "--known" && i + 1 < argc)
+            knownPath = argv[++i];
         else if (arg == "--seed" && i + 1 < argc)
             options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (arg == "--root" && i + 1 < argc)
@@ -96,6 +186,14 @@ int main(int argc, char** argv)
             }
             options.levels.push_back(static_cast<int>(index));
         }
+    }
+    if ((options.byOrder || options.novice) && !watchGiven)
+        options.watchSeconds = 900;
+    std::vector<cKnownFailure> known;
+    if (!knownPath.empty() && !ReadKnownFailures(knownPath, known))
+    {
+        std::fprintf(stderr, "cannot read the known failures in %s\n", knownPath.c_str());
+        return 2;
     }
     if (options.levels.empty() && options.novice)
         options.levels.assign(std::begin(kTutorialLevels), std::end(kTutorialLevels));
@@ -116,8 +214,6 @@ int main(int argc, char** argv)
     PrintTable(reports);
     if (code != 0)
         return code;
-    for (const cLevelReport& r : reports)
-        if (!r.won || !r.hintFault.empty())
-            return 1;
-    return 0;
+    const std::string order = options.novice ? "novice" : options.byOrder ? ClickOrderName(options.order) : "plan";
+    return Verdict(reports, known, order, std::to_string(options.seed), knownPath);
 }

@@ -11,6 +11,7 @@
 #include "game/rules/VamirWidget.h"
 #include "game/scene/Object.h"
 #include "game/scene/ObjectTypes.h"
+#include "PlayerTable.h"
 #include "RunCommand.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -104,6 +106,15 @@ protected:
         return RunCommand(command, code);
     }
 
+    // The player by an order of clicks, without the plan, with a list of known failures.
+    std::string RunOrder(const std::string& order, const std::string& known, int& code)
+    {
+        WriteFile(root + "/known.txt", known);
+        const std::string command = std::string(VGK_BIN_DIR) + "/vgk_player --order " + order + " --watch 40 --data " +
+                                    m_data + " --plans " + root + "/plans --known " + root + "/known.txt 1 2>&1";
+        return RunCommand(command, code);
+    }
+
     std::string m_data;
     cVamirWidget* m_level = nullptr;
 };
@@ -115,10 +126,10 @@ TEST_F(AutoPlayer, WinsTheOpenLevelAndReportsTheBlockedOneWithItsStalledStep)
         const char* name;
         bool gapOpen;
         int code;
-        const char* line;
+        const char* won;
     } cases[] = {
-        {"open", true, 0, "001    yes"},
-        {"blocked", false, 1, "001    no "},
+        {"open", true, 0, "yes"},
+        {"blocked", false, 1, "no"},
     };
     for (const auto& c : cases)
     {
@@ -128,7 +139,9 @@ TEST_F(AutoPlayer, WinsTheOpenLevelAndReportsTheBlockedOneWithItsStalledStep)
         const std::string output = RunPlayer(code);
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
         EXPECT_EQ(code, c.code) << c.name << "\n" << output;
-        EXPECT_NE(output.find(c.line), std::string::npos) << c.name << "\n" << output;
+        const std::vector<std::string> row = PlayerTableRow(output, "001");
+        ASSERT_GE(row.size(), 2u) << c.name << "\n" << output;
+        EXPECT_EQ(row[1], c.won) << c.name << "\n" << output;
         EXPECT_LT(seconds.count(), 90) << c.name;
         if (!c.gapOpen)
             EXPECT_NE(output.find("step 1 (line 2: click tree00 within 30) stalled at level clock 3"),
@@ -145,7 +158,48 @@ TEST_F(AutoPlayer, PlaysOnBesideAHintThatWaitsForItsTarget)
     int code = -1;
     const std::string output = RunPlayer(code, 23);
     EXPECT_EQ(code, 0) << output;
-    EXPECT_NE(output.find("023    yes"), std::string::npos) << output;
+    const std::vector<std::string> row = PlayerTableRow(output, "023");
+    ASSERT_GE(row.size(), 2u) << output;
+    EXPECT_EQ(row[1], "yes") << output;
     EXPECT_EQ(output.find("answer  training"), std::string::npos) << output;
+}
+// Without the plan each order clicks the tree and wins the open level; the closed one is not
+// won, with its stock and goals printed, unless the list of known failures names it; a listed
+// run that wins fails, so that the list only shrinks.
+TEST_F(AutoPlayer, AnOrderWinsWithoutThePlanAndTheKnownFailuresDecideTheVerdict)
+{
+    const struct
+    {
+        bool gapOpen;
+        const char* order;
+        const char* known;
+        int code;
+        const char* won;
+        const char* printed;
+    } cases[] = {
+        {true, "cheap", "", 0, "yes", "won 1 of 1"},
+        {true, "random", "", 0, "yes", "won 1 of 1"},
+        {false, "cheap", "# none\n", 1, "no", "last: food "},
+        {false, "cheap", "001 cheap 1\n", 0, "no", "a known failure"},
+        {false, "random", "001 cheap *\n", 1, "no", "order random did not win in 40 s"},
+        {true, "cheap", "001 cheap 1\n", 1, "yes", "take it off the known failures"},
+    };
+    for (const auto& c : cases)
+    {
+        WriteLevel(c.gapOpen);
+        int code = -1;
+        const std::string output = RunOrder(c.order, c.known, code);
+        const std::string name = std::string(c.order) + (c.gapOpen ? " open " : " closed ") + c.known;
+        EXPECT_EQ(code, c.code) << name << "\n" << output;
+        const std::vector<std::string> row = PlayerTableRow(output, "001");
+        ASSERT_GE(row.size(), 5u) << name << "\n" << output;
+        EXPECT_EQ(row[1], c.won) << name << "\n" << output;
+        EXPECT_NE(output.find(c.printed), std::string::npos) << name << "\n" << output;
+        // Nothing ever takes an order behind the closed wall: the whole clock is idle.
+        if (!c.gapOpen)
+        {
+            EXPECT_EQ(row[4], "100%") << name << "\n" << output;
+        }
+    }
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The forest-fire levels played by their real plans without the firebreak: the fire left
 // alone reaches the villagers in their pen and the level is lost.
 
+#include "PlayerTable.h"
 #include "RunCommand.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -43,7 +45,9 @@ TEST(FireLevels, TheFireLeftAloneReachesThePeopleAndTheLevelIsLost)
                     " 2>&1",
                 code);
         EXPECT_EQ(code, 1) << level << "\n" << output;
-        EXPECT_NE(output.find(std::string(level) + "    no "), std::string::npos) << output;
+        const std::vector<std::string> row = PlayerTableRow(output, level);
+        ASSERT_GE(row.size(), 2u) << output;
+        EXPECT_EQ(row[1], "no") << output;
         EXPECT_NE(output.find("the level was lost: The fire reached the people."), std::string::npos) << output;
     }
     std::filesystem::remove_all(folder);

@@ -1,0 +1,110 @@
+#include "tools/player/ClickOrder.h"
+
+#include "game/rules/VamirWidget.h"
+#include "game/scene/GameObject.h"
+#include "game/scene/ObjectTypes.h"
+#include "tools/player/PlanRunner.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+enum eGroup
+{
+    GROUP_ITEM,
+    GROUP_BARRIER,  // barriers and taps: what opens the way
+    GROUP_BUILDING,
+    GROUP_OTHER,    // animals, raiders, people and vehicles to send
+};
+
+const int kBuildingTypes[] = {OBJ_BUILD,           OBJ_HELIPORT,      OBJ_SEAPORT, OBJ_HOSPITAL,
+                              OBJ_POLICE_STATION, OBJ_FIRE_STATION, OBJ_TERMINAL};
+// Units take their orders from the dispatcher, not from a click on them.
+const int kUnitTypes[] = {OBJ_WORKER, OBJ_COP, OBJ_MEDIC, OBJ_FIREFIGHTER};
+
+eGroup GroupOf(cObject* object)
+{
+    if (object->IsKindOf(OBJ_ITEM) || object->IsKindOf(OBJ_BOAT_ITEM))
+        return GROUP_ITEM;
+    if (object->IsKindOf(OBJ_BARRIER) || object->IsKindOf(OBJ_TAP))
+        return GROUP_BARRIER;
+    for (int type : kBuildingTypes)
+        if (object->IsKindOf(type))
+            return GROUP_BUILDING;
+    return GROUP_OTHER;
+}
+
+bool IsUnit(cObject* object)
+{
+    for (int type : kUnitTypes)
+        if (object->IsKindOf(type))
+            return true;
+    return false;
+}
+
+int PriceTotal(cObject* object)
+{
+    int total = 0;
+    for (int32_t amount : static_cast<cGameObject*>(object)->GetPrice().amounts)
+        total += amount;
+    return total;
+}
+
+// The group's rank in the order: lower goes first.
+int RankOf(eGroup group, eClickOrder order)
+{
+    if (order == eClickOrder::BUILDINGS && group != GROUP_OTHER)
+        return group == GROUP_BUILDING ? 0 : group == GROUP_ITEM ? 1 : 2;
+    return static_cast<int>(group);
+}
+}  // namespace
+
+bool ParseClickOrder(const std::string& name, eClickOrder& order)
+{
+    for (eClickOrder each : {eClickOrder::CHEAP, eClickOrder::BUILDINGS, eClickOrder::RANDOM})
+        if (name == ClickOrderName(each))
+        {
+            order = each;
+            return true;
+        }
+    return false;
+}
+
+const char* ClickOrderName(eClickOrder order)
+{
+    switch (order)
+    {
+    case eClickOrder::CHEAP:
+        return "cheap";
+    case eClickOrder::BUILDINGS:
+        return "buildings";
+    case eClickOrder::RANDOM:
+        return "random";
+    case eClickOrder::GENERAL:
+        return "general";
+    }
+    return "?";
+}
+
+cObject* PickOrderable(cVamirWidget& level, eClickOrder order, std::mt19937& random)
+{
+    std::vector<cObject*> all;
+    level.FindObjectsOfType(all, OBJ_GAME_OBJECT, -1);
+    std::vector<cObject*> clickable;
+    for (cObject* object : all)
+        if (!IsUnit(object) && (order != eClickOrder::GENERAL || GroupOf(object) != GROUP_OTHER) &&
+            TakesClick(level, object))
+            clickable.push_back(object);
+    if (clickable.empty())
+        return nullptr;
+    if (order == eClickOrder::RANDOM)
+        return clickable[std::uniform_int_distribution<size_t>(0, clickable.size() - 1)(random)];
+    // Stable, so that among equals the level's own order decides, as it does for the eye.
+    std::stable_sort(clickable.begin(), clickable.end(), [order](cObject* a, cObject* b) {
+        const int rankA = RankOf(GroupOf(a), order);
+        const int rankB = RankOf(GroupOf(b), order);
+        return rankA != rankB ? rankA < rankB : PriceTotal(a) < PriceTotal(b);
+    });
+    return clickable.front();
+}
