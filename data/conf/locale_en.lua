@@ -271,7 +271,7 @@ local texts = {
   Training031Hospital = "Repair the hospital.",
   Training031FreeMedic = "Cut the tree to free the medic.",
   Training031CureMan = "Click the sick man: a medic cures him.",
-  Training033RescueMan = "The boat is moored. Click the sailor to fetch him.",
+  Training033RescueMan = "The boat is moored. Click the sailor to fetch him: the boat runs on gas, and the derrick makes it.",
   Training035Fog = "The poison fog shuts the hollow here.",
   Training035Valve = "Close the valve and the fog clears.",
 
