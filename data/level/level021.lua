@@ -46,12 +46,12 @@ W.people(3, 21, 12, 3)
 -- The two trees between the forest and the pen carry the fire to the villagers unless they are
 -- cut first; the forest is lit in its middle at the start and spreads from tree to tree.
 W.barriers("tree00", 7, 17, 2, 1, 0, {name = "firebreak"})
-for i = 0, 2 do W.barrier("tree00", 4, 16 + i, {name = "fire" .. i}) end
+for i = 0, 2 do W.barrier("tree00", 6, 16 + i, {name = "fire" .. i}) end
 for row = 16, 18 do
   for col = 2, 6 do
-    if col ~= 4 then W.barrier("tree00", col, row) end
+    if col ~= 6 then W.barrier("tree00", col, row) end
   end
 end
 -- Trees by the base for wood the fire cannot take.
-for _, p in ipairs{{20, 7}, {28, 5}, {4, 11}} do W.barrier("tree00", p[1], p[2]) end
+for _, p in ipairs{{20, 7}, {28, 5}, {4, 11}} do W.barrier("tree00", p[1], p[2], {name = "grove"}) end
 W.expect("fires", "tree00")
