@@ -1,4 +1,6 @@
--- Level 003: repair the seaport; the boat brings wood and fish from the sea and a sailor from the waves.
+-- Level 003: repair the seaport; the boat brings wood and fish from the sea and two sailors from
+-- the waves, each for a tank of gas: the derrick's pumping sets the pace, and the driftwood and
+-- the trees buy its upgrade at the price of gas for a trip.
 local W = require "world"
 
 W.level("003", [[
@@ -30,14 +32,18 @@ W.level("003", [[
 
 W.base(13, 2)
 W.build("seaport", 20, 10, {name = "seaport0"})
-W.build("derrick", 3, 2, {tag = "1;0", name = "gas0"})
+local derrick = W.build("derrick", 3, 2, {tag = "1;0", name = "gas0"})
+-- Its product, back a while after it is picked up: something to do between the big steps.
+W.item("gas", 7, 2, {owner = derrick})
 W.workers(2, 12, 7, 2)
 -- The boat moors beside the seaport and sails out between its waypoints.
-W.boat{{24, 11}, {27, 13}, {27, 6}}
+W.boat{{24, 11}, {27, 13}, {27, 6}, {28, 3}}
 W.boatItem("wood", 28, 13, {name = "wood0"})
 W.boatItem("fish", 27, 5, {name = "fish0"})
 W.person(29, 11, {kind = "boat"})
--- The hollow: two workers and four villagers behind a tree.
+W.person(29, 3, {kind = "boat"})
+-- The hollow: two workers and three villagers behind a tree; another tree by the derrick.
 W.barrier("tree00", 6, 13)
+W.barrier("tree00", 8, 6)
 W.workers(2, 4, 15, 2)
-W.people(4, 4, 17, 4)
+W.people(3, 4, 17, 3)

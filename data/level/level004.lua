@@ -1,5 +1,6 @@
 -- Level 004: twelve villagers in four hollows, each behind two trees: one at its gate, one in its
--- inner wall.
+-- inner wall. The stock's food opens two hollows; the trees' wood repairs the burger bar, whose
+-- food opens the other two.
 local W = require "world"
 
 W.level("004", [[
@@ -30,9 +31,8 @@ W.level("004", [[
 ]])
 
 W.base(13, 2)
-W.build("burger", 19, 2, {tag = "1;0"})
+W.build("burger", 19, 2, {tag = "1"})
 W.workers(3, 12, 7, 3)
-W.item("food", 21, 13)
 W.barrier("tree00", 7, 18)
 W.barrier("tree00", 5, 18)
 W.people(3, 2, 18, 3)

@@ -31,7 +31,9 @@ W.level("012", [[
 
 W.base(13, 2)
 W.build("sawmill", 22, 3, {tag = "2"})
-W.build("burger", 27, 6, {tag = "2;0"})
+local burger = W.build("burger", 27, 6, {tag = "2;0"})
+-- Its product, back a while after it is picked up: something to do between the big steps.
+W.item("food", 29, 6, {owner = burger})
 W.workers(2, 12, 7, 2)
 W.barrier("stone00", 8, 6)
 W.workers(2, 3, 5, 2)
@@ -40,6 +42,9 @@ W.item("wood", 17, 9)
 W.barrier("bridge_wood01", 20, 12, {key = "br"})
 -- Its workers stand on the near bank: the bridge has no cell of its own to walk to.
 W.node("br", 20, 11)
+-- Two villagers over the river: put to work once the first bridge stands, they speed the
+-- sawmill, but lose the achievement for keeping everyone out of the buildings.
+W.people(2, 24, 18, 2)
 W.barrier("bridge_wood00", 9, 18, {key = "br2"})
 W.node("br2", 11, 18)
 W.people(5, 2, 18, 5)

@@ -1,5 +1,7 @@
--- Level 016: desert raiders keep coming from their camp in the north-east, one every 13 s:
--- repair four houses, free the crew, catch ten thieves.
+-- Level 016: desert raiders come from their camp in the north-east, one every 9 s while one of
+-- the three dune houses stands repaired and free: repair four houses, free the crew, and hold
+-- out while ten raiders come. The house by the well, the sawmill and the police station are
+-- no raiders' target, so rent and wood keep coming however the raids go.
 local W = require "world"
 
 W.level("016", [[
@@ -34,10 +36,10 @@ W.build("police", 8, 3, {tag = "0;0"})
 W.unit("cop", 9, 4)
 W.unit("cop", 9, 4)
 W.build("sawmill", 3, 3, {tag = "2;1"})
-W.build("house", 22, 2)
-W.build("house", 26, 2)
-W.build("house", 22, 8)
-W.build("house", 26, 8)
+W.build("house", 22, 2, {name = "well"})
+W.build("house", 26, 2, {name = "dune"})
+W.build("house", 22, 8, {name = "dune"})
+W.build("house", 26, 8, {name = "dune"})
 W.workers(2, 14, 8, 2)
 W.barrier("tree00", 8, 16)
 W.workers(2, 3, 16, 2)
@@ -50,4 +52,4 @@ W.item("money", 12, 7)
 W.item("wood", 18, 9)
 W.item("wood", 19, 10)
 W.item("wood", 18, 11)
-W.marauderBase(24, 18, 13)
+W.marauderBase(24, 18, 9, "dune")
