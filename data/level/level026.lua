@@ -37,7 +37,7 @@ W.barrier("stone_big00", 14, W.trackRow(14), {name = "train"})
 W.barrier("stone00", 20, W.trackRow(20), {name = "train"})
 W.item("money", 28, 2, {owner = W.build("house", 25, 3, {tag = "2", name = "house0"})})
 W.barriers("tree00", 22, 7, 2, 2, 0)
--- A sawmill whose wood mends a second house and raises both.
+-- A sawmill to mend, whose wood mends a second house and raises both.
 W.item("money", 11, 1, {owner = W.build("house", 8, 2, {tag = "2"})})
-W.item("wood", 6, 2, {owner = W.build("sawmill", 3, 3, {tag = "1;0"})})
+W.item("wood", 6, 2, {owner = W.build("sawmill", 3, 3, {tag = "1"})})
 W.item("money", 4, 6)
