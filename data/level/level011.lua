@@ -43,3 +43,7 @@ W.barrier("tree00", 22, W.trackRow(22), {name = "train"})
 -- The east hollow's house, behind a stone that the first house's rent pays for.
 W.barrier("stone00", 24, 10)
 W.build("house", 26, 9, {node = {27, 12}})
+-- The tutorial points at the first tree and stone on the track and at the bar to upgrade.
+W.expect("barrierData", "tree00", 1)
+W.expect("barrierData", "stone00", 2)
+W.expect("upgradable", "burger0")

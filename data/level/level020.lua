@@ -50,3 +50,4 @@ W.item("money", 12, 17)
 for i = 0, 2 do W.barrier("tree00", 6, 15 + i, {name = "fire" .. i}) end
 W.barriers("tree00", 7, 16, 2, 1, 0, {name = "firebreak"})
 for col = 2, 5 do W.barriers("tree00", col, 14, 5, 0, 1) end
+W.expect("fires", "tree00")

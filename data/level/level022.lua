@@ -1,4 +1,5 @@
--- Level 022: an oil field in the jungle: derricks catch fire, the helicopter fetches the stranded.
+-- Level 022: an oil field in the jungle: derricks catch fire, the helicopter fetches the stranded;
+-- each fire put out costs money that the houses earn, so the player picks the fires worth it.
 local W = require "world"
 
 W.level("022", [[
@@ -34,7 +35,10 @@ W.helicopter()
 W.build("firestation", 3, 3, {tag = "0;0"})
 W.unit("firefighter", 4, 4)
 W.unit("firefighter", 4, 4)
-W.build("house", 3, 8, {tag = "2;1"})
+W.build("house", 3, 8, {tag = "2;0"})
+-- A second house to mend and a small sawmill for its wood: income enough to answer the fires.
+W.build("house", 7, 11, {tag = "2"})
+W.build("sawmill", 17, 9, {tag = "1;0"})
 for i = 0, 4 do W.build("derrick", 22 + (i % 2) * 5, 2 + math.floor(i / 2) * 5, {tag = "1;0", name = "gas" .. i}) end
 W.workers(3, 12, 7, 3)
 W.barrier("stone00", 16, 14)
@@ -42,3 +46,4 @@ W.people(8, 14, 16, 4)
 W.person(3, 17, {kind = "helicopter"})
 W.person(7, 17, {kind = "helicopter"})
 W.person(5, 15, {kind = "helicopter"})
+W.expect("burnable", "gas0", "gas1", "gas2", "gas3", "gas4")

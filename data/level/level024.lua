@@ -1,11 +1,11 @@
 -- Level 024: houses and the people who work in them; the first house and the broken sawmill
 -- take most of the starting wood, and the second house lies over a river, so the bridge and
--- that house wait for the sawmill's wood.
+-- that house wait for the sawmill's wood, or the trees'; the river wall runs to the top edge.
 local W = require "world"
 
 W.level("024", [[
-................................
-................................
+..........#.....................
+..........#.....................
 ..........#.....................
 ..........#.....................
 ..........#.....................
@@ -32,10 +32,16 @@ W.level("024", [[
 
 W.base(13, 2)
 W.build("sawmill", 20, 3, {tag = "2", name = "sawmill0"})
-W.build("house", 4, 4, {tag = "2", name = "house0"})
-W.build("house", 2, 15, {tag = "2"})
+W.item("money", 7, 3, {owner = W.build("house", 4, 4, {tag = "2", name = "house0"})})
+W.build("house", 2, 15, {tag = "2", name = "house1"})
 W.build("burger", 9, 3, {tag = "2;2", name = "burger0"})
 W.workers(3, 12, 7, 3)
-W.barrier("bridge_wood01", 5, 9)
+W.barrier("bridge_wood01", 5, 9, {key = "br"})
+-- Its workers stand on the near bank below it.
+W.node("br", 5, 8)
+-- A fallen tree on the far bank, to cut once the bridge stands.
+W.barrier("tree00", 5, 11, {name = "bank"})
 W.barrier("stone00", 20, 10, {name = "stone0"})
 W.people(2, 23, 10, 2)
+-- Trees for wood whatever the starting wood went to; the bar's food pays for them.
+for _, p in ipairs{{19, 7}, {28, 2}} do W.barrier("tree00", p[1], p[2]) end

@@ -31,10 +31,10 @@ W.level("031", [[
 
 W.base(13, 2)
 W.build("hospital", 19, 3, {name = "hospital0"})
-W.build("house", 3, 3)
-W.build("house", 7, 3)
+W.item("money", 6, 2, {owner = W.build("house", 3, 3)})
+W.item("money", 10, 2, {owner = W.build("house", 7, 3)})
 W.build("house", 2, 8)
-W.build("burger", 20, 9, {tag = "0;0"})
+W.item("food", 22, 9, {owner = W.build("burger", 20, 9, {tag = "1"})})
 W.item("food", 9, 13)
 W.workers(3, 18, 7, 3)
 W.barrier("tree00", 6, 14, {name = "barrier0"})

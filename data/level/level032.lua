@@ -1,5 +1,5 @@
 -- Level 032: three burger bars feed the crew, and they keep catching fire; the villagers wait in
--- three pens whose tree and rocks the bars' food has to pay for.
+-- three pens whose rocks the bars' food has to pay for; a second house pays for the fires.
 local W = require "world"
 
 W.level("032", [[
@@ -36,6 +36,8 @@ W.build("burger", 3, 7, {tag = "1;0", name = "burger2"})
 W.build("firestation", 22, 3, {tag = "0;0"})
 W.unit("firefighter", 23, 4)
 W.build("house", 26, 7, {tag = "2;2"})
+-- A second house to raise with the plentiful wood: money enough to answer the fires.
+W.build("house", 27, 2, {tag = "2;0"})
 W.workers(3, 12, 7, 3)
 W.item("food", 11, 8)
 W.item("food", 20, 9)
@@ -47,3 +49,4 @@ W.barrier("stone_big00", 14, 11)
 W.people(2, 13, 15, 2)
 W.barrier("stone_big00", 20, 14)
 W.people(2, 23, 15, 2)
+W.expect("burnable", "burger0", "burger1", "burger2")

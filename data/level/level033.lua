@@ -1,5 +1,6 @@
--- Level 033: a sailor in the waves and a broken seaport with no wood: the trees must pay for it
--- and for the derrick whose gas the boat needs; the villagers wait behind a rock.
+-- Level 033: a sailor in the waves and a broken seaport with no wood: the trees and a small
+-- sawmill pay for it and for the derrick whose gas the boat needs (the bar's upgrade is a choice
+-- against them); the villagers wait behind a rock.
 local W = require "world"
 
 W.level("033", [[
@@ -33,8 +34,11 @@ W.base(13, 2)
 W.build("seaport", 20, 8)
 W.boat{{24, 9}, {27, 11}, {28, 13}}
 W.person(28, 13, {kind = "boat", name = "man0"})
-W.build("burger", 9, 3, {tag = "1;0"})
-W.build("derrick", 3, 2)
+local bar = W.build("burger", 9, 3, {tag = "1;0"})
+W.item("food", 11, 2, {owner = bar})
+local mill = W.build("sawmill", 15, 7, {tag = "1;0"})
+W.item("wood", 18, 7, {owner = mill})
+W.item("gas", 7, 2, {owner = W.build("derrick", 3, 2)})
 W.workers(3, 12, 7, 3)
 W.item("money", 10, 9)
 W.item("money", 17, 12)

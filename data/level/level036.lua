@@ -1,5 +1,5 @@
 -- Level 036: nothing in store and two buildings on fire: live off the land, save the house
--- beside the burning bar and cross the stone bridge to the villagers behind the big rock.
+-- beside the burning bar and cross the road bridge to the villagers behind the big rock.
 local W = require "world"
 
 W.level("036", [[
@@ -36,6 +36,8 @@ W.build("burger", 3, 2, {tag = "2;1", name = "fire0"})
 W.build("house", 6, 2, {tag = "2;1"})
 W.build("derrick", 23, 2, {tag = "1;0", name = "fire1"})
 W.build("firestation", 20, 8, {tag = "0;0"})
+-- A cottage out of the fires' reach: money comes in whatever burns.
+W.build("house", 28, 9, {tag = "1;0"})
 W.unit("firefighter", 21, 9)
 W.workers(3, 12, 7, 3)
 for _, p in ipairs{{11, 6}, {14, 8}, {18, 6}, {19, 11}} do W.item("food", p[1], p[2]) end
@@ -50,3 +52,5 @@ W.node("br", 16, 13)
 W.people(2, 20, 18, 2)
 W.barrier("stone_big00", 9, 18)
 W.people(2, 5, 18, 2)
+W.expect("fires", "building")
+W.expect("jumpReaches")

@@ -34,6 +34,9 @@ W.base(13, 2)
 W.build("burger", 9, 3, {tag = "2;1", name = "0"})
 W.build("house", 3, 2, {tag = "2;1", name = "0"})
 W.build("firestation", 17, 7, {tag = "0;0"})
+-- A cottage and a sawmill that do not burn: slow money and wood, whatever the fires take.
+W.build("house", 25, 1, {tag = "1;0"})
+W.build("sawmill", 1, 10, {tag = "1;0"})
 W.unit("firefighter", 18, 8)
 W.workers(3, 12, 7, 3)
 for _, p in ipairs{{7, 7}, {11, 9}, {20, 3}} do W.item("money", p[1], p[2]) end
@@ -47,3 +50,5 @@ W.barrier("stone00", 12, 17)
 W.people(3, 14, 17, 3)
 W.barrier("stone_big00", 21, 7)
 W.people(3, 24, 7, 3)
+-- The long fires burn the only source of food or money.
+W.expect("soleSource", "0")

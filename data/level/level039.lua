@@ -1,4 +1,5 @@
--- Level 039: a mountain pass: nine villagers, and food and money to gather before leaving.
+-- Level 039: a mountain pass: nine villagers, and food and money to gather before leaving; the
+-- bar's and the house's goods to fetch, and the sawmill's wood to raise them with.
 local W = require "world"
 
 W.level("039", [[
@@ -29,8 +30,10 @@ W.level("039", [[
 ]])
 
 W.base(13, 2)
-W.build("burger", 20, 3, {tag = "2;1"})
-W.build("house", 3, 3, {tag = "2;1"})
+W.item("food", 22, 2, {owner = W.build("burger", 20, 3, {tag = "2;1"})})
+W.item("money", 6, 2, {owner = W.build("house", 3, 3, {tag = "2;1"})})
+-- A sawmill for the upgrades that pay back before the supplies are full.
+W.build("sawmill", 25, 6, {tag = "1;0"})
 W.workers(3, 12, 7, 3)
 W.animals("chip", 3, 11, 10, 3)
 W.barrier("stone00", 9, 16)

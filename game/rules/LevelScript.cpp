@@ -229,14 +229,14 @@ void cLevelScript::RunCycle(cLevelWidget& level)
     if (step == TWEEN_MOVING)
     {
         if (before < 60.0f && m_timer.value >= 60.0f)
-            LightIfFlammable(FindBuilding(level, "sawmill0"));
+            LightIfFlammable(FindBuilding(level, "burger0"));
         if (before < 70.0f && m_timer.value >= 70.0f)
             LightIfFlammable(FindBuilding(level, "gas0"));
     }
     else if (step == TWEEN_ARRIVED)
     {
         StartTimer(100.0f);
-        LightIfFlammable(FindBuilding(level, Format("house%i", RandomRaw() % 2)));
+        LightIfFlammable(FindBuilding(level, Format("gas%i", RandomRaw() % 2)));
     }
 }
 
@@ -386,7 +386,7 @@ std::vector<ScriptedObjectName> cLevelScript::GetObjectNames(const std::string& 
     else if (level == "037")
         names.push_back({"0", OBJ_BUILD});
     else if (level == "040")
-        names = {{"sawmill0", OBJ_BUILD}, {"gas0", OBJ_BUILD}, {"house0", OBJ_BUILD}, {"house1", OBJ_BUILD}};
+        names = {{"burger0", OBJ_BUILD}, {"gas0", OBJ_BUILD}, {"gas1", OBJ_BUILD}};
     else if (level == "000")
         names.push_back({"burn", OBJ_BUILD});
     return names;

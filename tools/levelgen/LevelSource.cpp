@@ -127,6 +127,16 @@ int Add(lua_State* L)
     return 0;
 }
 
+int Expect(lua_State* L)
+{
+    cLevelExpectation expectation;
+    expectation.rule = luaL_checkstring(L, 1);
+    for (int i = 2; i <= lua_gettop(L); ++i)
+        expectation.args.push_back(luaL_checkstring(L, i));
+    Source(L)->expectations.push_back(expectation);
+    return 0;
+}
+
 int Grid(lua_State* L)
 {
     luaL_checktype(L, 1, LUA_TTABLE);
@@ -179,7 +189,7 @@ bool ReadLevelSource(const std::string& path, cLevelSource& source, std::string&
     }
     AddSourceFolderToPath(L, path);
     for (const auto& [name, function] :
-         {std::pair<const char*, lua_CFunction>{"level", Level}, {"add", Add}, {"grid", Grid}})
+         {std::pair<const char*, lua_CFunction>{"level", Level}, {"add", Add}, {"grid", Grid}, {"expect", Expect}})
     {
         lua_pushlightuserdata(L, &source);
         lua_pushcclosure(L, function, 1);

@@ -7,6 +7,8 @@
 // grid{...}: 24 strings of 32 characters, the top row first, one character per cell (see
 // kGroundCosts). An object may carry key = "label"; another object's owner = "label" sets its
 // data to that object's id in the record (a node's owner, an item's building).
+// expect(rule, arg, ...) declares what the level must hold for the level tests (its threats,
+// what they must reach, its exceptions); the record does not carry it.
 
 #include "engine/files/ByteBuffer.h"
 #include "game/scene/ObjectRecord.h"
@@ -22,12 +24,19 @@ struct cSourceObject
     std::string owner;
 };
 
+struct cLevelExpectation
+{
+    std::string rule;
+    std::vector<std::string> args;
+};
+
 struct cLevelSource
 {
     std::string name;
     std::vector<cSourceObject> objects;
     // The ground's characters, row 0 (the bottom row) first; empty for a scene without a grid.
     std::vector<std::string> ground;
+    std::vector<cLevelExpectation> expectations;
 };
 
 constexpr int32_t kGridColumns = 32;

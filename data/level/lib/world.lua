@@ -183,4 +183,21 @@ function W.decor(sprite, col, row)
   return place({type = OBJ_DECOR, init = "simple=" .. sprite, layer = 4}, col, row)
 end
 
+-- What the level must hold, checked by the level tests against its record; the rules:
+--   "watched": the intro, watched and not played (a gathering point and people, no reach checks)
+--   "named", name, type[, kind]: an object of that name, type and kind that a script looks up
+--   "fires", kind: objects named fire0, fire1, ... are barriers of the kind, or "building"s
+--   "spreadReaches": a tree named fireN stands within the spread's reach of an intact bar or derrick
+--   "jumpReaches": every building named fireN has a neighbour within the jump's reach
+--   "burnable", name, ...: each is an intact bar or derrick, which the scripts light
+--   "soleSource", name: the buildings of the name are every bar or every house there is
+--   "cutOff", name: it is reached only once a barrier is cleared
+--   "metStanding", kind: the people goal is met with these barriers left standing, and some
+--     people stand behind them
+--   "barrierData", kind, data: a barrier of the kind carries the data (a tutorial looks it up)
+--   "upgradable", name: the building starts intact, below its top level
+function W.expect(rule, ...)
+  expect(rule, ...)
+end
+
 return W

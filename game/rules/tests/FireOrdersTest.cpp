@@ -1,5 +1,5 @@
 // Fire orders on the real barriers and buildings through the real dispatcher: who is sent,
-// what it costs and what is left once the fire is out; then the data set's fire levels.
+// what it costs and what is left once the fire is out; then small fire levels through their scripts.
 
 #include "UnitsFixture.h"
 
@@ -100,21 +100,33 @@ TEST_F(FireOrdersTest, ABurningRaidedBuildingGetsTheCopFirstThenTheFirefighter)
     EXPECT_EQ(level->GetStock().amounts[RES_MONEY], 0) << "100 money each";
 }
 
-// The data set's levels as the game loads them, with the data set's sizes of the units that
-// the click and the station test see.
+// Small fire levels played through their scripts and the screen's click rule, with the data
+// set's sizes of the units that the click and the station test see.
 class FireLevelTest : public FireOrdersTest
 {
 protected:
-    void PlayDataSetLevel(int index)
+    void SetUp() override
     {
+        FireOrdersTest::SetUp();
         // The client is the virtual screen, so a world point has one client pixel.
         g_render->FullViewport() = cRenderViewport{0, 0, 1024, 768};
-        SetPathVariable(PATHVAR_STATIC, std::string(VGK_BIN_DIR) + "/data");
-        app->LoadLevelFiles();
-        Player()->levels[static_cast<size_t>(index)].state = 1;
-        Player()->currentLevel = index;
-        ASSERT_TRUE(level->ReloadLevel());
-        level->SetMode(MODE_GAME);
+    }
+
+    // A wall down column 16 whose two gaps, at rows 12 and 6, open on two pens right of it,
+    // apart from each other by a wall along row 9; the fire station, the base and the workers
+    // stand left of it.
+    void BuildPens()
+    {
+        for (int r = 0; r < 24; ++r)
+            if (r != 12 && r != 6)
+                level->SetCellKind(16, r, -1);
+        for (int c = 17; c < 32; ++c)
+            level->SetCellKind(c, 9, -1);
+        MakeBase({160, 400});
+        MakeStation(OBJ_FIRE_STATION, "firestation", OBJ_FIREFIGHTER, {400, 640});
+        Make(OBJ_FIREFIGHTER, "", {400, 640});
+        for (int i = 0; i < 3; ++i)
+            Make(OBJ_WORKER, "", {300.0f, 300.0f + 32.0f * static_cast<float>(i)});
     }
 
     std::vector<cBarrier*> Barriers(const std::string& kind)
@@ -148,13 +160,25 @@ protected:
     }
 };
 
-TEST_F(FireLevelTest, Level020ABurningTreeBringsTheFirefighterOutOfItsStation)
+// The script of the forest-fire level lights its first tree; a click on it brings the
+// firefighter, and the tree still stands once he is done.
+TEST_F(FireLevelTest, AScriptLitTreeBringsTheFirefighterOutOfItsStation)
 {
-    PlayDataSetLevel(20);
+    BuildWall();
+    level->SetCellKind(16, 12, -1);
+    MakeBase({160, 400});
+    MakeStation(OBJ_FIRE_STATION, "firestation", OBJ_FIREFIGHTER, {400, 640});
+    Make(OBJ_WORKER, "", {300, 300});
+    for (int i = 0; i < 4; ++i)
+        Make(OBJ_BARRIER, "tree00", {304.0f + 32.0f * static_cast<float>(i), 496.0f})->SetName(i == 1 ? "fire0" : "");
+    // The goal's people wait cut off beyond the wall, far from the forest.
+    for (int i = 0; i < 12; ++i)
+        Make(OBJ_PERSON, "", {800.0f, 100.0f + 40.0f * static_cast<float>(i)});
+    StoreAndPlay("020");
+    SetStock(100, 100, 200);
     auto* firefighter = First<cServiceUnit>(OBJ_FIREFIGHTER);
     ASSERT_EQ(firefighter->GetState(), UNIT_IN_STATION);
     cBarrier* burning = nullptr;
-    // The trees lit at the start, once the stock pays for the firefighter.
     ASSERT_TRUE(StepsUntil(
         [&] {
             for (cBarrier* tree : Barriers("tree00"))
@@ -163,6 +187,7 @@ TEST_F(FireLevelTest, Level020ABurningTreeBringsTheFirefighterOutOfItsStation)
             return burning != nullptr;
         },
         kMinute));
+    EXPECT_EQ(burning->GetName(), "fire0");
     const int32_t money = level->GetResource(RES_MONEY);
     level->OnObjectClicked(burning);
     level->Step();
@@ -179,10 +204,22 @@ TEST_F(FireLevelTest, Level020ABurningTreeBringsTheFirefighterOutOfItsStation)
 }
 
 // A second click on a fire while its firefighter works lands on the fire, which refuses it:
-// the firefighter finishes, everybody comes free and the level goes on to its win.
-TEST_F(FireLevelTest, Level027ClickingAFireTwiceWhileItsFirefighterWorksLetsHimFinish)
+// the firefighter finishes, everybody comes free and the level goes on to its win. Its goals
+// are seven people and six fires: one fire and one stone close the pens, four fires burn
+// in the open.
+TEST_F(FireLevelTest, ClickingAFireTwiceWhileItsFirefighterWorksLetsHimFinish)
 {
-    PlayDataSetLevel(27);
+    BuildPens();
+    Make(OBJ_BARRIER, "fire", {528, 400});
+    Make(OBJ_BARRIER, "stone00", {528, 208});
+    for (int i = 0; i < 4; ++i)
+        Make(OBJ_PERSON, "", {700.0f + 32.0f * static_cast<float>(i), 500.0f});
+    for (int i = 0; i < 3; ++i)
+        Make(OBJ_PERSON, "", {700.0f + 32.0f * static_cast<float>(i), 150.0f});
+    for (int i = 0; i < 5; ++i)
+        Make(OBJ_BARRIER, "fire", {112.0f + 64.0f * static_cast<float>(i), 720.0f});
+    StoreAndPlay("027");
+    SetStock(200, 100, 1000);
     // The stone in front of the villagers first, as the level wants it.
     const std::vector<cBarrier*> stones = Barriers("stone00");
     ASSERT_FALSE(stones.empty());

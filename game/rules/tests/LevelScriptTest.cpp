@@ -173,22 +173,32 @@ TEST_F(LevelScriptTest, BuildingsNamedZeroBurnForTwoHundredSeconds)
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"fire_start"});
 }
 
+// The bar at 60 s, the first derrick at 70 s, and at the end of every 100 s one of the two
+// derricks; a house beside them never burns.
 TEST_F(LevelScriptTest, TheCycleThreatensItsBuildingsAtTheirMarks)
 {
     level->UseLevelName("040");
-    cBuild* sawmill = Building("sawmill", "sawmill0", {200, 200});
-    cBuild* derrick = Building("gas", "gas0", {500, 200});
-    cBuild* house0 = Building("house", "house0", {200, 500});
-    cBuild* house1 = Building("house", "house1", {500, 500});
-    Run(1 + 30 * 69);
-    EXPECT_FALSE(derrick->IsBurning());
+    cBuild* bar = Building("burger", "burger0", {200, 200});
+    cBuild* derrick0 = Building("gas", "gas0", {500, 200});
+    cBuild* derrick1 = Building("gas", "gas1", {800, 200});
+    cBuild* house = Building("house", "house0", {200, 500});
+    Run(1 + 30 * 59);
+    EXPECT_FALSE(bar->IsBurning());
     Run(60);
-    EXPECT_TRUE(derrick->IsBurning()) << "at 70 s";
-    Run(30 * 100);
-    // Sawmills and houses do not burn.
-    EXPECT_FALSE(sawmill->IsBurning());
-    EXPECT_FALSE(house0->IsBurning());
-    EXPECT_FALSE(house1->IsBurning());
+    EXPECT_TRUE(bar->IsBurning()) << "at 60 s";
+    EXPECT_FALSE(derrick0->IsBurning());
+    Run(30 * 10);
+    EXPECT_TRUE(derrick0->IsBurning()) << "at 70 s";
+    EXPECT_FALSE(derrick1->IsBurning());
+    // A draw of the derrick already burning lights nothing; a later one finds the second.
+    bool second = false;
+    for (int cycle = 0; cycle < 10 && !second; ++cycle)
+    {
+        Run(30 * 100);
+        second = derrick1->IsBurning();
+    }
+    EXPECT_TRUE(second) << "the fires come again";
+    EXPECT_FALSE(house->IsBurning());
 }
 
 TEST_F(LevelScriptTest, LevelsWithoutAScriptPassThrough)
@@ -209,7 +219,7 @@ TEST_F(LevelScriptTest, ScriptedNamesAreListedPerLevel)
             out.push_back(n.name + ":" + std::to_string(n.type));
         return out;
     };
-    EXPECT_EQ(names("040"), (std::vector<std::string>{"sawmill0:101", "gas0:101", "house0:101", "house1:101"}));
+    EXPECT_EQ(names("040"), (std::vector<std::string>{"burger0:101", "gas0:101", "gas1:101"}));
     EXPECT_EQ(names("020").size(), 10u);
     EXPECT_EQ(names("020").front(), "fire0:102");
     EXPECT_EQ(names("036").back(), "fire9:101");

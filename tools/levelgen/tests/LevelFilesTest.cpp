@@ -2,6 +2,7 @@
 // scripts and tutorial look up, goals the objects can meet and that are not met at the start,
 // paths from the base, nothing to work on hidden under the HUD, and a simple bound on the stock
 // (see StockPaysForTheLevel).
+#include "tools/levelgen/LevelSource.h"
 #include "tools/levelgen/tests/HudLayout.h"
 #include "tools/levelgen/tests/LevelFile.h"
 
@@ -24,6 +25,7 @@
 namespace
 {
 const std::string kLevelDir = VGK_DATA_DIR "/level/";
+const std::string kSourceDir = VGK_DATA_SOURCE_DIR "/level/";
 
 std::string Key(int i)
 {
@@ -234,16 +236,28 @@ bool IsPlainPerson(const cFileObject& o)
            o.record.typeName != "medic";
 }
 
-// Where the screen's fixed windows hide the world, from the data set's real layouts.
+// Where the screen's fixed windows hide the world, from the data set's real layouts, read once;
+// every case that needs them checks the read.
+struct cHudRead
+{
+    bool ok = false;
+    std::string error;
+    cHudLayout layout;
+};
+
+const cHudRead& HudRead()
+{
+    static const cHudRead read = [] {
+        cHudRead r;
+        r.ok = ReadHudLayout(VGK_DATA_DIR, r.layout, r.error);
+        return r;
+    }();
+    return read;
+}
+
 const cHudLayout& Hud()
 {
-    static const cHudLayout layout = [] {
-        cHudLayout read;
-        std::string error;
-        EXPECT_TRUE(ReadHudLayout(VGK_DATA_DIR, read, error)) << error;
-        return read;
-    }();
-    return layout;
+    return HudRead().layout;
 }
 
 rect CellRect(const GridCell& c)
@@ -307,11 +321,19 @@ protected:
         ASSERT_TRUE(ReadLevelFile(kLevelDir + "level" + m_key + ".lvl", m_level)) << m_key;
         m_scenario = FindLevelScenario(m_key);
         ASSERT_NE(m_scenario, nullptr);
+        std::string error;
+        ASSERT_TRUE(ReadLevelSource(kSourceDir + "level" + m_key + ".lua", m_source, error)) << error;
+        for (const cLevelExpectation& e : m_source.expectations)
+            m_watched = m_watched || e.rule == "watched";
     }
+
+    void Check(const cLevelExpectation& expectation);
 
     std::string m_key;
     cLevelFile m_level;
+    cLevelSource m_source;
     const LevelScenario* m_scenario = nullptr;
+    bool m_watched = false;  // the intro, watched and not played
 };
 
 TEST_P(LevelFiles, RecordIsWholeWithOneBaseWalkersOnTheirLayerAndValidCells)
@@ -393,9 +415,8 @@ const NeededName kNeededNames[] = {
     {"028", "firefighter0", OBJ_FIREFIGHTER, "*"},  {"028", "fire0", OBJ_BARRIER, "fire"},
     {"031", "hospital0", OBJ_HOSPITAL, "hospital"}, {"031", "barrier0", OBJ_BARRIER, "*"},
     {"031", "man0", OBJ_PERSON, "medic"},           {"033", "man0", OBJ_PERSON, "boat"},
-    {"035", "tap1", OBJ_BARRIER, "green_fog"},      {"040", "sawmill0", OBJ_BUILD, "sawmill"},
-    {"040", "gas0", OBJ_BUILD, "derrick"},          {"040", "house0", OBJ_BUILD, "house"},
-    {"040", "house1", OBJ_BUILD, "house"},
+    {"035", "tap1", OBJ_BARRIER, "green_fog"},      {"040", "burger0", OBJ_BUILD, "burger"},
+    {"040", "gas0", OBJ_BUILD, "derrick"},          {"040", "gas1", OBJ_BUILD, "derrick"},
 };
 
 // The first object of a type name that a tutorial step looks up.
@@ -435,75 +456,6 @@ TEST_P(LevelFiles, EveryNameTheScenarioScriptsAndTutorialLookUpExistsWithItsKind
         {
             EXPECT_FALSE(OfType(m_level, n.type, n.name).empty()) << n.name;
         }
-    // Tutorial lookups by type name and data, and by type and name.
-    if (m_key == "011")
-    {
-        auto withData = [&](const char* kind, int32_t data) {
-            for (const cFileObject& o : OfType(m_level, OBJ_BARRIER, kind))
-                if (o.record.data == data)
-                    return true;
-            return false;
-        };
-        EXPECT_TRUE(withData("tree00", 1));
-        EXPECT_TRUE(withData("stone00", 2));
-        const cFileObject* burger = Named(m_level, "burger0");
-        ASSERT_NE(burger, nullptr);
-        EXPECT_TRUE(StartsIntact(*burger) && StartLevel(*burger) < std::atoi(burger->record.tag.c_str()));
-    }
-    if (m_key == "035")
-    {
-        bool tap = false;
-        for (const cFileObject& o : OfType(m_level, OBJ_TAP))
-            tap = tap || o.record.name == "tap1";
-        EXPECT_TRUE(tap);
-    }
-    if (m_key == "023")
-    {
-        const cLevelCheck check(m_level);
-        const auto reach = check.Reach(false);
-        EXPECT_FALSE(reach.count({CellOf(*Named(m_level, "worker0")).column, CellOf(*Named(m_level, "worker0")).row}))
-            << "worker0 must start cut off";
-    }
-    // Scripted fires: consecutive names, flammable trees on the fire levels, buildings where
-    // the script lights buildings.
-    const bool barrierFires = m_key == "020" || m_key == "021" || m_key == "034";
-    if (barrierFires || m_key == "036")
-    {
-        int count = 0;
-        while (const cFileObject* o = Named(m_level, "fire" + std::to_string(count)))
-        {
-            if (barrierFires)
-            {
-                EXPECT_TRUE(o->type == OBJ_BARRIER && o->record.typeName == "tree00") << o->record.name;
-            }
-            else
-                EXPECT_EQ(o->type, OBJ_BUILD) << o->record.name;
-            ++count;
-        }
-        EXPECT_GT(count, 0);
-    }
-    if (m_key == "022")
-        for (int i = 0; i < 5; ++i)
-        {
-            const cFileObject* o = Named(m_level, "gas" + std::to_string(i));
-            ASSERT_NE(o, nullptr) << i;
-            EXPECT_EQ(o->record.typeName, "derrick");
-        }
-    if (m_key == "032")
-        for (int i = 0; i < 3; ++i)
-        {
-            ASSERT_NE(Named(m_level, "burger" + std::to_string(i)), nullptr) << i;
-        }
-    if (m_key == "037")
-    {
-        EXPECT_NE(Named(m_level, "0"), nullptr);
-    }
-    if (m_key == "000")
-    {
-        EXPECT_FALSE(OfType(m_level, OBJ_COMICS_BASE).empty());
-        EXPECT_NE(Named(m_level, "burn"), nullptr);
-        EXPECT_FALSE(OfType(m_level, OBJ_PERSON).empty());
-    }
 }
 
 // Goals: enough objects of the right data, stations broken, and not every goal met at start.
@@ -596,8 +548,8 @@ TEST_P(LevelFiles, GoalsCanBeMetAndAreNotMetAtTheStart)
 // Everything the player works on can be reached from the base once the barriers are cleared.
 TEST_P(LevelFiles, EverythingToWorkOnIsReachedFromTheBase)
 {
-    if (m_key == "000")
-        return;  // the intro is watched, not played
+    if (m_watched)
+        return;
     const cLevelCheck check(m_level);
     ASSERT_NE(check.Base(), nullptr);
     const auto reach = check.Reach(true);
@@ -649,8 +601,9 @@ TEST_P(LevelFiles, EverythingToWorkOnIsReachedFromTheBase)
 // most of the level, and objects under it take no clicks); no two buildings' pictures overlap.
 TEST_P(LevelFiles, NothingToWorkOnIsHiddenAndNoBuildingsOverlap)
 {
-    if (m_key == "000")
+    if (m_watched)
         return;
+    ASSERT_TRUE(HudRead().ok) << HudRead().error;
     const cLevelCheck check(m_level);
     const bool tutorial = MakeFirstTrainingStep(m_key) != nullptr;
     std::vector<const cFileObject*> buildings;
@@ -689,18 +642,18 @@ TEST_P(LevelFiles, NothingToWorkOnIsHiddenAndNoBuildingsOverlap)
         }
 }
 
-// The scripted fires reach what the level needs, so that the player has to answer them: the
-// spreading fire a bar or derrick (034) and the burning buildings a neighbour (036), the scripts
-// light only intact bars and derricks (032, 040), and the long fires burn a level's only source
-// of food or money (037). Reach is measured on the pictures, as the scripts measure the bounds.
-TEST_P(LevelFiles, ScriptedFiresReachWhatTheLevelNeeds)
+// What the level's source declares it must hold (data/level/lib/world.lua lists the rules):
+// the names its scripts light in order, what its fires must reach so that the player has to
+// answer them, and its exceptions to the reach checks. Reach is measured on the pictures, as
+// the scripts measure the bounds.
+void LevelFiles::Check(const cLevelExpectation& e)
 {
     auto centre = [](const rect& r) { return vec2{r.x + r.w / 2.0f, r.y + r.h / 2.0f}; };
     auto distance = [&](const rect& a, const rect& b) {
         const vec2 pa = centre(a), pb = centre(b);
         return std::sqrt((pa.x - pb.x) * (pa.x - pb.x) + (pa.y - pb.y) * (pa.y - pb.y));
     };
-    auto named = [&](const std::string& prefix) {
+    auto numbered = [&](const std::string& prefix) {
         std::vector<const cFileObject*> out;
         for (int i = 0; const cFileObject* o = Named(m_level, prefix + std::to_string(i)); ++i)
             out.push_back(o);
@@ -709,10 +662,39 @@ TEST_P(LevelFiles, ScriptedFiresReachWhatTheLevelNeeds)
     auto flammable = [](const cFileObject& o) {
         return o.type == OBJ_BUILD && (o.record.typeName == "burger" || o.record.typeName == "derrick");
     };
-    if (m_key == "034")
+    auto arg = [&](size_t i) { return i < e.args.size() ? e.args[i] : std::string(); };
+    const cLevelCheck check(m_level);
+    if (e.rule == "watched")
+    {
+        EXPECT_FALSE(OfType(m_level, OBJ_COMICS_BASE).empty());
+        EXPECT_FALSE(OfType(m_level, OBJ_PERSON).empty());
+    }
+    else if (e.rule == "named")
+    {
+        bool found = false;
+        for (const cFileObject& o : m_level.objects)
+            found = found || (o.record.name == arg(0) && (arg(1).empty() || o.type == std::atoi(arg(1).c_str())) &&
+                              (arg(2).empty() || o.record.typeName == arg(2)));
+        EXPECT_TRUE(found) << arg(0) << " of type " << arg(1) << " '" << arg(2) << "'";
+    }
+    else if (e.rule == "fires")
+    {
+        const std::vector<const cFileObject*> fires = numbered("fire");
+        EXPECT_FALSE(fires.empty());
+        for (const cFileObject* o : fires)
+            if (arg(0) == "building")
+            {
+                EXPECT_EQ(o->type, OBJ_BUILD) << o->record.name;
+            }
+            else
+            {
+                EXPECT_TRUE(o->type == OBJ_BARRIER && o->record.typeName == arg(0)) << o->record.name;
+            }
+    }
+    else if (e.rule == "spreadReaches")
     {
         bool reached = false;
-        for (const cFileObject* fire : named("fire"))
+        for (const cFileObject* fire : numbered("fire"))
             for (const cFileObject& o : m_level.objects)
                 if (flammable(o) && StartsIntact(o))
                 {
@@ -722,8 +704,8 @@ TEST_P(LevelFiles, ScriptedFiresReachWhatTheLevelNeeds)
                 }
         EXPECT_TRUE(reached) << "no intact bar or derrick stands next to a tree burning at the start";
     }
-    if (m_key == "036")
-        for (const cFileObject* fire : named("fire"))
+    else if (e.rule == "jumpReaches")
+        for (const cFileObject* fire : numbered("fire"))
         {
             bool neighbour = false;
             for (const cFileObject& o : OfType(m_level, OBJ_BUILD))
@@ -734,52 +716,73 @@ TEST_P(LevelFiles, ScriptedFiresReachWhatTheLevelNeeds)
             }
             EXPECT_TRUE(neighbour) << fire->record.name << " has no building in reach";
         }
-    if (m_key == "032")
-        for (const cFileObject* bar : named("burger"))
+    else if (e.rule == "burnable")
+        for (const std::string& name : e.args)
         {
-            EXPECT_TRUE(StartsIntact(*bar)) << bar->record.name;
+            const cFileObject* o = Named(m_level, name);
+            ASSERT_NE(o, nullptr) << name;
+            EXPECT_TRUE(flammable(*o) && StartsIntact(*o)) << name;
         }
-    if (m_key == "040")
+    else if (e.rule == "soleSource")
     {
-        const cFileObject* gas = Named(m_level, "gas0");
-        ASSERT_NE(gas, nullptr);
-        EXPECT_TRUE(flammable(*gas) && StartsIntact(*gas));
-    }
-    if (m_key == "037")
-    {
-        std::map<std::string, int> burning, all;
+        std::map<std::string, int> named, all;
         for (const cFileObject& o : OfType(m_level, OBJ_BUILD))
         {
             ++all[o.record.typeName];
-            burning[o.record.typeName] += o.record.name == "0";
+            named[o.record.typeName] += o.record.name == arg(0);
         }
         bool only = false;
-        for (const auto& [kind, count] : burning)
+        for (const auto& [kind, count] : named)
             only = only || (count > 0 && count == all[kind] && (kind == "burger" || kind == "house"));
-        EXPECT_TRUE(only) << "the long fires leave every source of food and money untouched";
+        EXPECT_TRUE(only) << "the buildings named '" << arg(0) << "' leave a source of food and money untouched";
     }
+    else if (e.rule == "cutOff")
+    {
+        const cFileObject* o = Named(m_level, arg(0));
+        ASSERT_NE(o, nullptr) << arg(0);
+        EXPECT_FALSE(check.Reach(false).count({CellOf(*o).column, CellOf(*o).row})) << arg(0) << " must start cut off";
+    }
+    else if (e.rule == "metStanding")
+    {
+        const auto reach = check.Reach(true, arg(0));
+        int saved = 0;
+        for (const cFileObject& o : OfType(m_level, OBJ_PERSON))
+            saved += reach.count({CellOf(o).column, CellOf(o).row}) > 0;
+        const int behind = static_cast<int>(OfType(m_level, OBJ_PERSON).size()) - saved;
+        bool asked = false;
+        for (const ScenarioGoal& goal : m_scenario->goals)
+            if (goal.kind == GOAL_PEOPLE)
+            {
+                asked = true;
+                EXPECT_GE(saved, goal.count) << "with every " << arg(0) << " left standing";
+            }
+        EXPECT_TRUE(asked) << "no people goal";
+        EXPECT_GT(behind, 0) << "the " << arg(0) << " must still be worth clearing";
+    }
+    else if (e.rule == "barrierData")
+    {
+        bool found = false;
+        for (const cFileObject& o : OfType(m_level, OBJ_BARRIER, arg(0)))
+            found = found || o.record.data == std::atoi(arg(1).c_str());
+        EXPECT_TRUE(found) << arg(0) << " with data " << arg(1);
+    }
+    else if (e.rule == "upgradable")
+    {
+        const cFileObject* o = Named(m_level, arg(0));
+        ASSERT_NE(o, nullptr) << arg(0);
+        EXPECT_TRUE(StartsIntact(*o) && StartLevel(*o) < std::atoi(o->record.tag.c_str())) << arg(0);
+    }
+    else
+        ADD_FAILURE() << "unknown rule '" << e.rule << "'";
 }
 
-// Level 005's "Demolition" asks for a win without the dynamite: the people beyond every barrier
-// but the rock meet the goal.
-TEST(LevelFile005, GoalIsMetWithTheRockLeftStanding)
+TEST_P(LevelFiles, HoldsWhatItsSourceDeclares)
 {
-    cLevelFile level;
-    ASSERT_TRUE(ReadLevelFile(kLevelDir + "level005.lvl", level));
-    const cLevelCheck check(level);
-    const auto reach = check.Reach(true, "stone_dynamite");
-    int saved = 0;
-    for (const cFileObject& o : OfType(level, OBJ_PERSON))
-        saved += reach.count({CellOf(o).column, CellOf(o).row}) > 0;
-    const int behindTheRock = static_cast<int>(OfType(level, OBJ_PERSON).size()) - saved;
-    const LevelScenario* scenario = FindLevelScenario("005");
-    ASSERT_NE(scenario, nullptr);
-    for (const ScenarioGoal& goal : scenario->goals)
-        if (goal.kind == GOAL_PEOPLE)
-        {
-            EXPECT_GE(saved, goal.count);
-        }
-    EXPECT_GT(behindTheRock, 0) << "the rock must still be worth blowing up";
+    for (const cLevelExpectation& e : m_source.expectations)
+    {
+        SCOPED_TRACE(e.rule);
+        Check(e);
+    }
 }
 
 // The bound: every kind the level's prices ask for is produced on the level (a building of
@@ -788,7 +791,7 @@ TEST(LevelFile005, GoalIsMetWithTheRockLeftStanding)
 // prices of that kind.
 TEST_P(LevelFiles, StockPaysForTheLevel)
 {
-    if (m_key == "000")
+    if (m_watched)
         return;
     enum { FOOD, WOOD, MONEY, GAS };
     int price[4] = {}, have[4] = {};

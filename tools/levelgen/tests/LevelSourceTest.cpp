@@ -109,6 +109,35 @@ TEST(LevelSource, RecordHoldsTheObjectsInLayerOrderWithTheirFields)
     std::remove(path.c_str());
 }
 
+// What a level declares it must hold is kept, in order, with its arguments as text, and the
+// record is the same without it.
+TEST(LevelSource, ExpectationsAreKeptBesideTheObjectsAndLeaveTheRecordAlone)
+{
+    const std::string path = testing::TempDir() + "levelgen_expect.lua";
+    std::ofstream(path) << "level('menu')\n"
+                           "expect('burnable', 'gas0', 'gas1')\n"
+                           "add{type = OBJ_DECOR, init = 'simple=menu_back'}\n"
+                           "expect('named', 'tap1', OBJ_TAP)\n"
+                           "expect('watched')\n";
+    cLevelSource source;
+    std::string error;
+    ASSERT_TRUE(ReadLevelSource(path, source, error)) << error;
+    ASSERT_EQ(source.expectations.size(), 3u);
+    EXPECT_EQ(source.expectations[0].rule, "burnable");
+    EXPECT_EQ(source.expectations[0].args, (std::vector<std::string>{"gas0", "gas1"}));
+    EXPECT_EQ(source.expectations[1].args, (std::vector<std::string>{"tap1", std::to_string(OBJ_TAP)}));
+    EXPECT_TRUE(source.expectations[2].args.empty());
+    cByteBuffer with, without;
+    WriteLevelRecord(source, 100, with);
+    source.expectations.clear();
+    WriteLevelRecord(source, 100, without);
+    EXPECT_EQ(with.Length(), without.Length());
+
+    std::ofstream(path) << "level('menu')\nexpect({})\n";
+    EXPECT_FALSE(ReadLevelSource(path, source, error)) << "a rule is a name";
+    std::remove(path.c_str());
+}
+
 TEST(LevelSource, PlayedLevelLinksOwnersByKeyAndAppendsItsGrid)
 {
     const std::string path = testing::TempDir() + "levelgen_played.lua";
