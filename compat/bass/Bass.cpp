@@ -49,6 +49,31 @@ const uint8_t* MemoryStart(BOOL mem, const void* file, QWORD offset, QWORD lengt
     return error == BASS_OK ? static_cast<const uint8_t*>(file) + offset : nullptr;
 }
 
+// Every frame of the source at the mixer's rate, as interleaved stereo; false when it is longer
+// than a sample may be. Sized once from the length the stream gives, so no frame is copied again.
+bool DecodeWhole(cResampler& resampler, std::vector<float>* pcm)
+{
+    const size_t kChunk = 4096;
+    // One frame more than expected, so the read that finds the end needs no room of its own.
+    pcm->resize((std::min(resampler.ExpectedFrames(), kMaxSampleFrames) + 1) * 2);
+    size_t frames = 0;
+    for (;;)
+    {
+        if (frames > kMaxSampleFrames)
+            return false;
+        if (frames == pcm->size() / 2)
+            pcm->resize(std::max(pcm->size() * 2, (frames + kChunk) * 2));
+        const size_t room = pcm->size() / 2 - frames;
+        const int asked = static_cast<int>(std::min(room, kMaxSampleFrames + 1 - frames));
+        const int got = resampler.Read(pcm->data() + frames * 2, asked);
+        frames += static_cast<size_t>(got);
+        if (got < asked)
+            break;
+    }
+    pcm->resize(frames * 2);
+    return true;
+}
+
 cBassChannel* FindChannelOfKind(cBassMixer& mixer, DWORD handle, eBassKind kind)
 {
     cBassChannel* channel = mixer.FindChannel(handle);
@@ -157,18 +182,8 @@ HSAMPLE BASS_SampleLoad(BOOL mem, const void* file, QWORD offset, DWORD length, 
         return Fail(BASS_ERROR_FILEFORM, HSAMPLE(0));
     cResampler resampler(std::move(source));
     auto pcm = std::make_shared<std::vector<float>>();
-    const int kChunk = 4096;
-    for (;;)
-    {
-        const size_t frames = pcm->size() / 2;
-        if (frames >= kMaxSampleFrames)
-            return Fail(BASS_ERROR_MEM, HSAMPLE(0));
-        pcm->resize((frames + kChunk) * 2);
-        const int got = resampler.Read(pcm->data() + frames * 2, kChunk);
-        pcm->resize((frames + got) * 2);
-        if (got < kChunk)
-            break;
-    }
+    if (!DecodeWhole(resampler, pcm.get()))
+        return Fail(BASS_ERROR_MEM, HSAMPLE(0));
     if (pcm->empty())
         return Fail(BASS_ERROR_EMPTY, HSAMPLE(0));
     cBassSample sample;
