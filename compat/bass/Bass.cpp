@@ -3,6 +3,7 @@
 #include "compat/bass/BassDevice.h"
 #include "compat/bass/BassMemoryOutput.h"
 #include "compat/bass/BassMixer.h"
+#include "compat/bass/SampleDecoder.h"
 
 #include <algorithm>
 
@@ -11,8 +12,6 @@ namespace
 const BOOL kYes = 1;
 const BOOL kNo = 0;
 const DWORD kFailed = static_cast<DWORD>(-1);
-// An effect longer than this is refused rather than decoded into memory.
-const size_t kMaxSampleFrames = 180u * cResampler::kOutputRate;
 
 thread_local int t_error = BASS_OK;
 bool g_memoryOutput = false;
@@ -49,29 +48,25 @@ const uint8_t* MemoryStart(BOOL mem, const void* file, QWORD offset, QWORD lengt
     return error == BASS_OK ? static_cast<const uint8_t*>(file) + offset : nullptr;
 }
 
-// Every frame of the source at the mixer's rate, as interleaved stereo; false when it is longer
-// than a sample may be. Sized once from the length the stream gives, so no frame is copied again.
-bool DecodeWhole(cResampler& resampler, std::vector<float>* pcm)
+// Waits, without the lock, for a sample still decoding, and gives the mixer its frames.
+void AwaitSample(HSAMPLE handle)
 {
-    const size_t kChunk = 4096;
-    // One frame more than expected, so the read that finds the end needs no room of its own.
-    pcm->resize((std::min(resampler.ExpectedFrames(), kMaxSampleFrames) + 1) * 2);
-    size_t frames = 0;
-    for (;;)
+    std::shared_future<cSamplePcm> decoding;
     {
-        if (frames > kMaxSampleFrames)
-            return false;
-        if (frames == pcm->size() / 2)
-            pcm->resize(std::max(pcm->size() * 2, (frames + kChunk) * 2));
-        const size_t room = pcm->size() / 2 - frames;
-        const int asked = static_cast<int>(std::min(room, kMaxSampleFrames + 1 - frames));
-        const int got = resampler.Read(pcm->data() + frames * 2, asked);
-        frames += static_cast<size_t>(got);
-        if (got < asked)
-            break;
+        cLocked locked;
+        const cBassSample* sample = locked.mixer.FindSample(handle);
+        if (!sample || !sample->decoding.valid())
+            return;
+        decoding = sample->decoding;
     }
-    pcm->resize(frames * 2);
-    return true;
+    decoding.wait();
+    cLocked locked;
+    cBassSample* sample = locked.mixer.FindSample(handle);
+    if (sample && sample->decoding.valid())
+    {
+        sample->pcm = sample->decoding.get();
+        sample->decoding = {};
+    }
 }
 
 cBassChannel* FindChannelOfKind(cBassMixer& mixer, DWORD handle, eBassKind kind)
@@ -176,18 +171,29 @@ HSAMPLE BASS_SampleLoad(BOOL mem, const void* file, QWORD offset, DWORD length, 
         if (!locked.mixer.IsInitialised())
             return Fail(BASS_ERROR_INIT, HSAMPLE(0));
     }
-    // Decoding happens outside the lock so the output keeps running meanwhile.
-    std::unique_ptr<cPcmSource> source = OpenPcmSource(data, length);
+    // Decoding happens outside the lock so the output keeps running meanwhile. The source reads
+    // a copy, as the caller may free its memory once the sample is loaded.
+    auto copy = std::make_shared<const std::vector<uint8_t>>(data, data + length);
+    std::unique_ptr<cPcmSource> source = OpenPcmSource(copy->data(), copy->size());
     if (!source)
         return Fail(BASS_ERROR_FILEFORM, HSAMPLE(0));
-    cResampler resampler(std::move(source));
-    auto pcm = std::make_shared<std::vector<float>>();
-    if (!DecodeWhole(resampler, pcm.get()))
-        return Fail(BASS_ERROR_MEM, HSAMPLE(0));
-    if (pcm->empty())
-        return Fail(BASS_ERROR_EMPTY, HSAMPLE(0));
+    auto resampler = std::make_shared<cResampler>(std::move(source));
     cBassSample sample;
-    sample.pcm = std::move(pcm);
+    // Of a length known and allowed, the sample decodes while the caller goes on (a loading
+    // screen shows its next frame); the calls that need its frames wait for them. Otherwise it
+    // is decoded here, so that a sample too long or empty is refused.
+    const size_t expected = resampler->ExpectedFrames();
+    if (expected > 0 && expected <= kMaxSampleFrames)
+        sample.decoding = DecodeApart(copy, resampler);
+    if (!sample.decoding.valid())
+    {
+        std::shared_ptr<std::vector<float>> pcm = DecodeWhole(*resampler);
+        if (!pcm)
+            return Fail(BASS_ERROR_MEM, HSAMPLE(0));
+        if (pcm->empty())
+            return Fail(BASS_ERROR_EMPTY, HSAMPLE(0));
+        sample.pcm = std::move(pcm);
+    }
     sample.max = max;
     sample.flags = flags & (BASS_SAMPLE_LOOP | BASS_SAMPLE_3D | BASS_SAMPLE_OVER_POS);
     cLocked locked;
@@ -264,6 +270,7 @@ BOOL BASS_StreamFree(HSTREAM handle)
 
 HCHANNEL BASS_SampleGetChannel(HSAMPLE handle, BOOL)
 {
+    AwaitSample(handle);
     cLocked locked;
     if (!locked.mixer.FindSample(handle))
         return Fail(BASS_ERROR_HANDLE, HCHANNEL(0));
@@ -273,6 +280,7 @@ HCHANNEL BASS_SampleGetChannel(HSAMPLE handle, BOOL)
 
 BOOL BASS_SampleGetInfo(HSAMPLE handle, BASS_SAMPLE* info)
 {
+    AwaitSample(handle);
     cLocked locked;
     const cBassSample* sample = locked.mixer.FindSample(handle);
     if (!sample)

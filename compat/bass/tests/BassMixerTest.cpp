@@ -289,6 +289,9 @@ TEST_F(BassMixerTest, SampleKeepsEveryFrameOfItsSource)
         EXPECT_NEAR(info.length / (2.0 * sizeof(float)), expected, c.tolerance)
             << (c.vorbis ? "vorbis, " : "wave, ") << c.rate << " Hz, " << c.frames << " frames";
     }
+    // Freed at once, while its frames may still be decoding.
+    const std::vector<uint8_t> ogg = fixtures::MakeVorbis(kRate, 2, kRate * 2);
+    EXPECT_TRUE(BASS_SampleFree(BASS_SampleLoad(1, ogg.data(), 0, static_cast<DWORD>(ogg.size()), 1, 0)));
 }
 
 TEST_F(BassMixerTest, DamagedOrForeignDataIsRefused)
