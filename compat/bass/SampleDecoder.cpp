@@ -8,7 +8,8 @@ std::shared_ptr<std::vector<float>> DecodeWhole(cResampler& resampler)
     // Sized once from the length the stream gives, so no frame is copied again; one frame more,
     // so the read that finds the end needs no room of its own.
     const size_t kChunk = 4096;
-    auto pcm = std::make_shared<std::vector<float>>((std::min(resampler.ExpectedFrames(), kMaxSampleFrames) + 1) * 2);
+    const size_t expected = std::min(resampler.ExpectedFrames(), kMaxSampleFrames);
+    auto pcm = std::make_shared<std::vector<float>>((expected + 1) * 2);
     size_t frames = 0;
     for (;;)
     {
@@ -39,7 +40,9 @@ std::shared_future<cSamplePcm> DecodeApart(std::shared_ptr<const std::vector<uin
                               // the file go now, the source before the memory it reads.
                               resampler.reset();
                               file.reset();
-                              return pcm ? cSamplePcm(std::move(pcm)) : std::make_shared<const std::vector<float>>();
+                              if (!pcm)
+                                  return std::make_shared<const std::vector<float>>();
+                              return pcm;
                           })
             .share();
     }

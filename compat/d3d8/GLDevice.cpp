@@ -232,9 +232,8 @@ cGLDevice::~cGLDevice()
     if (m_context)
     {
         SDL_GL_MakeCurrent(m_window, m_context);
-        for (void* fence : m_frameFences)
-            if (fence)
-                glDeleteSync(static_cast<GLsync>(fence));
+        if (m_frameFence)
+            glDeleteSync(static_cast<GLsync>(m_frameFence));
         DestroyBackBuffer();
         glDeleteTextures(1, &m_whiteTexture);
         for (cStreamBuffer& stream : m_streams)
@@ -464,8 +463,7 @@ HRESULT cGLDevice::Present(const RECT*, const RECT*, HWND, const void*)
 
 // A swap may return long before its frame is drawn: a software rasteriser with no display
 // queues frames without bound, and the first call that must wait then stalls for seconds.
-// Like a device's present, keep a bounded number of frames in flight: two, so that the next
-// frame's calls overlap the drawing of this one even when the rasteriser runs late.
+// Like a device's present, keep at most one frame in flight.
 void cGLDevice::SwapAndThrottle()
 {
     SDL_GL_SwapWindow(m_window);
@@ -474,14 +472,12 @@ void cGLDevice::SwapAndThrottle()
         glFinish();
         return;
     }
-    void*& oldest = m_frameFences[m_nextFence];
-    if (oldest)
+    if (m_frameFence)
     {
-        glClientWaitSync(static_cast<GLsync>(oldest), GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000u);
-        glDeleteSync(static_cast<GLsync>(oldest));
+        glClientWaitSync(static_cast<GLsync>(m_frameFence), GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000u);
+        glDeleteSync(static_cast<GLsync>(m_frameFence));
     }
-    oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    m_nextFence = (m_nextFence + 1) % kFramesInFlight;
+    m_frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 HRESULT cGLDevice::GetDepthStencilSurface(IDirect3DSurface8** surface)

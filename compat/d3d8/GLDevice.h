@@ -140,9 +140,7 @@ private:
     int m_probedWidth = 0;  // the size SwapsKeepBackBuffer last answered for
     int m_probedHeight = 0;
     bool m_swapKeeps = false;
-    static constexpr int kFramesInFlight = 2;
-    void* m_frameFences[kFramesInFlight] = {};  // the last frames' sync objects, oldest at m_nextFence
-    int m_nextFence = 0;
+    void* m_frameFence = nullptr;  // the previous frame's sync object, while it is in flight
     bool m_drawnSincePresent = true;
     int m_presentedWidth = -1;  // the drawable at the last present
     int m_presentedHeight = -1;
