@@ -209,7 +209,6 @@ bool cGLDevice::Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     m_compression = extensions && std::strstr(extensions, "GL_EXT_texture_compression_s3tc");
     m_fences = extensions && std::strstr(extensions, "GL_ARB_sync");
-    m_mapRange = extensions && std::strstr(extensions, "GL_ARB_map_buffer_range");
 
     const uint32_t white = 0xFFFFFFFF;
     glGenTextures(1, &m_whiteTexture);
@@ -217,9 +216,8 @@ bool cGLDevice::Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, &white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    for (cStreamBuffer& stream : m_streams)
-        glGenBuffers(1, &stream.name);
-    glBindBuffer(GL_ARRAY_BUFFER, m_streams[m_stream].name);
+    glGenBuffers(1, &m_streamBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_streamBuffer);
 
     if (!CreateBackBuffer(params))
         return false;
@@ -236,12 +234,7 @@ cGLDevice::~cGLDevice()
             glDeleteSync(static_cast<GLsync>(m_frameFence));
         DestroyBackBuffer();
         glDeleteTextures(1, &m_whiteTexture);
-        for (cStreamBuffer& stream : m_streams)
-        {
-            if (stream.fence)
-                glDeleteSync(static_cast<GLsync>(stream.fence));
-            glDeleteBuffers(1, &stream.name);
-        }
+        glDeleteBuffers(1, &m_streamBuffer);
         SDL_GL_DeleteContext(m_context);
     }
     if (m_ownWindow && m_window)
@@ -922,8 +915,7 @@ void cGLDevice::ApplyVertexFormat(UINT stride)
 
 // A frame's vertices go into one buffer in one upload, each draw at a multiple of its stride,
 // so the arrays point at the buffer's start and change only with the vertex format; a frame that
-// does not fit after the last one goes to the start of the next buffer. Returns each draw's first
-// vertex.
+// does not fit after the last one starts a fresh buffer store. Returns each draw's first vertex.
 const std::vector<size_t>& cGLDevice::StreamFrameVertices()
 {
     const auto layout = [this](size_t start) {
@@ -943,69 +935,27 @@ const std::vector<size_t>& cGLDevice::StreamFrameVertices()
     };
     size_t start = m_streamOffset;
     size_t end = layout(start);
-    if (end > m_streams[m_stream].capacity)
+    if (end > m_streamCapacity)
     {
         start = 0;
         end = layout(0);
-        TakeNextStreamBuffer(end);
+        m_streamCapacity = std::max({m_streamCapacity, end, kStreamBytes});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamCapacity), nullptr, GL_STREAM_DRAW);
     }
     if (end == start)
         return m_drawFirsts;
-    // Nothing in flight reads past the last frame's vertices, so the range is written without
-    // waiting for the rasteriser.
-    uint8_t* target = nullptr;
-    if (m_mapRange)
-        target = static_cast<uint8_t*>(glMapBufferRange(
-            GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(end - start),
-            GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT));
-    if (!target)
-    {
-        m_staging.resize(std::max(m_staging.size(), end - start));
-        target = m_staging.data();
-    }
+    if (m_staging.size() < end - start)
+        m_staging.resize(end - start);
     size_t at = 0;
     size_t draw = 0;
     cFrameLog::cEntry e;
     while (m_log.Next(&at, &e))
         if (e.kind == LOGGED_DRAW)
-            std::memcpy(target + (m_drawFirsts[draw++] * e.words[2] - start), e.data, e.size);
-    if (target == m_staging.data())
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(end - start),
-                        m_staging.data());
-    else
-        glUnmapBuffer(GL_ARRAY_BUFFER);
+            std::memcpy(&m_staging[m_drawFirsts[draw++] * e.words[2] - start], e.data, e.size);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(end - start),
+                    m_staging.data());
     m_streamOffset = end;
     return m_drawFirsts;
-}
-
-void cGLDevice::TakeNextStreamBuffer(size_t bytes)
-{
-    if (m_fences)
-    {
-        void*& fence = m_streams[m_stream].fence;
-        if (fence)
-            glDeleteSync(static_cast<GLsync>(fence));
-        fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    }
-    m_stream = (m_stream + 1) % kStreamBuffers;
-    cStreamBuffer& next = m_streams[m_stream];
-    glBindBuffer(GL_ARRAY_BUFFER, next.name);
-    // Too small, or with no fence to wait for: a fresh store.
-    if (next.capacity < bytes || !next.fence)
-    {
-        next.capacity = std::max({next.capacity, bytes, kStreamBytes});
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(next.capacity), nullptr, GL_STREAM_DRAW);
-    }
-    else
-    {
-        glClientWaitSync(static_cast<GLsync>(next.fence), GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000u);
-    }
-    if (next.fence)
-        glDeleteSync(static_cast<GLsync>(next.fence));
-    next.fence = nullptr;
-    m_streamOffset = 0;
-    // The arrays point into the buffer bound when they were set.
-    m_arraysFvf = 0;
 }
 
 void cGLDevice::ApplyDraw(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT stride, size_t first)

@@ -126,7 +126,6 @@ private:
     void ApplyCullMode();
     void ApplyVertexFormat(UINT stride);
     const std::vector<size_t>& StreamFrameVertices();
-    void TakeNextStreamBuffer(size_t bytes);
 
     SDL_Window* m_window = nullptr;
     bool m_ownWindow = false;
@@ -135,7 +134,6 @@ private:
     cLossState m_loss;
     bool m_compression = false;
     bool m_fences = false;
-    bool m_mapRange = false;
     bool m_topDown = true;  // the off-screen buffer, stored top row first, is in use
     int m_probedWidth = 0;  // the size SwapsKeepBackBuffer last answered for
     int m_probedHeight = 0;
@@ -151,19 +149,10 @@ private:
     int m_width = 0;
     int m_height = 0;
     unsigned m_whiteTexture = 0;
-    // Vertex stream buffers taken in turn: one is written again once the draws that read it are
-    // done (its fence), so its memory is reused instead of allocated afresh.
-    struct cStreamBuffer
-    {
-        unsigned name = 0;
-        size_t capacity = 0;
-        void* fence = nullptr;  // set when the next buffer was taken
-    };
-    static constexpr int kStreamBuffers = 3;
-    cStreamBuffer m_streams[kStreamBuffers];
-    int m_stream = 0;
+    unsigned m_streamBuffer = 0;
+    size_t m_streamCapacity = 0;
     size_t m_streamOffset = 0;
-    std::vector<uint8_t> m_staging;     // the frame's vertices, where the buffer cannot be mapped
+    std::vector<uint8_t> m_staging;     // the frame's vertices on their way to the stream buffer
     std::vector<size_t> m_drawFirsts;
 
     DWORD m_renderStates[256] = {};
