@@ -3,6 +3,7 @@
 #include "compat/bass/BassDevice.h"
 #include "compat/bass/BassMemoryOutput.h"
 #include "compat/bass/BassMixer.h"
+#include "compat/bass/SampleDecoder.h"
 
 #include <algorithm>
 
@@ -11,8 +12,6 @@ namespace
 const BOOL kYes = 1;
 const BOOL kNo = 0;
 const DWORD kFailed = static_cast<DWORD>(-1);
-// An effect longer than this is refused rather than decoded into memory.
-const size_t kMaxSampleFrames = 180u * cResampler::kOutputRate;
 
 thread_local int t_error = BASS_OK;
 bool g_memoryOutput = false;
@@ -47,6 +46,27 @@ const uint8_t* MemoryStart(BOOL mem, const void* file, QWORD offset, QWORD lengt
     else if (!file || length == 0)
         error = BASS_ERROR_ILLPARAM;
     return error == BASS_OK ? static_cast<const uint8_t*>(file) + offset : nullptr;
+}
+
+// Waits, without the lock, for a sample still decoding, and gives the mixer its frames.
+void AwaitSample(HSAMPLE handle)
+{
+    std::shared_future<cSamplePcm> decoding;
+    {
+        cLocked locked;
+        const cBassSample* sample = locked.mixer.FindSample(handle);
+        if (!sample || !sample->decoding.valid())
+            return;
+        decoding = sample->decoding;
+    }
+    decoding.wait();
+    cLocked locked;
+    cBassSample* sample = locked.mixer.FindSample(handle);
+    if (sample && sample->decoding.valid())
+    {
+        sample->pcm = sample->decoding.get();
+        sample->decoding = {};
+    }
 }
 
 cBassChannel* FindChannelOfKind(cBassMixer& mixer, DWORD handle, eBassKind kind)
@@ -151,28 +171,29 @@ HSAMPLE BASS_SampleLoad(BOOL mem, const void* file, QWORD offset, DWORD length, 
         if (!locked.mixer.IsInitialised())
             return Fail(BASS_ERROR_INIT, HSAMPLE(0));
     }
-    // Decoding happens outside the lock so the output keeps running meanwhile.
-    std::unique_ptr<cPcmSource> source = OpenPcmSource(data, length);
+    // Decoding happens outside the lock so the output keeps running meanwhile. The source reads
+    // a copy, as the caller may free its memory once the sample is loaded.
+    auto copy = std::make_shared<const std::vector<uint8_t>>(data, data + length);
+    std::unique_ptr<cPcmSource> source = OpenPcmSource(copy->data(), copy->size());
     if (!source)
         return Fail(BASS_ERROR_FILEFORM, HSAMPLE(0));
-    cResampler resampler(std::move(source));
-    auto pcm = std::make_shared<std::vector<float>>();
-    const int kChunk = 4096;
-    for (;;)
-    {
-        const size_t frames = pcm->size() / 2;
-        if (frames >= kMaxSampleFrames)
-            return Fail(BASS_ERROR_MEM, HSAMPLE(0));
-        pcm->resize((frames + kChunk) * 2);
-        const int got = resampler.Read(pcm->data() + frames * 2, kChunk);
-        pcm->resize((frames + got) * 2);
-        if (got < kChunk)
-            break;
-    }
-    if (pcm->empty())
-        return Fail(BASS_ERROR_EMPTY, HSAMPLE(0));
+    auto resampler = std::make_shared<cResampler>(std::move(source));
     cBassSample sample;
-    sample.pcm = std::move(pcm);
+    // Of a length known and allowed, the sample decodes while the caller goes on (a loading
+    // screen shows its next frame); the calls that need its frames wait for them. Otherwise it
+    // is decoded here, so that a sample too long or empty is refused.
+    const size_t expected = resampler->ExpectedFrames();
+    if (expected > 0 && expected <= kMaxSampleFrames)
+        sample.decoding = DecodeApart(copy, resampler);
+    if (!sample.decoding.valid())
+    {
+        std::shared_ptr<std::vector<float>> pcm = DecodeWhole(*resampler);
+        if (!pcm)
+            return Fail(BASS_ERROR_MEM, HSAMPLE(0));
+        if (pcm->empty())
+            return Fail(BASS_ERROR_EMPTY, HSAMPLE(0));
+        sample.pcm = std::move(pcm);
+    }
     sample.max = max;
     sample.flags = flags & (BASS_SAMPLE_LOOP | BASS_SAMPLE_3D | BASS_SAMPLE_OVER_POS);
     cLocked locked;
@@ -249,6 +270,7 @@ BOOL BASS_StreamFree(HSTREAM handle)
 
 HCHANNEL BASS_SampleGetChannel(HSAMPLE handle, BOOL)
 {
+    AwaitSample(handle);
     cLocked locked;
     if (!locked.mixer.FindSample(handle))
         return Fail(BASS_ERROR_HANDLE, HCHANNEL(0));
@@ -258,6 +280,7 @@ HCHANNEL BASS_SampleGetChannel(HSAMPLE handle, BOOL)
 
 BOOL BASS_SampleGetInfo(HSAMPLE handle, BASS_SAMPLE* info)
 {
+    AwaitSample(handle);
     cLocked locked;
     const cBassSample* sample = locked.mixer.FindSample(handle);
     if (!sample)

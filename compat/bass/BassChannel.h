@@ -5,6 +5,7 @@
 #include "compat/bass/Bass.h"
 #include "compat/bass/Resampler.h"
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@ enum eBassKind
 struct cBassSample
 {
     std::shared_ptr<const std::vector<float>> pcm;
+    // Valid while the frames are still being decoded; pcm is empty until they are taken.
+    std::shared_future<std::shared_ptr<const std::vector<float>>> decoding;
     DWORD max = 1;
     DWORD flags = 0;
     std::vector<HCHANNEL> voices;  // oldest first

@@ -15,6 +15,8 @@ public:
     // Interleaved frames of Channels() floats; fewer than asked only at the end.
     virtual int Read(float* out, int frames) = 0;
     virtual bool Rewind() = 0;
+    // The frames Read gives from the start to the end, where the stream says; 0 when unknown.
+    virtual size_t FrameCount() const { return 0; }
 
     // Tracker modules have orders; any other sound is one order, 0.
     virtual int GetOrder() { return 0; }

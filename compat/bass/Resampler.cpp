@@ -8,8 +8,17 @@ const int kBlockFrames = 1024;
 cResampler::cResampler(std::unique_ptr<cPcmSource> source)
     : m_source(std::move(source)),
       m_block(static_cast<size_t>(kBlockFrames) * m_source->Channels()),
-      m_step(static_cast<double>(m_source->Rate()) / kOutputRate)
+      m_step(static_cast<double>(m_source->Rate()) / kOutputRate),
+      m_passThrough(m_source->Rate() == kOutputRate && m_source->Channels() == 2)
 {
+}
+
+size_t cResampler::ExpectedFrames() const
+{
+    const size_t sourceFrames = m_source->FrameCount();
+    if (m_passThrough || sourceFrames == 0)
+        return sourceFrames;
+    return static_cast<size_t>(static_cast<double>(sourceFrames) / m_step) + 1;
 }
 
 bool cResampler::Fetch(float frame[2])
@@ -34,6 +43,8 @@ bool cResampler::Fetch(float frame[2])
 
 int cResampler::Read(float* out, int frames)
 {
+    if (m_passThrough)
+        return m_source->Read(out, frames);
     if (!m_started)
     {
         m_started = true;

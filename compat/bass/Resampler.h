@@ -1,6 +1,8 @@
 #pragma once
 // Turns a source at any rate and channel count into the mixer's 44,100 Hz stereo, by linear
-// interpolation. Mono plays on both sides; of more channels the first two are kept.
+// interpolation. Mono plays on both sides; of more channels the first two are kept. A source
+// that is already stereo at that rate is passed through: interpolating at whole steps would
+// give its frames unchanged.
 
 #include "compat/bass/PcmSource.h"
 
@@ -15,6 +17,8 @@ public:
 
     // Interleaved stereo frames; fewer than asked only at the end of the source.
     int Read(float* out, int frames);
+    // The frames Read gives in all, as far as the source knows its length; 0 when it does not.
+    size_t ExpectedFrames() const;
     bool Rewind();
     int GetOrder() { return m_source->GetOrder(); }
     bool SetOrder(int order, int row);
@@ -34,4 +38,5 @@ private:
     bool m_started = false;
     bool m_hasNext = false;
     bool m_ended = false;
+    bool m_passThrough;
 };

@@ -15,6 +15,8 @@ std::unique_ptr<cVorbisSource> cVorbisSource::Open(const uint8_t* data, size_t s
         return nullptr;
     source->m_rate = static_cast<int>(info->rate);
     source->m_channels = info->channels;
+    const ogg_int64_t total = ov_pcm_total(&source->m_file, -1);
+    source->m_frameCount = total > 0 ? static_cast<size_t>(total) : 0;
     return source;
 }
 

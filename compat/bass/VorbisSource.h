@@ -16,6 +16,7 @@ public:
     int Channels() const override { return m_channels; }
     int Read(float* out, int frames) override;
     bool Rewind() override;
+    size_t FrameCount() const override { return m_frameCount; }
 
 private:
     cVorbisSource(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
@@ -31,4 +32,5 @@ private:
     bool m_open = false;
     int m_rate = 0;
     int m_channels = 0;
+    size_t m_frameCount = 0;
 };

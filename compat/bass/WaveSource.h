@@ -13,6 +13,7 @@ public:
     int Channels() const override { return m_channels; }
     int Read(float* out, int frames) override;
     bool Rewind() override;
+    size_t FrameCount() const override { return m_frameCount; }
 
 private:
     cWaveSource() = default;

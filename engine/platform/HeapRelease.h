@@ -5,7 +5,8 @@
 // process grows with what it once held, not with what it holds.
 
 // Before the first large allocation: blocks of a picture's or a sound's size are always mapped
-// on their own, so freeing one gives it back at once.
+// on their own, so freeing one gives it back at once; the heap's free top is kept for the next
+// frame up to a bound.
 void MapLargeBlocksApart();
 // Gives the pages that freed memory holds back to the system; for moments that free a lot, as
 // a screen switch does.

@@ -264,6 +264,40 @@ TEST_F(BassMixerTest, OggVorbisIsDecodedAndResampled)
     EXPECT_TRUE(BASS_StreamFree(stream));
 }
 
+// Every frame of a sample is kept, whether it is passed through (stereo at the mixer's rate) or
+// resampled, at lengths around the decoder's chunk.
+TEST_F(BassMixerTest, SampleKeepsEveryFrameOfItsSource)
+{
+    struct cCase
+    {
+        bool vorbis;
+        int rate;
+        int channels;
+        int frames;
+        double tolerance;
+    };
+    const cCase cases[] = {
+        {false, kRate, 2, 1, 0.0},        {false, kRate, 2, 4096, 0.0}, {false, kRate, 2, 3 * 4096 + 5, 0.0},
+        {true, kRate, 2, 4096, 0.0},      {true, kRate, 2, 20000, 0.0}, {false, kRate / 2, 1, 4097, 2.0},
+        {true, kRate / 2, 1, 10000, 4.0},
+    };
+    for (const cCase& c : cases)
+    {
+        const std::vector<uint8_t> file = c.vorbis ? fixtures::MakeVorbis(c.rate, c.channels, c.frames)
+                                                   : fixtures::MakeWave(c.rate, c.channels, c.frames);
+        const HSAMPLE sample = BASS_SampleLoad(1, file.data(), 0, static_cast<DWORD>(file.size()), 1, 0);
+        ASSERT_NE(sample, 0u) << c.frames << " frames";
+        BASS_SAMPLE info{};
+        ASSERT_TRUE(BASS_SampleGetInfo(sample, &info));
+        const double expected = static_cast<double>(c.frames) * kRate / c.rate;
+        EXPECT_NEAR(info.length / (2.0 * sizeof(float)), expected, c.tolerance)
+            << (c.vorbis ? "vorbis, " : "wave, ") << c.rate << " Hz, " << c.frames << " frames";
+    }
+    // Freed at once, while its frames may still be decoding.
+    const std::vector<uint8_t> ogg = fixtures::MakeVorbis(kRate, 2, kRate * 2);
+    EXPECT_TRUE(BASS_SampleFree(BASS_SampleLoad(1, ogg.data(), 0, static_cast<DWORD>(ogg.size()), 1, 0)));
+}
+
 TEST_F(BassMixerTest, DamagedOrForeignDataIsRefused)
 {
     const std::vector<uint8_t> garbage(600, 0x5A);

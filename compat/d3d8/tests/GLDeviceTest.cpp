@@ -411,6 +411,25 @@ TEST_P(GLDeviceTest, OnlyAFrameRepeatingTheLastFromAClearIsNotDrawnAgain)
     texture->Release();
 }
 
+// Frames of more vertices than a stream buffer holds go to the next buffer in turn; each draws
+// its own vertices, also once the buffers come round again.
+TEST_P(GLDeviceTest, FramesLargerThanAStreamBufferDrawTheirOwnVertices)
+{
+    // Over four megabytes of vertices, off the screen.
+    const std::vector<std::pair<std::array<float, 4>, uint32_t>> hidden(
+        30000, {{-8.0f, -8.0f, 2.0f, 2.0f}, 0xFFFFFFFF});
+    const uint32_t colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF};
+    for (int frame = 0; frame < 8; ++frame)
+    {
+        const uint32_t color = colors[frame % 5];
+        Clear(0xFF000000);
+        Quads(hidden);
+        Quad(0, 0, 8, 8, color);
+        ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+        EXPECT_EQ(Pixel(2, kSize - 3), color) << "frame " << frame;
+    }
+}
+
 // Two frames from a clear of everything: the second is drawn only where it can differ from the
 // first, and then holds the pixels it draws on a fresh back buffer.
 TEST_P(GLDeviceTest, AFrameIsDrawnAgainOnlyWhereItDiffersFromTheLast)

@@ -2,28 +2,35 @@
 
 #include <gtest/gtest.h>
 
+// Any standard header tells whether the C library is glibc.
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace
 {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // Seen from outside, so the compiler keeps each block.
 void* volatile g_block = nullptr;
 
-// The allocator's own figure of mapped blocks.
+// The allocator's own figures: bytes in mapped blocks, and the main heap's size.
 size_t MappedBytes()
 {
     return mallinfo2().hblkhd;
+}
+
+size_t HeapBytes()
+{
+    return mallinfo2().arena;
 }
 
 // Without the fixed threshold the first large free raises it, and the second block of the same
 // size comes from the heap, where its pages stay after it is freed.
 TEST(HeapRelease, EveryLargeBlockIsMappedApart)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer has an allocator of its own";
-#endif
     MapLargeBlocksApart();
     constexpr size_t kPicture = 1024 * 768 * 4;
     for (int i = 0; i < 3; ++i)
@@ -38,4 +45,35 @@ TEST(HeapRelease, EveryLargeBlockIsMappedApart)
     }
     ReturnFreedPages();
 }
+
+// A frame's scratch memory in blocks below the mapping threshold: freed, it stays at the heap's
+// top for the next frame instead of going back to the system at once; a screen switch's
+// ReturnFreedPages gives it back.
+TEST(HeapRelease, FreedHeapTopStaysUntilPagesAreReturned)
+{
+    MapLargeBlocksApart();
+    ReturnFreedPages();
+    constexpr size_t kBlock = 64 * 1024;
+    constexpr size_t kScratch = 4 * 1024 * 1024;
+    const size_t before = HeapBytes();
+    std::vector<void*> blocks;
+    for (size_t held = 0; held < kScratch; held += kBlock)
+    {
+        blocks.push_back(std::malloc(kBlock));
+        ASSERT_NE(blocks.back(), nullptr);
+        std::memset(blocks.back(), 1, kBlock);
+    }
+    ASSERT_GE(HeapBytes(), before + kScratch / 2) << "the blocks did not come from the heap";
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        std::free(*it);
+    EXPECT_GE(HeapBytes(), before + kScratch / 2) << "the free top was given back at once";
+    ReturnFreedPages();
+    EXPECT_LT(HeapBytes(), before + kScratch / 2) << "the free top was not given back";
+}
+#else
+TEST(HeapRelease, NeedsGlibcsAllocator)
+{
+    GTEST_SKIP() << "the allocator's figures are glibc's";
+}
+#endif
 }  // namespace
