@@ -173,7 +173,7 @@ bool cHintFollower::ActLearned(cVamirWidget& level, std::deque<cPlayerInput>& in
     m_learnedFrames = 0;
     if (m_trace)
         std::printf("  %7.1f  learned %s\n", static_cast<double>(level.GetElapsedTime()), object->GetTypeName().c_str());
-    QueueClick(level.WorldToScreen(object->GetPosition()), input);
+    QueueClick(level.WorldToScreen(ClickSpot(level, object)), input);
     return true;
 }
 
@@ -219,7 +219,7 @@ bool cHintFollower::Act(cVamirWidget& level, std::deque<cPlayerInput>& input)
         m_learnedKinds.insert(target->GetTypeName());
         if (!TakesClick(level, target))
             return ActLearned(level, input);
-        clickAt(level.WorldToScreen(target->GetPosition()));
+        clickAt(level.WorldToScreen(ClickSpot(level, target)));
         return true;
     }
     if (vgk::cCtrl* control = step->GetTargetControl())

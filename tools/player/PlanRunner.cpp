@@ -115,17 +115,44 @@ bool TakesOrder(cObject* object)
     return object->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED;
 }
 
-bool IsInSight(cVamirWidget& level, cObject* object)
+static bool FindSpotInSight(cVamirWidget& level, cObject* object, vec2& spot)
 {
-    // The screen hovers the last object in layer order that the spot hits.
-    const vec2 spot = object->GetPosition();
+    // Its own spot first; where something else is drawn over it there (another's flames, a
+    // unit passing), a person clicks a part of it still in view, so a few points nearby too.
+    static const vec2 kNearby[] = {{0, 0},   {0, -8}, {0, -16}, {-8, 0},  {8, 0},    {-8, -8}, {8, -8},
+                                   {0, 8},   {0, -24}, {-16, 0}, {16, 0}, {-16, -16}, {16, -16}, {0, -32}};
     std::vector<cObject*> all;
     level.FindObjectsOfType(all, OBJ_OBJECT, -1);
-    cObject* top = nullptr;
-    for (cObject* other : all)
-        if (other->HitTest(spot) != 0)
-            top = other;
-    return top == object && !IsUnderPanel(level.WorldToScreen(spot));
+    const vec2 position = object->GetPosition();
+    for (const vec2& offset : kNearby)
+    {
+        const vec2 candidate{position.x + offset.x, position.y + offset.y};
+        // The screen hovers the last object in layer order that the spot hits.
+        cObject* top = nullptr;
+        for (cObject* other : all)
+            if (other->HitTest(candidate) != 0)
+                top = other;
+        if (top == object && !IsUnderPanel(level.WorldToScreen(candidate)))
+        {
+            spot = candidate;
+            return true;
+        }
+    }
+    spot = position;
+    return false;
+}
+
+bool IsInSight(cVamirWidget& level, cObject* object)
+{
+    vec2 spot;
+    return FindSpotInSight(level, object, spot);
+}
+
+vec2 ClickSpot(cVamirWidget& level, cObject* object)
+{
+    vec2 spot;
+    FindSpotInSight(level, object, spot);
+    return spot;
 }
 
 bool TakesClick(cVamirWidget& level, cObject* object)
@@ -248,7 +275,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             {
                 if (m_trace)
                     std::printf("  %7.1f  keep    %s\n", static_cast<double>(level.GetElapsedTime()), name.c_str());
-                Click(level, object->GetPosition(), input);
+                Click(level, ClickSpot(level, object), input);
                 return;
             }
     vec2 button;
@@ -264,7 +291,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
         cObject* object = FindPlanObject(level, step.name, true);
         if (object && (step.kind == cPlanStep::PRESS || TakesClick(level, object)))
         {
-            Click(level, object->GetPosition(), input);
+            Click(level, ClickSpot(level, object), input);
             if (step.kind == cPlanStep::PRESS)
             {
                 Finish(level, "clicked");
@@ -282,7 +309,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             if (m_trace)
                 std::printf("  %7.1f  any     %s\n", static_cast<double>(level.GetElapsedTime()),
                             object->GetTypeName().c_str());
-            Click(level, object->GetPosition(), input);
+            Click(level, ClickSpot(level, object), input);
             return;
         }
     }

@@ -51,6 +51,24 @@ TEST_F(PlanRunnerSight, OnlyAnOrderableObjectInSightTakesAClick)
     game->GetGUI()->HideWnd("panel");
     EXPECT_TRUE(TakesClick(*level, items[0])) << "the panel is gone";
 }
+
+// Something drawn over the object's own spot (another's flames, a unit passing) leaves the rest
+// of it in view: a person clicks that part, and so does the player.
+TEST_F(PlanRunnerSight, APartlyCoveredObjectIsClickedWhereItShows)
+{
+    AddSprite("money", 32, 32);
+    MakeBase({160, 100});
+    Make(OBJ_ITEM, "money", {500, 500});
+    Make(OBJ_ITEM, "money", {512, 500});
+    StoreAndPlay("001");
+    std::vector<cItem*> items = All<cItem>(OBJ_ITEM);
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_NE(items[1]->HitTest(items[0]->GetPosition()), 0) << "the later item covers the first one's spot";
+    EXPECT_TRUE(TakesClick(*level, items[0]));
+    const vec2 spot = ClickSpot(*level, items[0]);
+    EXPECT_NE(items[0]->HitTest(spot), 0);
+    EXPECT_EQ(items[1]->HitTest(spot), 0) << "pressed where nothing is drawn over it";
+}
 }  // namespace
 
 namespace
