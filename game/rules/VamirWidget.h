@@ -206,7 +206,8 @@ private:
     void StepTraining();
     bool IsModalHintShown() const;
     void CloseModalHint();
-    void CloseModalHintAtCursor();
+    // True when the press closed the hint.
+    bool CloseModalHintAtCursor();
 
     cTaskList m_tasks;
     std::string m_loseText;

@@ -88,11 +88,13 @@ void cVamirWidget::CloseModalHint()
         m_training->SetState(TRAINING_CLOSE);
 }
 
-void cVamirWidget::CloseModalHintAtCursor()
+bool cVamirWidget::CloseModalHintAtCursor()
 {
     if (!IsModalHintShown())
-        return;
+        return false;
     vgk::cCtrl* frame = FindControl("training", "frame");
-    if (frame && g_middle && frame->GetRect().Contains(g_middle->GetCursorGuiPos()))
-        m_training->SetState(TRAINING_CLOSE);
+    if (!frame || !g_middle || !frame->GetRect().Contains(g_middle->GetCursorGuiPos()))
+        return false;
+    m_training->SetState(TRAINING_CLOSE);
+    return true;
 }

@@ -377,6 +377,36 @@ TEST_F(TrainingTest, AKeyOrAClickInTheFrameClosesAModalHintAndAClickOutsideDoesN
     EXPECT_EQ(Step(), nullptr);
 }
 
+// The press comes through the GUI first, as in play: the hint window lies over the level and
+// is hovered, yet a "Click to continue" press on its frame reaches the level and closes the
+// hint. A hint without "Click to continue" keeps its presses.
+TEST_F(TrainingTest, AClickThroughTheGuiOnTheFrameClosesAModalHint)
+{
+    gui->SetClientRect(0, 0, 1024, 768);
+    training->SetActive(true); // as its layout makes it
+    // As the engine core offers a press: the GUI first, then the screen.
+    const auto press = [&](int x, int y) {
+        Win32Test_SetCursorClientPos(x, y);
+        gui->OnMouseMove(x, y);
+        const bool taken = gui->OnMouseButton(x, y, 0, 0);
+        if (!taken)
+            level->OnEvent(WEVT_MOUSEDOWN, 0);
+        gui->OnMouseButton(x, y, 0, 1);
+        return taken;
+    };
+    Make(OBJ_BUILD, "terminal", {500, 300})->SetName("terminal0");
+    StoreAndPlay("019");
+    ExpectShownOn(level->FindObjectByName("terminal0", -1), "Training019Terminal", true);
+    Steps(3);
+    EXPECT_FALSE(press(500, 568));
+    EXPECT_EQ(Step()->GetState(), TRAINING_CLOSE);
+
+    static_cast<cTrainingWF*>(training->GetFunction())
+        ->ShowHint(10.0f, "plain", vec2{500.0f, 300.0f}, false, 0);
+    gui->ShowWnd("training");
+    EXPECT_TRUE(press(500, 568)) << "a plain hint keeps the press";
+}
+
 TEST_F(TrainingTest, APausedLevelFreezesTheStepAndHintsOffEndTheChain)
 {
     Make(OBJ_BUILD, "terminal", {500, 300})->SetName("terminal0");
