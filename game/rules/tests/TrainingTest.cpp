@@ -293,6 +293,52 @@ TEST_F(TrainingTest, AnObjectsPopupStaysOffTheTutorialArrow)
     EXPECT_EQ(after.y, alone.y);
 }
 
+// A popup of an object near the HUD (a raider clicked at the top right) never lies under the
+// top bar or a shown goal panel: it turns to another corner, or slides off the panels.
+TEST_F(TrainingTest, AnObjectsPopupStaysOffTheHudPanels)
+{
+    vgk::cWindow* hud = gui->CreateWnd("level", new vgk::cWindowFunction());
+    std::vector<rect> panels;
+    for (const auto& [name, area] : std::vector<std::pair<const char*, rect>>{
+             {"bar", {0, 712, 1024, 56}},
+             {"frame_task0", {848, 640, 168, 64}},
+             {"frame_task1", {848, 568, 168, 64}}})
+    {
+        (new vgk::cFrameCtrl(hud, name))->SetFrame(area.x, area.y, area.w, area.h, 8, 8, 0);
+        panels.push_back(area);
+    }
+    StoreAndPlay("004");
+    const auto world = [&](const rect& screen) {
+        const vec2 p = level->ScreenToWorld(vec2{screen.x, screen.y});
+        const vec2 q = level->ScreenToWorld(vec2{screen.x + screen.w, screen.y + screen.h});
+        return rect{p.x, p.y, q.x - p.x, q.y - p.y};
+    };
+    const auto underAPanel = [&](const rect& box) {
+        return std::any_of(panels.begin(), panels.end(),
+                           [&](const rect& panel) { return Overlap(box, panel); });
+    };
+    cHintPopup popup;
+    popup.block = rect{0.0f, 0.0f, 260.0f, 40.0f};
+    const rect raider = world(rect{900.0f, 600.0f, 40.0f, 56.0f});
+    popup.anchor = raider;
+    gui->HideWnd("level");
+    ASSERT_TRUE(underAPanel(level->PlaceHint(popup))) << "without the HUD it opens there";
+
+    gui->ShowWnd("level");
+    const rect anchors[] = {
+        raider,
+        world(rect{500.0f, 690.0f, 20.0f, 20.0f}),
+        world(rect{950.0f, 600.0f, 10.0f, 10.0f}),
+        world(rect{980.0f, 680.0f, 30.0f, 60.0f}),
+    };
+    for (const rect& at : anchors)
+    {
+        popup.anchor = at;
+        const rect box = level->PlaceHint(popup);
+        EXPECT_FALSE(underAPanel(box)) << at.x << ", " << at.y << " -> " << box.x << ", " << box.y;
+    }
+}
+
 // The dynamite is clicked while the rock's hint still shows: the hint that asks for that
 // click is passed over, and shown when the click is still to come.
 TEST_F(TrainingTest, AStepWhoseClickWasAlreadyMadeIsPassedOver)
