@@ -37,6 +37,7 @@ void cTrainingWF::ShowHint(float distance, const std::string& text, const vec2& 
 {
     if (m_incomplete)
         return;
+    m_clickToContinue = clickToContinue;
     m_arrow->Show(focus.x != 0.0f || focus.y != 0.0f);
     const rect current = m_arrow->GetRect();
     float w = std::fabs(current.w);
@@ -118,6 +119,11 @@ int cTrainingWF::Call(vgk::cWindow* window, int message, int p1, int p2)
     case GUI_MOUSEMOVE:
         if (!m_incomplete)
             TrackPointer(p2);
+        break;
+    case GUI_LBUTTONDOWN:
+        // "Click to continue": the level closes the hint with this press, so it passes.
+        if (m_clickToContinue)
+            return 0;
         break;
     case GUI_SHOW:
         m_alpha.SetTarget(1.0f);

@@ -44,6 +44,7 @@ private:
 
     LinearTween m_alpha;
     bool m_incomplete = true;
+    bool m_clickToContinue = false;
     vgk::cCtrl* m_frame = nullptr;
     cAnimationCtrl* m_arrow = nullptr;
     vgk::cCtrl* m_text = nullptr;

@@ -121,8 +121,9 @@ public:
     // The windows' view of the level.
     std::string GetLevelName() const override { return m_levelName; }
     int GetTrainingState() const override;
-    // The shown tutorial arrow: an object's popup is not drawn under it.
-    bool GetHintKeepClear(rect& area) const override;
+    // The HUD's top bar and goal panels and the shown tutorial arrow: an object's popup is not
+    // drawn under them.
+    void GetHintKeepClear(std::vector<rect>& areas) const override;
     int GetResource(int kind) const override;
     float GetTimeLimit() const override { return m_timeLimit; }
     float GetProductionTimer() const override { return m_incomePhase; }
@@ -206,7 +207,8 @@ private:
     void StepTraining();
     bool IsModalHintShown() const;
     void CloseModalHint();
-    void CloseModalHintAtCursor();
+    // True when the press closed the hint.
+    bool CloseModalHintAtCursor();
 
     cTaskList m_tasks;
     std::string m_loseText;

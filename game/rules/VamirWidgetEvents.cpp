@@ -77,8 +77,9 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
         }
         break;
     case WEVT_MOUSEDOWN:
-        if (data == kLeftButton)
-            CloseModalHintAtCursor();
+        // The press that closed the hint is no click on what lay under the frame before.
+        if (data == kLeftButton && CloseModalHintAtCursor())
+            return 0;
         if (data == kRightButton)
             CancelOrders();
         break;

@@ -1,5 +1,6 @@
 // The tutorial on the played level: the first step of the level's chain, the step in the
-// tick with its backstop, and the keys and clicks that close a modal hint.
+// tick with its backstop, the keys and clicks that close a modal hint, and the screen areas
+// (the HUD's panels, the tutorial arrow) that object popups stay off.
 #include "game/rules/VamirWidget.h"
 
 #include "engine/gui/Ctrl.h"
@@ -71,10 +72,18 @@ void cVamirWidget::StepTraining()
         m_training->SetState(TRAINING_CLOSE);
 }
 
-bool cVamirWidget::GetHintKeepClear(rect& area) const
+void cVamirWidget::GetHintKeepClear(std::vector<rect>& areas) const
 {
-    return m_training && m_training->GetState() == TRAINING_SHOWN && m_trainingWindow &&
-           m_trainingWindow->GetArrowArea(area);
+    cGUI* gui = Gui();
+    if (vgk::cWindow* hud = gui && gui->IsWndShown("level") ? gui->FindWnd("level") : nullptr)
+        for (const char* panel : {"bar", "frame_task0", "frame_task1", "frame_task2"})
+            if (vgk::cCtrl* control = GetControl(hud, panel);
+                control && control->TestFlag(vgk::CTRL_VISIBLE))
+                areas.push_back(control->GetRect());
+    rect arrow;
+    if (m_training && m_training->GetState() == TRAINING_SHOWN && m_trainingWindow &&
+        m_trainingWindow->GetArrowArea(arrow))
+        areas.push_back(arrow);
 }
 
 bool cVamirWidget::IsModalHintShown() const
@@ -88,11 +97,13 @@ void cVamirWidget::CloseModalHint()
         m_training->SetState(TRAINING_CLOSE);
 }
 
-void cVamirWidget::CloseModalHintAtCursor()
+bool cVamirWidget::CloseModalHintAtCursor()
 {
     if (!IsModalHintShown())
-        return;
+        return false;
     vgk::cCtrl* frame = FindControl("training", "frame");
-    if (frame && g_middle && frame->GetRect().Contains(g_middle->GetCursorGuiPos()))
-        m_training->SetState(TRAINING_CLOSE);
+    if (!frame || !g_middle || !frame->GetRect().Contains(g_middle->GetCursorGuiPos()))
+        return false;
+    m_training->SetState(TRAINING_CLOSE);
+    return true;
 }

@@ -101,10 +101,10 @@ public:
     virtual void SetZoom(float zoom);
     virtual void DrawHint(const cHintPopup& popup);
     // The screen box of a popup beside its anchor: turned to the other side at the screen's
-    // right and top, and away from the area the screen keeps clear.
+    // right and top, and away from the areas the screen keeps clear.
     rect PlaceHint(const cHintPopup& popup);
-    // A screen area object popups stay off (a tutorial arrow); false for none.
-    virtual bool GetHintKeepClear(rect& area) const;
+    // Screen areas object popups stay off (panels, a tutorial arrow); none by default.
+    virtual void GetHintKeepClear(std::vector<rect>& areas) const;
     virtual HintHandle AddHintAt(const std::string& text, const vec2& point);
     virtual HintHandle AddHint(const std::string& text, const rect& anchor);
     virtual void SetHintText(HintHandle handle, const std::string& text);

@@ -9,6 +9,7 @@
 #include "game/framework/BaseWF.h"
 #include "game/scene/FloatingTextList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -111,10 +112,7 @@ void cBaseWidget::FadeHints()
     }
 }
 
-bool cBaseWidget::GetHintKeepClear(rect&) const
-{
-    return false;
-}
+void cBaseWidget::GetHintKeepClear(std::vector<rect>&) const {}
 
 rect cBaseWidget::PlaceHint(const cHintPopup& popup)
 {
@@ -133,18 +131,33 @@ rect cBaseWidget::PlaceHint(const cHintPopup& popup)
         box.x = left;
     if (box.y + box.h > kHintTopLimit)
         box.y = below;
-    rect keepClear;
-    if (!GetHintKeepClear(keepClear) || !Overlap(box, keepClear))
+    std::vector<rect> keepClear;
+    GetHintKeepClear(keepClear);
+    const auto clear = [&keepClear](const rect& placed) {
+        return std::none_of(keepClear.begin(), keepClear.end(),
+                            [&placed](const rect& area) { return Overlap(placed, area); });
+    };
+    if (clear(box))
         return box;
-    // The first other corner of the anchor whose box stays off the area.
+    // The first other corner of the anchor whose box stays off the areas.
     const float xs[2] = {box.x, box.x == right ? left : right};
     const float ys[2] = {box.y, box.y == above ? below : above};
     for (const float y : ys)
         for (const float x : xs)
         {
             const rect moved{x, y, box.w, box.h};
-            if (!Overlap(moved, keepClear))
+            if (clear(moved))
                 return moved;
+        }
+    // No corner is clear (an anchor among the panels): the box slides off each area it
+    // covers, down from one as wide as the screen (the top bar), else to its left.
+    for (const rect& area : keepClear)
+        if (Overlap(box, area))
+        {
+            if (area.w >= 1024.0f)
+                box.y = area.y - box.h;
+            else
+                box.x = area.x - box.w;
         }
     return box;
 }

@@ -92,6 +92,26 @@ TEST_F(EscapeWFTest, TheMiddleButtonResumesOnceEvenWhenClickedTwice)
     EXPECT_EQ(game->m_pauseCounter, 2);
 }
 
+// Esc, then a click on the level at once, before the next GUI update: the menu lets the
+// press pass and the level runs, as after a click on "Resume". Esc on the shown menu
+// resumes once.
+TEST_F(EscapeWFTest, AClickRightAfterEscReachesTheLevel)
+{
+    new cTestLevel();
+    escape->SetModal(true);
+    OpenEscape();
+    ASSERT_TRUE(gui->OnMouseButton(10, 10, 0, 0)) << "the shown menu takes the press";
+    gui->OnMouseButton(10, 10, 0, 1);
+    Settle();
+    EXPECT_TRUE(gui->OnKeyDown(27));
+    EXPECT_EQ(game->m_pauseCounter, 0);
+    EXPECT_FALSE(gui->OnMouseButton(10, 10, 0, 0));
+    EXPECT_TRUE(gui->OnKeyDown(27)) << "the fading menu still keeps the key";
+    Settle();
+    EXPECT_EQ(game->m_pauseCounter, 0);
+    EXPECT_FALSE(gui->IsWndShown("escape"));
+}
+
 TEST_F(EscapeWFTest, RestartReloadsTheLevelAndEndGoesToTheMap)
 {
     auto* level = new cTestLevel();

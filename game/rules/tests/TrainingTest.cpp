@@ -293,6 +293,52 @@ TEST_F(TrainingTest, AnObjectsPopupStaysOffTheTutorialArrow)
     EXPECT_EQ(after.y, alone.y);
 }
 
+// A popup of an object near the HUD (a raider clicked at the top right) never lies under the
+// top bar or a shown goal panel: it turns to another corner, or slides off the panels.
+TEST_F(TrainingTest, AnObjectsPopupStaysOffTheHudPanels)
+{
+    vgk::cWindow* hud = gui->CreateWnd("level", new vgk::cWindowFunction());
+    std::vector<rect> panels;
+    for (const auto& [name, area] : std::vector<std::pair<const char*, rect>>{
+             {"bar", {0, 712, 1024, 56}},
+             {"frame_task0", {848, 640, 168, 64}},
+             {"frame_task1", {848, 568, 168, 64}}})
+    {
+        (new vgk::cFrameCtrl(hud, name))->SetFrame(area.x, area.y, area.w, area.h, 8, 8, 0);
+        panels.push_back(area);
+    }
+    StoreAndPlay("004");
+    const auto world = [&](const rect& screen) {
+        const vec2 p = level->ScreenToWorld(vec2{screen.x, screen.y});
+        const vec2 q = level->ScreenToWorld(vec2{screen.x + screen.w, screen.y + screen.h});
+        return rect{p.x, p.y, q.x - p.x, q.y - p.y};
+    };
+    const auto underAPanel = [&](const rect& box) {
+        return std::any_of(panels.begin(), panels.end(),
+                           [&](const rect& panel) { return Overlap(box, panel); });
+    };
+    cHintPopup popup;
+    popup.block = rect{0.0f, 0.0f, 260.0f, 40.0f};
+    const rect raider = world(rect{900.0f, 600.0f, 40.0f, 56.0f});
+    popup.anchor = raider;
+    gui->HideWnd("level");
+    ASSERT_TRUE(underAPanel(level->PlaceHint(popup))) << "without the HUD it opens there";
+
+    gui->ShowWnd("level");
+    const rect anchors[] = {
+        raider,
+        world(rect{500.0f, 690.0f, 20.0f, 20.0f}),
+        world(rect{950.0f, 600.0f, 10.0f, 10.0f}),
+        world(rect{980.0f, 680.0f, 30.0f, 60.0f}),
+    };
+    for (const rect& at : anchors)
+    {
+        popup.anchor = at;
+        const rect box = level->PlaceHint(popup);
+        EXPECT_FALSE(underAPanel(box)) << at.x << ", " << at.y << " -> " << box.x << ", " << box.y;
+    }
+}
+
 // The dynamite is clicked while the rock's hint still shows: the hint that asks for that
 // click is passed over, and shown when the click is still to come.
 TEST_F(TrainingTest, AStepWhoseClickWasAlreadyMadeIsPassedOver)
@@ -375,6 +421,36 @@ TEST_F(TrainingTest, AKeyOrAClickInTheFrameClosesAModalHintAndAClickOutsideDoesN
     EXPECT_TRUE(Step()->IsFinished()) << "the one step of its chain";
     Steps(1);
     EXPECT_EQ(Step(), nullptr);
+}
+
+// The press comes through the GUI first, as in play: the hint window lies over the level and
+// is hovered, yet a "Click to continue" press on its frame reaches the level and closes the
+// hint. A hint without "Click to continue" keeps its presses.
+TEST_F(TrainingTest, AClickThroughTheGuiOnTheFrameClosesAModalHint)
+{
+    gui->SetClientRect(0, 0, 1024, 768);
+    training->SetActive(true); // as its layout makes it
+    // As the engine core offers a press: the GUI first, then the screen.
+    const auto press = [&](int x, int y) {
+        Win32Test_SetCursorClientPos(x, y);
+        gui->OnMouseMove(x, y);
+        const bool taken = gui->OnMouseButton(x, y, 0, 0);
+        if (!taken)
+            level->OnEvent(WEVT_MOUSEDOWN, 0);
+        gui->OnMouseButton(x, y, 0, 1);
+        return taken;
+    };
+    Make(OBJ_BUILD, "terminal", {500, 300})->SetName("terminal0");
+    StoreAndPlay("019");
+    ExpectShownOn(level->FindObjectByName("terminal0", -1), "Training019Terminal", true);
+    Steps(3);
+    EXPECT_FALSE(press(500, 568));
+    EXPECT_EQ(Step()->GetState(), TRAINING_CLOSE);
+
+    static_cast<cTrainingWF*>(training->GetFunction())
+        ->ShowHint(10.0f, "plain", vec2{500.0f, 300.0f}, false, 0);
+    gui->ShowWnd("training");
+    EXPECT_TRUE(press(500, 568)) << "a plain hint keeps the press";
 }
 
 TEST_F(TrainingTest, APausedLevelFreezesTheStepAndHintsOffEndTheChain)
