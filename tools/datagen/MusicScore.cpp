@@ -136,13 +136,19 @@ std::vector<MelodyNote> Lowered(std::vector<MelodyNote> notes, int steps) {
 // Pans of the layers: the tune near the middle, the accompaniment to the sides.
 constexpr float kLeadPan = 0.15f, kCounterPan = -0.6f, kCompPan = 0.75f, kComp2Pan = -0.75f;
 
+// Picked through a pointer: the debug build takes the conditional's array for a temporary.
+const Progressions& ProgressionsOf(bool minor, int index) {
+  const Progressions* table = minor ? kMinorProgressions : kMajorProgressions;
+  return table[(index / 2) % 4];
+}
+
 class Composer {
  public:
   Composer(int index, Score& score)
       : m_style(StyleOf(index)),
         m_random(uint32_t(index) + 1),
         m_scale(m_style.minor ? kDorian : kMajor),
-        m_progressions((m_style.minor ? kMinorProgressions : kMajorProgressions)[(index / 2) % 4]),
+        m_progressions(ProgressionsOf(m_style.minor, index)),
         m_score(score) {
     m_score.beat = 60.0f / m_style.tempo;
     m_themes[0] = NewMotif(m_random);
