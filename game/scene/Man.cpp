@@ -327,6 +327,13 @@ int32_t cMan::DirectionSectorOf(const vec2& direction) const
                  : GetDirectionSector(direction, count);
 }
 
+bool cMan::IsOwnJob(cObject* target) const
+{
+    const eJob own = GetOwnJob();
+    return own != JOB_NONE && target && target->IsKindOf(OBJ_GAME_OBJECT) &&
+           static_cast<cGameObject*>(target)->GetJob() == own;
+}
+
 void cMan::ReportToScreen(int event, cObject* target, int32_t part)
 {
     if (!m_owner)

@@ -89,6 +89,10 @@ protected:
     bool IsInTargetFootprint(const GridCell& cell) const;
     // Delivered to the screen at once, not posted.
     void ReportToScreen(int event, cObject* target, int32_t part);
+    // The job this kind of unit does at its targets; none for a unit that takes no orders.
+    virtual eJob GetOwnJob() const { return JOB_NONE; }
+    // The target needs this unit's job now.
+    bool IsOwnJob(cObject* target) const;
 
     std::vector<vec2> m_path;
     int32_t m_waypoint = 0;

@@ -133,6 +133,12 @@ void cParticleEffect::SetEmitting(bool on)
     SwitchEmitter(m_second, m_secondRate, on);
 }
 
+bool cParticleEffect::FlamesContain(const vec2& point) const
+{
+    rect flames;
+    return GetFirstSystemBounds(flames) && flames.Contains(point);
+}
+
 bool cParticleEffect::GetFirstSystemBounds(rect& out) const
 {
     if (!m_firstSystem)

@@ -37,6 +37,8 @@ public:
     // The box around the live particles of the first emitter's system (a fire's flames, not
     // its smoke); false when none is alive.
     bool GetFirstSystemBounds(rect& out) const;
+    // The point lies in that box: a burning thing is clicked on the flames a player sees.
+    bool FlamesContain(const vec2& point) const;
 
     cParticleSystem* GetSystem() const { return m_system.get(); }
     cFrameParticleSystem* GetAtlas() const { return m_atlas.get(); }

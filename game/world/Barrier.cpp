@@ -236,11 +236,8 @@ int32_t cBarrier::HitTest(const vec2& point)
     // A fire is clicked on the flames a player sees, which rise above its cells.
     if (m_burning || GetTypeName() == "fire")
         for (const cParticleEffect& effect : m_effects)
-        {
-            rect flames;
-            if (effect.GetFirstSystemBounds(flames) && flames.Contains(point))
+            if (effect.FlamesContain(point))
                 return 1;
-        }
     return 0;
 }
 

@@ -623,11 +623,8 @@ int32_t cBuild::HitTest(const vec2& point)
             return 1;
         // Also on the flames a player sees, which rise above the picture.
         for (const cParticleEffect& fire : m_fire)
-        {
-            rect flames;
-            if (fire.GetFirstSystemBounds(flames) && flames.Contains(point))
+            if (fire.FlamesContain(point))
                 return 1;
-        }
         return 0;
     }
     if (IsOccupied())

@@ -75,11 +75,6 @@ bool cServiceUnit::CallOff()
     return true;
 }
 
-bool cServiceUnit::IsOwnJob(cObject* target) const
-{
-    return target && target->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(target)->GetJob() == GetOwnJob();
-}
-
 void cServiceUnit::GoHome()
 {
     RefundPrice();

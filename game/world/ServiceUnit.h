@@ -63,10 +63,6 @@ public:
     cManCloud* GetCloud() const { return m_cloud; }
 
 protected:
-    // The job this kind of unit does.
-    virtual eJob GetOwnJob() const = 0;
-    // The target needs this unit's job now.
-    bool IsOwnJob(cObject* target) const;
     // Runs back to the station, giving back the price of an order it did not carry out;
     // without a way the unit stays and tries again next step.
     void GoHome();

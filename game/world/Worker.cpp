@@ -175,7 +175,7 @@ void cWorker::Update()
         {
             SetState(WORKER_FREE);
         }
-        else if (!IsWorkersJob(m_target))
+        else if (!IsOwnJob(m_target))
         {
             LeaveWork();
         }
@@ -306,7 +306,7 @@ int32_t cWorker::OnMessage(int32_t message, intptr_t data)
     {
         if (!m_target)
             SetState(WORKER_FREE);
-        else if (!IsWorkersJob(m_target))
+        else if (!IsOwnJob(m_target))
         {
             // It burns or was raided since the order: that is another unit's job.
             SetTarget(nullptr, 0);
@@ -398,11 +398,6 @@ bool cWorker::DeliverCargo()
     if (cBase* base = g_vamirWidget->GetBase())
         g_vamirWidget->FindPathToObject(this, base, 0);
     return true;
-}
-
-bool cWorker::IsWorkersJob(cObject* target)
-{
-    return target->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(target)->GetJob() == JOB_WORK;
 }
 
 void cWorker::LeaveWork()

@@ -58,11 +58,13 @@ public:
     cManCloud* GetCloud() const { return m_cloud; }
     bool IsRunningToWorkPoint() const { return m_workPointRun; }
 
+protected:
+    eJob GetOwnJob() const override { return JOB_WORK; }
+
 private:
     // Enters the work at the target: job animation, facing and job sound by the target's kind.
     void StartJob();
     void PlayJobSound();
-    static bool IsWorkersJob(cObject* target);
     // The target needs another unit now: the work stops unfinished, and nothing is carried.
     void LeaveWork();
     bool CarriesCargo() const { return !m_cargo.IsEmpty(); }

@@ -411,6 +411,8 @@ TEST_F(BarrierTest, AFireTakesClicksOnItsVisibleFlames)
         cold->Update();
     rect none;
     EXPECT_FALSE(cold->GetEffect(0).GetFirstSystemBounds(none));
+    const rect own = cold->GetBounds(-1);
+    EXPECT_EQ(cold->HitTest(vec2{own.x + own.w / 2.0f, own.y + own.h + 24.0f}), 0) << "nothing above its picture";
 }
 
 TEST_F(BarrierTest, AScriptLitFirePatchPutOutIsCleared)
