@@ -64,7 +64,15 @@ void AwaitSample(HSAMPLE handle)
     cBassSample* sample = locked.mixer.FindSample(handle);
     if (sample && sample->decoding.valid())
     {
-        sample->pcm = sample->decoding.get();
+        try
+        {
+            sample->pcm = sample->decoding.get();
+        }
+        catch (const std::exception&)
+        {
+            // Out of memory on the decoder's thread: the sample stays silent, as an empty one.
+            sample->pcm = std::make_shared<const std::vector<float>>();
+        }
         sample->decoding = {};
     }
 }
@@ -242,10 +250,17 @@ HSTREAM BASS_StreamCreateFile(BOOL mem, const void* file, QWORD offset, QWORD le
 
 BOOL BASS_SampleFree(HSAMPLE handle)
 {
-    cLocked locked;
-    if (!locked.mixer.FindSample(handle))
-        return Fail(BASS_ERROR_HANDLE, kNo);
-    locked.mixer.RemoveSample(handle);
+    // A sample still decoding is waited for here, after the lock: inside it the output and
+    // every other call would stall until the decode ended.
+    std::shared_future<cSamplePcm> decoding;
+    {
+        cLocked locked;
+        cBassSample* sample = locked.mixer.FindSample(handle);
+        if (!sample)
+            return Fail(BASS_ERROR_HANDLE, kNo);
+        decoding = std::move(sample->decoding);
+        locked.mixer.RemoveSample(handle);
+    }
     return Succeed(kYes);
 }
 
