@@ -1,4 +1,5 @@
--- Level 001: three villagers wait in a hollow by the base, five across the river behind a big stone.
+-- Level 001: three villagers wait in a hollow by the base, five across the river behind a big stone;
+-- a tree fences the bridge, and the sawmill's wood buys the burger bar's upgrade.
 local W = require "world"
 
 W.level("001", [[
@@ -15,8 +16,8 @@ W.level("001", [[
 ................................
 ~~~~~~~~~~~~~~~,~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~~~~,~~~~~~~~~~~~~~~~
-................................
-.#######........................
+..............#.#...............
+.#######......#.#...............
 .#.....#........................
 .#.....#........................
 .#..............................
@@ -30,10 +31,13 @@ W.level("001", [[
 
 W.base(13, 2)
 W.build("burger", 20, 2, {tag = "1;0"})
+local sawmill = W.build("sawmill", 24, 2, {tag = "0;0"})
+W.item("wood", 28, 2, {owner = sawmill})
 W.workers(2, 11, 6, 2)
-W.item("food", 20, 6)
-W.item("food", 22, 7)
--- The hollow opens when its tree is cut; the wood pays for the bridge.
+-- A second tree fences the bridge's landing. The trees cost the food the bridge wants, and their
+-- wood with the sawmill's is enough for the bar's upgrade while that food comes in.
+W.barrier("tree00", 15, 9)
+-- The hollow opens when its tree is cut.
 W.barrier("tree00", 7, 6)
 W.people(3, 3, 6, 3)
 W.barrier("bridge_wood01", 15, 11, {key = "br"})

@@ -32,14 +32,16 @@ W.level("002", [[
 W.base(13, 2)
 W.build("heliport", 6, 7, {name = "heliport0"})
 W.helicopter()
-W.build("house", 1, 2, {tag = "1;0"})
-W.build("burger", 8, 2, {tag = "1;0"})
+-- The house's coin and the bar's meal come back a while after they are picked up: something to
+-- collect between the big steps.
+local house = W.build("house", 1, 2, {tag = "1;1"})
+W.item("money", 5, 1, {owner = house})
+local bar = W.build("burger", 8, 2, {tag = "1;0"})
+W.item("food", 11, 1, {owner = bar})
 W.workers(2, 12, 6, 2)
 W.item("gas", 1, 11)
 W.item("gas", 8, 12)
-W.item("food", 18, 1)
 W.item("food", 9, 14)
-W.item("food", 25, 3)
 -- Wood for the heliport and the bridge; the west hollow's tree first.
 W.barrier("tree00", 4, 13)
 W.barrier("tree00", 2, 9)

@@ -36,14 +36,19 @@ local derrick = W.build("derrick", 3, 2, {tag = "1;0", name = "gas0"})
 -- Its product, back a while after it is picked up: something to do between the big steps.
 W.item("gas", 7, 2, {owner = derrick})
 W.workers(2, 12, 7, 2)
+-- The burger bar's meals pay for the trees, and its two slots take workers the boat does not need.
+local bar = W.build("burger", 20, 2, {tag = "1;1"})
+W.item("food", 22, 1, {owner = bar})
 -- The boat moors beside the seaport and sails out between its waypoints.
 W.boat{{24, 11}, {27, 13}, {27, 6}, {28, 3}}
 W.boatItem("wood", 28, 13, {name = "wood0"})
 W.boatItem("fish", 27, 5, {name = "fish0"})
 W.person(29, 11, {kind = "boat"})
 W.person(29, 3, {kind = "boat"})
--- The hollow: two workers and three villagers behind a tree; another tree by the derrick.
+-- The hollow: two workers and three villagers behind a tree; another tree by the derrick, and one
+-- up the coast.
 W.barrier("tree00", 6, 13)
 W.barrier("tree00", 8, 6)
+W.barrier("tree00", 17, 15)
 W.workers(2, 4, 15, 2)
 W.people(3, 4, 17, 3)

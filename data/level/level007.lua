@@ -1,4 +1,5 @@
--- Level 007: three stone-shut hollows, the east one twice, and money to earn for the digging.
+-- Level 007: three stone-shut hollows, the east one twice, and rent to earn for the digging: the
+-- sawmill's wood raises the rent, and a bonus in the west hollow speeds it up for a while.
 local W = require "world"
 
 W.level("007", [[
@@ -29,16 +30,22 @@ W.level("007", [[
 ]])
 
 W.base(13, 2)
-W.build("house", 4, 3, {tag = "2;0"})
-W.build("burger", 21, 3, {tag = "1;0"})
+-- The rent pays for the digging; the sawmill's wood raises it, twice, and a bonus in the west
+-- hollow makes it run fast for a while.
+local house = W.build("house", 4, 3, {tag = "2;0"})
+W.item("money", 8, 2, {owner = house})
+W.build("burger", 21, 3, {tag = "0;0"})
+local sawmill = W.build("sawmill", 25, 5, {tag = "0;0"})
+W.item("wood", 29, 5, {owner = sawmill})
 W.workers(3, 12, 8, 3)
 W.item("money", 9, 9)
 W.item("money", 22, 9)
 W.barrier("stone00", 8, 16)
 W.people(3, 3, 16, 3)
+W.item("bonus_fast_money", 3, 18)
 W.barrier("stone00", 21, 15)
 -- The east hollow has a second wall inside, with a stone of its own.
-W.barrier("stone00", 24, 15)
+W.barrier("stone_big00", 24, 15)
 W.people(3, 25, 13, 2)
-W.barrier("stone00", 15, 15)
+W.barrier("stone_big00", 15, 15)
 W.people(3, 14, 18, 3)
