@@ -1,5 +1,6 @@
 -- Level 012: frozen rivers: free two workers from the hollow, then bridge the river and the stream
--- beyond it, with the wood of the sawmill they repair and the burger bar's food.
+-- beyond it, with the wood of the sawmill they repair and the burger bar's food, and clear the
+-- stone at the stream's far end.
 local W = require "world"
 
 W.level("012", [[
@@ -30,15 +31,18 @@ W.level("012", [[
 ]])
 
 W.base(13, 2)
-W.build("sawmill", 22, 3, {tag = "2"})
+local sawmill = W.build("sawmill", 22, 3, {tag = "2"})
+local house = W.build("house", 28, 1, {tag = "0;0"})
 local burger = W.build("burger", 27, 6, {tag = "2;0"})
--- Its product, back a while after it is picked up: something to do between the big steps.
+-- Their products, back a while after they are picked up: something to do between the big
+-- steps. The house's rent pays for the stone by the people.
+W.item("wood", 25, 3, {owner = sawmill})
+W.item("money", 31, 2, {owner = house})
 W.item("food", 29, 6, {owner = burger})
 W.workers(2, 12, 7, 2)
 W.barrier("stone00", 8, 6)
 W.workers(2, 3, 5, 2)
 W.barrier("tree00", 24, 8)
-W.item("wood", 17, 9)
 W.barrier("bridge_wood01", 20, 12, {key = "br"})
 -- Its workers stand on the near bank: the bridge has no cell of its own to walk to.
 W.node("br", 20, 11)
@@ -47,4 +51,5 @@ W.node("br", 20, 11)
 W.people(2, 24, 18, 2)
 W.barrier("bridge_wood00", 9, 18, {key = "br2"})
 W.node("br2", 11, 18)
+W.barrier("stone00", 8, 18)
 W.people(5, 2, 18, 5)

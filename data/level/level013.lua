@@ -1,4 +1,8 @@
--- Level 013: a big rescue by land, air and sea, with food to spare and gas to earn.
+-- Level 013: a big rescue by land, air and sea, with food to spare and gas to earn. The broken
+-- heliport, the sawmill's upgrade and the bridges over the creek and its two arms all take the
+-- sawmill's wood: the heliport and the upgrade first get the helicopter flying and the wood
+-- coming faster, the bridges first bring the people on the banks home but leave the
+-- helicopter waiting.
 local W = require "world"
 
 W.level("013", [[
@@ -10,12 +14,12 @@ W.level("013", [[
 ~~.~~~~~~~~~~...........~~~~~~~~
 ~~~~~~~~~~~~~...........~~~~~~~~
 ~~~~~~~~~~~~~...........~~~~~~~~
-.............#..........~~~~~~~~
-.............#.########.~~~~~~~~
-.............#.#......#.~~~~~~~~
-.............#.#......#.~~~~~~~~
-.............#.#......#.~~~~~~~~
-.............#.#......#.~~~~~~~~
+......~~..~~.#..........~~~~~~~~
+......~~..~~.#.########.~~~~~~~~
+......~~..~~.#.#......#.~~~~~~~~
+......~~..~~.#.#......#.~~~~~~~~
+......,,..,,.#.#......#.~~~~~~~~
+......~~..~~.#.#......#.~~~~~~~~
 ~~~~,~~~~~~~~#.###.####.~~~~~~~~
 ~~~~,~~~~~~~~#..........~~~~~~~~
 ........................~~~~~~~~
@@ -29,12 +33,17 @@ W.level("013", [[
 ]])
 
 W.base(13, 2)
-W.build("heliport", 8, 3, {tag = "0;0"})
+W.build("heliport", 8, 3, {tag = "0"})
 W.helicopter()
 W.build("seaport", 20, 5, {tag = "0;0"})
 W.boat{{24, 6}, {27, 12}, {28, 19}, {27, 3}}
-W.build("derrick", 2, 2, {tag = "2;1"})
-W.build("derrick", 2, 12, {tag = "2;1"})
+local southDerrick = W.build("derrick", 2, 2, {tag = "2;1"})
+local northDerrick = W.build("derrick", 2, 12, {tag = "2;1"})
+W.build("sawmill", 20, 1, {tag = "1;0"})
+-- The derricks' tanks, back a while after they are taken: something to fetch between the
+-- flights.
+W.item("gas", 6, 2, {owner = southDerrick})
+W.item("gas", 1, 13, {owner = northDerrick})
 W.workers(3, 12, 7, 3)
 W.item("bonus_fast_helicopter", 18, 7)
 W.item("bonus_fast_boat", 23, 10)
@@ -43,7 +52,13 @@ W.barrier("tree00", 18, 9)
 W.people(7, 16, 10, 4)
 W.barrier("bridge_wood01", 4, 8, {key = "br"})
 W.node("br", 4, 7)
-W.people(6, 6, 11, 3)
+W.people(2, 3, 10, 2)
+W.barrier("bridge_wood00", 6, 11, {key = "arm1"})
+W.node("arm1", 5, 11)
+W.people(2, 8, 12, 2)
+W.barrier("bridge_wood00", 10, 11, {key = "arm2"})
+W.node("arm2", 9, 11)
+W.people(2, 12, 11, 1)
 -- By air: two islands in the lake.
 W.person(2, 18, {kind = "helicopter"})
 W.person(6, 19, {kind = "helicopter"})

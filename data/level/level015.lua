@@ -42,6 +42,12 @@ W.marauder("invader", 9, 11)
 W.item("money", 2, 11, {owner = free})
 W.item("money", 2, 17, {owner = raided})
 W.item("money", 11, 13, {owner = raided2})
+-- The bar and the sawmill by the shore earn nothing the police need, but their products are
+-- there to fetch while the rent comes in.
+local bar = W.build("burger", 22, 2, {tag = "0;0"})
+W.item("food", 24, 2, {owner = bar})
+local sawmill = W.build("sawmill", 26, 2, {tag = "0;0"})
+W.item("wood", 29, 2, {owner = sawmill})
 W.workers(3, 14, 8, 3)
 W.item("bonus_fast_money", 16, 13, {name = "bonus0"})
 W.marauder("barrier", 20, 9, {name = "marauder0"})
