@@ -1,6 +1,6 @@
--- Level 030: snow on the river: the dynamite for the rock in the hollow, the house that pays
--- and two rock pens all lie across it; the wood the bridge needs also mends and raises two
--- sawmills.
+-- Level 030: snow on the river: the dynamite for the rock in the hollow and two rock pens lie
+-- across it. The bridge's wood also mends and raises two sawmills, the house and the bar, which
+-- pay for the pens: build it first, or invest first while the people wait.
 local W = require "world"
 
 W.level("030", [[
@@ -34,6 +34,7 @@ W.base(13, 2)
 W.build("burger", 20, 3, {tag = "1;0"})
 W.build("sawmill", 9, 9, {tag = "1;0"})
 W.build("sawmill", 26, 3, {tag = "1"})
+W.build("house", 24, 7, {tag = "1"})
 W.workers(3, 12, 7, 3)
 W.item("wood", 5, 10)
 W.item("wood", 18, 9)
@@ -45,7 +46,6 @@ W.barrier("bridge_wood01", 22, 11, {key = "br"})
 W.node("br", 22, 10)
 W.people(2, 24, 15, 2)
 W.barrier("stone00", 8, 15)
-W.item("money", 13, 15, {owner = W.build("house", 10, 16, {tag = "2"})})
 W.item("dynamite", 14, 19)
 W.people(2, 3, 16, 2)
 W.barrier("stone_big00", 22, 14)
