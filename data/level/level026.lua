@@ -1,17 +1,18 @@
 -- Level 026: winter trains: a big stone and a small one lie on the track; the house over the
--- snow field pays for them once the two trees beside it give the wood for its repair.
+-- snow field pays for them once the two trees beside it give the wood for its repair. A bridge
+-- over the creek reaches coins and a tree, for the wood the house wants first.
 local W = require "world"
 
 W.level("026", [[
-********************************
-,,******************************
-**,,,***************************
-*****,,*************************
-*******,,***********************
-*********,,,********************
-************,,******************
-**************,,****************
-****************,,,*************
+*******************~************
+,,*****************~************
+**,,,**************~************
+*****,,************~************
+*******,,**********~************
+*********,,,*******~************
+************,,*****~************
+**************,,***~~~~~~,~~~~~~
+****************,,,~~~~~~,~~~~~~
 *******************,,***********
 *********************,,*********
 ***********************,,,******
@@ -41,3 +42,10 @@ W.barriers("tree00", 22, 7, 2, 2, 0)
 W.item("money", 11, 1, {owner = W.build("house", 8, 2, {tag = "2"})})
 W.item("wood", 6, 2, {owner = W.build("sawmill", 3, 3, {tag = "1"})})
 W.item("money", 4, 6)
+-- Coins and a tree across the creek: the bridge pays at once, but its wood is the
+-- house's repair.
+W.barrier("bridge_wood01", 25, 15, {key = "br"})
+W.node("br", 25, 14)
+W.item("money", 21, 18)
+W.item("money", 24, 20)
+W.barrier("tree00", 23, 17)

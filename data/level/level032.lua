@@ -1,5 +1,7 @@
 -- Level 032: three burger bars feed the crew, and they keep catching fire; the villagers wait in
 -- three pens whose rocks the bars' food has to pay for; a second house pays for the fires.
+-- Food lies about, so money is what binds: a call to the firefighter costs a rock's money, and a
+-- bar left to burn is rebuilt with the plentiful wood.
 local W = require "world"
 
 W.level("032", [[
@@ -41,6 +43,8 @@ W.build("house", 27, 2, {tag = "2;0"})
 W.workers(3, 12, 7, 3)
 W.item("food", 11, 8)
 W.item("food", 20, 9)
+W.item("food", 19, 5)
+W.item("food", 5, 1)
 W.item("money", 24, 9)
 W.item("money", 8, 10)
 W.barrier("stone_big00", 9, 14)
