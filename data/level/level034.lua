@@ -1,5 +1,6 @@
 -- Level 034: a fire in the wood on the east shore spreads through the trees to the burger bar;
--- no one is lost to it, but it shuts a pen and stops the food until it is put out.
+-- no one is lost to it, but it shuts a pen and stops the food until it is put out. The house's
+-- coins pay for the firefighters between the fires.
 local W = require "world"
 
 W.level("034", [[
@@ -34,7 +35,7 @@ W.build("firestation", 3, 3, {tag = "0;0"})
 W.unit("firefighter", 4, 4)
 W.unit("firefighter", 4, 4)
 W.build("burger", 19, 10, {tag = "1;0", name = "bar0"})
-W.build("house", 8, 7, {tag = "2;2"})
+W.item("money", 12, 6, {owner = W.build("house", 8, 7, {tag = "2;2"})})
 W.workers(3, 12, 7, 3)
 -- The wood: the first two burn from the start, the others catch it in turn.
 W.barrier("tree00", 21, 13, {name = "fire0"})

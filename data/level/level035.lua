@@ -1,5 +1,6 @@
 -- Level 035: a green poison fog shuts a hollow; the valve that clears it is on the other side of
--- the island, across the river and behind a rock.
+-- the island, across the river and behind a rock. The road bridge costs the wood each of the two
+-- houses' first upgrade costs: the way first, or the money first.
 local W = require "world"
 
 W.level("035", [[
@@ -32,14 +33,17 @@ W.level("035", [[
 W.base(13, 2)
 W.item("food", 11, 2, {owner = W.build("burger", 9, 3, {tag = "1;0"})})
 W.item("wood", 16, 10, {owner = W.build("sawmill", 13, 11, {tag = "1;0"})})
-W.item("money", 6, 2, {owner = W.build("house", 3, 3, {tag = "1"})})
+W.item("money", 2, 6, {owner = W.build("house", 3, 3, {tag = "2;0"})})
+W.build("house", 4, 18, {tag = "2;0"})
 -- Driftwood on the near bank.
 W.item("wood", 17, 6)
 W.item("wood", 11, 7)
+W.item("food", 2, 16)
+W.item("wood", 15, 8)
 W.workers(3, 12, 7, 3)
 W.barrier("green_fog", 8, 10, {name = "tap1"})
 W.people(4, 3, 10, 2)
-W.barrier("bridge_wood00", 19, 10, {key = "br"})
+W.barrier("bridge_auto00", 19, 10, {key = "br"})
 -- Its workers stand on the near bank.
 W.node("br", 18, 10)
 W.barrier("stone_big00", 24, 7)

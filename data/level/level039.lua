@@ -1,18 +1,19 @@
--- Level 039: a mountain pass: nine villagers, and food and money to gather before leaving; the
--- bar's and the house's goods to fetch, and the sawmill's wood to raise them with.
+-- Level 039: a mountain pass: nine villagers, and food and money to gather before leaving. Four
+-- wait across a torrent: its road bridge costs the wood each of the three houses' first upgrade
+-- costs, so the bridge first or the houses first is the choice.
 local W = require "world"
 
 W.level("039", [[
 ################################
 ################################
 .#########...........###########
-.#.......#...........#....######
-.#.......#...........#....######
-.#.......#...........#....######
-.#.......#...........#....######
-.#........................######
-.#.......#...........#....######
-.#.......#...........#....######
+.#.......#...........#~...######
+.#.......#...........#~...######
+.#.......#...........#~...######
+.#.......#...........#~...######
+.#...................,,...######
+.#.......#...........#~...######
+.#.......#...........#~...######
 .#########...........###########
 ................................
 ................................
@@ -31,12 +32,15 @@ W.level("039", [[
 
 W.base(13, 2)
 W.item("food", 22, 2, {owner = W.build("burger", 20, 3, {tag = "2;1"})})
-W.item("money", 6, 2, {owner = W.build("house", 3, 3, {tag = "2;1"})})
+W.item("money", 6, 2, {owner = W.build("house", 3, 3, {tag = "2;0"})})
 -- A sawmill for the upgrades that pay back before the supplies are full.
-W.build("sawmill", 25, 6, {tag = "1;0"})
+W.build("sawmill", 25, 6, {tag = "2;0"})
+W.build("house", 24, 1, {tag = "2;0"})
+W.build("house", 8, 4, {tag = "2;0"})
 W.workers(3, 12, 7, 3)
 W.animals("chip", 3, 11, 10, 3)
 W.barrier("stone00", 9, 16)
 W.people(5, 3, 16, 5)
-W.barrier("tree00", 21, 16)
-W.people(4, 22, 16, 4)
+W.barrier("bridge_auto00", 21, 16, {key = "br"})
+W.node("br", 20, 16)
+W.people(4, 23, 16, 3)
