@@ -1,5 +1,7 @@
 -- Level 022: an oil field in the jungle: derricks catch fire, the helicopter fetches the stranded;
 -- each fire put out costs money that the houses earn, so the player picks the fires worth it.
+-- The sawmill's first wood either bridges the stream in front of the hollow, whose villagers
+-- then work, or raises the sawmill, whose wood then raises the houses sooner.
 local W = require "world"
 
 W.level("022", [[
@@ -12,8 +14,8 @@ W.level("022", [[
 ~~~.~~~.~~~.#.......#...........
 ~~~~~~~~~~~.#.......#...........
 ~~~~~.~~~~~.#.......#...........
-~~~~~~~~~~~.####.####...........
-................................
+~~~~~~~~~~~.~~~~,~~~~...........
+............~~~~,~~~~...........
 ................................
 ................................
 ................................
@@ -36,12 +38,14 @@ W.build("firestation", 3, 3, {tag = "0;0"})
 W.unit("firefighter", 4, 4)
 W.unit("firefighter", 4, 4)
 W.build("house", 3, 8, {tag = "2;0"})
--- A second house to mend and a small sawmill for its wood: income enough to answer the fires.
+-- A second house to mend and a sawmill for its wood: income enough to answer the fires.
 W.build("house", 7, 11, {tag = "2"})
-W.build("sawmill", 17, 9, {tag = "1;0"})
+W.build("sawmill", 17, 9, {tag = "2;0"})
 for i = 0, 4 do W.build("derrick", 22 + (i % 2) * 5, 2 + math.floor(i / 2) * 5, {tag = "1;0", name = "gas" .. i}) end
 W.workers(3, 12, 7, 3)
-W.barrier("stone00", 16, 14)
+W.barrier("bridge_wood01", 16, 13, {key = "br"})
+-- Its workers stand on the near bank below it.
+W.node("br", 16, 12)
 W.people(8, 14, 16, 4)
 W.person(3, 17, {kind = "helicopter"})
 W.person(7, 17, {kind = "helicopter"})

@@ -1,6 +1,7 @@
--- Level 024: houses and the people who work in them; the first house and the broken sawmill
--- take most of the starting wood, and the second house lies over a river, so the bridge and
--- that house wait for the sawmill's wood, or the trees'; the river wall runs to the top edge.
+-- Level 024: houses and the people who work in them; the starting wood buys the bridge or the
+-- first house and the sawmill's upgrade, not all at once: the house first brings the money for
+-- the stone sooner, the bridge first leaves the house waiting for the sawmill's wood. The
+-- second house lies over the river, whose wall runs to the top edge; the bar's food comes round.
 local W = require "world"
 
 W.level("024", [[
@@ -34,7 +35,7 @@ W.base(13, 2)
 W.build("sawmill", 20, 3, {tag = "2", name = "sawmill0"})
 W.item("money", 7, 3, {owner = W.build("house", 4, 4, {tag = "2", name = "house0"})})
 W.build("house", 2, 15, {tag = "2", name = "house1"})
-W.build("burger", 9, 3, {tag = "2;2", name = "burger0"})
+W.item("food", 11, 5, {owner = W.build("burger", 9, 3, {tag = "2;2", name = "burger0"})})
 W.workers(3, 12, 7, 3)
 W.barrier("bridge_wood01", 5, 9, {key = "br"})
 -- Its workers stand on the near bank below it.
@@ -43,5 +44,5 @@ W.node("br", 5, 8)
 W.barrier("tree00", 5, 11, {name = "bank"})
 W.barrier("stone00", 20, 10, {name = "stone0"})
 W.people(2, 23, 10, 2)
--- Trees for wood whatever the starting wood went to; the bar's food pays for them.
-for _, p in ipairs{{19, 7}, {28, 2}} do W.barrier("tree00", p[1], p[2]) end
+-- A tree for wood whatever the starting wood went to; the bar's food pays for it.
+W.barrier("tree00", 28, 2)
