@@ -3,6 +3,7 @@
 #include "compat/d3d8/DepthSurface.h"
 #include "compat/d3d8/GLTexture.h"
 #include "compat/d3d8/MatrixMath.h"
+#include "compat/d3d8/RasteriserMemory.h"
 
 #include <SDL2/SDL.h>
 
@@ -209,6 +210,7 @@ bool cGLDevice::Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     m_compression = extensions && std::strstr(extensions, "GL_EXT_texture_compression_s3tc");
     m_fences = extensions && std::strstr(extensions, "GL_ARB_sync");
+    KeepRasteriserMemory(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     const uint32_t white = 0xFFFFFFFF;
     glGenTextures(1, &m_whiteTexture);
