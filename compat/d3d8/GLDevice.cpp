@@ -210,6 +210,7 @@ bool cGLDevice::Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     m_compression = extensions && std::strstr(extensions, "GL_EXT_texture_compression_s3tc");
     m_fences = extensions && std::strstr(extensions, "GL_ARB_sync");
+    m_mapBufferRange = extensions && std::strstr(extensions, "GL_ARB_map_buffer_range");
     KeepRasteriserMemory(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     const uint32_t white = 0xFFFFFFFF;
@@ -946,18 +947,35 @@ const std::vector<size_t>& cGLDevice::StreamFrameVertices()
     }
     if (end == start)
         return m_drawFirsts;
-    if (m_staging.size() < end - start)
-        m_staging.resize(end - start);
+    // Straight into the buffer where the OpenGL lets us map it: the range lies past every draw
+    // already made from this store (a full store is replaced above), so nothing waits for it.
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(end - start);
+    void* mapped = m_mapBufferRange ? glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), bytes,
+                                                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT |
+                                                           GL_MAP_UNSYNCHRONIZED_BIT)
+                                    : nullptr;
+    if (mapped)
+        CopyDrawVertices(static_cast<uint8_t*>(mapped), start);
+    // Without a mapping, or when the store was lost while mapped, through a copy of our own.
+    if (!mapped || !glUnmapBuffer(GL_ARRAY_BUFFER))
+    {
+        if (m_staging.size() < end - start)
+            m_staging.resize(end - start);
+        CopyDrawVertices(m_staging.data(), start);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), bytes, m_staging.data());
+    }
+    m_streamOffset = end;
+    return m_drawFirsts;
+}
+
+void cGLDevice::CopyDrawVertices(uint8_t* out, size_t start) const
+{
     size_t at = 0;
     size_t draw = 0;
     cFrameLog::cEntry e;
     while (m_log.Next(&at, &e))
         if (e.kind == LOGGED_DRAW)
-            std::memcpy(&m_staging[m_drawFirsts[draw++] * e.words[2] - start], e.data, e.size);
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(end - start),
-                    m_staging.data());
-    m_streamOffset = end;
-    return m_drawFirsts;
+            std::memcpy(out + (m_drawFirsts[draw++] * e.words[2] - start), e.data, e.size);
 }
 
 void cGLDevice::ApplyDraw(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT stride, size_t first)
