@@ -938,22 +938,31 @@ const std::vector<size_t>& cGLDevice::StreamFrameVertices()
     };
     size_t start = m_streamOffset;
     size_t end = layout(start);
+    bool wrapped = false;
     if (end > m_streamCapacity)
     {
         start = 0;
         end = layout(0);
-        m_streamCapacity = std::max({m_streamCapacity, end, kStreamBytes});
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamCapacity), nullptr, GL_STREAM_DRAW);
+        wrapped = true;
+        // A new store only to grow, or where ranges cannot be mapped: a software rasteriser
+        // clears every new store, which costs as much as the vertices' copy.
+        if (end > m_streamCapacity || !m_mapBufferRange)
+        {
+            m_streamCapacity = std::max({m_streamCapacity, end, kStreamBytes});
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamCapacity), nullptr, GL_STREAM_DRAW);
+        }
     }
     if (end == start)
         return m_drawFirsts;
-    // Straight into the buffer where the OpenGL lets us map it: the range lies past every draw
-    // already made from this store (a full store is replaced above), so nothing waits for it.
+    // Straight into the buffer where the OpenGL lets us map it. Back at its start the whole
+    // store is given up, so the OpenGL keeps it apart from the draws still reading it; past the
+    // last frame's range no draw has read it since, so nothing need wait.
     const GLsizeiptr bytes = static_cast<GLsizeiptr>(end - start);
-    void* mapped = m_mapBufferRange ? glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), bytes,
-                                                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT |
-                                                           GL_MAP_UNSYNCHRONIZED_BIT)
-                                    : nullptr;
+    const GLbitfield access = GL_MAP_WRITE_BIT | (wrapped ? GL_MAP_INVALIDATE_BUFFER_BIT
+                                                          : GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    void* mapped = m_mapBufferRange
+                       ? glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), bytes, access)
+                       : nullptr;
     if (mapped)
         CopyDrawVertices(static_cast<uint8_t*>(mapped), start);
     // Without a mapping, or when the store was lost while mapped, through a copy of our own.
