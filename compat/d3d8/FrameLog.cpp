@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-void cFrameLog::PutWord(uint32_t word)
-{
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&word);
-    m_bytes.insert(m_bytes.end(), bytes, bytes + sizeof(word));
-}
-
 void cFrameLog::Put(uint32_t kind, std::initializer_list<uint32_t> words, const void* data, size_t size)
 {
-    PutWord(kind);
-    uint32_t all[5] = {};
-    std::copy_n(words.begin(), std::min<size_t>(words.size(), 5), all);
-    for (uint32_t word : all)
-        PutWord(word);
-    PutWord(static_cast<uint32_t>(size));
+    uint32_t header[7] = {kind};
+    std::copy_n(words.begin(), std::min<size_t>(words.size(), 5), header + 1);
+    header[6] = static_cast<uint32_t>(size);
+    const uint8_t* headerBytes = reinterpret_cast<const uint8_t*>(header);
+    m_bytes.insert(m_bytes.end(), headerBytes, headerBytes + kHeader);
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     if (size > 0)
         m_bytes.insert(m_bytes.end(), bytes, bytes + size);
@@ -33,6 +26,13 @@ bool cFrameLog::Next(size_t* offset, cEntry* entry) const
     entry->size = header[6];
     entry->data = entry->size ? &m_bytes[*offset + kHeader] : nullptr;
     *offset += kHeader + entry->size;
+    // The device makes its OpenGL call between two entries, which takes the log out of the
+    // cache: the next header is fetched meanwhile.
+    if (*offset + kHeader <= m_bytes.size())
+    {
+        __builtin_prefetch(&m_bytes[*offset]);
+        __builtin_prefetch(&m_bytes[*offset + kHeader - 1]);
+    }
     return true;
 }
 

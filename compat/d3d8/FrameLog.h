@@ -49,7 +49,6 @@ private:
     static constexpr size_t kHeader = 7 * sizeof(uint32_t);
 
     size_t EntrySize(size_t offset) const;
-    void PutWord(uint32_t word);
 
     std::vector<uint8_t> m_bytes;
 };

@@ -3,6 +3,7 @@
 #include "compat/d3d8/DepthSurface.h"
 #include "compat/d3d8/GLTexture.h"
 #include "compat/d3d8/MatrixMath.h"
+#include "compat/d3d8/RasteriserMemory.h"
 
 #include <SDL2/SDL.h>
 
@@ -209,6 +210,8 @@ bool cGLDevice::Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     m_compression = extensions && std::strstr(extensions, "GL_EXT_texture_compression_s3tc");
     m_fences = extensions && std::strstr(extensions, "GL_ARB_sync");
+    m_mapBufferRange = extensions && std::strstr(extensions, "GL_ARB_map_buffer_range");
+    KeepRasteriserMemory(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     const uint32_t white = 0xFFFFFFFF;
     glGenTextures(1, &m_whiteTexture);
@@ -935,27 +938,53 @@ const std::vector<size_t>& cGLDevice::StreamFrameVertices()
     };
     size_t start = m_streamOffset;
     size_t end = layout(start);
+    bool wrapped = false;
     if (end > m_streamCapacity)
     {
         start = 0;
         end = layout(0);
-        m_streamCapacity = std::max({m_streamCapacity, end, kStreamBytes});
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamCapacity), nullptr, GL_STREAM_DRAW);
+        wrapped = true;
+        // A new store only to grow, or where ranges cannot be mapped: a software rasteriser
+        // clears every new store, which costs as much as the vertices' copy.
+        if (end > m_streamCapacity || !m_mapBufferRange)
+        {
+            m_streamCapacity = std::max({m_streamCapacity, end, kStreamBytes});
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamCapacity), nullptr, GL_STREAM_DRAW);
+        }
     }
     if (end == start)
         return m_drawFirsts;
-    if (m_staging.size() < end - start)
-        m_staging.resize(end - start);
+    // Straight into the buffer where the OpenGL lets us map it. Back at its start the whole
+    // store is given up, so the OpenGL keeps it apart from the draws still reading it; past the
+    // last frame's range no draw has read it since, so nothing need wait.
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(end - start);
+    const GLbitfield access = GL_MAP_WRITE_BIT | (wrapped ? GL_MAP_INVALIDATE_BUFFER_BIT
+                                                          : GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    void* mapped = m_mapBufferRange
+                       ? glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), bytes, access)
+                       : nullptr;
+    if (mapped)
+        CopyDrawVertices(static_cast<uint8_t*>(mapped), start);
+    // Without a mapping, or when the store was lost while mapped, through a copy of our own.
+    if (!mapped || !glUnmapBuffer(GL_ARRAY_BUFFER))
+    {
+        if (m_staging.size() < end - start)
+            m_staging.resize(end - start);
+        CopyDrawVertices(m_staging.data(), start);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), bytes, m_staging.data());
+    }
+    m_streamOffset = end;
+    return m_drawFirsts;
+}
+
+void cGLDevice::CopyDrawVertices(uint8_t* out, size_t start) const
+{
     size_t at = 0;
     size_t draw = 0;
     cFrameLog::cEntry e;
     while (m_log.Next(&at, &e))
         if (e.kind == LOGGED_DRAW)
-            std::memcpy(&m_staging[m_drawFirsts[draw++] * e.words[2] - start], e.data, e.size);
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(end - start),
-                    m_staging.data());
-    m_streamOffset = end;
-    return m_drawFirsts;
+            std::memcpy(out + (m_drawFirsts[draw++] * e.words[2] - start), e.data, e.size);
 }
 
 void cGLDevice::ApplyDraw(D3DPRIMITIVETYPE type, UINT primitiveCount, UINT stride, size_t first)

@@ -126,6 +126,8 @@ private:
     void ApplyCullMode();
     void ApplyVertexFormat(UINT stride);
     const std::vector<size_t>& StreamFrameVertices();
+    // The logged draws' vertices at their places in a stream range that begins at start.
+    void CopyDrawVertices(uint8_t* out, size_t start) const;
 
     SDL_Window* m_window = nullptr;
     bool m_ownWindow = false;
@@ -134,6 +136,7 @@ private:
     cLossState m_loss;
     bool m_compression = false;
     bool m_fences = false;
+    bool m_mapBufferRange = false;
     bool m_topDown = true;  // the off-screen buffer, stored top row first, is in use
     int m_probedWidth = 0;  // the size SwapsKeepBackBuffer last answered for
     int m_probedHeight = 0;
@@ -152,7 +155,7 @@ private:
     unsigned m_streamBuffer = 0;
     size_t m_streamCapacity = 0;
     size_t m_streamOffset = 0;
-    std::vector<uint8_t> m_staging;     // the frame's vertices on their way to the stream buffer
+    std::vector<uint8_t> m_staging;     // the frame's vertices, where the stream buffer cannot be mapped
     std::vector<size_t> m_drawFirsts;
 
     DWORD m_renderStates[256] = {};
