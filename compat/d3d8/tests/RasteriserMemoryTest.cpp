@@ -36,8 +36,17 @@ size_t HeldAfterAScene()
 }
 }  // namespace
 
+// The sanitizer's allocator keeps its own books: glibc's figures and settings do not apply.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kGlibcHeap = false;
+#else
+constexpr bool kGlibcHeap = true;
+#endif
+
 TEST(RasteriserMemory, TheDeviceOnASoftwareRendererKeepsASceneOfFreedMemory)
 {
+    if (!kGlibcHeap)
+        GTEST_SKIP() << "the sanitizer's allocator is not glibc's";
     auto create = reinterpret_cast<PFN_Direct3DCreate8>(
         D3D8GetProcAddress(D3D8LoadLibrary("d3d8.dll"), "Direct3DCreate8"));
     ASSERT_NE(create, nullptr);
@@ -65,6 +74,8 @@ TEST(RasteriserMemory, TheDeviceOnASoftwareRendererKeepsASceneOfFreedMemory)
 
 TEST(RasteriserMemory, AHardwareRendererLeavesTheAllocatorAsItIs)
 {
+    if (!kGlibcHeap)
+        GTEST_SKIP() << "the sanitizer's allocator is not glibc's";
     KeepRasteriserMemory("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
     EXPECT_LT(HeldAfterAScene(), kFreedBytes);
     KeepRasteriserMemory("llvmpipe (LLVM 15.0.6, 256 bits)");
