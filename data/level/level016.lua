@@ -1,20 +1,21 @@
 -- Level 016: desert raiders come from their camp in the north-east, one every 9 s while one of
 -- the three dune houses stands repaired and free: repair four houses, free the crew, and hold
 -- out while ten raiders come. The camp's first wood buys either a house, which brings the
--- raids (and their end) sooner, or the bridge over the wadi to the crew, who fill the slots.
+-- raids (and their end) sooner, or the bridges: over the wadi to the crew, who fill the
+-- slots, and over the pool to its coins, which pay the cops.
 -- The house by the well, the sawmill and the police station are no raiders' target, so rent
--- and wood keep coming however the raids go, and nothing but the bridge wants food.
+-- and wood keep coming however the raids go, and nothing but the bridges wants food.
 local W = require "world"
 
 W.level("016", [[
-::::::::::::::::::::::::::::::::
-::::::::::::::::::::::::::::::::
-::::::::::::::::::::::::::::::::
-:########:::::::::::::::::::::::
-:#::::::#:::::::::::::::::::::::
-:#::::::#~~:::::::::::::::::::::
-:#::::::#~~:::::::::::::::::::::
-:#:::::::,,:::::::::::::::::::::
+::::::::::::~:::::~:::::::::::::
+::::::::::::~:::::~:::::::::::::
+::::::::::::~:::::~:::::::::::::
+:########:::~:::::~:::::::::::::
+:#::::::#:::~:::::~:::::::::::::
+:#::::::#~~:~:::::~:::::::::::::
+:#::::::#~~:~~~,~~~:::::::::::::
+:#:::::::,,:~~~,~~~:::::::::::::
 :#::::::#~~:::::::::::::::::::::
 :#::::::#~~:::::::::::::::::::::
 :########:::::::::::::::::::::::
@@ -46,7 +47,7 @@ W.workers(2, 14, 8, 2)
 W.barrier("bridge_wood00", 9, 16, {key = "wadi"})
 W.node("wadi", 11, 16)
 W.workers(2, 3, 16, 2)
--- The camp's timber, enough for a house or the bridge, and its takings, enough to set the
+-- The camp's timber, enough for a house or a bridge, and its takings, enough to set the
 -- cops on the first raiders.
 W.item("wood", 18, 9)
 W.item("wood", 19, 10)
@@ -54,4 +55,12 @@ W.item("wood", 18, 11)
 W.item("money", 10, 7)
 W.item("money", 11, 8)
 W.item("money", 12, 7)
+-- The pool's coins, and the food for both bridges.
+W.barrier("bridge_wood01", 15, 16, {key = "pool"})
+W.node("pool", 15, 15)
+W.item("money", 14, 20)
+W.item("money", 16, 21)
+W.item("money", 15, 19)
+W.item("food", 6, 8)
+W.item("food", 7, 9)
 W.marauderBase(24, 18, 9, "dune")
