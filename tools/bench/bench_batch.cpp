@@ -167,12 +167,11 @@ vgk::cTexture* MakeBatchTexture(const char* name, uint8_t shade)
     return RegisterTexture(name, image);
 }
 
-// Quads a second of one run of each case.
-struct cRates
+// The two ways the quads' textures come: all one, or a switch before every quad.
+enum class eCase
 {
-    double pushOnly = 0.0;
-    double one = 0.0;
-    double alternating = 0.0;
+    one,
+    alternating
 };
 
 double MedianOf(std::vector<double> values)
@@ -181,8 +180,9 @@ double MedianOf(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// One run of the batch on a device of its own; false without a device.
-bool RunBatch(int quads, int frames, cRates* rates)
+// One run of one case on a device of its own, with the pushes alone first when pushOnly is
+// given; false without a device.
+bool RunBatch(int quads, int frames, eCase which, double* rate, double* pushOnly)
 {
     static const char16_t kClass[] = u"vgk_bench";
     WNDCLASSW windowClass{};
@@ -200,13 +200,13 @@ bool RunBatch(int quads, int frames, cRates* rates)
         g_render->SetHardwareDefaults();
         cBatch batch;
         vgk::cTexture* a = MakeBatchTexture("bench_a", 200);
-        vgk::cTexture* b = MakeBatchTexture("bench_b", 100);
+        vgk::cTexture* b = which == eCase::alternating ? MakeBatchTexture("bench_b", 100) : a;
         SetBlendMode(1, 0);
         SetDrawColor(0xFFFFFFFF);
-        BenchBatch(batch, a, a, quads, 5);
-        rates->pushOnly = BenchPushOnly(batch, a, quads, frames);
-        rates->one = BenchBatch(batch, a, a, quads, frames);
-        rates->alternating = BenchBatch(batch, a, b, quads, frames);
+        BenchBatch(batch, a, b, quads, 5);
+        if (pushOnly)
+            *pushOnly = BenchPushOnly(batch, a, quads, frames);
+        *rate = BenchBatch(batch, a, b, quads, frames);
         ReleaseTextures();
         g_textureRegistry.clear();
     }
@@ -219,9 +219,9 @@ bool RunBatch(int quads, int frames, cRates* rates)
     return ok;
 }
 
-// One run of SDL's renderer, never while the device lives, so that the two never share a current
-// GL context; false without a renderer.
-bool RunSdl(int quads, int frames, cRates* rates, std::string* name)
+// One run of one case on SDL's renderer, never while the device lives, so that the two never
+// share a current GL context; false without a renderer.
+bool RunSdl(int quads, int frames, eCase which, double* rate, std::string* name)
 {
     SDL_Window* window = SDL_CreateWindow("bench_batch SDL", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -231,14 +231,14 @@ bool RunSdl(int quads, int frames, cRates* rates, std::string* name)
         SDL_GetRendererInfo(renderer, &info);
         *name = info.name;
         SDL_Texture* a = MakeSdlTexture(renderer, 200);
-        SDL_Texture* b = MakeSdlTexture(renderer, 100);
+        SDL_Texture* b = which == eCase::alternating ? MakeSdlTexture(renderer, 100) : a;
         SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(b, SDL_BLENDMODE_BLEND);
-        BenchSdl(renderer, a, a, quads, 5);
-        rates->one = BenchSdl(renderer, a, a, quads, frames);
-        rates->alternating = BenchSdl(renderer, a, b, quads, frames);
+        BenchSdl(renderer, a, b, quads, 5);
+        *rate = BenchSdl(renderer, a, b, quads, frames);
+        if (b != a)
+            SDL_DestroyTexture(b);
         SDL_DestroyTexture(a);
-        SDL_DestroyTexture(b);
         SDL_DestroyRenderer(renderer);
     }
     else
@@ -250,6 +250,14 @@ bool RunSdl(int quads, int frames, cRates* rates, std::string* name)
     return renderer != nullptr;
 }
 
+// Every run's figures of one case, the batch's and SDL's measured back to back.
+struct cCaseRuns
+{
+    std::vector<double> batch;
+    std::vector<double> sdl;
+    std::vector<double> ratios;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -259,45 +267,56 @@ int main(int argc, char** argv)
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     // As the game does; SDL's renderer shares the setting.
     LimitRasteriserThreads();
-    std::printf("%d quads a frame, %d frames, medians of %d runs, each the batch then SDL\n", quads, frames,
+    std::printf("%d quads a frame, %d frames, medians of %d runs, each case the batch and SDL back to back\n", quads, frames,
                 runs);
-    // Runs of the two in turn, so that a change in the machine's load meets both alike.
-    std::vector<double> pushOnly, batchOne, batchAlternating, sdlOne, sdlAlternating, ratioOne,
-        ratioAlternating;
+    // Each ratio comes from a pair of runs back to back, so that a change in the machine's load
+    // meets both alike; which of the pair goes first changes from run to run, as the second of
+    // two runs meets a machine the first has warmed.
+    std::vector<double> pushOnly;
+    cCaseRuns one, alternating;
     std::string sdlName;
+    bool haveSdl = true;
     for (int i = 0; i < runs; ++i)
     {
-        cRates batch;
-        cRates sdl;
-        if (!RunBatch(quads, frames, &batch))
+        for (eCase which : {eCase::one, eCase::alternating})
         {
-            std::fprintf(stderr, "bench_batch: no graphics device\n");
-            return 1;
+            cCaseRuns& runsOf = which == eCase::one ? one : alternating;
+            double pushes = 0.0;
+            double batchRate = 0.0;
+            double sdlRate = 0.0;
+            const bool sdlFirst = i % 2 == 1;
+            if (sdlFirst && haveSdl)
+                haveSdl = RunSdl(quads, frames, which, &sdlRate, &sdlName);
+            if (!RunBatch(quads, frames, which, &batchRate, which == eCase::one ? &pushes : nullptr))
+            {
+                std::fprintf(stderr, "bench_batch: no graphics device\n");
+                return 1;
+            }
+            if (!sdlFirst && haveSdl)
+                haveSdl = RunSdl(quads, frames, which, &sdlRate, &sdlName);
+            if (which == eCase::one)
+                pushOnly.push_back(pushes);
+            runsOf.batch.push_back(batchRate);
+            if (!haveSdl)
+                continue;
+            runsOf.sdl.push_back(sdlRate);
+            runsOf.ratios.push_back(batchRate / sdlRate);
         }
-        pushOnly.push_back(batch.pushOnly);
-        batchOne.push_back(batch.one);
-        batchAlternating.push_back(batch.alternating);
-        if (!RunSdl(quads, frames, &sdl, &sdlName))
-            continue;
-        sdlOne.push_back(sdl.one);
-        sdlAlternating.push_back(sdl.alternating);
-        ratioOne.push_back(batch.one / sdl.one);
-        ratioAlternating.push_back(batch.alternating / sdl.alternating);
     }
     std::printf("%-34s %14s\n", "", "quads/s");
     std::printf("%-34s %14.0f\n", "cBatch, pushes only", MedianOf(pushOnly));
-    std::printf("%-34s %14.0f\n", "cBatch, one texture", MedianOf(batchOne));
-    std::printf("%-34s %14.0f\n", "cBatch, alternating textures", MedianOf(batchAlternating));
-    if (sdlOne.empty())
+    std::printf("%-34s %14.0f\n", "cBatch, one texture", MedianOf(one.batch));
+    std::printf("%-34s %14.0f\n", "cBatch, alternating textures", MedianOf(alternating.batch));
+    if (!haveSdl)
     {
         std::printf("SDL renderer unavailable: %s\n", sdlName.c_str());
         return 0;
     }
-    std::printf("%-34s %14.0f  (%s)\n", "SDL_RenderGeometry, one texture", MedianOf(sdlOne), sdlName.c_str());
-    std::printf("%-34s %14.0f  (%s)\n", "SDL_RenderGeometry, alternating", MedianOf(sdlAlternating),
+    std::printf("%-34s %14.0f  (%s)\n", "SDL_RenderGeometry, one texture", MedianOf(one.sdl), sdlName.c_str());
+    std::printf("%-34s %14.0f  (%s)\n", "SDL_RenderGeometry, alternating", MedianOf(alternating.sdl),
                 sdlName.c_str());
     std::printf("cBatch against SDL_RenderGeometry, median of the runs' ratios: one texture %.2f x, "
                 "alternating %.2f x\n",
-                MedianOf(ratioOne), MedianOf(ratioAlternating));
+                MedianOf(one.ratios), MedianOf(alternating.ratios));
     return 0;
 }
