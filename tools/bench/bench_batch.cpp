@@ -267,8 +267,9 @@ int main(int argc, char** argv)
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     // As the game does; SDL's renderer shares the setting.
     LimitRasteriserThreads();
-    std::printf("%d quads a frame, %d frames, medians of %d runs, each case the batch and SDL back to back\n", quads, frames,
-                runs);
+    std::printf("%d quads a frame, %d frames, medians of %d runs, each case the batch and SDL back to "
+                "back\n",
+                quads, frames, runs);
     // Each ratio comes from a pair of runs back to back, so that a change in the machine's load
     // meets both alike; which of the pair goes first changes from run to run, as the second of
     // two runs meets a machine the first has warmed.

@@ -1,8 +1,9 @@
 // The draw path on the same frames three ways: the graphics device's DrawPrimitiveUP, plain
 // OpenGL client vertex arrays, and SDL2's SDL_RenderGeometry. Each frame draws the same
 // textured, coloured, alpha-blended sprite quads and reads one pixel back, so that every path
-// has finished its frame before the clock stops. Run by hand:
-//   SDL_VIDEODRIVER=offscreen build/tools/bench/bench_draw [quads] [frames]
+// has finished its frame before the clock stops. The three run in turn several times, and the
+// device's figures against the others are medians of the runs' ratios. Run by hand:
+//   SDL_VIDEODRIVER=offscreen build/tools/bench/bench_draw [quads] [frames] [runs]
 
 #include "compat/d3d8/D3D8.h"
 #include "compat/d3d8/D3D8Testing.h"
@@ -12,6 +13,7 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -281,6 +283,12 @@ double RunSdlRenderer(const std::vector<Sprite>& sprites, int frames, const char
     return seconds;
 }
 
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1.0 : values[values.size() / 2];
+}
+
 void Report(const char* path, double seconds, int frames, int quads)
 {
     if (seconds < 0)
@@ -291,12 +299,20 @@ void Report(const char* path, double seconds, int frames, int quads)
     const double perFrame = seconds * 1000.0 / frames;
     std::printf("%-34s %8.3f ms/frame  %10.0f quads/s\n", path, perFrame, quads * frames / seconds);
 }
+
+// Every run's seconds of the three paths, and the device's speed against the other two.
+struct cRuns
+{
+    std::vector<double> device, gl, sdl;
+    std::vector<double> againstGl, againstSdl;
+};
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const int quads = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4000;
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
@@ -304,17 +320,44 @@ int main(int argc, char** argv)
     }
     const std::vector<Sprite> sprites = MakeSprites(quads);
     std::printf("%d quads (8 to 32 pixels, textured, coloured, alpha-blended) in draws of %d, %d frames, "
-                "%dx%d, video driver %s\n",
-                quads, kQuadsPerDraw, frames, kWidth, kHeight, SDL_GetCurrentVideoDriver());
+                "%dx%d, video driver %s, medians of %d runs\n",
+                quads, kQuadsPerDraw, frames, kWidth, kHeight, SDL_GetCurrentVideoDriver(), runs);
     const char* rendererName = "?";
-    const double device = RunDevice(sprites, frames);
-    const double gl = RunOpenGL(sprites, frames);
-    const double sdl = RunSdlRenderer(sprites, frames, &rendererName);
-    Report("DrawPrimitiveUP (compat/d3d8)", device, frames, quads);
-    Report("OpenGL client vertex arrays", gl, frames, quads);
+    cRuns all;
+    for (int i = 0; i < runs; ++i)
+    {
+        // The paths take turns at going first, so that none always meets a machine the one
+        // before it has warmed.
+        double seconds[3] = {-1.0, -1.0, -1.0};
+        for (int k = 0; k < 3; ++k)
+        {
+            const int path = (i + k) % 3;
+            if (path == 0)
+                seconds[0] = RunDevice(sprites, frames);
+            else if (path == 1)
+                seconds[1] = RunOpenGL(sprites, frames);
+            else
+                seconds[2] = RunSdlRenderer(sprites, frames, &rendererName);
+        }
+        all.device.push_back(seconds[0]);
+        all.gl.push_back(seconds[1]);
+        all.sdl.push_back(seconds[2]);
+        if (seconds[0] > 0 && seconds[1] > 0)
+            all.againstGl.push_back(seconds[1] / seconds[0]);
+        if (seconds[0] > 0 && seconds[2] > 0)
+            all.againstSdl.push_back(seconds[2] / seconds[0]);
+    }
+    Report("DrawPrimitiveUP (compat/d3d8)", MedianOf(all.device), frames, quads);
+    Report("OpenGL client vertex arrays", MedianOf(all.gl), frames, quads);
     char label[64];
     std::snprintf(label, sizeof(label), "SDL_RenderGeometry (%s)", rendererName);
-    Report(label, sdl, frames, quads);
+    Report(label, MedianOf(all.sdl), frames, quads);
+    if (!all.againstGl.empty())
+        std::printf("DrawPrimitiveUP against OpenGL, median of the runs' ratios: %.2f x\n",
+                    MedianOf(all.againstGl));
+    if (!all.againstSdl.empty())
+        std::printf("DrawPrimitiveUP against SDL, median of the runs' ratios: %.2f x\n",
+                    MedianOf(all.againstSdl));
     SDL_Quit();
     return 0;
 }
