@@ -57,7 +57,9 @@ cPixelRect VerticesBox(const uint8_t* data, size_t size, size_t stride, const D3
     float top = INFINITY;
     float right = -INFINITY;
     float bottom = -INFINITY;
-    for (int corner = 0; corner < 8; ++corner)
+    // Flat in depth, as 2D draws are, the far corners are the near ones again.
+    const int corners = low[2] == high[2] ? 4 : 8;
+    for (int corner = 0; corner < corners; ++corner)
     {
         const float p[4] = {corner & 1 ? high[0] : low[0], corner & 2 ? high[1] : low[1],
                             corner & 4 ? high[2] : low[2], 1.0f};
@@ -303,6 +305,11 @@ void cFrameDamage::Add(const cPixelRect& box)
     const cPixelRect clipped = box.Intersect(m_screen);
     if (clipped.IsEmpty())
         return;
+    // The rectangles never overlap between two calls, so one that holds the box would only
+    // take it back in.
+    for (const cPixelRect& r : m_rects)
+        if (r.Intersect(clipped) == clipped)
+            return;
     m_rects.push_back(clipped);
     // Overlapping rectangles become one; past the limit, the two whose union adds least.
     for (bool merged = true; merged;)
