@@ -11,6 +11,7 @@
 #include "engine/render/Draw2D.h"
 #include "engine/render/Render.h"
 #include "engine/render/TextureRegistry.h"
+#include "tools/bench/Median.h"
 
 #include <SDL.h>
 
@@ -173,12 +174,6 @@ enum class eCase
     one,
     alternating
 };
-
-double MedianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 // One run of one case on a device of its own, with the pushes alone first when pushOnly is
 // given; false without a device.

@@ -7,6 +7,7 @@
 
 #include "compat/d3d8/D3D8.h"
 #include "compat/d3d8/D3D8Testing.h"
+#include "tools/bench/Median.h"
 
 #include <SDL.h>
 
@@ -281,12 +282,6 @@ double RunSdlRenderer(const std::vector<Sprite>& sprites, int frames, const char
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return seconds;
-}
-
-double MedianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1.0 : values[values.size() / 2];
 }
 
 void Report(const char* path, double seconds, int frames, int quads)

@@ -7,6 +7,7 @@
 
 #include "engine/render/Batch.h"
 #include "game/framework/ParticleManager.h"
+#include "tools/bench/Median.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,12 +25,6 @@ double ThreadSeconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 // The weather set kept full: two streams each of rain and snow, bursts of stars, fast rays.
@@ -175,8 +170,8 @@ int main(int argc, char** argv)
     }
     if (plain.Check() == 12345.0f)
         std::printf("?\n");
-    const double weatherMedian = Median(weatherTimes);
-    const double plainMedian = Median(plainTimes);
+    const double weatherMedian = MedianOf(weatherTimes);
+    const double plainMedian = MedianOf(plainTimes);
     std::printf("%d frames, %d quads a frame (pools hold %d)\n", frames, quads, kPoolTotal);
     std::printf("%-40s %10.2f us\n", "weather set: update and push", weatherMedian * 1e6);
     std::printf("%-40s %10.2f us\n", "plain loop: integrate and write", plainMedian * 1e6);
@@ -192,6 +187,6 @@ int main(int argc, char** argv)
                             "  stars update (colour gradient)", "  shine update (rays)",
                             "  copies into the batch"};
     for (int i = 0; i < 5; ++i)
-        std::printf("%-40s %10.2f us\n", names[i], Median(parts[i]) * 1e6);
+        std::printf("%-40s %10.2f us\n", names[i], MedianOf(parts[i]) * 1e6);
     return 0;
 }
