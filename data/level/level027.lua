@@ -1,4 +1,5 @@
--- Level 027: bush fires in the dunes: six to put out, seven villagers to bring home.
+-- Level 027: bush fires in the dunes: six to put out, seven villagers to bring home. No wood
+-- comes in, so its buildings stand at their top level.
 local W = require "world"
 
 W.level("027", [[
@@ -32,9 +33,9 @@ W.base(13, 2)
 W.build("firestation", 20, 3, {tag = "0;0"})
 W.unit("firefighter", 21, 4)
 W.unit("firefighter", 21, 4)
-W.item("money", 6, 2, {owner = W.build("house", 3, 3, {tag = "2;1"})})
-W.build("house", 7, 3, {tag = "2;1"})
-W.item("food", 27, 8, {owner = W.build("burger", 25, 8, {tag = "1;0"})})
+W.item("money", 6, 2, {owner = W.build("house", 3, 3, {tag = "1;1"})})
+W.build("house", 7, 3, {tag = "1;1"})
+W.item("food", 27, 8, {owner = W.build("burger", 25, 8, {tag = "0;0"})})
 W.workers(3, 12, 7, 3)
 W.barrier("fire", 9, 16)
 W.people(4, 3, 16, 4)

@@ -1,4 +1,5 @@
--- Level 028: the fire station: repair it, free its firefighter, put out the fires, rebuild the houses.
+-- Level 028: the fire station: repair it, free its firefighter, put out the fires, rebuild the houses
+-- for the three families waiting by them.
 local W = require "world"
 
 W.level("028", [[
@@ -37,10 +38,12 @@ W.item("money", 11, 7, {owner = W.build("house", 8, 8)})
 W.workers(3, 12, 7, 3)
 W.item("money", 10, 6)
 W.barrier("tree00", 6, 16)
-W.unit("firefighter", 2, 17, {name = "firefighter0"})
+W.unit("firefighter", 5, 17, {name = "firefighter0"})
 W.barrier("fire", 12, 11, {name = "fire0"})
 W.barrier("fire", 16, 12, {name = "fire1"})
 W.barrier("fire", 19, 9, {name = "fire2"})
 W.barrier("fire", 3, 9, {name = "fire3"})
 W.barrier("tree00", 14, 14)
 W.barrier("tree00", 19, 14)
+-- The families of the burned houses: the villagers the slots take.
+W.people(3, 21, 14, 3)

@@ -78,7 +78,7 @@ cGameMinute::cGameMinute()
     SetTargetControl(FindControl("level", "minute"));
     SetHint("Training023GameMinute");
     SetModal(true);
-    SetFlags(36);
+    // Left of the pie: on its right the arrow would cover the first goal's count.
 }
 
 std::unique_ptr<cTraining> cGameMinute::Next()

@@ -2,6 +2,8 @@
 
 #include "game/scene/LevelWidget.h"
 
+#include <deque>
+
 void cWanderingAnimal::AddKindAnimations(const std::string& kind, int directions)
 {
     if (kind != "chip" && kind != "rabbit")
@@ -26,9 +28,43 @@ void cWanderingAnimal::Wander()
     if (GetState() != ANIMAL_ROAM)
         return;
     cLevelWidget* level = GetLevel();
+    if (!level)
+        return;
+    if (m_homeArea.empty())
+        TakeHomeArea(*level);
     std::vector<vec2> walk;
-    if (level && level->FindRandomWalk(walk, this))
+    if (level->FindRandomWalk(walk, this) && StaysHome(*level, walk))
         FollowPath(walk, nullptr, 0);
+}
+
+void cWanderingAnimal::TakeHomeArea(const cLevelWidget& level)
+{
+    GridCell own;
+    level.GetObjectCell(own, this);
+    std::deque<Cell> open{{own.column, own.row}};
+    m_homeArea.insert(open.front());
+    while (!open.empty())
+    {
+        const Cell cell = open.front();
+        open.pop_front();
+        const Cell neighbours[] = {{cell.first - 1, cell.second}, {cell.first + 1, cell.second},
+                                   {cell.first, cell.second - 1}, {cell.first, cell.second + 1}};
+        for (const Cell& next : neighbours)
+            if (level.GetCellKind(next.first, next.second) >= 0 && m_homeArea.insert(next).second)
+                open.push_back(next);
+    }
+}
+
+bool cWanderingAnimal::StaysHome(const cLevelWidget& level, const std::vector<vec2>& walk) const
+{
+    for (const vec2& point : walk)
+    {
+        GridCell cell;
+        level.WorldToCell(cell, point);
+        if (!m_homeArea.count({cell.column, cell.row}))
+            return false;
+    }
+    return true;
 }
 
 int32_t cWanderingAnimal::OnStateChange(int32_t, int32_t newState)

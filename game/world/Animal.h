@@ -1,10 +1,18 @@
 #pragma once
 // The chipmunk and the rabbit as they wander the cell grid: short random walks with an alert
-// look about between them. cAnimal is the decorative one that cannot be clicked.
+// look about between them, kept to the cells they could reach when they first set off, so that
+// a cleared barrier does not let them out of their meadow. cAnimal is the decorative one that
+// cannot be clicked.
 
 #include "game/scene/Man.h"
 
+#include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
+
+class cLevelWidget;
 
 enum AnimalState
 {
@@ -27,8 +35,16 @@ public:
 protected:
     // "walk" and "alert" in the given number of directions; an unknown kind gets none.
     void AddKindAnimations(const std::string& kind, int directions);
-    // In ANIMAL_ROAM: a new random walk, or another try next step.
+    // In ANIMAL_ROAM: a new random walk within the home area, or another try next step.
     void Wander();
+
+private:
+    using Cell = std::pair<int32_t, int32_t>;
+    // The open cells joined to the animal's own cell, taken on its first walk.
+    void TakeHomeArea(const cLevelWidget& level);
+    bool StaysHome(const cLevelWidget& level, const std::vector<vec2>& walk) const;
+
+    std::set<Cell> m_homeArea;
 };
 
 class cAnimal : public cWanderingAnimal

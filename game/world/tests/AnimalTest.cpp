@@ -2,6 +2,9 @@
 
 #include "game/framework/Player.h"
 
+#include <set>
+#include <utility>
+
 namespace
 {
 class AnimalTest : public WorldTest
@@ -145,6 +148,32 @@ TEST_F(AnimalTest, AnimalsWanderBetweenAlertLooks)
     // An unknown kind has no alert look that could end: it never starts.
     EXPECT_EQ(mole->GetState(), ANIMAL_ALERT);
     EXPECT_EQ(mole->GetPosition().x, 600.0f);
+}
+
+// A meadow of 5 x 5 cells walled in but for one gap a barrier blocks: once the barrier is
+// gone the hare still keeps to the meadow it started in, and still runs about in it.
+TEST_F(AnimalTest, AnimalKeepsToItsMeadowWhenTheWallOpens)
+{
+    for (int c = 9; c <= 15; ++c)
+        for (int r = 9; r <= 15; ++r)
+            if (c == 9 || c == 15 || r == 9 || r == 15)
+                level->SetCellKind(c, r, -1);
+    level->SetCellKind(15, 12, 0);
+    level->SetCellBlocked(15, 12, true);
+    cAnimalEx* rabbit = MakeAnimal("rabbit", 1);
+    std::set<std::pair<int32_t, int32_t>> visited;
+    for (int i = 0; i < 6000; ++i)
+    {
+        if (i == 300)
+            level->SetCellBlocked(15, 12, false);
+        rabbit->Update();
+        GridCell cell;
+        level->WorldToCell(cell, rabbit->GetPosition());
+        visited.insert({cell.column, cell.row});
+    }
+    for (const auto& [column, row] : visited)
+        EXPECT_TRUE(column >= 10 && column <= 14 && row >= 10 && row <= 14) << column << ", " << row;
+    EXPECT_GT(visited.size(), 5u);
 }
 
 TEST_F(AnimalTest, LastRabbitOfItsLevelCompletesTheAchievement)
