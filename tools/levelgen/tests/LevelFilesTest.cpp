@@ -1,7 +1,7 @@
 // The generated played levels, checked against their scenarios: structure, the names their
 // scripts and tutorial look up, goals the objects can meet and that are not met at the start,
-// paths from the base, nothing to work on hidden under the HUD, and a simple bound on the stock
-// (see StockPaysForTheLevel).
+// paths from the base and nothing to work on hidden under the HUD (PricesStayPayableTest.cpp
+// walks the prices).
 #include "tools/levelgen/LevelSource.h"
 #include "tools/levelgen/tests/HudLayout.h"
 #include "tools/levelgen/tests/LevelFile.h"
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -782,83 +781,6 @@ TEST_P(LevelFiles, HoldsWhatItsSourceDeclares)
     {
         SCOPED_TRACE(e.rule);
         Check(e);
-    }
-}
-
-// The bound: every kind the level's prices ask for is produced on the level (a building of
-// that kind that stands, or that the level's wood can repair, or a train's cargo), or the
-// stock and the free pickups (items, boat cargo, the trees' wood) pay for all of the level's
-// prices of that kind.
-TEST_P(LevelFiles, StockPaysForTheLevel)
-{
-    if (m_watched)
-        return;
-    enum { FOOD, WOOD, MONEY, GAS };
-    int price[4] = {}, have[4] = {};
-    bool produced[4] = {};
-    std::vector<const cFileObject*> broken;
-    for (int k = 0; k < 4; ++k)
-        have[k] = m_scenario->stock[k];
-    const std::map<std::string, std::array<int, 4>> barrierPrices = {
-        {"stone00", {50, 0, 50, 0}},       {"stone_big00", {100, 0, 100, 0}},  {"tree00", {20, 0, 0, 0}},
-        {"bridge_wood00", {50, 50, 0, 0}}, {"bridge_wood01", {50, 50, 0, 0}},  {"bridge_auto00", {100, 100, 0, 0}},
-        {"bridge_auto01", {100, 100, 0, 0}}, {"fire", {0, 0, 100, 0}},
-    };
-    const std::map<std::string, int> repairs = {{"house", 60},   {"sawmill", 30},   {"burger", 50},
-                                                {"derrick", 80}, {"gas", 80}};
-    const std::map<std::string, int> products = {{"house", MONEY}, {"sawmill", WOOD}, {"burger", FOOD},
-                                                 {"derrick", GAS}, {"gas", GAS}};
-    for (const cFileObject& o : m_level.objects)
-    {
-        const std::string& kind = o.record.typeName;
-        if (o.type == OBJ_BARRIER && barrierPrices.count(kind))
-        {
-            for (int k = 0; k < 4; ++k)
-                price[k] += barrierPrices.at(kind)[k];
-            if (kind == "tree00")
-                have[WOOD] += 20;
-        }
-        else if (o.type == OBJ_BARRIER && o.record.typeName == "fire")
-            price[MONEY] += 100;
-        else if (o.type == OBJ_TAP)
-            price[FOOD] += 50;
-        else if (o.type == OBJ_PERSON && (kind == "helicopter" || kind == "boat"))
-            price[GAS] += 100;
-        else if (o.type == OBJ_PERSON && kind == "medic")
-            price[MONEY] += 100;
-        else if (o.type == OBJ_ANIMAL_EX)
-            price[MONEY] += 100;
-        else if (o.type == OBJ_MARAUDER)
-            price[MONEY] += kind == "barrier" ? 200 : 100;
-        else if (o.type == OBJ_BOAT_ITEM)
-            have[kind == "wood" ? WOOD : FOOD] += 80;
-        else if (o.type == OBJ_ITEM && (kind == "food" || kind == "wood" || kind == "money" || kind == "gas") &&
-                 !IsLinkedItem(o, m_level))
-            have[kind == "food" ? FOOD : kind == "wood" ? WOOD : kind == "money" ? MONEY : GAS] += 20;
-        else if (IsStation(o.type) && !StartsIntact(o))
-            price[WOOD] += 50;
-        if (o.type == OBJ_BUILD && products.count(kind))
-        {
-            if (StartsIntact(o))
-                produced[products.at(kind)] = true;
-            else
-            {
-                price[WOOD] += repairs.at(kind);
-                broken.push_back(&o);
-            }
-        }
-    }
-    // A broken producer counts once the level's wood can repair it.
-    for (const cFileObject* o : broken)
-        if (produced[WOOD] || have[WOOD] >= repairs.at(o->record.typeName))
-            produced[products.at(o->record.typeName)] = true;
-    if (m_scenario->hasTrain && !OfType(m_level, OBJ_TERMINAL).empty())
-        produced[m_scenario->train.cargoKind] = true;
-    static const char* const kKinds[] = {"food", "wood", "money", "gas"};
-    for (int k = 0; k < 4; ++k)
-    {
-        EXPECT_TRUE(produced[k] || have[k] >= price[k])
-            << kKinds[k] << ": prices " << price[k] << ", stock and pickups " << have[k];
     }
 }
 
