@@ -43,13 +43,6 @@ struct LevelScriptParts
     std::string& loseText;
 };
 
-// A name a level script looks up, and the world type its object must have.
-struct ScriptedObjectName
-{
-    std::string name;
-    int32_t type;
-};
-
 class cLevelScript
 {
 public:
@@ -62,9 +55,10 @@ public:
     uint32_t GetIntroStage() const { return m_introStage; }
     const LinearTween& GetTimer() const { return m_timer; }
 
-    // The objects the script of a level looks up by name; the numbered ones are tried from 0
-    // and the first gap ends the run of them.
-    static std::vector<ScriptedObjectName> GetObjectNames(const std::string& level);
+    // The buildings a level's script lights by their names alone, whatever their kind: on
+    // "040" the first at 60 s and the second at 70 s of each 100 s cycle, and one of the last
+    // two, drawn, as the cycle ends. Empty for the other levels.
+    static const std::vector<std::string>& GetNamedTargets(const std::string& level);
 
 private:
     void StartTimer(float seconds);

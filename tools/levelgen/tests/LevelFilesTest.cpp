@@ -5,10 +5,13 @@
 #include "tools/levelgen/LevelSource.h"
 #include "tools/levelgen/tests/HudLayout.h"
 #include "tools/levelgen/tests/LevelFile.h"
+#include "tools/levelgen/tests/PlayedLevel.h"
 
 #include "game/rules/LevelScenario.h"
+#include "game/rules/LevelScript.h"
 #include "game/rules/TrainingChains.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/world/Build.h"
 #include "game/world/TrackLine.h"
 #include "game/world/WorldKinds.h"
 
@@ -311,6 +314,13 @@ std::string CoverOf(const rect& area, bool hintFrameShows)
     return hintFrameShows && Overlap(area, Hud().hintFrame) ? "the hint frame" : "";
 }
 
+// A building of the loaded level that the game would set on fire now.
+bool CanCatchFire(cPlayedLevel& played, int32_t id)
+{
+    cObject* o = played.Find(id);
+    return o && o->IsKindOf(OBJ_BUILD) && static_cast<cBuild*>(o)->CanCatchFire();
+}
+
 class LevelFiles : public testing::TestWithParam<int>
 {
 protected:
@@ -414,8 +424,7 @@ const NeededName kNeededNames[] = {
     {"028", "firefighter0", OBJ_FIREFIGHTER, "*"},  {"028", "fire0", OBJ_BARRIER, "fire"},
     {"031", "hospital0", OBJ_HOSPITAL, "hospital"}, {"031", "barrier0", OBJ_BARRIER, "*"},
     {"031", "man0", OBJ_PERSON, "medic"},           {"033", "man0", OBJ_PERSON, "boat"},
-    {"035", "tap1", OBJ_BARRIER, "green_fog"},      {"040", "burger0", OBJ_BUILD, "burger"},
-    {"040", "gas0", OBJ_BUILD, "derrick"},          {"040", "gas1", OBJ_BUILD, "derrick"},
+    {"035", "tap1", OBJ_BARRIER, "green_fog"},
 };
 
 // The first object of a type name that a tutorial step looks up.
@@ -658,9 +667,11 @@ void LevelFiles::Check(const cLevelExpectation& e)
             out.push_back(o);
         return out;
     };
-    auto flammable = [](const cFileObject& o) {
-        return o.type == OBJ_BUILD && (o.record.typeName == "burger" || o.record.typeName == "derrick");
-    };
+    cPlayedLevel played;
+    std::string error;
+    ASSERT_TRUE(played.Load(kLevelDir + "level" + m_key + ".lvl", error)) << error;
+    // Whether the game would light it now.
+    auto flammable = [&](const cFileObject& o) { return CanCatchFire(played, o.id); };
     auto arg = [&](size_t i) { return i < e.args.size() ? e.args[i] : std::string(); };
     const cLevelCheck check(m_level);
     if (e.rule == "watched")
@@ -695,7 +706,7 @@ void LevelFiles::Check(const cLevelExpectation& e)
         bool reached = false;
         for (const cFileObject* fire : numbered("fire"))
             for (const cFileObject& o : m_level.objects)
-                if (flammable(o) && StartsIntact(o))
+                if (flammable(o))
                 {
                     const rect a = Picture(*fire), b = Picture(o);
                     const float reach = (std::max(a.w, a.h) + std::max(b.w, b.h)) / 2.0f * 1.1f;
@@ -720,7 +731,7 @@ void LevelFiles::Check(const cLevelExpectation& e)
         {
             const cFileObject* o = Named(m_level, name);
             ASSERT_NE(o, nullptr) << name;
-            EXPECT_TRUE(flammable(*o) && StartsIntact(*o)) << name;
+            EXPECT_TRUE(flammable(*o)) << name;
         }
     else if (e.rule == "soleSource")
     {
@@ -773,6 +784,23 @@ void LevelFiles::Check(const cLevelExpectation& e)
     }
     else
         ADD_FAILURE() << "unknown rule '" << e.rule << "'";
+}
+
+// The buildings a script lights by name alone are there, and the game would light them.
+TEST_P(LevelFiles, EveryBuildingItsScriptLightsByNameCanBurn)
+{
+    const std::vector<std::string>& names = cLevelScript::GetNamedTargets(m_key);
+    if (names.empty())
+        return;
+    cPlayedLevel played;
+    std::string error;
+    ASSERT_TRUE(played.Load(kLevelDir + "level" + m_key + ".lvl", error)) << error;
+    for (const std::string& name : names)
+    {
+        const cFileObject* o = Named(m_level, name);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_TRUE(CanCatchFire(played, o->id)) << name;
+    }
 }
 
 TEST_P(LevelFiles, HoldsWhatItsSourceDeclares)

@@ -18,6 +18,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/world/Build.h"
+#include "game/world/Marauder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -212,9 +214,7 @@ private:
 
     bool Open(const Cell& c) const
     {
-        cVamirWidget& level = m_played.Level();
-        return c.column >= 0 && c.row >= 0 && c.column < 32 && c.row < 24 &&
-               level.KindToCost(level.GetCellKind(c.column, c.row)) >= 0.0f && !m_wallAt.count(c);
+        return m_played.GroundCost(c.column, c.row) >= 0.0f && !m_wallAt.count(c);
     }
 
     Cell CellOf(cObject* o) const
@@ -269,10 +269,12 @@ private:
         return barriers;
     }
 
-    void Add(cObject* o, const cResources& price, const cResources& profit, bool needed, const std::string& step = "")
+    // The new purchase's index, or none for a price of nothing.
+    std::optional<size_t> Add(cObject* o, const cResources& price, const cResources& profit, bool needed,
+                              const std::string& step = "")
     {
         if (price.IsEmpty())
-            return;
+            return std::nullopt;
         cPurchase p;
         p.what = o->GetTypeName() + (o->GetName().empty() ? "" : " '" + o->GetName() + "'") + step;
         p.price = price;
@@ -282,6 +284,7 @@ private:
             p.after.push_back(m_purchaseOf[o].back());
         m_purchaseOf[o].push_back(m_purchases.size());
         m_purchases.push_back(p);
+        return m_purchases.size() - 1;
     }
 
     void Read(cObject* object)
@@ -303,6 +306,8 @@ private:
             ReadLevels(static_cast<cBuild*>(o));
             return;
         }
+        if (type == OBJ_MARAUDER && IsOccupant(o))
+            return;  // thrown out through the building, at its price
         const bool fire = type == OBJ_BARRIER && o->GetTypeName() == "fire";
         Add(o, o->GetPrice(), o->GetProfit(), !fire || m_firesGoal);
     }
@@ -342,6 +347,9 @@ private:
     // priced by a copy of the building at that level.
     void ReadLevels(cBuild* building)
     {
+        // A raider inside is thrown out first, at the price the building asks for it.
+        if (building->GetOccupant())
+            m_working[building] = Add(building, building->GetPrice(), cResources(4), true, " freed");
         for (int level = building->GetLevel(); level < building->GetMaxLevel(); ++level)
         {
             cObject* copy = m_played.Level().CreateObject(building->GetTypeId(), 0);
@@ -349,9 +357,19 @@ private:
             copy->SetTag(Format("%i;%i", building->GetMaxLevel(), level));
             copy->Init(building->GetTypeName());
             const cResources price = static_cast<cGameObject*>(copy)->GetPrice();
-            Add(building, price, cResources(4), level < 0 && IsCounted(building),
-                level < 0 ? " repair" : Format(" upgrade to %i", level + 1));
+            const auto added = Add(building, price, cResources(4), level < 0 && IsCounted(building),
+                                   level < 0 ? " repair" : Format(" upgrade to %i", level + 1));
+            if (level < 0)
+                m_working[building] = added;
         }
+    }
+
+    bool IsOccupant(cObject* marauder)
+    {
+        for (cObject* o : m_played.Objects(OBJ_BUILD))
+            if (static_cast<cObject*>(static_cast<cBuild*>(o)->GetOccupant()) == marauder)
+                return true;
+        return false;
     }
 
     // What a building makes once it stands (a copy at level 0 tells), opened by its repair and
@@ -380,8 +398,8 @@ private:
             if (producer.kind < 0)
                 return;
         }
-        if (building->GetLevel() < 0 && m_purchaseOf.count(building))
-            producer.opening.push_back(m_purchaseOf.at(building).front());
+        if (m_working.count(building) && m_working.at(building))
+            producer.opening.push_back(*m_working.at(building));
         if (cObject* node = NodeOf(building))
             for (cObject* barrier : BarriersOnTheWay(CellOf(node)))
                 for (size_t i : m_purchaseOf[barrier])
@@ -395,6 +413,7 @@ private:
     int m_once[4] = {};
     std::vector<cPurchase> m_purchases;
     std::map<cObject*, std::vector<size_t>> m_purchaseOf;
+    std::map<cObject*, std::optional<size_t>> m_working;  // the purchase after which a building works
     std::vector<cProducer> m_producers;
     std::map<Cell, cObject*> m_barrierAt;
     std::map<Cell, cObject*> m_wallAt;
