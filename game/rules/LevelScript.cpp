@@ -73,6 +73,11 @@ uint32_t Grey(uint32_t alpha, uint32_t level)
 }
 }  // namespace
 
+bool IsInJumpReach(cObject* a, cObject* b)
+{
+    return (HalfDiagonal(a) + HalfDiagonal(b)) * 1.05f >= Distance(a->GetPosition(), b->GetPosition());
+}
+
 void cLevelScript::Reset()
 {
     m_firstStep = true;
@@ -194,7 +199,7 @@ void cLevelScript::RunBuildingFires(cLevelWidget& level)
             if (b == a || target->IsBurning() ||
                 std::find(ignition.begin(), ignition.end(), target) != ignition.end())
                 continue;
-            if ((HalfDiagonal(a) + HalfDiagonal(b)) * 1.05f >= Distance(a->GetPosition(), b->GetPosition()))
+            if (IsInJumpReach(a, b))
                 ignition.push_back(target);
         }
     }

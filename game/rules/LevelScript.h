@@ -15,6 +15,7 @@ namespace vgk
 class cSound;
 }
 class cLevelWidget;
+class cObject;
 class cLightning;
 class cWanderingSpriteList;
 
@@ -30,6 +31,10 @@ enum eIntroStage
     INTRO_END = 7,
     INTRO_FINISHED = 8,
 };
+
+// The jump of fire between buildings: half the diagonals of the two bounds together, x 1.05,
+// cover the distance between the positions.
+bool IsInJumpReach(cObject* a, cObject* b);
 
 // The parts of the level a script changes besides its objects.
 struct LevelScriptParts

@@ -7,6 +7,7 @@
 #include "tools/levelgen/tests/LevelFile.h"
 #include "tools/levelgen/tests/PlayedLevel.h"
 
+#include "game/rules/FireSpread.h"
 #include "game/rules/LevelScenario.h"
 #include "game/rules/LevelScript.h"
 #include "game/rules/TrainingChains.h"
@@ -652,15 +653,10 @@ TEST_P(LevelFiles, NothingToWorkOnIsHiddenAndNoBuildingsOverlap)
 
 // What the level's source declares it must hold (data/level/lib/world.lua lists the rules):
 // the names its scripts light in order, what its fires must reach so that the player has to
-// answer them, and its exceptions to the reach checks. Reach is measured on the pictures, as
-// the scripts measure the bounds.
+// answer them, and its exceptions to the reach checks. What burns and how far fire reaches
+// the started level's own objects and the fire rules tell.
 void LevelFiles::Check(const cLevelExpectation& e)
 {
-    auto centre = [](const rect& r) { return vec2{r.x + r.w / 2.0f, r.y + r.h / 2.0f}; };
-    auto distance = [&](const rect& a, const rect& b) {
-        const vec2 pa = centre(a), pb = centre(b);
-        return std::sqrt((pa.x - pb.x) * (pa.x - pb.x) + (pa.y - pb.y) * (pa.y - pb.y));
-    };
     auto numbered = [&](const std::string& prefix) {
         std::vector<const cFileObject*> out;
         for (int i = 0; const cFileObject* o = Named(m_level, prefix + std::to_string(i)); ++i)
@@ -706,12 +702,7 @@ void LevelFiles::Check(const cLevelExpectation& e)
         bool reached = false;
         for (const cFileObject* fire : numbered("fire"))
             for (const cFileObject& o : m_level.objects)
-                if (flammable(o))
-                {
-                    const rect a = Picture(*fire), b = Picture(o);
-                    const float reach = (std::max(a.w, a.h) + std::max(b.w, b.h)) / 2.0f * 1.1f;
-                    reached = reached || distance(a, b) <= reach;
-                }
+                reached = reached || (flammable(o) && IsInSpreadReach(played.Find(fire->id), played.Find(o.id)));
         EXPECT_TRUE(reached) << "no intact bar or derrick stands next to a tree burning at the start";
     }
     else if (e.rule == "jumpReaches")
@@ -719,11 +710,7 @@ void LevelFiles::Check(const cLevelExpectation& e)
         {
             bool neighbour = false;
             for (const cFileObject& o : OfType(m_level, OBJ_BUILD))
-            {
-                const rect a = Picture(*fire), b = Picture(o);
-                const float halves = (std::hypot(a.w, a.h) + std::hypot(b.w, b.h)) / 2.0f;
-                neighbour = neighbour || (o.id != fire->id && halves * 1.05f >= distance(a, b));
-            }
+                neighbour = neighbour || (o.id != fire->id && IsInJumpReach(played.Find(fire->id), played.Find(o.id)));
             EXPECT_TRUE(neighbour) << fire->record.name << " has no building in reach";
         }
     else if (e.rule == "burnable")
