@@ -227,10 +227,10 @@ local texts = {
   Talk039_0 = "The mountain pass. Nine people, and we need supplies for the road.",
   Talk039_1 = "Three hundred food and three hundred coins. Four of ours wait across the torrent.",
   Talk039_2 = "The road bridge and the houses want the same wood. The chipmunks are just for fun.",
-  Talk040_0 = "The last island. The bar and the derricks catch fire here again and again.",
+  Talk040_0 = "The last island. The bars and the derricks catch fire here again and again, and a burning derrick makes no gas for the helicopter.",
   Talk040_1 = "The police station is broken, its officer is snowed in, and a thief holds the way to the sick man.",
   Talk040_2 = "Get me out of here and I'll be back on duty.",
-  Talk040_3 = "Villagers wait behind the tree, the rock and the fog, one more for the helicopter, and a sick man for the medic. All eight come home. Let's finish this.",
+  Talk040_3 = "Villagers wait behind the rock and in the fog, three more for the helicopter, and a sick man for the medic. All eight come home. Let's finish this.",
 
   -- Tutorial hints: Training<level><step>
   Training002Heliport = "Cut the tree by the west hollow for wood, then click the heliport to repair it.",

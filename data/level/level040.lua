@@ -1,8 +1,9 @@
 -- Level 040: the finale: fires that come again and again on the bar called "sawmill0", the
 -- derrick "gas0" and the bar and the derrick called "house0" and "house1" (the script lights
 -- them by name), a raider on the way to the sick man and the dynamite whom only a cop moves,
--- the helicopter for the stranded, the dynamite for one pen, the valve for the fog over another
--- and a medic for the sick man. Eight villagers, and every one of them must come home.
+-- the helicopter for three stranded on the islands, which flies on the derricks' gas, the
+-- dynamite for one pen, the valve for the fog over another and a medic for the sick man. Eight
+-- villagers, and every one of them must come home; a derrick left burning makes no gas.
 local W = require "world"
 
 W.level("040", [[
@@ -37,21 +38,20 @@ W.build("police", 20, 3, {name = "police0"})
 W.build("heliport", 8, 3, {tag = "0;0"})
 W.helicopter()
 W.build("sawmill", 3, 3, {tag = "1;0"})
-W.item("money", 6, 11, {owner = W.build("house", 3, 8, {tag = "2;0"})})
-W.item("money", 11, 8, {owner = W.build("house", 8, 8, {tag = "1;0"})})
-W.build("burger", 24, 3, {tag = "1;0", name = "house0"})
+W.item("money", 6, 11, {owner = W.build("house", 3, 8, {tag = "2;1"})})
+W.item("money", 11, 8, {owner = W.build("house", 8, 8, {tag = "1;1"})})
+W.build("burger", 24, 3, {tag = "0;0", name = "house0"})
 W.build("firestation", 14, 8, {tag = "0;0"})
 W.unit("firefighter", 15, 9)
-W.build("burger", 18, 9, {tag = "1;0", name = "sawmill0"})
-W.build("derrick", 22, 8, {tag = "1;0", name = "gas0"})
-W.build("derrick", 11, 14, {tag = "1;0", name = "house1"})
+W.build("burger", 18, 9, {tag = "0;0", name = "sawmill0"})
+W.build("derrick", 22, 8, {tag = "0;0", name = "gas0"})
+W.build("derrick", 11, 14, {tag = "0;0", name = "house1"})
 W.build("hospital", 27, 10, {tag = "0;0"})
 W.unit("medic", 28, 11)
 W.workers(3, 12, 6, 3)
--- The officer and two villagers behind the tree.
+-- The officer behind the tree.
 W.barrier("tree00", 8, 16, {name = "gate"})
 W.unit("cop", 4, 18)
-W.people(2, 2, 16, 2)
 -- The raider in the gap, the sick man and the dynamite behind him.
 W.marauder("barrier", 21, 13, {name = "raider"})
 W.person(23, 15, {kind = "medic", name = "sick"})
@@ -64,4 +64,5 @@ W.barrier("green_fog", 13, 18, {name = "valve"})
 W.people(2, 12, 20, 2)
 W.barrier("stone00", 17, 15)
 W.tap(17, 16, "valve")
-W.person(29, 4, {kind = "helicopter", name = "stranded"})
+-- Three on the islands for the helicopter: the derricks' gas, while they do not burn.
+for _, p in ipairs{{29, 2}, {29, 5}, {30, 3}} do W.person(p[1], p[2], {kind = "helicopter", name = "stranded"}) end
