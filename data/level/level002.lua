@@ -36,7 +36,8 @@ W.helicopter()
 -- collect between the big steps.
 local house = W.build("house", 1, 2, {tag = "1;1"})
 W.item("money", 5, 1, {owner = house})
-local bar = W.build("burger", 8, 2, {tag = "1;0"})
+-- The bar is not upgraded: its 80 wood would leave the heliport or the bridge unpaid.
+local bar = W.build("burger", 8, 2, {tag = "0;0"})
 W.item("food", 11, 1, {owner = bar})
 W.workers(2, 12, 6, 2)
 W.item("gas", 1, 11)

@@ -36,7 +36,8 @@ W.build("terminal", 6, 9, {name = "terminal0"})
 -- and three villagers shut in the north-west can work in them while the trains wait.
 W.item("food", 24, 3, {owner = W.build("burger", 22, 3, {tag = "1;0"})})
 W.item("money", 6, 4, {owner = W.build("house", 3, 3, {tag = "1;0"})})
-for _, p in ipairs{{10, 4}, {19, 5}, {28, 8}} do W.barrier("tree00", p[1], p[2], {name = "grove"}) end
+-- Seven trees' wood with the stock: either upgrade still leaves the terminal's repair.
+for _, p in ipairs{{10, 4}, {19, 5}, {28, 8}, {24, 9}} do W.barrier("tree00", p[1], p[2], {name = "grove"}) end
 W.barrier("tree00", 3, 17, {name = "pen"})
 W.people(3, 2, 18, 3)
 W.workers(3, 12, 7, 3)

@@ -33,8 +33,11 @@ W.level("023", [[
 W.base(13, 2)
 W.workers(1, 12, 7, 1)
 W.item("food", 11, 9, {name = "food0"})
--- Enough food for both trees, whichever is cut first.
+-- With the stock, enough food for the stone and both trees in any order: the bar's food
+-- comes only after its tree.
 W.item("food", 17, 7)
+W.item("food", 14, 9)
+W.item("food", 18, 5)
 W.barrier("tree00", 20, 8, {name = "tree0"})
 W.item("food", 25, 7, {owner = W.build("burger", 23, 7, {tag = "1", name = "burger0"})})
 W.item("money", 8, 6, {name = "money0"})

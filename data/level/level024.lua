@@ -33,7 +33,8 @@ W.level("024", [[
 
 W.base(13, 2)
 W.build("sawmill", 20, 3, {tag = "2", name = "sawmill0"})
-W.item("money", 7, 3, {owner = W.build("house", 4, 4, {tag = "2", name = "house0"})})
+-- The first house is only repaired: its upgrade's wood would leave none for the sawmill.
+W.item("money", 7, 3, {owner = W.build("house", 4, 4, {tag = "0", name = "house0"})})
 W.build("house", 2, 15, {tag = "2", name = "house1"})
 W.item("food", 11, 5, {owner = W.build("burger", 9, 3, {tag = "2;2", name = "burger0"})})
 W.workers(3, 12, 7, 3)

@@ -76,14 +76,14 @@ void SpreadFire(cLevelWidget& level, bool heatBuildings, std::string& loseText)
         for (cObject* candidateObject : barriers)
         {
             auto* candidate = static_cast<cBarrier*>(candidateObject);
-            if (CanSpreadTo(source, candidate) && InReach(source, candidate, 1.1f) &&
+            if (CanSpreadTo(source, candidate) && IsInSpreadReach(source, candidate) &&
                 std::find(lit.begin(), lit.end(), candidate) == lit.end())
                 lit.push_back(candidate);
         }
         for (cObject* buildingObject : buildings)
         {
             auto* building = static_cast<cBuild*>(buildingObject);
-            if (building->CanCatchFire() && InReach(source, building, 1.1f))
+            if (building->CanCatchFire() && IsInSpreadReach(source, building))
                 building->StartFire();
         }
     }
@@ -94,6 +94,11 @@ void SpreadFire(cLevelWidget& level, bool heatBuildings, std::string& loseText)
     const std::string& name = level.GetLevelName();
     if (name == "020" || name == "021")
         CheckFireLoss(level, lit, loseText);
+}
+
+bool IsInSpreadReach(cObject* source, cObject* target)
+{
+    return InReach(source, target, 1.1f);
 }
 
 void SwitchBarriers(cBaseWidget& level, const std::string& name, bool on)

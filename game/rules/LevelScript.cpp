@@ -73,6 +73,11 @@ uint32_t Grey(uint32_t alpha, uint32_t level)
 }
 }  // namespace
 
+bool IsInJumpReach(cObject* a, cObject* b)
+{
+    return (HalfDiagonal(a) + HalfDiagonal(b)) * 1.05f >= Distance(a->GetPosition(), b->GetPosition());
+}
+
 void cLevelScript::Reset()
 {
     m_firstStep = true;
@@ -194,7 +199,7 @@ void cLevelScript::RunBuildingFires(cLevelWidget& level)
             if (b == a || target->IsBurning() ||
                 std::find(ignition.begin(), ignition.end(), target) != ignition.end())
                 continue;
-            if ((HalfDiagonal(a) + HalfDiagonal(b)) * 1.05f >= Distance(a->GetPosition(), b->GetPosition()))
+            if (IsInJumpReach(a, b))
                 ignition.push_back(target);
         }
     }
@@ -226,17 +231,18 @@ void cLevelScript::RunCycle(cLevelWidget& level)
     }
     const float before = m_timer.value;
     const int step = m_timer.Step(kStep);
+    const std::vector<std::string>& targets = GetNamedTargets("040");
     if (step == TWEEN_MOVING)
     {
         if (before < 60.0f && m_timer.value >= 60.0f)
-            LightIfFlammable(FindBuilding(level, "burger0"));
+            LightIfFlammable(FindBuilding(level, targets[0]));
         if (before < 70.0f && m_timer.value >= 70.0f)
-            LightIfFlammable(FindBuilding(level, "gas0"));
+            LightIfFlammable(FindBuilding(level, targets[1]));
     }
     else if (step == TWEEN_ARRIVED)
     {
         StartTimer(100.0f);
-        LightIfFlammable(FindBuilding(level, Format("gas%i", RandomRaw() % 2)));
+        LightIfFlammable(FindBuilding(level, targets[2 + RandomRaw() % 2]));
     }
 }
 
@@ -368,26 +374,9 @@ void cLevelScript::Evacuate(cLevelWidget& level)
         level.FindPathToObject(static_cast<cMan*>(persons[i]), points[i % points.size()], 0);
 }
 
-std::vector<ScriptedObjectName> cLevelScript::GetObjectNames(const std::string& level)
+const std::vector<std::string>& cLevelScript::GetNamedTargets(const std::string& level)
 {
-    std::vector<ScriptedObjectName> names;
-    auto numbered = [&names](const char* pattern, int count, int32_t type) {
-        for (int i = 0; i < count; ++i)
-            names.push_back({Format(pattern, i), type});
-    };
-    if (level == "020" || level == "021" || level == "034")
-        numbered("fire%i", 10, OBJ_BARRIER);
-    else if (level == "022")
-        numbered("gas%i", 5, OBJ_BUILD);
-    else if (level == "032")
-        numbered("burger%i", 3, OBJ_BUILD);
-    else if (level == "036")
-        numbered("fire%i", 10, OBJ_BUILD);
-    else if (level == "037")
-        names.push_back({"0", OBJ_BUILD});
-    else if (level == "040")
-        names = {{"burger0", OBJ_BUILD}, {"gas0", OBJ_BUILD}, {"gas1", OBJ_BUILD}};
-    else if (level == "000")
-        names.push_back({"burn", OBJ_BUILD});
-    return names;
+    static const std::vector<std::string> kCycle = {"sawmill0", "gas0", "house0", "house1"};
+    static const std::vector<std::string> kNone;
+    return level == "040" ? kCycle : kNone;
 }

@@ -15,6 +15,7 @@ namespace vgk
 class cSound;
 }
 class cLevelWidget;
+class cObject;
 class cLightning;
 class cWanderingSpriteList;
 
@@ -31,6 +32,10 @@ enum eIntroStage
     INTRO_FINISHED = 8,
 };
 
+// The jump of fire between buildings: half the diagonals of the two bounds together, x 1.05,
+// cover the distance between the positions.
+bool IsInJumpReach(cObject* a, cObject* b);
+
 // The parts of the level a script changes besides its objects.
 struct LevelScriptParts
 {
@@ -41,13 +46,6 @@ struct LevelScriptParts
     vgk::cSound*& ambienceLoop;
     // The fire levels write it when a fire reaches a person.
     std::string& loseText;
-};
-
-// A name a level script looks up, and the world type its object must have.
-struct ScriptedObjectName
-{
-    std::string name;
-    int32_t type;
 };
 
 class cLevelScript
@@ -62,9 +60,10 @@ public:
     uint32_t GetIntroStage() const { return m_introStage; }
     const LinearTween& GetTimer() const { return m_timer; }
 
-    // The objects the script of a level looks up by name; the numbered ones are tried from 0
-    // and the first gap ends the run of them.
-    static std::vector<ScriptedObjectName> GetObjectNames(const std::string& level);
+    // The buildings a level's script lights by their names alone, whatever their kind: on
+    // "040" the first at 60 s and the second at 70 s of each 100 s cycle, and one of the last
+    // two, drawn, as the cycle ends. Empty for the other levels.
+    static const std::vector<std::string>& GetNamedTargets(const std::string& level);
 
 private:
     void StartTimer(float seconds);

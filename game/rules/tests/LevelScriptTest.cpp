@@ -173,32 +173,34 @@ TEST_F(LevelScriptTest, BuildingsNamedZeroBurnForTwoHundredSeconds)
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"fire_start"});
 }
 
-// The bar at 60 s, the first derrick at 70 s, and at the end of every 100 s one of the two
-// derricks; a house beside them never burns.
+// Names alone pick the buildings: a bar called "sawmill0" at 60 s, the derrick "gas0" at 70 s,
+// and at the end of every 100 s one of "house0" and "house1"; a derrick of another name never
+// burns.
 TEST_F(LevelScriptTest, TheCycleThreatensItsBuildingsAtTheirMarks)
 {
     level->UseLevelName("040");
-    cBuild* bar = Building("burger", "burger0", {200, 200});
-    cBuild* derrick0 = Building("gas", "gas0", {500, 200});
-    cBuild* derrick1 = Building("gas", "gas1", {800, 200});
-    cBuild* house = Building("house", "house0", {200, 500});
+    cBuild* bar = Building("burger", "sawmill0", {200, 200});
+    cBuild* derrick = Building("gas", "gas0", {500, 200});
+    cBuild* house0 = Building("gas", "house0", {800, 200});
+    cBuild* house1 = Building("burger", "house1", {800, 500});
+    cBuild* other = Building("gas", "gas1", {200, 500});
     Run(1 + 30 * 59);
     EXPECT_FALSE(bar->IsBurning());
     Run(60);
     EXPECT_TRUE(bar->IsBurning()) << "at 60 s";
-    EXPECT_FALSE(derrick0->IsBurning());
+    EXPECT_FALSE(derrick->IsBurning());
     Run(30 * 10);
-    EXPECT_TRUE(derrick0->IsBurning()) << "at 70 s";
-    EXPECT_FALSE(derrick1->IsBurning());
-    // A draw of the derrick already burning lights nothing; a later one finds the second.
-    bool second = false;
-    for (int cycle = 0; cycle < 10 && !second; ++cycle)
+    EXPECT_TRUE(derrick->IsBurning()) << "at 70 s";
+    EXPECT_FALSE(house0->IsBurning() || house1->IsBurning());
+    bool lit[2] = {false, false};
+    for (int cycle = 0; cycle < 10 && !(lit[0] && lit[1]); ++cycle)
     {
         Run(30 * 100);
-        second = derrick1->IsBurning();
+        lit[0] = lit[0] || house0->IsBurning();
+        lit[1] = lit[1] || house1->IsBurning();
     }
-    EXPECT_TRUE(second) << "the fires come again";
-    EXPECT_FALSE(house->IsBurning());
+    EXPECT_TRUE(lit[0] && lit[1]) << "the draw comes again and finds both";
+    EXPECT_FALSE(other->IsBurning());
 }
 
 TEST_F(LevelScriptTest, LevelsWithoutAScriptPassThrough)
@@ -209,20 +211,4 @@ TEST_F(LevelScriptTest, LevelsWithoutAScriptPassThrough)
     Run(30 * 200);
     EXPECT_FALSE(fire0->IsBurning());
     EXPECT_EQ(g_middle->GetSeed(), seed);
-}
-
-TEST_F(LevelScriptTest, ScriptedNamesAreListedPerLevel)
-{
-    const auto names = [](const std::string& level) {
-        std::vector<std::string> out;
-        for (const ScriptedObjectName& n : cLevelScript::GetObjectNames(level))
-            out.push_back(n.name + ":" + std::to_string(n.type));
-        return out;
-    };
-    EXPECT_EQ(names("040"), (std::vector<std::string>{"burger0:101", "gas0:101", "gas1:101"}));
-    EXPECT_EQ(names("020").size(), 10u);
-    EXPECT_EQ(names("020").front(), "fire0:102");
-    EXPECT_EQ(names("036").back(), "fire9:101");
-    EXPECT_EQ(names("032"), (std::vector<std::string>{"burger0:101", "burger1:101", "burger2:101"}));
-    EXPECT_TRUE(names("001").empty());
 }

@@ -1,20 +1,23 @@
 // The generated played levels, checked against their scenarios: structure, the names their
 // scripts and tutorial look up, goals the objects can meet and that are not met at the start,
-// paths from the base, nothing to work on hidden under the HUD, and a simple bound on the stock
-// (see StockPaysForTheLevel).
+// paths from the base and nothing to work on hidden under the HUD (PricesStayPayableTest.cpp
+// walks the prices).
 #include "tools/levelgen/LevelSource.h"
 #include "tools/levelgen/tests/HudLayout.h"
 #include "tools/levelgen/tests/LevelFile.h"
+#include "tools/levelgen/tests/PlayedLevel.h"
 
+#include "game/rules/FireSpread.h"
 #include "game/rules/LevelScenario.h"
+#include "game/rules/LevelScript.h"
 #include "game/rules/TrainingChains.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/world/Build.h"
 #include "game/world/TrackLine.h"
 #include "game/world/WorldKinds.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -312,6 +315,13 @@ std::string CoverOf(const rect& area, bool hintFrameShows)
     return hintFrameShows && Overlap(area, Hud().hintFrame) ? "the hint frame" : "";
 }
 
+// A building of the loaded level that the game would set on fire now.
+bool CanCatchFire(cPlayedLevel& played, int32_t id)
+{
+    cObject* o = played.Find(id);
+    return o && o->IsKindOf(OBJ_BUILD) && static_cast<cBuild*>(o)->CanCatchFire();
+}
+
 class LevelFiles : public testing::TestWithParam<int>
 {
 protected:
@@ -415,8 +425,7 @@ const NeededName kNeededNames[] = {
     {"028", "firefighter0", OBJ_FIREFIGHTER, "*"},  {"028", "fire0", OBJ_BARRIER, "fire"},
     {"031", "hospital0", OBJ_HOSPITAL, "hospital"}, {"031", "barrier0", OBJ_BARRIER, "*"},
     {"031", "man0", OBJ_PERSON, "medic"},           {"033", "man0", OBJ_PERSON, "boat"},
-    {"035", "tap1", OBJ_BARRIER, "green_fog"},      {"040", "burger0", OBJ_BUILD, "burger"},
-    {"040", "gas0", OBJ_BUILD, "derrick"},          {"040", "gas1", OBJ_BUILD, "derrick"},
+    {"035", "tap1", OBJ_BARRIER, "green_fog"},
 };
 
 // The first object of a type name that a tutorial step looks up.
@@ -644,24 +653,21 @@ TEST_P(LevelFiles, NothingToWorkOnIsHiddenAndNoBuildingsOverlap)
 
 // What the level's source declares it must hold (data/level/lib/world.lua lists the rules):
 // the names its scripts light in order, what its fires must reach so that the player has to
-// answer them, and its exceptions to the reach checks. Reach is measured on the pictures, as
-// the scripts measure the bounds.
+// answer them, and its exceptions to the reach checks. What burns and how far fire reaches
+// the started level's own objects and the fire rules tell.
 void LevelFiles::Check(const cLevelExpectation& e)
 {
-    auto centre = [](const rect& r) { return vec2{r.x + r.w / 2.0f, r.y + r.h / 2.0f}; };
-    auto distance = [&](const rect& a, const rect& b) {
-        const vec2 pa = centre(a), pb = centre(b);
-        return std::sqrt((pa.x - pb.x) * (pa.x - pb.x) + (pa.y - pb.y) * (pa.y - pb.y));
-    };
     auto numbered = [&](const std::string& prefix) {
         std::vector<const cFileObject*> out;
         for (int i = 0; const cFileObject* o = Named(m_level, prefix + std::to_string(i)); ++i)
             out.push_back(o);
         return out;
     };
-    auto flammable = [](const cFileObject& o) {
-        return o.type == OBJ_BUILD && (o.record.typeName == "burger" || o.record.typeName == "derrick");
-    };
+    cPlayedLevel played;
+    std::string error;
+    ASSERT_TRUE(played.Load(kLevelDir + "level" + m_key + ".lvl", error)) << error;
+    // Whether the game would light it now.
+    auto flammable = [&](const cFileObject& o) { return CanCatchFire(played, o.id); };
     auto arg = [&](size_t i) { return i < e.args.size() ? e.args[i] : std::string(); };
     const cLevelCheck check(m_level);
     if (e.rule == "watched")
@@ -696,12 +702,7 @@ void LevelFiles::Check(const cLevelExpectation& e)
         bool reached = false;
         for (const cFileObject* fire : numbered("fire"))
             for (const cFileObject& o : m_level.objects)
-                if (flammable(o) && StartsIntact(o))
-                {
-                    const rect a = Picture(*fire), b = Picture(o);
-                    const float reach = (std::max(a.w, a.h) + std::max(b.w, b.h)) / 2.0f * 1.1f;
-                    reached = reached || distance(a, b) <= reach;
-                }
+                reached = reached || (flammable(o) && IsInSpreadReach(played.Find(fire->id), played.Find(o.id)));
         EXPECT_TRUE(reached) << "no intact bar or derrick stands next to a tree burning at the start";
     }
     else if (e.rule == "jumpReaches")
@@ -709,11 +710,7 @@ void LevelFiles::Check(const cLevelExpectation& e)
         {
             bool neighbour = false;
             for (const cFileObject& o : OfType(m_level, OBJ_BUILD))
-            {
-                const rect a = Picture(*fire), b = Picture(o);
-                const float halves = (std::hypot(a.w, a.h) + std::hypot(b.w, b.h)) / 2.0f;
-                neighbour = neighbour || (o.id != fire->id && halves * 1.05f >= distance(a, b));
-            }
+                neighbour = neighbour || (o.id != fire->id && IsInJumpReach(played.Find(fire->id), played.Find(o.id)));
             EXPECT_TRUE(neighbour) << fire->record.name << " has no building in reach";
         }
     else if (e.rule == "burnable")
@@ -721,7 +718,7 @@ void LevelFiles::Check(const cLevelExpectation& e)
         {
             const cFileObject* o = Named(m_level, name);
             ASSERT_NE(o, nullptr) << name;
-            EXPECT_TRUE(flammable(*o) && StartsIntact(*o)) << name;
+            EXPECT_TRUE(flammable(*o)) << name;
         }
     else if (e.rule == "soleSource")
     {
@@ -776,89 +773,29 @@ void LevelFiles::Check(const cLevelExpectation& e)
         ADD_FAILURE() << "unknown rule '" << e.rule << "'";
 }
 
+// The buildings a script lights by name alone are there, and the game would light them.
+TEST_P(LevelFiles, EveryBuildingItsScriptLightsByNameCanBurn)
+{
+    const std::vector<std::string>& names = cLevelScript::GetNamedTargets(m_key);
+    if (names.empty())
+        return;
+    cPlayedLevel played;
+    std::string error;
+    ASSERT_TRUE(played.Load(kLevelDir + "level" + m_key + ".lvl", error)) << error;
+    for (const std::string& name : names)
+    {
+        const cFileObject* o = Named(m_level, name);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_TRUE(CanCatchFire(played, o->id)) << name;
+    }
+}
+
 TEST_P(LevelFiles, HoldsWhatItsSourceDeclares)
 {
     for (const cLevelExpectation& e : m_source.expectations)
     {
         SCOPED_TRACE(e.rule);
         Check(e);
-    }
-}
-
-// The bound: every kind the level's prices ask for is produced on the level (a building of
-// that kind that stands, or that the level's wood can repair, or a train's cargo), or the
-// stock and the free pickups (items, boat cargo, the trees' wood) pay for all of the level's
-// prices of that kind.
-TEST_P(LevelFiles, StockPaysForTheLevel)
-{
-    if (m_watched)
-        return;
-    enum { FOOD, WOOD, MONEY, GAS };
-    int price[4] = {}, have[4] = {};
-    bool produced[4] = {};
-    std::vector<const cFileObject*> broken;
-    for (int k = 0; k < 4; ++k)
-        have[k] = m_scenario->stock[k];
-    const std::map<std::string, std::array<int, 4>> barrierPrices = {
-        {"stone00", {50, 0, 50, 0}},       {"stone_big00", {100, 0, 100, 0}},  {"tree00", {20, 0, 0, 0}},
-        {"bridge_wood00", {50, 50, 0, 0}}, {"bridge_wood01", {50, 50, 0, 0}},  {"bridge_auto00", {100, 100, 0, 0}},
-        {"bridge_auto01", {100, 100, 0, 0}}, {"fire", {0, 0, 100, 0}},
-    };
-    const std::map<std::string, int> repairs = {{"house", 60},   {"sawmill", 30},   {"burger", 50},
-                                                {"derrick", 80}, {"gas", 80}};
-    const std::map<std::string, int> products = {{"house", MONEY}, {"sawmill", WOOD}, {"burger", FOOD},
-                                                 {"derrick", GAS}, {"gas", GAS}};
-    for (const cFileObject& o : m_level.objects)
-    {
-        const std::string& kind = o.record.typeName;
-        if (o.type == OBJ_BARRIER && barrierPrices.count(kind))
-        {
-            for (int k = 0; k < 4; ++k)
-                price[k] += barrierPrices.at(kind)[k];
-            if (kind == "tree00")
-                have[WOOD] += 20;
-        }
-        else if (o.type == OBJ_BARRIER && o.record.typeName == "fire")
-            price[MONEY] += 100;
-        else if (o.type == OBJ_TAP)
-            price[FOOD] += 50;
-        else if (o.type == OBJ_PERSON && (kind == "helicopter" || kind == "boat"))
-            price[GAS] += 100;
-        else if (o.type == OBJ_PERSON && kind == "medic")
-            price[MONEY] += 100;
-        else if (o.type == OBJ_ANIMAL_EX)
-            price[MONEY] += 100;
-        else if (o.type == OBJ_MARAUDER)
-            price[MONEY] += kind == "barrier" ? 200 : 100;
-        else if (o.type == OBJ_BOAT_ITEM)
-            have[kind == "wood" ? WOOD : FOOD] += 80;
-        else if (o.type == OBJ_ITEM && (kind == "food" || kind == "wood" || kind == "money" || kind == "gas") &&
-                 !IsLinkedItem(o, m_level))
-            have[kind == "food" ? FOOD : kind == "wood" ? WOOD : kind == "money" ? MONEY : GAS] += 20;
-        else if (IsStation(o.type) && !StartsIntact(o))
-            price[WOOD] += 50;
-        if (o.type == OBJ_BUILD && products.count(kind))
-        {
-            if (StartsIntact(o))
-                produced[products.at(kind)] = true;
-            else
-            {
-                price[WOOD] += repairs.at(kind);
-                broken.push_back(&o);
-            }
-        }
-    }
-    // A broken producer counts once the level's wood can repair it.
-    for (const cFileObject* o : broken)
-        if (produced[WOOD] || have[WOOD] >= repairs.at(o->record.typeName))
-            produced[products.at(o->record.typeName)] = true;
-    if (m_scenario->hasTrain && !OfType(m_level, OBJ_TERMINAL).empty())
-        produced[m_scenario->train.cargoKind] = true;
-    static const char* const kKinds[] = {"food", "wood", "money", "gas"};
-    for (int k = 0; k < 4; ++k)
-    {
-        EXPECT_TRUE(produced[k] || have[k] >= price[k])
-            << kKinds[k] << ": prices " << price[k] << ", stock and pickups " << have[k];
     }
 }
 
