@@ -104,6 +104,7 @@ private:
     void RecordClock(cVamirWidget& level, cLevelReport& report) const;
     void RecordIntroEnd();
     void Press(unsigned long key) { m_input.push_back({WM_KEYDOWN, key, 0, 0}); }
+    void NotePressFault(cVamirWidget& level, const std::string& fault);
     bool PostNext();
 
     const cPlayOptions& m_options;
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<cHintFollower> m_follower;  // with novice only
     cBlankDrawSink m_blankDraws;
     cIdleTally m_idle;
+    int m_ordersGiven = 0;  // the level's count when last seen
     int32_t m_playsBefore = 0;
     bool m_entered = false;  // the chosen level's screen has come
     bool m_ended = false;
@@ -137,6 +139,18 @@ void TracePress(const cPlayerInput& in)
         std::printf("           press at %d,%d on nothing\n", in.x, in.y);
 }
 
+void cSession::NotePressFault(cVamirWidget& level, const std::string& fault)
+{
+    cLevelReport& report = m_reports.back();
+    if (report.pressFaults++ > 0)
+        return;
+    char clock[32];
+    std::snprintf(clock, sizeof(clock), "%.1f", static_cast<double>(level.GetElapsedTime()));
+    report.pressFault = "at " + std::string(clock) + " s " + fault;
+    if (m_options.trace)
+        std::printf("  %7.1f  fault   %s\n", static_cast<double>(level.GetElapsedTime()), fault.c_str());
+}
+
 bool cSession::PostNext()
 {
     while (!m_input.empty())
@@ -152,8 +166,9 @@ bool cSession::PostNext()
         if (in.message == WM_LBUTTONUP && m_runner && screen)
         {
             m_runner->OnRelease(screen->GetHovered());
-            if (auto* level = dynamic_cast<cVamirWidget*>(screen); level && screen->GetHovered() && !m_ended)
-                m_idle.OnOrder(level->GetElapsedTime());
+            const std::string fault = PressFault(in, screen->GetHovered(), screen->GetHoveredPart());
+            if (auto* level = dynamic_cast<cVamirWidget*>(screen); level && !fault.empty() && !m_ended)
+                NotePressFault(*level, fault);
         }
         if (in.message != WM_KEYDOWN)
             Win32Test_SetCursorClientPos(in.x, in.y);
@@ -245,6 +260,7 @@ void cSession::OnMap()
             if (m_options.byOrder || m_options.novice)
                 m_runner->SetClickOrder(m_options.order, m_options.seed);
             m_idle = cIdleTally();
+            m_ordersGiven = 0;
             m_follower.reset();
             if (m_options.novice)
             {
@@ -336,6 +352,12 @@ void cSession::OnLevel(cVamirWidget& level)
         return;
     m_entered = true;
     cLevelReport& report = m_reports.back();
+    // Only a click that gave an order ends a wait.
+    if (level.GetOrdersGiven() != m_ordersGiven && !m_ended)
+    {
+        m_ordersGiven = level.GetOrdersGiven();
+        m_idle.OnOrder(level.GetElapsedTime());
+    }
     if (m_follower && !m_ended)
         m_follower->Watch(level);
     RecordEnd(level);

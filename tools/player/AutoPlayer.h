@@ -49,6 +49,9 @@ struct cLevelReport
     std::string hintFault;  // with novice: why a novice does not get through the level's hints
     int hintsShown = 0;
     std::string blankDraw;  // a texture the level drew without pixels (a plain rectangle)
+    // Presses that landed on another object or part than the one they meant, and the first.
+    int pressFaults = 0;
+    std::string pressFault;
     cCpuTally step;     // the level's own work of each fixed step
     cCpuTally frame;    // each frame's batch, built and submitted
 };

@@ -3,6 +3,7 @@
 #include "game/rules/VamirWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/scene/TargetJob.h"
 #include "tools/player/PlanRunner.h"
 
 #include <algorithm>
@@ -20,8 +21,6 @@ enum eGroup
 
 const int kBuildingTypes[] = {OBJ_BUILD,           OBJ_HELIPORT,      OBJ_SEAPORT, OBJ_HOSPITAL,
                               OBJ_POLICE_STATION, OBJ_FIRE_STATION, OBJ_TERMINAL};
-// Units take their orders from the dispatcher, not from a click on them.
-const int kUnitTypes[] = {OBJ_WORKER, OBJ_COP, OBJ_MEDIC, OBJ_FIREFIGHTER};
 
 eGroup GroupOf(cObject* object)
 {
@@ -37,8 +36,8 @@ eGroup GroupOf(cObject* object)
 
 bool IsUnit(cObject* object)
 {
-    for (int type : kUnitTypes)
-        if (object->IsKindOf(type))
+    for (const int* kind = kUnitKinds; *kind; ++kind)
+        if (object->IsKindOf(*kind))
             return true;
     return false;
 }

@@ -73,6 +73,8 @@ void PrintTable(const std::vector<cLevelReport>& reports)
             std::printf("       hints: %d shown; %s\n", r.hintsShown, r.hintFault.c_str());
         if (!r.blankDraw.empty())
             std::printf("       drawn without pixels: %s\n", r.blankDraw.c_str());
+        if (r.pressFaults > 0)
+            std::printf("       presses off their aim: %d, the first %s\n", r.pressFaults, r.pressFault.c_str());
         won += r.won ? 1 : 0;
         gold += r.won && std::strcmp(RatingName(r.rating), "gold") == 0 ? 1 : 0;
         if (r.step.GetCount() && (!busiest || r.step.GetMean() + r.frame.GetMean() >
@@ -129,7 +131,7 @@ int Verdict(const std::vector<cLevelReport>& reports, const std::vector<cKnownFa
         else if (!failed && listed)
             std::printf("%s won by %s on seed %s: take it off the known failures in %s\n", r.name.c_str(),
                         order.c_str(), seed.c_str(), knownPath.c_str());
-        if (failed != listed || !r.blankDraw.empty())
+        if (failed != listed || !r.blankDraw.empty() || r.pressFaults > 0)
             code = 1;
     }
     return code;
