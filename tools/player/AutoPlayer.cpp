@@ -142,13 +142,13 @@ void TracePress(const cPlayerInput& in)
 void cSession::NotePressFault(cVamirWidget& level, const std::string& fault)
 {
     cLevelReport& report = m_reports.back();
+    if (m_options.trace)
+        std::printf("  %7.1f  fault   %s\n", static_cast<double>(level.GetElapsedTime()), fault.c_str());
     if (report.pressFaults++ > 0)
         return;
     char clock[32];
     std::snprintf(clock, sizeof(clock), "%.1f", static_cast<double>(level.GetElapsedTime()));
     report.pressFault = "at " + std::string(clock) + " s " + fault;
-    if (m_options.trace)
-        std::printf("  %7.1f  fault   %s\n", static_cast<double>(level.GetElapsedTime()), fault.c_str());
 }
 
 bool cSession::PostNext()
@@ -161,8 +161,23 @@ bool cSession::PostNext()
             return true;  // a frame with nothing
         if (m_options.trace && in.message == WM_LBUTTONDOWN)
             TracePress(in);
-        // The release makes the click, on what the screen hovers then.
         auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
+        // A person looks before pressing: where something else has come under the pointer (an
+        // animal walked over, a flame rose), the press is not made and the next choice is new.
+        if (in.message == WM_LBUTTONDOWN && screen && !m_input.empty() && m_input.front().message == WM_LBUTTONUP &&
+            !PressFault(m_input.front(), screen->GetHovered(), screen->GetHoveredPart()).empty())
+        {
+            if (m_options.trace)
+                std::printf("           withheld: %s\n",
+                            PressFault(m_input.front(), screen->GetHovered(), screen->GetHoveredPart()).c_str());
+            m_input.pop_front();
+            if (m_runner)
+                m_runner->OnRelease(nullptr);
+            if (!m_ended && !m_reports.empty())
+                ++m_reports.back().pressesWithheld;
+            return true;
+        }
+        // The release makes the click, on what the screen hovers then.
         if (in.message == WM_LBUTTONUP && m_runner && screen)
         {
             m_runner->OnRelease(screen->GetHovered());
@@ -393,7 +408,7 @@ void cSession::OnLevel(cVamirWidget& level)
         return;
     // A novice plays by the order of clicks only once the tutorial is over.
     const bool novicePlays = m_follower && !cHintFollower::IsChainOver(level);
-    if (!novicePlays)
+    if (!novicePlays && level.GetElapsedTime() >= m_options.lateStart)
         m_runner->OnFrame(level, m_input);
     const bool hintFault = m_follower && !m_follower->GetFault().empty();
     const bool noviceLate = m_follower && level.GetElapsedTime() > static_cast<float>(m_options.watchSeconds);

@@ -343,7 +343,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     }
     else if (step.kind == cPlanStep::CLICK_ANY && m_frames % kAnyEvery == 0)
     {
-        if (cObject* object = PickOrderable(level, m_order, m_random))
+        if (cObject* object = PickOrderable(level, m_order, m_taste))
         {
             if (m_trace)
                 std::printf("  %7.1f  any     %s\n", static_cast<double>(level.GetElapsedTime()),

@@ -48,7 +48,9 @@ public:
     void SetClickOrder(eClickOrder order, uint32_t seed)
     {
         m_order = order;
-        m_random.seed(seed);
+        m_taste.random.seed(seed);
+        m_taste.ranks.clear();
+        m_taste.savingSince.clear();
     }
     // Called once a frame while the level is played and no window waits for an answer.
     void OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input);
@@ -83,7 +85,7 @@ private:
     // The names of the keep steps passed so far.
     std::vector<std::string> m_kept;
     eClickOrder m_order = eClickOrder::GENERAL;
-    std::mt19937 m_random;
+    cClickTaste m_taste;
 };
 
 // A click at the GUI point (1024 x 768, y up): moved there, then pressed and released a frame
