@@ -19,6 +19,7 @@
 // reason: words the run's failure note shows): those do not fail the run, but one of them that
 // wins or fails otherwise does, so that the list only shrinks. --check-runs FILE plays nothing
 // and fails when an entry names none of the runs listed there ("<order> <seed> <level>").
+// --table FILE also writes each level's "<level> <won> <clock in tenths of a second>" there.
 
 #include "tools/player/AutoPlayer.h"
 
@@ -39,7 +40,7 @@ const char kUsage[] =
     "usage: vgk_player [--draw | --draw-every N] [--trace] [--planned] [--novice] [--ignore-hints]\n"
     "                  [--watch S] [--seed N] [--late-start S] [--plans DIR] [--data DIR] [--root DIR]\n"
     "                  [--order cheap|buildings|random|shuffled] [--known FILE [--check-runs FILE]]\n"
-    "                  [level index ...]\n"
+    "                  [--table FILE] [level index ...]\n"
     "Plays the levels (all 41 without indices) by their plans, or by an order of clicks, and\n"
     "prints a line per level; exits with 1 when a level was not won. See tools/player in the README.\n";
 constexpr int kLevelCount = 41;
@@ -99,6 +100,17 @@ void PrintTable(const std::vector<cLevelReport>& reports)
                     busiest->step.GetCount(), Ms(busiest->frame.GetMean()), Ms(busiest->frame.GetMax()),
                     busiest->frame.GetCount());
 }
+// The table's level, won and clock columns, for a check that compares runs.
+bool WriteTable(const std::vector<cLevelReport>& reports, const std::string& path)
+{
+    std::ofstream out(path);
+    for (const cLevelReport& r : reports)
+        out << r.name << ' ' << (r.won ? "yes" : "no") << ' ' << static_cast<int>(r.clock * 10.0f + 0.5f) << '\n';
+    if (!out)
+        std::fprintf(stderr, "cannot write the table to %s\n", path.c_str());
+    return static_cast<bool>(out);
+}
+
 // The runs listed as known to fail: "<level> <order> <seed> <reason>", "*" for any level,
 // order or seed; the reason is words of the run's failure note, which must show them. '#'
 // starts a comment.
@@ -222,6 +234,7 @@ int main(int argc, char** argv)
     bool watchGiven = false;
     std::string knownPath;
     std::string runsPath;  // with --known: check each entry names one of these runs, and play nothing
+    std::string tablePath;  // also writes "<level> <won> <clock>" a line there
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -260,6 +273,8 @@ int main(int argc, char** argv)
             knownPath = argv[++i];
         else if (arg == "--check-runs" && i + 1 < argc)
             runsPath = argv[++i];
+        else if (arg == "--table" && i + 1 < argc)
+            tablePath = argv[++i];
         else if (arg == "--late-start" && i + 1 < argc)
             options.lateStart = static_cast<float>(std::max(0.0, std::atof(argv[++i])));
         else if (arg == "--seed" && i + 1 < argc)
@@ -304,6 +319,8 @@ int main(int argc, char** argv)
     if (!keepRoot)
         std::filesystem::remove_all(options.root);
     PrintTable(reports);
+    if (!tablePath.empty() && !WriteTable(reports, tablePath))
+        return 2;
     if (code != 0)
         return code;
     const std::string order = options.novice ? "novice" : options.byOrder ? ClickOrderName(options.order) : "plan";
