@@ -1,4 +1,6 @@
 -- Level 015: thieves sit in two houses and one blocks the way to the villagers: call the police.
+-- Its tutorial only explains (the raider, the money bonus), each hint read and closed with a key:
+-- a player who acts on no hint still wins, as any click on the raider calls the police.
 local W = require "world"
 
 W.level("015", [[

@@ -1,6 +1,8 @@
 -- Level 035: a green poison fog shuts a hollow; the valve that clears it is on the other side of
 -- the island, across the river and behind a rock. The road bridge costs the wood each of the two
 -- houses' first upgrade costs: the way first, or the money first.
+-- Its tutorial only explains the fog and the valve, each hint read and closed with a key: a
+-- player who acts on no hint still wins, as the valve takes a click like any barrier.
 local W = require "world"
 
 W.level("035", [[

@@ -147,6 +147,12 @@ public:
     vgk::cSound* GetAmbienceLoop() const { return m_ambienceLoop; }
     const std::string& GetMusicName() const { return m_musicName; }
     bool HasLevelEnded() const { return m_levelEnded; }
+    // The person a slot button's click would send: one waiting in the base, else one on the
+    // way back to it; null when none is.
+    cMan* FindPersonForSlot();
+    // How many clicks gave an order so far: a queued order, a person sent to a slot, a vehicle
+    // called.
+    int GetOrdersGiven() const { return m_ordersGiven; }
 
 private:
     // The first building of that type over all layers; null without one.
@@ -251,6 +257,7 @@ private:
     int32_t m_freeRabbits = 0;
     // Separate from the pause: a level end that comes during a talk waits for its end.
     bool m_levelEnded = false;
+    int m_ordersGiven = 0;
     bool m_levelEndPending = false;
     std::unique_ptr<cTraining> m_training;
     cTrainingWF* m_trainingWindow = nullptr;

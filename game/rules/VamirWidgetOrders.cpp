@@ -16,7 +16,6 @@
 
 namespace
 {
-const int kUnitTypes[] = {OBJ_WORKER, OBJ_MEDIC, OBJ_COP, OBJ_FIREFIGHTER, 0};
 const int kReachableTypes[] = {OBJ_BUILD, OBJ_BARRIER, OBJ_ITEM, OBJ_ANIMAL_EX, OBJ_MARAUDER,
                                OBJ_TAP, OBJ_PERSON, 0};
 constexpr float kHintDelay = 4.0f;
@@ -64,8 +63,8 @@ int cVamirWidget::OnObjectClicked(cObject* object)
         return 0;
     }
     // The queue marks the target as the arrival unmarks it: only for the body and part 0.
-    if (CanGiveOrder(target, part, true))
-        QueueOrder(target, part);
+    if (CanGiveOrder(target, part, true) && QueueOrder(target, part))
+        ++m_ordersGiven;
     return 0;
 }
 
@@ -86,6 +85,7 @@ void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
     else if (code == ORDER_ALLOWED)
     {
         target->SetState(0);
+        ++m_ordersGiven;
         if (byBoat && m_boat)
             m_boat->SetTarget(target);
         else if (!byBoat && m_helicopter)
@@ -106,25 +106,22 @@ void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
     // A working or resting slot takes its click and orders nothing.
     if (building->GetSlot(part - 2).GetState() != SLOT_FREE)
         return;
+    if (cMan* chosen = FindPersonForSlot(); chosen && FindPathToObject(chosen, building, part))
+        ++m_ordersGiven;
+}
+
+cMan* cVamirWidget::FindPersonForSlot()
+{
     std::vector<cObject*> persons;
     FindObjectsOfType(persons, OBJ_PERSON, -1);
-    cObject* chosen = nullptr;
     for (cObject* person : persons)
         if (person->GetState() == PERSON_IN_BASE)
-        {
-            chosen = person;
-            break;
-        }
-    if (!chosen && m_base)
+            return static_cast<cMan*>(person);
+    if (m_base)
         for (cObject* person : persons)
-            if (person->GetState() == PERSON_RUN &&
-                static_cast<cMan*>(person)->GetTarget() == m_base)
-            {
-                chosen = person;
-                break;
-            }
-    if (chosen)
-        FindPathToObject(static_cast<cMan*>(chosen), building, part);
+            if (person->GetState() == PERSON_RUN && static_cast<cMan*>(person)->GetTarget() == m_base)
+                return static_cast<cMan*>(person);
+    return nullptr;
 }
 
 std::string cVamirWidget::RefusalText(int32_t code, cGameObject* target)
@@ -170,7 +167,7 @@ void cVamirWidget::ProcessOrders()
     if (m_orders.empty())
         return;
     std::vector<cObject*> units;
-    FindObjectsOfTypes(units, kUnitTypes, 6);
+    FindObjectsOfTypes(units, kUnitKinds, 6);
     std::vector<cMan*> free;
     for (cObject* unit : units)
         if (static_cast<cMan*>(unit)->IsFree())

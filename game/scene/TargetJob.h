@@ -22,3 +22,7 @@ inline int32_t UnitKindOf(eJob job)
 {
     return job == JOB_NONE ? static_cast<int32_t>(OBJ_WORKER) : static_cast<int32_t>(job);
 }
+
+// The kinds that do the jobs, 0-ended: the dispatcher gives them their orders, so a click on
+// one of them orders nothing.
+inline constexpr int kUnitKinds[] = {OBJ_WORKER, OBJ_MEDIC, OBJ_COP, OBJ_FIREFIGHTER, 0};

@@ -414,17 +414,28 @@ void cBuild::ResetSlots()
     m_slots[1].Reset();
 }
 
-bool cBuild::AddWorker(cPerson* person, int index)
+bool cBuild::CanTakeWorker(int index)
 {
     if (index < 0 || index > 1)
         return false;
-    cWorkerSlot& slot = m_slots[index];
+    const cWorkerSlot& slot = m_slots[index];
     if (GetWorkLeft() > 0.0f || m_burning || IsOccupied() || slot.GetPerson())
         return false;
     // A slot the level does not offer, or a broken building, would keep the person hidden.
-    if (slot.GetState() == SLOT_OFF || !IsIntact())
+    return slot.GetState() != SLOT_OFF && IsIntact();
+}
+
+bool cBuild::IsSlotButtonLive(int index)
+{
+    // Burning or occupied, the building's body takes every press (see HitTest).
+    return IsActive() && m_slotButtonsShown && CanTakeWorker(index) && m_slots[index].GetState() == SLOT_FREE;
+}
+
+bool cBuild::AddWorker(cPerson* person, int index)
+{
+    if (!CanTakeWorker(index))
         return false;
-    slot.Enter(person);
+    m_slots[index].Enter(person);
     return true;
 }
 

@@ -45,6 +45,12 @@ public:
     virtual void DrawBody();
     virtual void UpdateLevelStats();
     virtual bool AddWorker(cPerson* person, int index);
+    // The slot (0 or 1) would take a person arriving now: offered, empty, and the building
+    // intact, not at work, not burning and not occupied.
+    bool CanTakeWorker(int index);
+    // A press on the slot's button now sends a person there: the button is drawn, takes the
+    // press rather than the building's body, and the slot would take the person.
+    bool IsSlotButtonLive(int index);
     virtual bool IsIntact();
     virtual void SetPulse(bool on);
     virtual bool CanBeRaided();

@@ -104,6 +104,7 @@ private:
     void RecordClock(cVamirWidget& level, cLevelReport& report) const;
     void RecordIntroEnd();
     void Press(unsigned long key) { m_input.push_back({WM_KEYDOWN, key, 0, 0}); }
+    void NotePressFault(cVamirWidget& level, const std::string& fault);
     bool PostNext();
 
     const cPlayOptions& m_options;
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<cHintFollower> m_follower;  // with novice only
     cBlankDrawSink m_blankDraws;
     cIdleTally m_idle;
+    int m_ordersGiven = 0;  // the level's count when last seen
     int32_t m_playsBefore = 0;
     bool m_entered = false;  // the chosen level's screen has come
     bool m_ended = false;
@@ -137,6 +139,18 @@ void TracePress(const cPlayerInput& in)
         std::printf("           press at %d,%d on nothing\n", in.x, in.y);
 }
 
+void cSession::NotePressFault(cVamirWidget& level, const std::string& fault)
+{
+    cLevelReport& report = m_reports.back();
+    if (m_options.trace)
+        std::printf("  %7.1f  fault   %s\n", static_cast<double>(level.GetElapsedTime()), fault.c_str());
+    if (report.pressFaults++ > 0)
+        return;
+    char clock[32];
+    std::snprintf(clock, sizeof(clock), "%.1f", static_cast<double>(level.GetElapsedTime()));
+    report.pressFault = "at " + std::string(clock) + " s " + fault;
+}
+
 bool cSession::PostNext()
 {
     while (!m_input.empty())
@@ -147,13 +161,29 @@ bool cSession::PostNext()
             return true;  // a frame with nothing
         if (m_options.trace && in.message == WM_LBUTTONDOWN)
             TracePress(in);
-        // The release makes the click, on what the screen hovers then.
         auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
+        // A person looks before pressing: where something else has come under the pointer (an
+        // animal walked over, a flame rose), the press is not made and the next choice is new.
+        if (in.message == WM_LBUTTONDOWN && screen && !m_input.empty() && m_input.front().message == WM_LBUTTONUP &&
+            !PressFault(m_input.front(), screen->GetHovered(), screen->GetHoveredPart()).empty())
+        {
+            if (m_options.trace)
+                std::printf("           withheld: %s\n",
+                            PressFault(m_input.front(), screen->GetHovered(), screen->GetHoveredPart()).c_str());
+            m_input.pop_front();
+            if (m_runner)
+                m_runner->OnRelease(nullptr);
+            if (!m_ended && !m_reports.empty())
+                ++m_reports.back().pressesWithheld;
+            return true;
+        }
+        // The release makes the click, on what the screen hovers then.
         if (in.message == WM_LBUTTONUP && m_runner && screen)
         {
             m_runner->OnRelease(screen->GetHovered());
-            if (auto* level = dynamic_cast<cVamirWidget*>(screen); level && screen->GetHovered() && !m_ended)
-                m_idle.OnOrder(level->GetElapsedTime());
+            const std::string fault = PressFault(in, screen->GetHovered(), screen->GetHoveredPart());
+            if (auto* level = dynamic_cast<cVamirWidget*>(screen); level && !fault.empty() && !m_ended)
+                NotePressFault(*level, fault);
         }
         if (in.message != WM_KEYDOWN)
             Win32Test_SetCursorClientPos(in.x, in.y);
@@ -245,6 +275,7 @@ void cSession::OnMap()
             if (m_options.byOrder || m_options.novice)
                 m_runner->SetClickOrder(m_options.order, m_options.seed);
             m_idle = cIdleTally();
+            m_ordersGiven = 0;
             m_follower.reset();
             if (m_options.novice)
             {
@@ -336,6 +367,12 @@ void cSession::OnLevel(cVamirWidget& level)
         return;
     m_entered = true;
     cLevelReport& report = m_reports.back();
+    // Only a click that gave an order ends a wait.
+    if (level.GetOrdersGiven() != m_ordersGiven && !m_ended)
+    {
+        m_ordersGiven = level.GetOrdersGiven();
+        m_idle.OnOrder(level.GetElapsedTime());
+    }
     if (m_follower && !m_ended)
         m_follower->Watch(level);
     RecordEnd(level);
@@ -371,7 +408,7 @@ void cSession::OnLevel(cVamirWidget& level)
         return;
     // A novice plays by the order of clicks only once the tutorial is over.
     const bool novicePlays = m_follower && !cHintFollower::IsChainOver(level);
-    if (!novicePlays)
+    if (!novicePlays && level.GetElapsedTime() >= m_options.lateStart)
         m_runner->OnFrame(level, m_input);
     const bool hintFault = m_follower && !m_follower->GetFault().empty();
     const bool noviceLate = m_follower && level.GetElapsedTime() > static_cast<float>(m_options.watchSeconds);

@@ -31,6 +31,9 @@ struct cPlayOptions
     // slots kept busy, for watchSeconds of level clock.
     bool byOrder = false;
     eClickOrder order = eClickOrder::CHEAP;
+    // The player starts to click only once the level clock has passed this (windows are
+    // answered from the start): a person who looks around first.
+    float lateStart = 0.0f;
 };
 
 struct cLevelReport
@@ -49,6 +52,11 @@ struct cLevelReport
     std::string hintFault;  // with novice: why a novice does not get through the level's hints
     int hintsShown = 0;
     std::string blankDraw;  // a texture the level drew without pixels (a plain rectangle)
+    // Presses that landed on another object or part than the one they meant, and the first.
+    int pressFaults = 0;
+    std::string pressFault;
+    // Presses not made because something else had come under the pointer.
+    int pressesWithheld = 0;
     cCpuTally step;     // the level's own work of each fixed step
     cCpuTally frame;    // each frame's batch, built and submitted
 };

@@ -3,9 +3,12 @@
 #include "game/rules/VamirWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/scene/TargetJob.h"
+#include "game/world/OrderStatus.h"
 #include "tools/player/PlanRunner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace
@@ -20,8 +23,6 @@ enum eGroup
 
 const int kBuildingTypes[] = {OBJ_BUILD,           OBJ_HELIPORT,      OBJ_SEAPORT, OBJ_HOSPITAL,
                               OBJ_POLICE_STATION, OBJ_FIRE_STATION, OBJ_TERMINAL};
-// Units take their orders from the dispatcher, not from a click on them.
-const int kUnitTypes[] = {OBJ_WORKER, OBJ_COP, OBJ_MEDIC, OBJ_FIREFIGHTER};
 
 eGroup GroupOf(cObject* object)
 {
@@ -37,8 +38,8 @@ eGroup GroupOf(cObject* object)
 
 bool IsUnit(cObject* object)
 {
-    for (int type : kUnitTypes)
-        if (object->IsKindOf(type))
+    for (const int* kind = kUnitKinds; *kind; ++kind)
+        if (object->IsKindOf(*kind))
             return true;
     return false;
 }
@@ -49,6 +50,59 @@ int PriceTotal(cObject* object)
     for (int32_t amount : static_cast<cGameObject*>(object)->GetPrice().amounts)
         total += amount;
     return total;
+}
+
+// The kind a person tells it by: the type name without its number.
+std::string KindOf(cObject* object)
+{
+    const std::string& name = object->GetTypeName();
+    size_t end = name.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1])))
+        --end;
+    return name.substr(0, end);
+}
+
+uint32_t ShuffledRank(cObject* object, cClickTaste& taste)
+{
+    const std::string kind = KindOf(object);
+    auto found = taste.ranks.find(kind);
+    if (found == taste.ranks.end())
+        found = taste.ranks.emplace(kind, taste.random()).first;
+    return found->second;
+}
+
+// The object takes an order now or once the stock pays for it, and a press would land on it.
+bool WouldTakeClick(cVamirWidget& level, cObject* object)
+{
+    if (!object->IsKindOf(OBJ_GAME_OBJECT) || IsUnit(object))
+        return false;
+    const int32_t code = static_cast<cGameObject*>(object)->CheckOrder();
+    return (code == ORDER_ALLOWED || code == ORDER_NEED_MORE) && IsInSight(level, object);
+}
+
+// The first of the priority list that would take a click; saved for while only the stock
+// keeps it back, up to the patience, and else the first that takes a click now.
+cObject* PickShuffled(cVamirWidget& level, const std::vector<cObject*>& all, cClickTaste& taste)
+{
+    std::vector<cObject*> wanted;
+    for (cObject* object : all)
+        if (WouldTakeClick(level, object))
+            wanted.push_back(object);
+    std::stable_sort(wanted.begin(), wanted.end(), [&taste](cObject* a, cObject* b) {
+        const uint32_t rankA = ShuffledRank(a, taste);
+        const uint32_t rankB = ShuffledRank(b, taste);
+        return rankA != rankB ? rankA < rankB : PriceTotal(a) < PriceTotal(b);
+    });
+    const float clock = level.GetElapsedTime();
+    for (cObject* object : wanted)
+    {
+        if (TakesClick(level, object))
+            return object;
+        const float since = taste.savingSince.emplace(object, clock).first->second;
+        if (clock - since < cClickTaste::kPatienceSeconds)
+            return nullptr;  // saved for
+    }
+    return nullptr;
 }
 
 // The group's rank in the order: lower goes first.
@@ -62,7 +116,7 @@ int RankOf(eGroup group, eClickOrder order)
 
 bool ParseClickOrder(const std::string& name, eClickOrder& order)
 {
-    for (eClickOrder each : {eClickOrder::CHEAP, eClickOrder::BUILDINGS, eClickOrder::RANDOM})
+    for (eClickOrder each : {eClickOrder::CHEAP, eClickOrder::BUILDINGS, eClickOrder::RANDOM, eClickOrder::SHUFFLED})
         if (name == ClickOrderName(each))
         {
             order = each;
@@ -81,16 +135,20 @@ const char* ClickOrderName(eClickOrder order)
         return "buildings";
     case eClickOrder::RANDOM:
         return "random";
+    case eClickOrder::SHUFFLED:
+        return "shuffled";
     case eClickOrder::GENERAL:
         return "general";
     }
     return "?";
 }
 
-cObject* PickOrderable(cVamirWidget& level, eClickOrder order, std::mt19937& random)
+cObject* PickOrderable(cVamirWidget& level, eClickOrder order, cClickTaste& taste)
 {
     std::vector<cObject*> all;
     level.FindObjectsOfType(all, OBJ_GAME_OBJECT, -1);
+    if (order == eClickOrder::SHUFFLED)
+        return PickShuffled(level, all, taste);
     std::vector<cObject*> clickable;
     for (cObject* object : all)
         if (!IsUnit(object) && (order != eClickOrder::GENERAL || GroupOf(object) != GROUP_OTHER) &&
@@ -99,7 +157,7 @@ cObject* PickOrderable(cVamirWidget& level, eClickOrder order, std::mt19937& ran
     if (clickable.empty())
         return nullptr;
     if (order == eClickOrder::RANDOM)
-        return clickable[std::uniform_int_distribution<size_t>(0, clickable.size() - 1)(random)];
+        return clickable[std::uniform_int_distribution<size_t>(0, clickable.size() - 1)(taste.random)];
     // Stable, so that among equals the level's own order decides, as it does for the eye.
     std::stable_sort(clickable.begin(), clickable.end(), [order](cObject* a, cObject* b) {
         const int rankA = RankOf(GroupOf(a), order);

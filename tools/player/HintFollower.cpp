@@ -92,22 +92,18 @@ bool cHintFollower::IsWanted(cObject* object) const
     return m_learnedKinds.count(object->GetTypeName()) || m_goalTypes.count(object->GetTypeId());
 }
 
-// The stock the object's price lacks, kind by kind (0 where it suffices).
-std::vector<int32_t> Shortfall(cVamirWidget& level, cObject* object)
+// What the stock lacks of the object's price, as the refusal tells it: below 0 where short.
+cResources Shortfall(cVamirWidget& level, cObject* object)
 {
-    const cResources price = static_cast<cGameObject*>(object)->GetPrice();
-    std::vector<int32_t> missing(price.amounts.size(), 0);
-    for (size_t kind = 0; kind < price.amounts.size(); ++kind)
-        missing[kind] = std::max(0, price.amounts[kind] - level.GetResource(static_cast<int>(kind)));
-    return missing;
+    return level.GetStock().Shortfall(static_cast<cGameObject*>(object)->GetPrice());
 }
 
 // The object's hint shows it gives some kind of what is missing.
-bool Gives(cObject* object, const std::vector<int32_t>& missing)
+bool Gives(cObject* object, const cResources& missing)
 {
     const cResources profit = static_cast<cGameObject*>(object)->GetProfit();
-    for (size_t kind = 0; kind < missing.size() && kind < profit.amounts.size(); ++kind)
-        if (missing[kind] > 0 && profit.amounts[kind] > 0)
+    for (size_t kind = 0; kind < missing.amounts.size() && kind < profit.amounts.size(); ++kind)
+        if (missing.amounts[kind] < 0 && profit.amounts[kind] > 0)
             return true;
     return false;
 }
@@ -125,7 +121,7 @@ cObject* PickToward(cVamirWidget& level, cObject* wanted, const std::vector<cObj
     const int32_t code = OrderCode(wanted);
     if (code != ORDER_NEED_MORE && code != ORDER_PATH_BLOCKED)
         return nullptr;
-    const std::vector<int32_t> missing = code == ORDER_NEED_MORE ? Shortfall(level, wanted) : std::vector<int32_t>();
+    const cResources missing = code == ORDER_NEED_MORE ? Shortfall(level, wanted) : cResources();
     for (cObject* object : all)
     {
         const bool helps = code == ORDER_NEED_MORE ? object != wanted && Gives(object, missing)
@@ -160,11 +156,12 @@ bool cHintFollower::ActLearned(cVamirWidget& level, std::deque<cPlayerInput>& in
     std::vector<cObject*> all;
     level.FindObjectsOfType(all, OBJ_GAME_OBJECT, -1);
     vec2 button;
+    int32_t part = 0;
     for (cObject* object : all)
-        if (m_slotsLearned && FindFreeSlotOf(level, object, button))
+        if (m_slotsLearned && FindFreeSlotOf(level, object, button, part))
         {
             m_learnedFrames = 0;
-            QueueClick(level.WorldToScreen(button), input);
+            QueueClick(level.WorldToScreen(button), input, object, part);
             return true;
         }
     cObject* object = PickLearned(level, all);
@@ -173,7 +170,7 @@ bool cHintFollower::ActLearned(cVamirWidget& level, std::deque<cPlayerInput>& in
     m_learnedFrames = 0;
     if (m_trace)
         std::printf("  %7.1f  learned %s\n", static_cast<double>(level.GetElapsedTime()), object->GetTypeName().c_str());
-    QueueClick(level.WorldToScreen(ClickSpot(level, object)), input);
+    QueueClick(level.WorldToScreen(ClickSpot(level, object)), input, object);
     return true;
 }
 
@@ -200,32 +197,33 @@ bool cHintFollower::Act(cVamirWidget& level, std::deque<cPlayerInput>& input)
     if (!step || step != m_step || step->GetState() != TRAINING_SHOWN || step->IsModal() || !input.empty())
         return false;
     // A click at most every kClickEvery frames, so that the last one's order is queued first.
-    auto clickAt = [&](const vec2& guiPoint) {
+    auto clickAt = [&](const vec2& guiPoint, cObject* aim, int32_t part) {
         if (++m_clickFrames < kClickEvery)
             return;
         m_clickFrames = 0;
-        QueueClick(guiPoint, input);
+        QueueClick(guiPoint, input, aim, part);
     };
     if (cObject* target = step->GetTargetObject())
     {
         // A hint at a building whose slot buttons show asks for a villager to be put to work.
         vec2 button;
-        if (FindFreeSlotOf(level, target, button))
+        int32_t part = 0;
+        if (FindFreeSlotOf(level, target, button, part))
         {
             m_slotsLearned = true;
-            clickAt(level.WorldToScreen(button));
+            clickAt(level.WorldToScreen(button), target, part);
             return true;
         }
         m_learnedKinds.insert(target->GetTypeName());
         if (!TakesClick(level, target))
             return ActLearned(level, input);
-        clickAt(level.WorldToScreen(ClickSpot(level, target)));
+        clickAt(level.WorldToScreen(ClickSpot(level, target)), target, 1);
         return true;
     }
     if (vgk::cCtrl* control = step->GetTargetControl())
     {
         const rect area = control->GetRect();
-        clickAt(vec2{area.x + area.w / 2.0f, area.y + area.h / 2.0f});
+        clickAt(vec2{area.x + area.w / 2.0f, area.y + area.h / 2.0f}, nullptr, 0);
         return true;
     }
     return ActLearned(level, input);

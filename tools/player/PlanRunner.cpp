@@ -70,41 +70,66 @@ bool IsAffordable(cVamirWidget& level, cObject* object)
     return level.HasResources(need);
 }
 
-// The world point of a free worker slot's button in sight that no person is on the way to,
-// when a person waits in the base to take it.
-bool FindFreeSlot(cVamirWidget& level, vec2& button)
+// The world point of a slot button that a press would send a person to, anywhere.
+bool FindFreeSlot(cVamirWidget& level, vec2& button, cObject*& building, int32_t& part)
 {
     std::vector<cObject*> buildings;
     level.FindObjectsOfType(buildings, OBJ_BUILD, -1);
     for (cObject* object : buildings)
-        if (FindFreeSlotOf(level, object, button))
+        if (FindFreeSlotOf(level, object, button, part))
+        {
+            building = object;
             return true;
+        }
     return false;
+}
+
+// What the screen would hover at the world point: the last object in layer order it hits.
+cObject* TopObjectAt(cVamirWidget& level, const vec2& point)
+{
+    std::vector<cObject*> all;
+    level.FindObjectsOfType(all, OBJ_OBJECT, -1);
+    cObject* top = nullptr;
+    for (cObject* other : all)
+        if (other->HitTest(point) != 0)
+            top = other;
+    return top;
+}
+
+// The object's name, or its kind's where it has none.
+std::string ObjectLabel(cObject* object)
+{
+    return object->GetName().empty() ? object->GetTypeName() : object->GetName();
+}
+
+bool IsSlotPart(cObject* object, int32_t part)
+{
+    return object->IsKindOf(OBJ_BUILD) && (part == 2 || part == 3);
 }
 }  // namespace
 
-bool FindFreeSlotOf(cVamirWidget& level, cObject* object, vec2& button)
+bool FindFreeSlotOf(cVamirWidget& level, cObject* object, vec2& button, int32_t& part)
 {
-    std::vector<cObject*> persons;
-    level.FindObjectsOfType(persons, OBJ_PERSON, -1);
-    bool waiting = false;
-    for (cObject* person : persons)
-        waiting = waiting || person->GetState() == PERSON_IN_BASE;
-    if (!waiting || !object->IsKindOf(OBJ_BUILD))
+    if (!object->IsKindOf(OBJ_BUILD) || !level.FindPersonForSlot())
         return false;
     auto* building = static_cast<cBuild*>(object);
-    if (!building->IsActive() || !building->AreSlotButtonsShown() || !building->IsIntact())
-        return false;
-    for (int part = 2; part <= 3; ++part)
+    std::vector<cObject*> persons;
+    level.FindObjectsOfType(persons, OBJ_PERSON, -1);
+    for (int index = 0; index < 2; ++index)
     {
-        const cWorkerSlot& slot = building->GetSlot(part - 2);
+        if (!building->IsSlotButtonLive(index))
+            continue;
+        part = index + 2;
+        // A person already sent there would find it taken.
         bool booked = false;
         for (cObject* person : persons)
             booked = booked || (static_cast<cMan*>(person)->GetTarget() == building &&
                                 static_cast<cMan*>(person)->GetTargetPart() == part);
         const vec2 position = building->GetPosition();
-        button = vec2{position.x + slot.GetOffset().x, position.y + slot.GetOffset().y};
-        if (slot.GetState() == SLOT_FREE && !booked && !IsUnderPanel(level.WorldToScreen(button)))
+        const vec2 offset = building->GetSlot(index).GetOffset();
+        button = vec2{position.x + offset.x, position.y + offset.y};
+        if (!booked && TopObjectAt(level, button) == building && building->HitTest(button) == part &&
+            !IsUnderPanel(level.WorldToScreen(button)))
             return true;
     }
     return false;
@@ -121,18 +146,13 @@ static bool FindSpotInSight(cVamirWidget& level, cObject* object, vec2& spot)
     // unit passing), a person clicks a part of it still in view, so a few points nearby too.
     static const vec2 kNearby[] = {{0, 0},   {0, -8}, {0, -16}, {-8, 0},  {8, 0},    {-8, -8}, {8, -8},
                                    {0, 8},   {0, -24}, {-16, 0}, {16, 0}, {-16, -16}, {16, -16}, {0, -32}};
-    std::vector<cObject*> all;
-    level.FindObjectsOfType(all, OBJ_OBJECT, -1);
     const vec2 position = object->GetPosition();
     for (const vec2& offset : kNearby)
     {
         const vec2 candidate{position.x + offset.x, position.y + offset.y};
-        // The screen hovers the last object in layer order that the spot hits.
-        cObject* top = nullptr;
-        for (cObject* other : all)
-            if (other->HitTest(candidate) != 0)
-                top = other;
-        if (top == object && !IsUnderPanel(level.WorldToScreen(candidate)))
+        // On a building, its body: a press on a slot button would send a person instead.
+        if (TopObjectAt(level, candidate) == object && !IsSlotPart(object, object->HitTest(candidate)) &&
+            !IsUnderPanel(level.WorldToScreen(candidate)))
         {
             spot = candidate;
             return true;
@@ -206,7 +226,7 @@ bool cPlanRunner::Done(const cPlanStep& step, cVamirWidget& level)
     return false;
 }
 
-void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input)
+void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input, cObject* aim, int32_t aimPart)
 {
     int x = 0;
     int y = 0;
@@ -214,15 +234,31 @@ void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input)
     input.push_back({WM_MOUSEMOVE, 0, x, y});
     input.push_back({0, 0, x, y});  // a frame for the hover
     input.push_back({WM_LBUTTONDOWN, 0, x, y});
-    input.push_back({WM_LBUTTONUP, 0, x, y});
+    input.push_back({WM_LBUTTONUP, 0, x, y, aim, aimPart, aim ? ObjectLabel(aim) : std::string()});
     // Steps for the order to be queued and the target marked before the next choice.
     input.push_back({0, 0, x, y});
     input.push_back({0, 0, x, y});
 }
 
-void cPlanRunner::Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input)
+std::string PressFault(const cPlayerInput& release, cObject* hovered, int32_t hoveredPart)
 {
-    QueueClick(level.WorldToScreen(point), input);
+    if (!release.aim || !hovered)
+        return std::string();
+    const bool meantSlot = IsSlotPart(release.aim, release.aimPart);
+    if (hovered == release.aim && meantSlot == IsSlotPart(hovered, hoveredPart) &&
+        (!meantSlot || hoveredPart == release.aimPart))
+        return std::string();
+    const auto what = [](const std::string& name, bool slot, int32_t part) {
+        return slot ? "slot button " + std::to_string(part - 1) + " of " + name : name;
+    };
+    return "a press meant for " + what(release.aimName, meantSlot, release.aimPart) + " landed on " +
+           what(ObjectLabel(hovered), IsSlotPart(hovered, hoveredPart), hoveredPart);
+}
+
+void cPlanRunner::Click(cVamirWidget& level, const vec2& point, cObject* aim, int32_t aimPart,
+                        std::deque<cPlayerInput>& input)
+{
+    QueueClick(level.WorldToScreen(point), input, aim, aimPart);
 }
 
 void cPlanRunner::Finish(cVamirWidget& level, const char* what)
@@ -275,15 +311,18 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             {
                 if (m_trace)
                     std::printf("  %7.1f  keep    %s\n", static_cast<double>(level.GetElapsedTime()), name.c_str());
-                Click(level, ClickSpot(level, object), input);
+                Click(level, ClickSpot(level, object), object, 1, input);
                 return;
             }
     vec2 button;
-    if (m_keepSlots && m_frames % kAnyEvery == 0 && FindFreeSlot(level, button))
+    cObject* building = nullptr;
+    int32_t part = 0;
+    if (m_keepSlots && m_frames % kAnyEvery == 0 && FindFreeSlot(level, button, building, part))
     {
         if (m_trace)
-            std::printf("  %7.1f  slot\n", static_cast<double>(level.GetElapsedTime()));
-        Click(level, button, input);
+            std::printf("  %7.1f  slot    %s %d\n", static_cast<double>(level.GetElapsedTime()),
+                        ObjectLabel(building).c_str(), part - 1);
+        Click(level, button, building, part, input);
         return;
     }
     if (step.kind == cPlanStep::CLICK || step.kind == cPlanStep::PRESS)
@@ -291,7 +330,7 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
         cObject* object = FindPlanObject(level, step.name, true);
         if (object && (step.kind == cPlanStep::PRESS || TakesClick(level, object)))
         {
-            Click(level, ClickSpot(level, object), input);
+            Click(level, ClickSpot(level, object), object, 1, input);
             if (step.kind == cPlanStep::PRESS)
             {
                 Finish(level, "clicked");
@@ -304,12 +343,12 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     }
     else if (step.kind == cPlanStep::CLICK_ANY && m_frames % kAnyEvery == 0)
     {
-        if (cObject* object = PickOrderable(level, m_order, m_random))
+        if (cObject* object = PickOrderable(level, m_order, m_taste))
         {
             if (m_trace)
                 std::printf("  %7.1f  any     %s\n", static_cast<double>(level.GetElapsedTime()),
                             object->GetTypeName().c_str());
-            Click(level, ClickSpot(level, object), input);
+            Click(level, ClickSpot(level, object), object, 1, input);
             return;
         }
     }

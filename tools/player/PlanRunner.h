@@ -9,18 +9,29 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 class cVamirWidget;
 class cObject;
 
-// One posted window message.
+// One posted window message. A button's release carries what the press meant to land on:
+// the object and its part (2 and 3: a building's slot buttons), none for a panel's control.
 struct cPlayerInput
 {
+    cPlayerInput(unsigned message_, unsigned long wParam_, int x_, int y_, cObject* aim_ = nullptr,
+                 int32_t aimPart_ = 0, std::string aimName_ = std::string())
+        : message(message_), wParam(wParam_), x(x_), y(y_), aim(aim_), aimPart(aimPart_), aimName(std::move(aimName_))
+    {
+    }
+
     unsigned message;
     unsigned long wParam;
     int x;
     int y;
+    cObject* aim;
+    int32_t aimPart;
+    std::string aimName;
 };
 
 class cPlanRunner
@@ -37,7 +48,9 @@ public:
     void SetClickOrder(eClickOrder order, uint32_t seed)
     {
         m_order = order;
-        m_random.seed(seed);
+        m_taste.random.seed(seed);
+        m_taste.ranks.clear();
+        m_taste.savingSince.clear();
     }
     // Called once a frame while the level is played and no window waits for an answer.
     void OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input);
@@ -51,7 +64,8 @@ public:
 
 private:
     bool Done(const cPlanStep& step, cVamirWidget& level);
-    void Click(cVamirWidget& level, const vec2& point, std::deque<cPlayerInput>& input);
+    void Click(cVamirWidget& level, const vec2& point, cObject* aim, int32_t aimPart,
+               std::deque<cPlayerInput>& input);
     void Begin(cVamirWidget& level);
     void Finish(cVamirWidget& level, const char* what);
 
@@ -71,19 +85,25 @@ private:
     // The names of the keep steps passed so far.
     std::vector<std::string> m_kept;
     eClickOrder m_order = eClickOrder::GENERAL;
-    std::mt19937 m_random;
+    cClickTaste m_taste;
 };
 
 // A click at the GUI point (1024 x 768, y up): moved there, then pressed and released a frame
-// later, so that the hover has caught what lies there before the release makes the click.
-void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input);
+// later, so that the hover has caught what lies there before the release makes the click. The
+// release carries the aim: the object and part the press means (none for a panel's control).
+void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input, cObject* aim = nullptr,
+                int32_t aimPart = 1);
+// Why a press that meant the aim's part landed wrong: on another object, or on a building's
+// body instead of its slot button or the other way round. Empty when it landed as meant or on
+// nothing (a moving target that left the spot).
+std::string PressFault(const cPlayerInput& release, cObject* hovered, int32_t hoveredPart);
 
 // The first object named so, or else of that type name; with orderable, the first of them that
 // takes a click now, if any does. Null when none is there.
 cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable);
-// The world point of the building's free worker slot button in sight that no person is on
-// the way to, when a person waits in the base to take it.
-bool FindFreeSlotOf(cVamirWidget& level, cObject* building, vec2& button);
+// The world point and part (2 or 3) of a slot button of the building that the game says a
+// press would send a person to, in sight and no person on the way to it already.
+bool FindFreeSlotOf(cVamirWidget& level, cObject* building, vec2& button, int32_t& part);
 // The object is a game object whose order code is "allowed".
 bool TakesOrder(cObject* object);
 // A press on the object's spot would land on it: nothing drawn over it there (the screen

@@ -1,9 +1,6 @@
 // Plays levels by their plans and prints a line per level: won or not, the level clock, the
 // time rating, the score and the CPU time of its steps and frames. Exits with 1 when a level
-// was not won. Run:
-//   build/bin/vgk_player [--draw | --draw-every N] [--trace] [--planned] [--novice] [--watch S] [--seed N]
-//                        [--plans DIR] [--data DIR] [--root DIR] [--order cheap|buildings|random]
-//                        [--known FILE] [--ignore-hints] [level index ...]
+// was not won. Run with --help for the options.
 // --draw builds and submits every frame of a level, --draw-every N one frame in N; a level that
 // draws a texture without pixels (a plain rectangle) fails, listed as known or not.
 // Without indices it plays all 41 levels; --planned plays those with a plan in the folder. A
@@ -16,13 +13,18 @@
 // --root keeps the user folders (settings, profiles, log) in DIR and leaves them there, for a
 // look at the saves afterwards; without it they go to a fresh temporary folder that is removed.
 // --order plays every level without its plan by that order of clicks (with the worker slots
-// kept busy) for S seconds (900). --known names a list of runs known to fail, one
-// "<level> <order> <seed>" a line ("plan" for the plan, "*" for any): those do not fail the
-// run, but one of them that wins does, so that the list only shrinks.
+// kept busy) for S seconds (900); "shuffled" draws a priority list of the kinds from the seed.
+// --late-start S clicks nothing before S s of level clock. --known names a list of runs known
+// to fail, one "<level> <order> <seed> <reason>" a line ("plan" for the plan, "*" for any; the
+// reason: words the run's failure note shows): those do not fail the run, but one of them that
+// wins or fails otherwise does, so that the list only shrinks. --check-runs FILE plays nothing
+// and fails when an entry names none of the runs listed there ("<order> <seed> <level>").
+// --table FILE also writes each level's "<level> <won> <clock in tenths of a second>" there.
 
 #include "tools/player/AutoPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +36,13 @@
 
 namespace
 {
+const char kUsage[] =
+    "usage: vgk_player [--draw | --draw-every N] [--trace] [--planned] [--novice] [--ignore-hints]\n"
+    "                  [--watch S] [--seed N] [--late-start S] [--plans DIR] [--data DIR] [--root DIR]\n"
+    "                  [--order cheap|buildings|random|shuffled] [--known FILE [--check-runs FILE]]\n"
+    "                  [--table FILE] [level index ...]\n"
+    "Plays the levels (all 41 without indices) by their plans, or by an order of clicks, and\n"
+    "prints a line per level; exits with 1 when a level was not won. See tools/player in the README.\n";
 constexpr int kLevelCount = 41;
 const int kTutorialLevels[] = {2, 3, 11, 13, 15, 19, 23, 24, 25, 28, 31, 33, 35};
 
@@ -73,6 +82,10 @@ void PrintTable(const std::vector<cLevelReport>& reports)
             std::printf("       hints: %d shown; %s\n", r.hintsShown, r.hintFault.c_str());
         if (!r.blankDraw.empty())
             std::printf("       drawn without pixels: %s\n", r.blankDraw.c_str());
+        if (r.pressFaults > 0)
+            std::printf("       presses off their aim: %d, the first %s\n", r.pressFaults, r.pressFault.c_str());
+        if (r.pressesWithheld > 0)
+            std::printf("       presses withheld, something else under the pointer: %d\n", r.pressesWithheld);
         won += r.won ? 1 : 0;
         gold += r.won && std::strcmp(RatingName(r.rating), "gold") == 0 ? 1 : 0;
         if (r.step.GetCount() && (!busiest || r.step.GetMean() + r.frame.GetMean() >
@@ -87,13 +100,31 @@ void PrintTable(const std::vector<cLevelReport>& reports)
                     busiest->step.GetCount(), Ms(busiest->frame.GetMean()), Ms(busiest->frame.GetMax()),
                     busiest->frame.GetCount());
 }
-// The runs listed as known to fail: "<level> <order> <seed>", '#' starts a comment.
+// The table's level, won and clock columns, for a check that compares runs.
+bool WriteTable(const std::vector<cLevelReport>& reports, const std::string& path)
+{
+    std::ofstream out(path);
+    for (const cLevelReport& r : reports)
+        out << r.name << ' ' << (r.won ? "yes" : "no") << ' ' << static_cast<int>(r.clock * 10.0f + 0.5f) << '\n';
+    if (!out)
+        std::fprintf(stderr, "cannot write the table to %s\n", path.c_str());
+    return static_cast<bool>(out);
+}
+
+// The runs listed as known to fail: "<level> <order> <seed> <reason>", "*" for any level,
+// order or seed; the reason is words of the run's failure note, which must show them. '#'
+// starts a comment.
 struct cKnownFailure
 {
-    std::string level, order, seed;
-    bool Matches(const std::string& l, const std::string& o, const std::string& s) const
+    std::string level, order, seed, reason;
+    int line = 0;
+    static bool Fits(const std::string& pattern, const std::string& value)
     {
-        return level == l && (order == "*" || order == o) && (seed == "*" || seed == s);
+        return pattern == "*" || value == "*" || pattern == value;
+    }
+    bool Names(const std::string& l, const std::string& o, const std::string& s) const
+    {
+        return Fits(level, l) && Fits(order, o) && Fits(seed, s);
     }
 };
 
@@ -101,37 +132,96 @@ bool ReadKnownFailures(const std::string& path, std::vector<cKnownFailure>& know
 {
     std::ifstream in(path);
     if (!in)
+    {
+        std::fprintf(stderr, "cannot read the known failures in %s\n", path.c_str());
         return false;
+    }
     std::string line;
-    while (std::getline(in, line))
+    for (int number = 1; std::getline(in, line); ++number)
     {
         std::istringstream words(line.substr(0, line.find('#')));
         cKnownFailure entry;
-        if (words >> entry.level >> entry.order >> entry.seed)
-            known.push_back(entry);
+        entry.line = number;
+        if (!(words >> entry.level))
+            continue;
+        std::getline(words >> entry.order >> entry.seed >> std::ws, entry.reason);
+        while (!entry.reason.empty() && std::isspace(static_cast<unsigned char>(entry.reason.back())))
+            entry.reason.pop_back();
+        if (entry.reason.empty())
+        {
+            std::fprintf(stderr, "%s:%d: a known failure needs its level, order, seed and reason\n", path.c_str(),
+                         number);
+            return false;
+        }
+        known.push_back(entry);
     }
     return true;
 }
 
-// The exit code: 1 when a level was not won and is not a known failure, or is one and won.
+// What a run that did not get through says of why: the stall, the hints, a press off its aim.
+std::string FailureNote(const cLevelReport& r)
+{
+    return r.stall + " " + r.hintFault + " " + r.pressFault;
+}
+
+// The exit code: 1 when a level failed and no entry names the run with that reason, or an
+// entry names it and it did not fail.
 int Verdict(const std::vector<cLevelReport>& reports, const std::vector<cKnownFailure>& known,
             const std::string& order, const std::string& seed, const std::string& knownPath)
 {
     int code = 0;
     for (const cLevelReport& r : reports)
     {
-        bool listed = false;
+        const cKnownFailure* listed = nullptr;
         for (const cKnownFailure& entry : known)
-            listed = listed || entry.Matches(r.name, order, seed);
-        const bool failed = !r.won || !r.hintFault.empty();
-        if (failed && listed)
-            std::printf("%s not won by %s on seed %s: a known failure\n", r.name.c_str(), order.c_str(), seed.c_str());
-        else if (!failed && listed)
-            std::printf("%s won by %s on seed %s: take it off the known failures in %s\n", r.name.c_str(),
-                        order.c_str(), seed.c_str(), knownPath.c_str());
-        if (failed != listed || !r.blankDraw.empty())
+            if (!listed && entry.Names(r.name, order, seed))
+                listed = &entry;
+        const bool failed = !r.won || !r.hintFault.empty() || r.pressFaults > 0;
+        const bool asListed = listed && failed && FailureNote(r).find(listed->reason) != std::string::npos;
+        if (asListed)
+            std::printf("%s not won by %s on seed %s: a known failure (%s)\n", r.name.c_str(), order.c_str(),
+                        seed.c_str(), listed->reason.c_str());
+        else if (listed && failed)
+            std::printf("%s failed by %s on seed %s, but not as %s:%d says (\"%s\")\n", r.name.c_str(), order.c_str(),
+                        seed.c_str(), knownPath.c_str(), listed->line, listed->reason.c_str());
+        else if (listed)
+            std::printf("%s won by %s on seed %s: take it off the known failures in %s:%d\n", r.name.c_str(),
+                        order.c_str(), seed.c_str(), knownPath.c_str(), listed->line);
+        if (failed != asListed || (listed && !asListed) || !r.blankDraw.empty())
             code = 1;
     }
+    return code;
+}
+
+// Every entry names at least one of the runs, "<order> <seed> <level>" a line ("*" for any):
+// an entry that names none would never be tried. Answers the exit code.
+int CheckKnownAgainstRuns(const std::vector<cKnownFailure>& known, const std::string& knownPath,
+                          const std::string& runsPath)
+{
+    std::ifstream in(runsPath);
+    if (!in)
+    {
+        std::fprintf(stderr, "cannot read the runs in %s\n", runsPath.c_str());
+        return 2;
+    }
+    std::vector<cKnownFailure> runs;
+    cKnownFailure run;
+    while (in >> run.order >> run.seed >> run.level)
+        runs.push_back(run);
+    int code = 0;
+    for (const cKnownFailure& entry : known)
+    {
+        bool named = false;
+        for (const cKnownFailure& each : runs)
+            named = named || entry.Names(each.level, each.order, each.seed);
+        if (!named)
+        {
+            std::printf("%s:%d: %s %s %s names no run that is played\n", knownPath.c_str(), entry.line,
+                        entry.level.c_str(), entry.order.c_str(), entry.seed.c_str());
+            code = 1;
+        }
+    }
+    std::printf("%zu known failures checked against %zu runs\n", known.size(), runs.size());
     return code;
 }
 }  // namespace
@@ -143,9 +233,16 @@ int main(int argc, char** argv)
     bool planned = false;
     bool watchGiven = false;
     std::string knownPath;
+    std::string runsPath;  // with --known: check each entry names one of these runs, and play nothing
+    std::string tablePath;  // also writes "<level> <won> <clock>" a line there
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+        {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (arg == "--draw")
             options.drawEvery = 1;
         else if (arg == "--draw-every" && i + 1 < argc)
@@ -168,12 +265,18 @@ int main(int argc, char** argv)
             options.byOrder = true;
             if (!ParseClickOrder(argv[++i], options.order))
             {
-                std::fprintf(stderr, "not an order: %s (cheap, buildings or random)\n", argv[i]);
+                std::fprintf(stderr, "not an order: %s (cheap, buildings, random or shuffled)\n", argv[i]);
                 return 2;
             }
         }
         else if (arg == "--known" && i + 1 < argc)
             knownPath = argv[++i];
+        else if (arg == "--check-runs" && i + 1 < argc)
+            runsPath = argv[++i];
+        else if (arg == "--table" && i + 1 < argc)
+            tablePath = argv[++i];
+        else if (arg == "--late-start" && i + 1 < argc)
+            options.lateStart = static_cast<float>(std::max(0.0, std::atof(argv[++i])));
         else if (arg == "--seed" && i + 1 < argc)
             options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (arg == "--root" && i + 1 < argc)
@@ -186,7 +289,7 @@ int main(int argc, char** argv)
             const long index = std::strtol(argv[i], &end, 10);
             if (end == argv[i] || *end != '\0' || index < 0 || index >= kLevelCount)
             {
-                std::fprintf(stderr, "not a level index or option: %s\n", argv[i]);
+                std::fprintf(stderr, "not a level index or option: %s\n%s", argv[i], kUsage);
                 return 2;
             }
             options.levels.push_back(static_cast<int>(index));
@@ -196,10 +299,9 @@ int main(int argc, char** argv)
         options.watchSeconds = 900;
     std::vector<cKnownFailure> known;
     if (!knownPath.empty() && !ReadKnownFailures(knownPath, known))
-    {
-        std::fprintf(stderr, "cannot read the known failures in %s\n", knownPath.c_str());
         return 2;
-    }
+    if (!runsPath.empty())
+        return CheckKnownAgainstRuns(known, knownPath, runsPath);
     if (options.levels.empty() && options.novice)
         options.levels.assign(std::begin(kTutorialLevels), std::end(kTutorialLevels));
     if (options.levels.empty())
@@ -217,6 +319,8 @@ int main(int argc, char** argv)
     if (!keepRoot)
         std::filesystem::remove_all(options.root);
     PrintTable(reports);
+    if (!tablePath.empty() && !WriteTable(reports, tablePath))
+        return 2;
     if (code != 0)
         return code;
     const std::string order = options.novice ? "novice" : options.byOrder ? ClickOrderName(options.order) : "plan";

@@ -230,9 +230,12 @@ TEST_F(AutoPlayer, AnOrderWinsWithoutThePlanAndTheKnownFailuresDecideTheVerdict)
         {true, "cheap", "", 0, "yes", "won 1 of 1"},
         {true, "random", "", 0, "yes", "won 1 of 1"},
         {false, "cheap", "# none\n", 1, "no", "last: food "},
-        {false, "cheap", "001 cheap 1\n", 0, "no", "a known failure"},
-        {false, "random", "001 cheap *\n", 1, "no", "order random did not win in 40 s"},
-        {true, "cheap", "001 cheap 1\n", 1, "yes", "take it off the known failures"},
+        {false, "cheap", "001 cheap 1 did not win  # the wall\n", 0, "no", "a known failure (did not win)"},
+        {false, "cheap", "* * * did not win\n", 0, "no", "a known failure"},
+        {false, "cheap", "001 cheap 1 the level was lost\n", 1, "no", "but not as"},
+        {false, "random", "001 cheap * did not win\n", 1, "no", "order random did not win in 40 s"},
+        {true, "cheap", "001 cheap 1 did not win\n", 1, "yes", "take it off the known failures"},
+        {false, "cheap", "001 cheap 1\n", 2, "", "needs its level, order, seed and reason"},
     };
     for (const auto& c : cases)
     {
@@ -241,15 +244,42 @@ TEST_F(AutoPlayer, AnOrderWinsWithoutThePlanAndTheKnownFailuresDecideTheVerdict)
         const std::string output = RunOrder(c.order, c.known, code);
         const std::string name = std::string(c.order) + (c.gapOpen ? " open " : " closed ") + c.known;
         EXPECT_EQ(code, c.code) << name << "\n" << output;
+        EXPECT_NE(output.find(c.printed), std::string::npos) << name << "\n" << output;
+        if (c.code == 2)
+            continue;
         const std::vector<std::string> row = PlayerTableRow(output, "001");
         ASSERT_GE(row.size(), 5u) << name << "\n" << output;
         EXPECT_EQ(row[1], c.won) << name << "\n" << output;
-        EXPECT_NE(output.find(c.printed), std::string::npos) << name << "\n" << output;
         // Nothing ever takes an order behind the closed wall: the whole clock is idle.
         if (!c.gapOpen)
         {
             EXPECT_EQ(row[4], "100%") << name << "\n" << output;
         }
+    }
+}
+
+// Each entry of the list must name a run that is played, or it would never be tried.
+TEST_F(AutoPlayer, AKnownFailureThatNamesNoPlayedRunIsReported)
+{
+    WriteFile(root + "/runs.txt", "cheap 1 001\ncheap 1 002\nnovice 1 *\n");
+    const struct
+    {
+        const char* known;
+        int code;
+    } cases[] = {
+        {"002 cheap 1 lost\n* novice * lost\n", 0},
+        {"002 cheap 5 lost\n", 1},
+        {"003 cheap * lost\n", 1},
+    };
+    for (const auto& c : cases)
+    {
+        WriteFile(root + "/known.txt", c.known);
+        int code = -1;
+        const std::string output = RunCommand(std::string(VGK_BIN_DIR) + "/vgk_player --known " + root +
+                                                  "/known.txt --check-runs " + root + "/runs.txt 2>&1",
+                                              code);
+        EXPECT_EQ(code, c.code) << c.known << output;
+        EXPECT_EQ(output.find("names no run") != std::string::npos, c.code == 1) << c.known << output;
     }
 }
 }  // namespace

@@ -5,10 +5,13 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/Window.h"
 #include "game/rules/tests/RulesFixture.h"
+#include "game/world/Build.h"
 #include "game/world/Item.h"
+#include "game/world/Marauder.h"
 #include "tools/player/PlanRunner.h"
 
 #include <deque>
+#include <functional>
 
 namespace
 {
@@ -131,5 +134,65 @@ TEST_F(PlanRunnerStock, AClickWaitsForTheStockLeftByTheQueuedOrders)
     EXPECT_FALSE(TakesClick(*level, trees[1]));
     SetStock(40);
     EXPECT_TRUE(TakesClick(*level, trees[1]));
+}
+}  // namespace
+
+namespace
+{
+class PlanRunnerSlots : public RulesTest
+{
+};
+
+// The game says which slot button a press would send a person to; a burning or raided
+// building shows none, and a press there lands on its body: the player reports it and the
+// idle tally does not take it for an order.
+TEST_F(PlanRunnerSlots, OnlyALiveSlotButtonIsPressedAndAPressOnTheBodyIsAFault)
+{
+    AddSprite("smbtn_add", 24, 24, 3);
+    MakeBase({160, 100});
+    cObject* burger = level->CreateObject(OBJ_BUILD, 0);
+    burger->SetTag("1;1");
+    burger->SetPosition({500, 400});
+    burger->Init("burger");
+    burger->SetName("burger0");
+    Make(OBJ_PERSON, "", {160, 100});
+    Make(OBJ_MARAUDER, "", {500, 300});
+    StoreAndPlay("004");
+    auto* building = static_cast<cBuild*>(level->FindObjectByName("burger0", -1));
+    ASSERT_NE(level->FindPersonForSlot(), nullptr) << "a person waits in the base";
+    vec2 button;
+    int32_t part = 0;
+    ASSERT_TRUE(FindFreeSlotOf(*level, building, button, part));
+    EXPECT_EQ(building->HitTest(button), part);
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> make;
+    } hidden[] = {
+        {"burning", [&] { building->StartFire(); }},
+        {"raided", [&] { building->SetOccupant(All<cMarauder>(OBJ_MARAUDER).front()); }},
+    };
+    for (const auto& c : hidden)
+    {
+        c.make();
+        vec2 unused;
+        EXPECT_FALSE(FindFreeSlotOf(*level, building, unused, part)) << c.what;
+        EXPECT_NE(building->HitTest(button), part) << c.what << ": the button takes no press";
+        SetStock(0);
+        const int given = level->GetOrdersGiven();
+        level->OnObjectClicked(building);
+        EXPECT_EQ(level->GetOrdersGiven(), given) << c.what << ": refused for want of money, no order";
+        building->OnMessage(OBJMSG_WORK_DONE, 0);  // put out, or the raider driven off
+        ASSERT_TRUE(FindFreeSlotOf(*level, building, unused, part)) << c.what;
+    }
+
+    const cPlayerInput meantSlot{0, 0, 0, 0, building, 2, "burger0"};
+    EXPECT_EQ(PressFault(meantSlot, building, 2), "");
+    EXPECT_EQ(PressFault(meantSlot, nullptr, 0), "") << "a miss on nothing is no fault";
+    EXPECT_EQ(PressFault(meantSlot, building, 1), "a press meant for slot button 1 of burger0 landed on burger0");
+    const cPlayerInput meantBody{0, 0, 0, 0, building, 1, "burger0"};
+    EXPECT_NE(PressFault(meantBody, building, 2), "") << "a press meant for the body sent a person";
+    EXPECT_NE(PressFault(meantBody, level->FindPersonForSlot(), 1), "") << "landed on another object";
 }
 }  // namespace
