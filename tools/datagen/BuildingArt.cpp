@@ -7,6 +7,7 @@
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
 #include "tools/datagen/BuildingShapes.h"
+#include "tools/datagen/Pictograms.h"
 
 namespace datagen {
 
@@ -124,7 +125,7 @@ std::vector<ArtItem> BuildingArt() {
   std::vector<ArtItem> items;
   for (const cWorldKind& k : kBuildingKinds) AddBuilding(items, k);
   // Overlay icons.
-  items.push_back(Icon("icon_repair", 28, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, kAmberDark, "R", f == 0); }));
+  items.push_back(Icon("icon_repair", 28, 2, [](Canvas& c, TextPainter&, int f) { PictogramDisc(c, f == 0 ? kGrey : kAmberDark, "wrench"); }));
   items.push_back(Icon("icon_upgrade", 28, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, kGreen, "↑", f == 0); }));
   items.push_back(Icon("icon_marauder", 32, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, f ? kRed : 0x9A2E25, "!", false); }));
   items.push_back(Icon("icon_star", 16, 1, [](Canvas& c, TextPainter&, int) {

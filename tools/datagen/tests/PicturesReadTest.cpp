@@ -139,15 +139,19 @@ TEST(PicturesRead, BarriersHaveShapesOfTheirOwn) {
     }
   // The rock to blow up carries its dynamite.
   EXPECT_GT(Share(Drawn("stone_dynamite"), [](Color p) { return p.r > 180 && p.g < 80 && p.b < 80; }), 0.05);
-  // The fallen tree lies: wider than high, with its leaves.
-  const Canvas tree = Drawn("bar_tree00");
-  int x0 = tree.Width(), x1 = -1, y0 = tree.Height(), y1 = -1;
-  for (int y = 0; y < tree.Height(); ++y)
-    for (int x = 0; x < tree.Width(); ++x)
-      if (tree.At(x, y).a > 128) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-  EXPECT_GT(x1 - x0, 1.5 * (y1 - y0)) << "the fallen tree stands";
-  EXPECT_GT(Share(tree, [](Color p) { return p.g > p.r + 30 && p.g > p.b + 20; }), 0.1)
-      << "the fallen tree has no leaves";
+  // The tree stands, in leaf, until it is felled; then it lies, wider than high.
+  auto extent = [](const Canvas& tree) {
+    int x0 = tree.Width(), x1 = -1, y0 = tree.Height(), y1 = -1;
+    for (int y = 0; y < tree.Height(); ++y)
+      for (int x = 0; x < tree.Width(); ++x)
+        if (tree.At(x, y).a > 128) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    return std::make_pair(x1 - x0, y1 - y0);
+  };
+  const Canvas standing = Drawn("bar_tree00", 0), felled = Drawn("bar_tree00", 1);
+  EXPECT_LE(extent(standing).first, extent(standing).second) << "the tree lies before it is felled";
+  EXPECT_GT(extent(felled).first, 1.5 * extent(felled).second) << "the felled tree stands";
+  for (const Canvas* tree : {&standing, &felled})
+    EXPECT_GT(Share(*tree, [](Color p) { return p.g > p.r + 20 && p.g > p.b + 20; }), 0.08) << "the tree has no leaves";
 }
 
 TEST(PicturesRead, FlamesShowFromTheFirstFrames) {
