@@ -1,6 +1,7 @@
 #include "game/scene/AchieveWidget.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/render/Batch.h"
 #include "engine/render/DeviceTexture.h"
 #include "engine/render/FontRegistry.h"
 #include "engine/render/Render.h"
@@ -10,6 +11,8 @@
 #include "game/scene/Achieve.h"
 #include "game/scene/SceneBuffer.h"
 #include "game/scene/WeatherParticles.h"
+
+#include <utility>
 
 namespace
 {
@@ -66,6 +69,26 @@ void cAchieveWidget::OnDrawLayer(cBatch*, int layer)
         g_render->SetTransform(mat4(), TRANSFORM_WORLD);
     else if (layer == 8)
         g_render->SetTransform(m_view, TRANSFORM_WORLD);
+}
+
+void cAchieveWidget::OnDrawOverlay(cBatch* batch)
+{
+    cAchieveBaseWidget::OnDrawOverlay(batch);
+    const float half = 384.0f / m_zoom;
+    const rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    // Screen y is up: the bottom chevron points down, the one under the score points up.
+    const auto chevron = [&](float tipY, float direction) {
+        const float armY = tipY - 16.0f * direction;
+        for (const auto& [width, color] : {std::pair{9.0f, 0xC0101822u}, std::pair{5.0f, 0xFFF2B33Du}})
+        {
+            batch->PushLine(uv, vec2{488.0f, armY}, vec2{512.0f, tipY}, width, color);
+            batch->PushLine(uv, vec2{536.0f, armY}, vec2{512.0f, tipY}, width, color);
+        }
+    };
+    if (m_scroll.y - half > 1.0f)
+        chevron(22.0f, -1.0f);
+    if (m_scroll.y + half < m_worldSize.y - 1.0f)
+        chevron(678.0f, 1.0f);
 }
 
 void cAchieveWidget::FillPalette()
