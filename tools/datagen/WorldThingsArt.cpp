@@ -459,10 +459,28 @@ std::vector<ArtItem> WorldThingsArt() {
     c.FillRoundRect(5, 6, 14, 19, 3, Rgb(kRed));
     c.FillRect(8, 2, 6, 5, Rgb(kInk));
   }));
+  // The valve: a pipe out of the ground with its flange, and a red hand wheel (a ring on four
+  // spokes, turned a little in the second frame) on its stem.
   items.push_back(Thing("tap", 32, 40, 2, 2, 8, [](Canvas& c, TextPainter&, int f) {
-    c.FillRect(13, 12, 6, 26, Rgb(kGrey));
-    c.FillCircle(16, 12, 9, Rgb(kRed));
-    c.Line(16 - 8 * (f ? 0.7f : 1), 12, 16 + 8 * (f ? 0.7f : 1), 12, 2.5f, Rgb(kInk));
+    c.FillEllipse(16, 33, 11, 3.5f, Rgb(kInk, 70));
+    c.FillRoundRect(11, 14, 10, 21, 2, Rgb(kInk));
+    c.FillRoundRect(12, 15, 8, 19, 1.5f, Rgb(0x9AA2AC));
+    c.FillRect(13, 15, 2, 19, Rgb(0xC8CED6));
+    c.FillRoundRect(8, 22, 16, 5, 1.5f, Rgb(kInk));
+    c.FillRoundRect(9, 23, 14, 3, 1, Rgb(0x7A828C));  // the flange
+    c.Line(16, 15, 16, 9, 2.5f, Rgb(kInk));           // the stem
+    const float turn = f ? 0.5f : 0.0f;
+    for (int k = 0; k < 4; ++k) {
+      const float a = turn + k * float(M_PI) / 2;
+      c.Line(16, 9, 16 + 8 * std::cos(a), 9 + 4 * std::sin(a), 1.8f, Rgb(0x8A1E14));
+    }
+    c.StrokeCircle(16, 9, 9, 3.5f, Rgb(kInk));
+    c.StrokeCircle(16, 9, 9, 2.2f, Rgb(kRed));
+    for (int k = 0; k < 8; ++k) {  // the grip's knobs
+      const float a = turn + k * float(M_PI) / 4;
+      c.FillCircle(16 + 9 * std::cos(a), 9 + 9 * std::sin(a), 1.2f, Rgb(0xF07060));
+    }
+    c.FillCircle(16, 9, 2.2f, Rgb(kInk));
   }));
   // Effects.
   items.push_back(Thing("effect_tornado", 96, 160, 4, 8, 8, [](Canvas& c, TextPainter&, int f) { Tornado(c, f); }));
