@@ -2,6 +2,7 @@
 // a bridge's from broken to built), the dynamite rock and its explosion, water and lava tiles,
 // the boat and its cargo, the helicopter and its rotors, the train's four parts, items, the
 // valve, the tornado and the fireworks.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/datagen/ArtCatalogue.h"
@@ -174,8 +175,9 @@ void MarkerStake(Canvas& c, float x, float groundY, float height) {
 }
 
 // A bridge across the picture's long side: the unbuilt site shows its piles standing in the water,
-// the banks' abutments and the ropes along its edges, with the river painted in the gap; the deck is laid from one bank as the work
-// goes on, and the rails come last.
+// the banks' abutments, the ropes along its edges and the deck still to lay marked out in amber
+// dashes, with the river painted in the gap; the deck is laid from one bank as the work goes on,
+// and the rails come last.
 void Bridge(Canvas& c, bool along, bool stone, float built) {
   const float len = float(along ? c.Width() : c.Height()), wide = float(along ? c.Height() : c.Width());
   // Coordinates along (s) and across (t) the bridge.
@@ -209,8 +211,14 @@ void Bridge(Canvas& c, bool along, bool stone, float built) {
       dot(s, t, 3, pile);
       dot(s, t - 0.8f, 1.5f, Shade(pile, 1.4f));
     }
-  if (built < 1) {  // the site's ropes between the piles
+  if (built < 1) {  // the site's ropes between the piles, and the deck still to lay marked out in dashes
     for (float t : {5.0f, wide - 5}) line(4, t, len - 4, t, 1, Rgb(0xE8D49A, 220));
+    const float from = 4 + laid * (len - 8) / pieces;
+    for (float s = from + 1; s < len - 6; s += 7) {
+      const float to = std::min(s + 4, len - 6);
+      for (float t : {8.0f, wide - 8}) line(s, t, to, t, 1.6f, Rgb(kAmber));
+    }
+    for (float end : {from + 1, len - 6}) line(end, 8, end, wide - 8, 1.6f, Rgb(kAmber));
     return;
   }
   line(1, 5, len - 1, 5, 2.5f, rail);
