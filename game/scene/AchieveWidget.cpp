@@ -77,18 +77,19 @@ void cAchieveWidget::OnDrawOverlay(cBatch* batch)
     const float half = 384.0f / m_zoom;
     const rect uv{0.0f, 0.0f, 1.0f, 1.0f};
     // Screen y is up: the bottom chevron points down, the one under the score points up.
-    const auto chevron = [&](float tipY, float direction) {
-        const float armY = tipY - 16.0f * direction;
-        for (const auto& [width, color] : {std::pair{9.0f, 0xC0101822u}, std::pair{5.0f, 0xFFF2B33Du}})
+    const auto chevron = [&](float centreY, float direction) {
+        batch->PushCircle(nullptr, uv, vec2{512.0f, centreY}, 26.0f, 24, 0.0f, 6.2831855f, 0xB0101822u);
+        const float tipY = centreY + 9.0f * direction, armY = centreY - 9.0f * direction;
+        for (const auto& [width, color] : {std::pair{10.0f, 0xFF101822u}, std::pair{6.0f, 0xFFF2B33Du}})
         {
-            batch->PushLine(uv, vec2{488.0f, armY}, vec2{512.0f, tipY}, width, color);
-            batch->PushLine(uv, vec2{536.0f, armY}, vec2{512.0f, tipY}, width, color);
+            batch->PushLine(uv, vec2{494.0f, armY}, vec2{512.0f, tipY}, width, color);
+            batch->PushLine(uv, vec2{530.0f, armY}, vec2{512.0f, tipY}, width, color);
         }
     };
     if (m_scroll.y - half > 1.0f)
-        chevron(22.0f, -1.0f);
+        chevron(36.0f, -1.0f);
     if (m_scroll.y + half < m_worldSize.y - 1.0f)
-        chevron(678.0f, 1.0f);
+        chevron(660.0f, 1.0f);
 }
 
 void cAchieveWidget::FillPalette()

@@ -105,7 +105,7 @@ void StandingTree(Canvas& c) {
   const Point puffs[] = {{32, 13}, {23, 18}, {41, 18}, {26, 8}, {38, 7}, {32, 21}};
   for (const Point& p : puffs) c.FillCircle(p.x, p.y, 8, Rgb(kInk));
   for (const Point& p : puffs) c.FillCircle(p.x, p.y, 7, Rgb(0x6E9A34));
-  for (const Point& p : {Point{27, 7}, Point{40, 16}, Point{24, 17}}) c.FillCircle(p.x, p.y, 3.5f, Rgb(0xC9A43C));
+  for (const Point& p : {Point{26, 8}, Point{41, 17}, Point{23, 19}}) c.FillEllipse(p.x, p.y, 5.5f, 4, Rgb(0xA8964A));
   for (const Point& p : {Point{35, 5}, Point{31, 14}}) c.FillCircle(p.x, p.y, 3, Rgb(0xA4B848));
   c.FillCircle(37, 21, 2.5f, Rgb(0x9A6A2A));
 }
