@@ -275,8 +275,10 @@ void Helicopter(Canvas& c, float direction) {
 // lies kTrainDrawnBack ahead of its middle: the train stops about 20 short of a blocker's
 // centre, so the locomotive's buffer ends there, before the heap it waits at.
 constexpr float kTrainDrawnBack = 44;
-constexpr int kTrainPictureWidth = 100, kTrainPictureHeight = 72;
-constexpr float kTrainMiddleX = 40, kTrainMiddleY = 52;  // a part's middle on the rails
+constexpr int kTrainPictureWidth = 100, kTrainPictureHeight = 80;
+constexpr float kTrainMiddleX = 40, kTrainMiddleY = 57;  // a part's middle on the rails
+// The track's line runs between the rails: the wheels stand on the near one, this far below it.
+constexpr float kTrainBelowTrack = 4;
 
 void Wagon(Canvas& c, int part) {
   // Screen y is down: the track falls to the right.
@@ -447,7 +449,7 @@ std::vector<ArtItem> WorldThingsArt() {
   }));
   // The train: locomotive, gas, food and wood wagons.
   ArtItem train = Thing("train", kTrainPictureWidth, kTrainPictureHeight, 4, 0,
-                        kTrainPictureHeight - (kTrainMiddleY + kTrainDrawnBack * -kTrackDirectionY),
+                        kTrainPictureHeight - (kTrainMiddleY - kTrainBelowTrack + kTrainDrawnBack * -kTrackDirectionY),
                         [](Canvas& c, TextPainter&, int f) { Wagon(c, f); });
   train.anchorX = (kTrainMiddleX + kTrainDrawnBack * kTrackDirectionX) / kTrainPictureWidth;
   items.push_back(train);
