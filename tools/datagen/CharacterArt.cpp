@@ -182,31 +182,34 @@ ArtItem Shadow(const std::string& name, float rx, float ry) {
 // ears (rabbit), or a chipmunk in bright orange with a pale belly, black and white back stripes
 // and a bushy tail held up.
 void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert) {
+  const float k = rabbit ? 1.0f : 1.3f;  // the chipmunk a size larger, to be seen among the grass
   const float cx = kW / 2.0f, base = kH - kFeet;
   const float dx = std::cos(direction), dy = -std::sin(direction);
   const float hop = alert ? 0 : std::fabs(std::sin(phase * 2 * float(M_PI))) * 4;
   const Color fur = rabbit ? Rgb(0xE8E4DC) : Rgb(0xE08A3C), ink = Rgb(kInk);
-  const float hx = cx + dx * 7, hy = base - 11 - hop + dy * 3;
+  const float hx = cx + dx * 7 * k, hy = base - (11 + hop - dy * 3) * k;
   if (!rabbit) {  // the tail behind the body
-    const float tx = cx - dx * 10, ty = base - 13 - hop;
-    c.FillEllipse(tx, ty, 5, 8, ink);
-    c.FillEllipse(tx, ty, 4, 7, Shade(fur, 0.85f));
+    const float tx = cx - dx * 10 * k, ty = base - (13 + hop) * k;
+    c.FillEllipse(tx, ty, 5 * k, 8 * k, ink);
+    c.FillEllipse(tx, ty, 4 * k, 7 * k, Shade(fur, 0.85f));
   }
-  c.FillEllipse(cx - dx * 2, base - 7 - hop, 10, 7.5f, ink);
-  c.FillEllipse(cx - dx * 2, base - 7 - hop, 9, 6.5f, fur);
-  c.FillCircle(hx, hy, 5.5f, ink);
-  c.FillCircle(hx, hy, 4.5f, fur);
+  const float bx = cx - dx * 2 * k, by = base - (7 + hop) * k;
+  c.FillEllipse(bx, by, 9 * k + 1, 6.5f * k + 1, ink);
+  c.FillEllipse(bx, by, 9 * k, 6.5f * k, fur);
+  c.FillCircle(hx, hy, 4.5f * k + 1, ink);
+  c.FillCircle(hx, hy, 4.5f * k, fur);
   if (rabbit) {
     const float ear = alert ? 10 : 7;
     c.Line(hx - 1.5f, hy - 2, hx - 2.5f - dx, hy - ear, 2.5f, fur);
     c.Line(hx + 1.5f, hy - 2, hx + 1 - dx, hy - ear, 2.5f, fur);
   } else {
-    c.FillEllipse(cx - dx * 2, base - 4 - hop, 6, 2.5f, Rgb(0xFFE8C8));  // the belly
-    for (float off : {-1.6f, 1.6f}) c.Line(cx - dx * 8, base - 10 - hop + off, cx + dx * 4, base - 10 - hop + off, 1.4f, ink);
-    c.Line(cx - dx * 8, base - 10 - hop, cx + dx * 4, base - 10 - hop, 1.2f, Rgb(0xFFF4E0));
-    c.FillCircle(hx - dx, hy - 4.5f, 1.6f, fur);  // the ears
+    c.FillEllipse(bx, base - (4 + hop) * k, 6 * k, 2.5f * k, Rgb(0xFFE8C8));  // the belly
+    const float sy = base - (10 + hop) * k;
+    for (float off : {-1.6f, 1.6f}) c.Line(cx - dx * 8 * k, sy + off * k, cx + dx * 4 * k, sy + off * k, 1.4f * k, ink);
+    c.Line(cx - dx * 8 * k, sy, cx + dx * 4 * k, sy, 1.2f * k, Rgb(0xFFF4E0));
+    c.FillCircle(hx - dx * k, hy - 4.5f * k, 1.6f * k, fur);  // the ears
   }
-  c.FillCircle(hx + dx * 2, hy - 0.5f, 1, Rgb(kInk));
+  c.FillCircle(hx + dx * 2 * k, hy - 0.5f, k, Rgb(kInk));
 }
 
 }  // namespace

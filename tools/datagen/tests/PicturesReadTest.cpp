@@ -154,6 +154,15 @@ TEST(PicturesRead, BarriersHaveShapesOfTheirOwn) {
     EXPECT_GT(Share(*tree, [](Color p) { return p.g > p.r + 20 && p.g > p.b + 20; }), 0.08) << "the tree has no leaves";
 }
 
+TEST(PicturesRead, ASparkleLeavesWhatLiesUnderItReadable) {
+  // A goal's burst throws sixty of them over its panel: thin rays, not a disc.
+  const Canvas star = Drawn("part_star");
+  int veiled = 0;
+  for (int y = 0; y < star.Height(); ++y)
+    for (int x = 0; x < star.Width(); ++x) veiled += star.At(x, y).a > 60;
+  EXPECT_LT(double(veiled) / (star.Width() * star.Height()), 0.2);
+}
+
 TEST(PicturesRead, FlamesShowFromTheFirstFrames) {
   // The fire's atlas: 8 x 4 frames of 32 x 32 over a flame's life, the first row its first
   // quarter, when a new fire has nothing else to show.
