@@ -242,6 +242,30 @@ TEST(PicturesRead, TheStationKeepsItsRoofBelowTheTrainBehindIt) {
   }
 }
 
+TEST(PicturesRead, TheTrainRunsAlongItsTrackAndStopsShortOfABlocker) {
+  // It halts about 20 past a blocker's centre less its braking: the locomotive must end at its
+  // drawing point. Every part leans with the track: its lowest pixels fall to the right.
+  const ArtItem& item = CatalogueItem("train");
+  const float ax = item.anchorX * item.frameWidth, ay = item.frameHeight - item.anchorY * item.frameHeight;
+  const float ux = kTrackDirectionX, uy = -kTrackDirectionY;  // screen y is down
+  for (int part = 0; part < 4; ++part) {
+    const Canvas c = Drawn("train", part);
+    float ahead = -1e9f;
+    int leftBottom = 0, rightBottom = 0;
+    for (int x = 0; x < c.Width(); ++x)
+      for (int y = 0; y < c.Height(); ++y)
+        if (c.At(x, y).a > 128) {
+          ahead = std::max(ahead, (x - ax) * ux + (y - ay) * uy);
+          int& bottom = x < c.Width() / 2 ? leftBottom : rightBottom;
+          bottom = std::max(bottom, y);
+        }
+    if (part == 0) {
+      EXPECT_LT(ahead, 4.0f) << "the locomotive reaches past its drawing point";
+    }
+    EXPECT_GT(rightBottom, leftBottom + 8) << "part " << part << " stands level on a sloping track";
+  }
+}
+
 TEST(PicturesRead, TheTimeBarMarksWhereGoldEnds) {
   const Canvas atlas = DrawGuiAtlas();
   const AtlasRegion& bar = *std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
