@@ -132,6 +132,14 @@ void Win32PostSdlEvent(const SDL_Event& event)
         if ((window = Win32WindowFromSdl(event.button.windowID)))
             PostButton(window, event.button);
         break;
+    case SDL_MOUSEWHEEL:
+        if ((window = Win32WindowFromSdl(event.wheel.windowID)) && event.wheel.y != 0)
+        {
+            const int turn = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            const auto delta = static_cast<uint16_t>(static_cast<int16_t>(turn * WHEEL_DELTA));
+            PostMessageW(window, WM_MOUSEWHEEL, static_cast<WPARAM>(delta) << 16, 0);
+        }
+        break;
     default:
         break;
     }

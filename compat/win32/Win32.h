@@ -72,6 +72,7 @@ constexpr size_t MAX_PATH = 4096;  // Linux paths are longer than the desktop's 
 
 // ---- Word packing: positions and sizes travel as unsigned 16-bit halves of a 32-bit value -----
 
+inline constexpr int WHEEL_DELTA = 120;
 inline WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 inline WORD HIWORD(uintptr_t v) { return static_cast<WORD>((static_cast<uint32_t>(v) >> 16) & 0xFFFF); }
 inline LPARAM MAKELPARAM(uint32_t low, uint32_t high)
@@ -105,6 +106,7 @@ enum : UINT
     WM_RBUTTONUP = 0x0205,
     WM_MBUTTONDOWN = 0x0207,
     WM_MBUTTONUP = 0x0208,
+    WM_MOUSEWHEEL = 0x020A,  // the high word of wParam: the turn in WHEEL_DELTA units
 };
 
 // WM_SIZE kinds

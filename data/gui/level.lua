@@ -7,7 +7,8 @@ function FillWindow(win)
   local x = 16
   for _, name in ipairs({"food", "wood", "money", "mana"}) do
     ui.label(win, name .. "_icon", glyphs[name], x, 716, 28, 48, ui.fonts.title, align.Center + align.Middle)
-    ui.label(win, name, "0", x + 32, 716, 80, 48, ui.fonts.title, align.Left + align.Middle)
+    -- Six digits fit before the next icon in the text font; the title font holds only four.
+    ui.label(win, name, "0", x + 32, 716, 84, 48, ui.fonts.text, align.Left + align.Middle)
     x = x + 116
   end
   ui.image(win, "spin", "goldwatch", 484, 724, 32, 32)

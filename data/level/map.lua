@@ -18,9 +18,10 @@ add{type = OBJ_DECOR, init = "wave=map_ship0;0.9;2;0.6;2;0.8;0.035", layer = 2, 
 add{type = OBJ_DECOR, init = "wave=map_ship1;0.9;2;0.6;2;0.8;0.035", layer = 2, x = 505, y = 560}
 
 -- Jungle (levels 0-9), desert (10-19), winter (20-29) and the volcano (30-40). Each ring
--- starts at its first angle and turns by its sweep (degrees, counter-clockwise when positive).
+-- starts at its first angle and turns by its sweep (degrees, counter-clockwise when positive):
+-- the first level at the top of the jungle, the tenth on its right, beside the desert.
 local islands = {
-  {x = 250, y = 250, first = 300, sweep = -300, count = 10, trees = {0, 1, 2, 9, 10, 16, 17}},
+  {x = 250, y = 250, first = 90, sweep = 270, count = 10, trees = {0, 1, 2, 9, 10, 16, 17}},
   {x = 770, y = 240, first = 200, sweep = 280, count = 10, trees = {3, 6, 11, 14, 19, 22, 27}},
   {x = 770, y = 560, first = 270, sweep = 280, count = 10, trees = {4, 5, 12, 13, 20, 21, 28}},
   {x = 250, y = 560, first = 0, sweep = 300, count = 11, trees = {7, 15, 23, 31, 30, 6, 14}},

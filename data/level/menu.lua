@@ -10,7 +10,8 @@ add{type = OBJ_DECOR, init = "anim=menu_tornado", layer = 1, x = 700, y = 470}
 add{type = OBJ_DECOR, init = "simple=menu_island_left", layer = 2, x = 190, y = 230}
 add{type = OBJ_DECOR, init = "simple=menu_island_right", layer = 2, x = 840, y = 230}
 
-for i, p in ipairs{{40, 250}, {120, 300}, {250, 310}, {330, 250}, {720, 300}, {800, 330}, {930, 320}, {1000, 260}} do
+-- Palms and broadleaves with their feet on the islands' grass and sand.
+for i, p in ipairs{{40, 240}, {120, 262}, {250, 268}, {345, 205}, {725, 215}, {800, 262}, {930, 262}, {1000, 240}} do
   add{type = OBJ_DECOR, init = string.format("tree=menu_tree%d;-0.1;0.1;0.2", i - 1), layer = 3, x = p[1], y = p[2]}
 end
 
@@ -24,9 +25,10 @@ add{type = OBJ_DECOR, init = "wave=menu_leg;0;0;0;0;1.2;0.035", layer = 4, x = 3
 add{type = OBJ_DECOR, init = "simple=menu_head", layer = 5, x = 300, y = 278}
 add{type = OBJ_DECOR, init = "wave=menu_arm;0;0;0;0;1.2;0.035", layer = 5, x = 312, y = 266}
 
--- The right island: the helicopter with its rotor, a frog, a crab, coins and eyes in a bush.
+-- The right island: the helicopter with its rotor on the mast, a frog, a crab, coins and eyes in
+-- a bush.
 add{type = OBJ_DECOR, init = "simple=menu_helicopter", layer = 4, x = 860, y = 250}
-add{type = OBJ_DECOR, init = "anim=menu_screw", layer = 5, x = 858, y = 286}
+add{type = OBJ_DECOR, init = "anim=menu_screw", layer = 5, x = 846, y = 274}
 add{type = OBJ_DECOR, init = "anim=menu_frog", layer = 4, x = 745, y = 200}
 add{type = OBJ_DECOR, init = "anim=menu_crawler", layer = 4, x = 960, y = 165}
 add{type = OBJ_DECOR, init = "anim=menu_money", layer = 4, x = 920, y = 205}

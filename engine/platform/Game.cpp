@@ -227,6 +227,13 @@ int cGame::OnMouseMove(int x, int y)
     return (ScreenTakesInput() && m_current->OnEvent(WEVT_MOUSEMOVE, PackClientPos(x, y))) ? 1 : 0;
 }
 
+int cGame::OnMouseWheel(int notches)
+{
+    if (notches == 0)
+        return 0;
+    return (ScreenTakesInput() && m_current->OnEvent(WEVT_MOUSEWHEEL, notches)) ? 1 : 0;
+}
+
 void cGame::SetFocus(const std::string& name)
 {
     if (m_current && m_current->GetName() == name)

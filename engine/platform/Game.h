@@ -39,6 +39,8 @@ public:
     int OnMouseDown(int button, int x, int y);
     int OnMouseUp(int button, int x, int y);
     int OnMouseMove(int x, int y);
+    // Whole notches, positive away from the player; the screen alone takes them.
+    int OnMouseWheel(int notches);
 
     void SetFocus(const std::string& name);
     void OnCreateContext();

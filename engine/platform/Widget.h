@@ -13,6 +13,7 @@ enum WidgetEvent
     WEVT_MOUSEDOWN = 4,      // button: 0 left, 1 middle, 2 right
     WEVT_MOUSEUP = 5,        // button, as for WEVT_MOUSEDOWN
     WEVT_MOUSEMOVE = 6,      // PackClientPos(x, y) in client pixels
+    WEVT_MOUSEWHEEL = 7,     // notches turned, positive away from the player
     WEVT_LOCALECHANGED = 8,  // 0
 };
 

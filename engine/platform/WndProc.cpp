@@ -142,6 +142,10 @@ LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         if (g_game)
             g_game->OnMouseUp(ButtonOf(message), LOWORD(lParam), HIWORD(lParam));
         break;
+    case WM_MOUSEWHEEL:
+        if (g_game)
+            g_game->OnMouseWheel(static_cast<int16_t>(HIWORD(wParam)) / WHEEL_DELTA);
+        break;
     default:
         break;
     }

@@ -79,6 +79,15 @@ void cAchieveBaseWidget::EdgeScroll()
     cBaseWidget::EdgeScroll();
 }
 
+int cAchieveBaseWidget::OnGameEvent(int event, intptr_t data)
+{
+    if (event != WEVT_MOUSEWHEEL)
+        return cBaseWidget::OnGameEvent(event, data);
+    constexpr float kNotch = 135.0f;
+    SetScroll(m_scroll.x, m_scroll.y + static_cast<float>(data) * kNotch);
+    return 1;
+}
+
 int cAchieveBaseWidget::OnEditorEvent(int event, intptr_t data)
 {
     if (event == WEVT_MODE_LEAVE)

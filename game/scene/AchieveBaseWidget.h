@@ -17,6 +17,8 @@ public:
     int OnModeEntered() override;
     int OnModeLeaving() override;
     void EdgeScroll() override;
+    // The wheel scrolls the wall half a row a notch, up for a turn away from the player.
+    int OnGameEvent(int event, intptr_t data) override;
     int OnEditorEvent(int event, intptr_t data) override;
     int OnEditorCommand(int tool, const std::string& command, int value) override;
 

@@ -1,6 +1,7 @@
 #include "game/scene/AchieveWidget.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/render/Batch.h"
 #include "engine/render/DeviceTexture.h"
 #include "engine/render/FontRegistry.h"
 #include "engine/render/Render.h"
@@ -10,6 +11,8 @@
 #include "game/scene/Achieve.h"
 #include "game/scene/SceneBuffer.h"
 #include "game/scene/WeatherParticles.h"
+
+#include <utility>
 
 namespace
 {
@@ -66,6 +69,27 @@ void cAchieveWidget::OnDrawLayer(cBatch*, int layer)
         g_render->SetTransform(mat4(), TRANSFORM_WORLD);
     else if (layer == 8)
         g_render->SetTransform(m_view, TRANSFORM_WORLD);
+}
+
+void cAchieveWidget::OnDrawOverlay(cBatch* batch)
+{
+    cAchieveBaseWidget::OnDrawOverlay(batch);
+    const float half = 384.0f / m_zoom;
+    const rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    // Screen y is up: the bottom chevron points down, the one under the score points up.
+    const auto chevron = [&](float centreY, float direction) {
+        batch->PushCircle(nullptr, uv, vec2{512.0f, centreY}, 26.0f, 24, 0.0f, 6.2831855f, 0xB0101822u);
+        const float tipY = centreY + 9.0f * direction, armY = centreY - 9.0f * direction;
+        for (const auto& [width, color] : {std::pair{10.0f, 0xFF101822u}, std::pair{6.0f, 0xFFF2B33Du}})
+        {
+            batch->PushLine(uv, vec2{494.0f, armY}, vec2{512.0f, tipY}, width, color);
+            batch->PushLine(uv, vec2{530.0f, armY}, vec2{512.0f, tipY}, width, color);
+        }
+    };
+    if (m_scroll.y - half > 1.0f)
+        chevron(36.0f, -1.0f);
+    if (m_scroll.y + half < m_worldSize.y - 1.0f)
+        chevron(660.0f, 1.0f);
 }
 
 void cAchieveWidget::FillPalette()

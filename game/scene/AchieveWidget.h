@@ -12,6 +12,8 @@ public:
     void Deactivate() override;
     void SetLevelName(const std::string& name) override;
     void OnDrawLayer(cBatch* batch, int layer) override;
+    // Chevrons at the bottom and below the score while more of the wall lies that way.
+    void OnDrawOverlay(cBatch* batch) override;
     int OnEditorCommand(int tool, const std::string& command, int value) override;
     vgk::cFont* GetMedalFont() override { return m_medalFont; }
     vec2 GetMedalTextOffset() override { return vec2{0.0f, -91.0f}; }

@@ -3,11 +3,16 @@
 #include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"
 #include "engine/gui/LocaleTable.h"
+#include "engine/render/Batch.h"
+#include "engine/render/FontRegistry.h"
+#include "engine/render/TextLayout.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/BaseWidget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace
 {
@@ -156,6 +161,32 @@ void cMapPoint::Render()
         const rect bounds = GetBounds(-1);
         m_selection.Draw(batch, vec2{GetPosition().x, bounds.y + bounds.h}, color);
     }
+}
+
+void cMapPoint::RenderOverlay()
+{
+    cObject::RenderOverlay();
+    const auto found = g_fontRegistry.find("tmpCalibriBold20");
+    cBatch* batch = GetOwnerBatch();
+    if (!GetAnimation() || !batch || found == g_fontRegistry.end())
+        return;
+    const uint32_t alpha = GetColor() & 0xFF000000u;
+    if (alpha == 0)
+        return;
+    const vgk::cFont* font = found->second.get();
+    const std::string number = std::to_string(GetLevelIndex() + 1);
+    const rect size = MeasureText(font, number, true);
+    const rect bounds = GetBounds(-1);
+    // Screen y is up: the number hangs just below the point's picture.
+    const vec2 at = m_owner->WorldToScreen(vec2{GetPosition().x, bounds.y});
+    const vec2 corner{std::round(at.x - size.w * 0.5f - size.x), std::round(at.y - size.h - size.y + 2.0f)};
+    for (const auto& [dx, dy] : {std::pair{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}, {0.0f, 1.0f}})
+    {
+        uint32_t ink = alpha | 0x101822u;
+        batch->PushColoredText(font, number, vec2{corner.x + dx, corner.y + dy}, &ink);
+    }
+    uint32_t cream = alpha | 0xF6EED8u;
+    batch->PushColoredText(font, number, corner, &cream);
 }
 
 void cMapPoint::RenderEditor()

@@ -16,6 +16,8 @@ public:
 
     void Update() override;
     void Render() override;
+    // The level's number under the point, counted from 1.
+    void RenderOverlay() override;
     void RenderEditor() override;
     int32_t OnMessage(int32_t message, intptr_t data) override;
     int32_t GetTypeId() const override { return OBJ_MAP_POINT; }

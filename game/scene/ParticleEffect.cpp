@@ -133,6 +133,16 @@ void cParticleEffect::SetEmitting(bool on)
     SwitchEmitter(m_second, m_secondRate, on);
 }
 
+void cParticleEffect::Douse()
+{
+    SetEmitting(false);
+    cParticleSystem* first = m_firstSystem == m_atlas.get() ? static_cast<cParticleSystem*>(m_atlas.get()) : m_system.get();
+    if (!m_firstSystem || !first)
+        return;
+    for (int32_t i = 0; i < first->GetHighWater(); ++i)
+        first->GetParticle(i).life = 0.0f;
+}
+
 bool cParticleEffect::FlamesContain(const vec2& point) const
 {
     rect flames;

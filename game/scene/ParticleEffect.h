@@ -34,6 +34,9 @@ public:
     void SetDirection(const vec2& direction, float speed);
     // Switches both emitters on from their preset rates, or off (particles in flight stay).
     void SetEmitting(bool on);
+    // Both emitters off and the first system's particles gone at once: a fire put out stops
+    // showing its flames over what it burnt, while its smoke drifts away.
+    void Douse();
     // The box around the live particles of the first emitter's system (a fire's flames, not
     // its smoke); false when none is alive.
     bool GetFirstSystemBounds(rect& out) const;

@@ -343,7 +343,7 @@ void cBarrier::PutOut()
 {
     m_burning = false;
     for (cParticleEffect& effect : m_effects)
-        effect.SetEmitting(false);
+        effect.Douse();
     // A patch of fire is gone once put out; anything else keeps its state and gets back
     // the cells that state blocks.
     if (m_area)

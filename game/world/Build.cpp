@@ -366,7 +366,7 @@ int32_t cBuild::OnMessage(int32_t message, intptr_t data)
         {
             m_burning = false;
             for (cParticleEffect& fire : m_fire)
-                fire.SetEmitting(false);
+                fire.Douse();
         }
         else
         {

@@ -7,6 +7,7 @@
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
 #include "tools/datagen/BuildingShapes.h"
+#include "tools/datagen/Pictograms.h"
 
 namespace datagen {
 
@@ -14,9 +15,19 @@ using namespace palette;
 
 namespace {
 
-// Where the break bites into the roof line, as a share of the width: away from the landmark
-// that names the kind (the fire station's hose tower stands on the right).
-float BiteAt(const std::string& sprite) { return sprite == "firestation" ? 0.3f : 0.7f; }
+// A number of its own for each kind and level, so that ruins side by side differ.
+uint32_t RuinSeed(const std::string& sprite, int level) {
+  uint32_t h = 2166136261u;
+  for (char ch : sprite) h = (h ^ uint8_t(ch)) * 16777619u;
+  return (h ^ uint32_t(level + 1)) * 16777619u;
+}
+
+// Where the break bites into the roof line, as a share of the width, differing by kind and level:
+// away from the landmark that names the kind (the fire station's hose tower stands on the right).
+float BiteAt(const std::string& sprite, int level) {
+  const float spread = float(RuinSeed(sprite, level) % 1000) / 1000.0f;
+  return sprite == "firestation" ? 0.22f + 0.16f * spread : 0.25f + 0.5f * spread;
+}
 
 // Lit windows, clear glass and lamps, which go dark in a ruin.
 bool IsGlass(Color p) {
@@ -41,19 +52,22 @@ void Chunk(Canvas& c, float x, float groundY, float size, Color color, float til
 // The broken form: the kind's own building in its own colours, with a jagged bite out of its
 // top, charred along the break, cracked below it, its windows dark and with a heap of its walls
 // and roof at its foot under the bite; the bite closes and scaffolding goes up as the work goes on.
-void Broken(Canvas& c, const cWorldKind& k, float progress) {
+void Broken(Canvas& c, const cWorldKind& k, int level, float progress) {
   const float w = float(c.Width()), h = float(c.Height()), baseY = h - 6;
   Canvas whole(c.Width(), c.Height());
   StandingBuilding(whole, k.sprite, 0, 0);
-  const float damage = 1 - progress, biteX = w * BiteAt(k.sprite), biteHalf = w * 0.3f;
+  const uint32_t seed = RuinSeed(k.sprite, level);
+  const float damage = 1 - progress, biteX = w * BiteAt(k.sprite, level);
+  const float biteHalf = w * (0.2f + 0.015f * float(seed >> 10 & 7)), depth = 0.45f + 0.04f * float(seed >> 14 & 7);
+  const float jagStep = 0.15f + 0.02f * float(seed >> 18 & 7);
   float cutAtBite = baseY;
   for (int x = 0; x < c.Width(); ++x) {
     int top = 0;
     while (top < c.Height() && whole.At(x, top).a < 128) ++top;
     if (top >= baseY) continue;
     const float near = std::max(0.0f, 1 - std::fabs(x - biteX) / biteHalf);
-    const float jag = 0.5f + 0.5f * std::fabs(std::fmod(x * 0.21f, 2.0f) - 1);
-    const float cut = top + (baseY - top) * 0.6f * damage * near * jag;
+    const float jag = 0.5f + 0.5f * std::fabs(std::fmod(x * jagStep, 2.0f) - 1);
+    const float cut = top + (baseY - top) * depth * damage * near * jag;
     if (std::fabs(x - biteX) < 1) cutAtBite = cut;
     for (int y = 0; y < c.Height(); ++y) {
       const Color p = whole.At(x, y);
@@ -101,7 +115,7 @@ void AddBuilding(std::vector<ArtItem>& items, const cWorldKind& k) {
                                  }));
     if (k.breaks)
       items.push_back(BuildingItem(WorldKindSprite(k, level, true), k, 4, 4,
-                                   [k](Canvas& c, TextPainter&, int f) { Broken(c, k, f / 4.0f); }));
+                                   [k, level](Canvas& c, TextPainter&, int f) { Broken(c, k, level, f / 4.0f); }));
   }
 }
 
@@ -124,7 +138,7 @@ std::vector<ArtItem> BuildingArt() {
   std::vector<ArtItem> items;
   for (const cWorldKind& k : kBuildingKinds) AddBuilding(items, k);
   // Overlay icons.
-  items.push_back(Icon("icon_repair", 28, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, kAmberDark, "R", f == 0); }));
+  items.push_back(Icon("icon_repair", 28, 2, [](Canvas& c, TextPainter&, int f) { PictogramDisc(c, f == 0 ? kGrey : kAmberDark, "wrench"); }));
   items.push_back(Icon("icon_upgrade", 28, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, kGreen, "↑", f == 0); }));
   items.push_back(Icon("icon_marauder", 32, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, f ? kRed : 0x9A2E25, "!", false); }));
   items.push_back(Icon("icon_star", 16, 1, [](Canvas& c, TextPainter&, int) {

@@ -15,7 +15,7 @@ int BuildingFrameW(const cWorldKind& kind);
 int BuildingFrameH(const cWorldKind& kind);
 float BuildingAnchorY(const cWorldKind& kind);
 
-// Half the height of the train's pictures.
+// How far below its track the train is kept clear of: its wheels stand on the rails.
 constexpr float kTrainHalfHeight = 24;
 
 // Draws the kind ("house", "burger", ...) standing on the frame's bottom edge; level 0..2 adds

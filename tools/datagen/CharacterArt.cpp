@@ -23,6 +23,7 @@ struct Figure {
   uint32_t clothes, legs;
   uint32_t hat;  // 0: none
   bool skirt;
+  bool mask = false;  // a black band across the eyes
 };
 
 // One frame of a figure facing direction (radians, 0 right, counter-clockwise) at phase 0..1.
@@ -52,9 +53,28 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
     }
     return;
   }
-  if (pose == POSE_LIE) {
-    c.FillRoundRect(cx - 15, base - 10, 26, 9, 4, Rgb(f.clothes));
-    c.FillCircle(cx + 14, base - 6, 5, Rgb(kSkin));
+  if (pose == POSE_LIE) {  // ill in bed: on a mat under a blanket, feverish, a thermometer in the mouth
+    c.FillRoundRect(cx - 19, base - 10, 38, 10, 3, Rgb(kInk));
+    c.FillRoundRect(cx - 18, base - 9, 36, 8, 2.5f, Rgb(0xE8EEF2));
+    c.FillEllipse(cx + 11, base - 8, 7, 4, Rgb(0xFFFFFF));  // the pillow
+    c.FillRoundRect(cx - 17, base - 15, 24, 11, 4, Rgb(kInk));
+    c.FillRoundRect(cx - 16, base - 14, 22, 9, 3.5f, Rgb(f.clothes));  // the blanket
+    for (float x = cx - 12; x < cx + 5; x += 5) c.Line(x, base - 14, x, base - 5, 1, Shade(Rgb(f.clothes), 0.8f));
+    const float hx = cx + 12, hy = base - 12;
+    c.FillCircle(hx, hy, 6.5f, Rgb(kInk));
+    c.FillCircle(hx, hy, 5.5f, Mix(Rgb(kSkin), Rgb(0xA8D080), 0.45f));  // pale green with fever
+    c.FillEllipse(hx, hy - 4, 5, 2.5f, Rgb(0x4A3222));
+    for (int side = -1; side <= 1; side += 2) {
+      c.Line(hx + side * 2.5f - 1, hy - 0.5f, hx + side * 2.5f + 1, hy - 0.5f, 1, Rgb(kInk));  // eyes shut
+      c.FillCircle(hx + side * 3.2f, hy + 1.8f, 1.2f, Rgb(0xE8624A, 200));
+    }
+    c.Line(hx, hy + 3, hx + 7, hy + 1, 1.3f, Rgb(0xFFFFFF));  // the thermometer
+    c.FillCircle(hx + 7, hy + 1, 1.4f, Rgb(kRed));
+    for (int k = 0; k < 3; ++k) {  // sweat
+      const float sx = hx - 6 + k * 5, sy = hy - 11 + (k % 2) * 2;
+      c.FillPolygon({{sx, sy - 2.5f}, {sx + 1.6f, sy + 0.5f}, {sx - 1.6f, sy + 0.5f}}, Rgb(0x7FC8FF));
+      c.FillCircle(sx, sy + 0.6f, 1.6f, Rgb(0x7FC8FF));
+    }
     return;
   }
   const float sit = pose == POSE_SIT ? 8 : 0;
@@ -102,6 +122,11 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
   if (dy > -0.75f)
     for (int side = -1; side <= 1; side += 2)
       if (std::fabs(dx) < 0.7f || side * dx > 0) c.FillCircle(cx + dx * 3 + side * 2.2f * (1 - std::fabs(dx) * 0.6f), headY + 0.5f, 1, Rgb(kInk));
+  if (f.mask && dy > -0.75f) {
+    c.FillRoundRect(cx - 6.5f, headY - 2, 13, 4, 1.5f, Rgb(0x111111));
+    for (int side = -1; side <= 1; side += 2)
+      if (std::fabs(dx) < 0.7f || side * dx > 0) c.FillCircle(cx + dx * 3 + side * 2.2f * (1 - std::fabs(dx) * 0.6f), headY, 1, Rgb(0xFFFFFF));
+  }
   if (f.hat) c.FillEllipse(cx, headY - 4.5f, 7.5f, 3.5f, Rgb(f.hat));
   else c.FillEllipse(cx - dx, headY - 4, 6, 3, Rgb(0x4A3222));
 }
@@ -153,24 +178,38 @@ ArtItem Shadow(const std::string& name, float rx, float ry) {
   });
 }
 
-// A small animal: a round body with ears (rabbit) or a striped back (chip), hopping.
+// A small animal, outlined in ink so that it stands out on grass: a round white body with long
+// ears (rabbit), or a chipmunk in bright orange with a pale belly, black and white back stripes
+// and a bushy tail held up.
 void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert) {
+  const float k = rabbit ? 1.0f : 1.3f;  // the chipmunk a size larger, to be seen among the grass
   const float cx = kW / 2.0f, base = kH - kFeet;
   const float dx = std::cos(direction), dy = -std::sin(direction);
   const float hop = alert ? 0 : std::fabs(std::sin(phase * 2 * float(M_PI))) * 4;
-  const Color fur = rabbit ? Rgb(0xE8E4DC) : Rgb(0xA8673A);
-  c.FillEllipse(cx - dx * 2, base - 7 - hop, 9, 6.5f, fur);
-  const float hx = cx + dx * 7, hy = base - 11 - hop + dy * 3;
-  c.FillCircle(hx, hy, 4.5f, fur);
+  const Color fur = rabbit ? Rgb(0xE8E4DC) : Rgb(0xE08A3C), ink = Rgb(kInk);
+  const float hx = cx + dx * 7 * k, hy = base - (11 + hop - dy * 3) * k;
+  if (!rabbit) {  // the tail behind the body
+    const float tx = cx - dx * 10 * k, ty = base - (13 + hop) * k;
+    c.FillEllipse(tx, ty, 5 * k, 8 * k, ink);
+    c.FillEllipse(tx, ty, 4 * k, 7 * k, Shade(fur, 0.85f));
+  }
+  const float bx = cx - dx * 2 * k, by = base - (7 + hop) * k;
+  c.FillEllipse(bx, by, 9 * k + 1, 6.5f * k + 1, ink);
+  c.FillEllipse(bx, by, 9 * k, 6.5f * k, fur);
+  c.FillCircle(hx, hy, 4.5f * k + 1, ink);
+  c.FillCircle(hx, hy, 4.5f * k, fur);
   if (rabbit) {
     const float ear = alert ? 10 : 7;
     c.Line(hx - 1.5f, hy - 2, hx - 2.5f - dx, hy - ear, 2.5f, fur);
     c.Line(hx + 1.5f, hy - 2, hx + 1 - dx, hy - ear, 2.5f, fur);
   } else {
-    c.Line(cx - dx * 8, base - 12 - hop, cx + dx * 4, base - 12 - hop, 1.5f, Rgb(kInk));
-    c.FillCircle(cx - dx * 11, base - 9 - hop, 3.5f, Shade(fur, 0.8f));  // tail
+    c.FillEllipse(bx, base - (4 + hop) * k, 6 * k, 2.5f * k, Rgb(0xFFE8C8));  // the belly
+    const float sy = base - (10 + hop) * k;
+    for (float off : {-1.6f, 1.6f}) c.Line(cx - dx * 8 * k, sy + off * k, cx + dx * 4 * k, sy + off * k, 1.4f * k, ink);
+    c.Line(cx - dx * 8 * k, sy, cx + dx * 4 * k, sy, 1.2f * k, Rgb(0xFFF4E0));
+    c.FillCircle(hx - dx * k, hy - 4.5f * k, 1.6f * k, fur);  // the ears
   }
-  c.FillCircle(hx + dx * 2, hy - 0.5f, 1, Rgb(kInk));
+  c.FillCircle(hx + dx * 2 * k, hy - 0.5f, k, Rgb(kInk));
 }
 
 }  // namespace
@@ -221,13 +260,13 @@ std::vector<ArtItem> CharacterArt() {
     Still(items, prefix + "idle1", figure, toViewer, POSE_WAVE, 4, 6);
     // Waiting in the sea for the boat.
     Still(items, prefix + "idle2", figure, toViewer, POSE_SWIM, 2, 2);
-    const Figure ill{0x9FBF8F, figure.legs, 0, figure.skirt};
+    const Figure ill{0x7FA8D8, figure.legs, 0, figure.skirt};
     Still(items, prefix + "ill", ill, toViewer, POSE_LIE, 1, 0);
     Still(items, prefix + "ill_alert", ill, toViewer, POSE_WAVE, 4, 6);
     items.push_back(Shadow(prefix + "shadow", 10, 4));
   }
 
-  const Figure marauder{0x4A4A4A, 0x2A2A2A, kRed, false};
+  const Figure marauder{0x4A4A4A, 0x2A2A2A, kRed, false, true};
   Directed(items, "maroder_", marauder, {"run", POSE_RUN, 4, 10});
   Directed(items, "maroder_", marauder, {"walk", POSE_WALK, 4, 5});
   Directed(items, "maroder_", marauder, {"idle", POSE_STAND, 2, 2});

@@ -81,8 +81,8 @@ const Goal kGoals[] = {
     {"task_marauder", kRed, "raider"},      {"task_cop", kSea, "cop"},
     {"task_train", kGrey, "train"},         {"task_house", kWood, "house"},
     {"task_burger", kFood, "burger"},       {"task_heliport", kSea, "helicopter"},
-    {"task_seaport", kSea, "ship"},         {"task_terminal", kGrey, "terminal"},
-    {"task_hospital", kRed, "red_cross"},   {"task_firestation", kRed, "fire_station"},
+    {"task_seaport", kSea, "anchor"},         {"task_terminal", kGrey, "terminal"},
+    {"task_hospital", kRed, "red_cross"},   {"task_firestation", kAmberDark, "fire_station"},
     {"task_police", kSea, "police_badge"},  {"task_fire", kAmberDark, "flame"},
     {"task_rabbit", kGrey, "rabbit"},       {"task_rabbit_color", kAmber, "golden_rabbit"},
     {"task_chip", kWood, "chipmunk"},       {"task_money", kGold, "coins"},
@@ -142,14 +142,14 @@ std::vector<ArtItem> GuiArt() {
     c.StrokeCircle(32, 32, 27, 2, Color{255, 255, 255, 60});
   }));
 
-  static const Labelled bonuses[] = {
-      {"bonus", kAmber, "?"},          {"bonus_fast_people", kTeal, "Run"},
-      {"bonus_fast_food", kFood, "Food"}, {"bonus_fast_wood", kWood, "Wood"},
-      {"bonus_fast_money", kAmberDark, "Money"}, {"bonus_fast_helicopter", kSea, "Heli"},
-      {"bonus_fast_boat", kSea, "Boat"},
+  items.push_back(Item("bonus", 64, 64, [](Canvas& c, TextPainter& t) { Badge(c, t, kAmber, "?"); }));
+  static const Goal bonuses[] = {
+      {"bonus_fast_people", kTeal, "runner"},   {"bonus_fast_food", kFood, "apple"},
+      {"bonus_fast_wood", kWood, "logs"},       {"bonus_fast_money", kAmberDark, "coins"},
+      {"bonus_fast_helicopter", kSea, "helicopter"}, {"bonus_fast_boat", kSea, "boat"},
   };
-  for (const Labelled& b : bonuses)
-    items.push_back(Item(b.name, 64, 64, [b](Canvas& c, TextPainter& t) { Badge(c, t, b.color, b.label); }));
+  for (const Goal& b : bonuses)
+    items.push_back(Item(b.name, 64, 64, [b](Canvas& c, TextPainter&) { PictogramDisc(c, b.color, b.subject, true); }));
 
   items.push_back(Item("editor_empty", 64, 64, [](Canvas& c, TextPainter&) {
     c.FillRoundRect(2, 2, 60, 60, 8, Rgb(kPanel, 220));

@@ -147,11 +147,16 @@ std::vector<ArtItem> MenuArt() {
   items.push_back(Item("menu_frog", 256, 64, [](Canvas& c, TextPainter&) {
     for (int f = 0; f < 4; ++f) {
       const float x = 64.0f * f + 32, hop = f == 2 ? 10.0f : (f == 1 || f == 3 ? 4.0f : 0.0f);
-      c.FillEllipse(x, 46 - hop, 18, 11, Rgb(kGreen));
+      // Lime with an ink outline, a pale throat and white eyes, so that it shows on the grass.
+      c.FillEllipse(x, 46 - hop, 20, 13, Rgb(kInk));
+      c.FillEllipse(x, 46 - hop, 18, 11, Rgb(0xA8E050));
+      c.FillEllipse(x, 50 - hop, 10, 5, Rgb(0xF2F7C8));
       for (float dx : {-8.0f, 8.0f}) {
-        c.FillCircle(x + dx, 34 - hop, 5, Rgb(kGreen));
-        c.FillCircle(x + dx, 33 - hop, 2.5f, Rgb(kInk));
+        c.FillCircle(x + dx, 34 - hop, 6.5f, Rgb(kInk));
+        c.FillCircle(x + dx, 34 - hop, 5.5f, Rgb(0xFFFFFF));
+        c.FillCircle(x + dx, 34 - hop, 2.8f, Rgb(kInk));
       }
+      for (float dx : {-16.0f, 16.0f}) c.FillEllipse(x + dx, 56 - hop, 6, 3, Rgb(0x6FA830));  // feet
     }
   }, 4, 1, 4));
   items.push_back(Item("menu_crawler", 256, 64, [](Canvas& c, TextPainter&) {
@@ -170,8 +175,10 @@ std::vector<ArtItem> MenuArt() {
     c.FillRoundRect(26, 24, 22, 14, 5, Rgb(kSky));
     c.Line(78, 34, 120, 30, 6, Rgb(kRed));
     c.FillRect(114, 20, 6, 16, Rgb(kInk));
-    c.Line(30, 58, 74, 58, 3, Rgb(kInk));
-    c.Line(50, 20, 50, 12, 3, Rgb(kInk));
+    c.Line(26, 60, 78, 60, 3, Rgb(kInk));  // the skids on their struts
+    for (float x : {36.0f, 64.0f}) c.Line(x, 50, x - 2, 60, 2.5f, Rgb(kInk));
+    c.Line(50, 20, 50, 9, 3, Rgb(kInk));  // the mast up to the rotor's hub
+    c.FillCircle(50, 9, 3, Rgb(kInk));
   }));
   items.push_back(Item("menu_screw", 128, 64, [](Canvas& c, TextPainter&) {
     const float half[4] = {60, 38, 10, 38};

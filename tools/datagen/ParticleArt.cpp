@@ -27,10 +27,15 @@ void Glow(Canvas& c, float cx, float cy, float r, Color color) {
   }
 }
 
+// A sparkle: thin rays round a small glow, so that a burst of them over a panel leaves its
+// picture and words readable between the rays.
 void StarShape(Canvas& c, float cx, float cy, float r, Color color) {
-  Glow(c, cx, cy, r, color);
-  c.Line(cx - r, cy, cx + r, cy, r * 0.12f, Rgb(0xFFFFFF));
-  c.Line(cx, cy - r, cx, cy + r, r * 0.12f, Rgb(0xFFFFFF));
+  Glow(c, cx, cy, r * 0.4f, color);
+  c.Line(cx - r, cy, cx + r, cy, r * 0.1f, Rgb(0xFFFFFF));
+  c.Line(cx, cy - r, cx, cy + r, r * 0.1f, Rgb(0xFFFFFF));
+  const float d = r * 0.35f;
+  c.Line(cx - d, cy - d, cx + d, cy + d, r * 0.07f, Rgb(0xFFFFFF, 200));
+  c.Line(cx - d, cy + d, cx + d, cy - d, r * 0.07f, Rgb(0xFFFFFF, 200));
 }
 
 // A tongue of flame standing on (cx, baseY), opaque from its first frame so that a new fire reads
@@ -77,7 +82,18 @@ std::vector<ArtItem> ParticleArt() {
     }
   }));
   items.push_back(Item("part_fog", 64, 64, [](Canvas& c, TextPainter&) { Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 200)); }));
-  items.push_back(Item("part_fog_green", 64, 64, [](Canvas& c, TextPainter&) { Glow(c, 32, 32, 31, Rgb(0xB8F0B8, 220)); }));
+  // The poison fog: the system tints it the grass's own green, so it reads by its shape and
+  // shade instead: a murky, dark billowing puff with pale bubbling highlights.
+  items.push_back(Item("part_fog_green", 64, 64, [](Canvas& c, TextPainter&) {
+    Glow(c, 32, 32, 31, Rgb(0x505050, 255));
+    for (const Point& p : {Point{22, 28}, Point{40, 24}, Point{32, 38}, Point{44, 38}, Point{20, 40}})
+      Glow(c, p.x, p.y, 14, Rgb(0x383838, 255));
+    for (const Point& p : {Point{24, 22}, Point{38, 18}, Point{46, 30}})
+      Glow(c, p.x, p.y, 7, Rgb(0xFFFF80, 255));
+    for (const Point& p : {Point{28, 30}, Point{38, 34}, Point{20, 36}}) {
+      c.StrokeCircle(p.x, p.y, 3, 1, Rgb(0xFFFFA0, 200));
+    }
+  }));
   items.push_back(Item("part_fire", 256, 128, [](Canvas& c, TextPainter&) {
     for (int f = 0; f < 32; ++f) Flame(c, 32.0f * (f % 8) + 16, 32.0f * (f / 8) + 30, f / 31.0f, f);
   }));

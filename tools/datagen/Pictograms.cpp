@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "tools/datagen/ArtHelpers.h"
 #include "tools/datagen/Palette.h"
@@ -51,6 +52,14 @@ class Pen {
   }
   void Dot(float x, float y, float r, uint32_t color, uint8_t alpha = 255) {
     m_c.FillCircle(P(x, y).x, P(x, y).y, L(r), Rgb(color, alpha));
+  }
+  // Angles in radians, 0 = right, growing downwards on screen.
+  void Arc(float x, float y, float r, float a0, float a1, float width, uint32_t color) {
+    const int steps = 16;
+    for (int i = 0; i < steps; ++i) {
+      const float t0 = a0 + (a1 - a0) * i / steps, t1 = a0 + (a1 - a0) * (i + 1) / steps;
+      Line(x + r * std::cos(t0), y + r * std::sin(t0), x + r * std::cos(t1), y + r * std::sin(t1), width, color);
+    }
   }
   void HalfDisc(float x, float y, float r, uint32_t fill) {  // the upper half
     m_c.FillPie(P(x, y).x, P(x, y).y, L(r) + Edge(), 0, float(M_PI), Rgb(kInk));
@@ -167,12 +176,51 @@ void RedCross(Pen& p) {
   p.Box(-0.62f, -0.2f, 0.62f, 0.2f, 0xE02A2A, 0.02f);
 }
 
-void FireStation(Pen& p) {  // red brick with a white garage door and its hose tower
-  p.Box(0.35f, -0.9f, 0.75f, 0.8f, 0xA82A20, 0.03f);
-  p.Box(-0.85f, -0.25f, 0.4f, 0.8f, 0xC8382C, 0.03f);
-  p.Box(-0.62f, 0.05f, 0.15f, 0.8f, 0xF4F4F4, 0.05f);
-  for (float y : {0.3f, 0.55f}) p.Line(-0.6f, y, 0.13f, y, 0.05f, 0xB0B0B0);
-  p.Dot(0.55f, -0.6f, 0.1f, kGold);
+void FireStation(Pen& p) {  // a brick hall with its hose tower, a fire engine in the open door
+  p.Box(0.4f, -0.95f, 0.85f, 0.85f, 0x8A2018, 0.03f);  // the tower
+  p.Box(0.5f, -0.8f, 0.75f, -0.55f, 0xF4F4F4, 0.02f);
+  p.Box(-0.92f, -0.35f, 0.45f, 0.85f, 0xB0302A, 0.03f);
+  p.Shape({{-0.98f, -0.3f}, {-0.25f, -0.75f}, {0.5f, -0.3f}}, 0xE8E8E8);
+  p.Box(-0.72f, -0.05f, 0.25f, 0.85f, 0x55555F, 0.04f);  // the open door
+  p.Box(-0.66f, 0.2f, 0.2f, 0.72f, kRed, 0.08f);        // the engine's front
+  p.Box(-0.58f, 0.24f, 0.12f, 0.46f, kTealLight, 0.02f);  // its windscreen
+  p.Box(-0.42f, 0.52f, -0.04f, 0.66f, 0xC8CCD2, 0.02f);   // its grille
+  for (float x : {-0.56f, 0.1f}) p.Dot(x, 0.58f, 0.06f, 0xFFE27A);
+  p.Line(-0.7f, 0.12f, 0.22f, 0.12f, 0.07f, 0xD0D0D0);  // its ladder
+  for (float x : {-0.5f, 0.04f}) p.Circle(x, 0.74f, 0.1f, kInk);
+  p.Dot(0.62f, -0.12f, 0.1f, kGold);                    // the bell
+}
+
+void Runner(Pen& p) {  // a person running to the right, leaning in
+  p.Line(-0.1f, 0.3f, -0.55f, 0.85f, 0.18f, kTealDark);
+  p.Line(0.05f, 0.3f, 0.5f, 0.6f, 0.18f, kTealDark);
+  p.Line(0.5f, 0.6f, 0.45f, 0.9f, 0.18f, kTealDark);
+  p.Line(0.15f, -0.2f, -0.45f, 0.05f, 0.16f, kTeal);
+  p.Line(0.2f, -0.2f, 0.6f, -0.05f, 0.16f, kTeal);
+  p.Shape({{-0.1f, -0.45f}, {0.35f, -0.35f}, {0.1f, 0.4f}, {-0.3f, 0.3f}}, kTeal);
+  p.Circle(0.3f, -0.68f, 0.24f, kSkin);
+}
+
+void Wrench(Pen& p) {  // a spanner lying corner to corner
+  p.Line(-0.55f, 0.55f, 0.35f, -0.35f, 0.26f, kInk);
+  p.Line(-0.55f, 0.55f, 0.35f, -0.35f, 0.16f, 0xD6DCE2);
+  p.Circle(0.48f, -0.48f, 0.36f, 0xD6DCE2);
+  p.Shape({{0.48f, -0.48f}, {0.95f, -0.7f}, {0.7f, -0.95f}}, kInk);  // the jaw's opening
+  p.Circle(-0.62f, 0.62f, 0.22f, 0xD6DCE2);
+  p.Dot(-0.62f, 0.62f, 0.08f, kInk);
+}
+
+void Anchor(Pen& p) {  // a harbour's anchor in steel blue over the quay's water
+  constexpr uint32_t kSteel = 0x3F6E9A;
+  for (const auto& [width, color] : {std::pair{0.26f, kInk}, std::pair{0.16f, kSteel}}) {
+    p.Line(0, -0.55f, 0, 0.72f, width, color);
+    p.Line(-0.42f, -0.35f, 0.42f, -0.35f, width, color);
+    p.Arc(0, 0.15f, 0.62f, 0.15f, float(M_PI) - 0.15f, width, color);  // the arms, bowed down
+  }
+  p.Circle(0, -0.72f, 0.17f, 0xF4F4F4);
+  p.Shape({{-0.85f, 0.05f}, {-0.5f, 0.22f}, {-0.78f, 0.42f}}, kSteel);
+  p.Shape({{0.85f, 0.05f}, {0.5f, 0.22f}, {0.78f, 0.42f}}, kSteel);
+  for (float x : {-0.55f, 0.55f}) p.Line(x - 0.3f, 0.92f, x + 0.3f, 0.92f, 0.08f, kTealLight);
 }
 
 void PoliceBadge(Pen& p) {
@@ -320,6 +368,9 @@ const std::map<std::string, Drawer>& Drawers() {
       {"hero", Hero},
       {"felled_tree", FellTree},
       {"fire_helmet", FireHelmet},
+      {"runner", Runner},
+      {"wrench", Wrench},
+      {"anchor", Anchor},
   };
   return drawers;
 }
@@ -342,13 +393,19 @@ void Pictogram(Canvas& c, const std::string& subject, float cx, float cy, float 
   found->second(pen);
 }
 
-void PictogramDisc(Canvas& c, uint32_t rim, const std::string& subject) {
+void PictogramDisc(Canvas& c, uint32_t rim, const std::string& subject, bool fast) {
   const float s = float(std::min(c.Width(), c.Height()));
   const float cx = c.Width() * 0.5f, cy = c.Height() * 0.5f, r = s * 0.46f;
   c.FillCircle(cx, cy + s * 0.02f, r, Rgb(kInk, 180));
   c.FillCircle(cx, cy, r - 1, Rgb(rim));
   c.FillCircle(cx, cy, r - s * 0.08f, Mix(Rgb(kCream), Rgb(rim), 0.18f));
-  Pictogram(c, subject, cx, cy, r * 0.62f);
+  if (fast) {  // streaks trailing to the left: the subject hurries
+    for (float dy : {-0.3f, 0.0f, 0.3f})
+      c.Line(cx - r * 0.78f, cy + r * dy, cx - r * 0.42f, cy + r * dy, s * 0.045f, Rgb(rim));
+    Pictogram(c, subject, cx + r * 0.14f, cy, r * 0.5f);
+  } else {
+    Pictogram(c, subject, cx, cy, r * 0.62f);
+  }
   c.FillEllipse(cx, cy - r * 0.55f, r * 0.5f, r * 0.18f, Color{255, 255, 255, 40});
 }
 

@@ -16,6 +16,7 @@ const std::vector<std::string>& PictogramSubjects();
 void Pictogram(Canvas& c, const std::string& subject, float cx, float cy, float half);
 
 // A disc with a rim of the colour and the subject on it: the look of goal icons and medals.
-void PictogramDisc(Canvas& c, uint32_t rim, const std::string& subject);
+// Fast adds streaks behind the subject, as on the bonuses that speed something up.
+void PictogramDisc(Canvas& c, uint32_t rim, const std::string& subject, bool fast = false);
 
 }  // namespace datagen

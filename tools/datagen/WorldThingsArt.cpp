@@ -2,11 +2,13 @@
 // a bridge's from broken to built), the dynamite rock and its explosion, water and lava tiles,
 // the boat and its cargo, the helicopter and its rotors, the train's four parts, items, the
 // valve, the tornado and the fireworks.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
 #include "tools/datagen/BuildingShapes.h"
+#include "game/world/TrackLine.h"
 
 namespace datagen {
 
@@ -93,9 +95,26 @@ void Boulder(Canvas& c, int frame) {
   }
 }
 
-// A tree lying on its side: the root plate on the left, the trunk across the cell and the crown
-// on the right. The crown goes first, then the trunk is sawn into logs, then only chips remain.
-void FallenTree(Canvas& c, int frame) {
+// A tree to fell: first standing, a late-summer crown of olive and dry ochre that reads as a
+// wood when they stand together; then lying on its side, the root plate on the left and the
+// crown on the right; then sawn into logs; then only chips remain.
+void StandingTree(Canvas& c) {
+  c.FillEllipse(34, 38, 18, 5, Rgb(kInk, 70));
+  c.FillRoundRect(29, 18, 7, 21, 3, Rgb(kInk));
+  c.FillRoundRect(30, 18, 5, 20, 2.5f, Rgb(0x7A4E26));
+  const Point puffs[] = {{32, 13}, {23, 18}, {41, 18}, {26, 8}, {38, 7}, {32, 21}};
+  for (const Point& p : puffs) c.FillCircle(p.x, p.y, 8, Rgb(kInk));
+  for (const Point& p : puffs) c.FillCircle(p.x, p.y, 7, Rgb(0x6E9A34));
+  for (const Point& p : {Point{26, 8}, Point{41, 17}, Point{23, 19}}) c.FillEllipse(p.x, p.y, 5.5f, 4, Rgb(0xA8964A));
+  for (const Point& p : {Point{35, 5}, Point{31, 14}}) c.FillCircle(p.x, p.y, 3, Rgb(0xA4B848));
+  c.FillCircle(37, 21, 2.5f, Rgb(0x9A6A2A));
+}
+
+void TreeToFell(Canvas& c, int frame) {
+  if (frame == 0) {
+    StandingTree(c);
+    return;
+  }
   const float y = 30;  // the trunk's axis
   c.FillEllipse(32, y + 10, 28, 5, Rgb(kInk, 70));
   if (frame == 3) {
@@ -121,11 +140,6 @@ void FallenTree(Canvas& c, int frame) {
   c.FillRoundRect(11, y - 5, 38, 11, 4.5f, Rgb(0x8A5A2B));
   for (float x = 16; x < 46; x += 7) c.Line(x, y - 3, x + 4, y - 3, 1, Rgb(0x5A3A1E));
   c.Line(24, y - 5, 30, y - 12, 2.5f, Rgb(0x6B4222));  // a broken-off branch
-  if (frame == 1) {  // the crown is off: a clean cut end
-    c.FillCircle(49, y + 0.5f, 6, Rgb(kInk));
-    c.FillCircle(49, y + 0.5f, 5, Rgb(kWoodLight));
-    return;
-  }
   // The crown, lying on the ground at the top end.
   for (const Point& p : {Point{52, y - 9}, Point{58, y - 2}, Point{50, y + 3}, Point{45, y - 14}, Point{57, y - 13}})
     c.FillCircle(p.x, p.y, 8, Rgb(kInk));
@@ -161,8 +175,9 @@ void MarkerStake(Canvas& c, float x, float groundY, float height) {
 }
 
 // A bridge across the picture's long side: the unbuilt site shows its piles standing in the water,
-// the banks' abutments and the ropes along its edges, with the river painted in the gap; the deck is laid from one bank as the work
-// goes on, and the rails come last.
+// the banks' abutments, the ropes along its edges and the deck still to lay marked out in amber
+// dashes, with the river painted in the gap; the deck is laid from one bank as the work goes on,
+// and the rails come last.
 void Bridge(Canvas& c, bool along, bool stone, float built) {
   const float len = float(along ? c.Width() : c.Height()), wide = float(along ? c.Height() : c.Width());
   // Coordinates along (s) and across (t) the bridge.
@@ -196,8 +211,14 @@ void Bridge(Canvas& c, bool along, bool stone, float built) {
       dot(s, t, 3, pile);
       dot(s, t - 0.8f, 1.5f, Shade(pile, 1.4f));
     }
-  if (built < 1) {  // the site's ropes between the piles
+  if (built < 1) {  // the site's ropes between the piles, and the deck still to lay marked out in dashes
     for (float t : {5.0f, wide - 5}) line(4, t, len - 4, t, 1, Rgb(0xE8D49A, 220));
+    const float from = 4 + laid * (len - 8) / pieces;
+    for (float s = from + 1; s < len - 6; s += 7) {
+      const float to = std::min(s + 4, len - 6);
+      for (float t : {8.0f, wide - 8}) line(s, t, to, t, 1.6f, Rgb(kAmber));
+    }
+    for (float end : {from + 1, len - 6}) line(end, 8, end, wide - 8, 1.6f, Rgb(kAmber));
     return;
   }
   line(1, 5, len - 1, 5, 2.5f, rail);
@@ -250,21 +271,75 @@ void Helicopter(Canvas& c, float direction) {
   c.StrokeCircle(cx, cy, 3, 1.5f, Rgb(kInk));
 }
 
+// The train's parts are drawn along the track, wheels on the rails. Each part's drawing point
+// lies kTrainDrawnBack ahead of its middle: the train stops about 20 short of a blocker's
+// centre, so the locomotive's buffer ends there, before the heap it waits at.
+constexpr float kTrainDrawnBack = 44;
+constexpr int kTrainPictureWidth = 100, kTrainPictureHeight = 80;
+constexpr float kTrainMiddleX = 40, kTrainMiddleY = 57;  // a part's middle on the rails
+// The track's line runs between the rails: the wheels stand on the near one, this far below it.
+constexpr float kTrainBelowTrack = 4;
+
 void Wagon(Canvas& c, int part) {
-  const float w = float(c.Width()), h = float(c.Height());
-  c.FillEllipse(w / 2, h - 6, w * 0.42f, 5, Rgb(kInk, 80));
-  static const uint32_t bodies[] = {0x3B4A6B, kGas, kFood, kWood};
-  c.FillRoundRect(8, h * 0.3f, w - 16, h * 0.5f, 4, Rgb(bodies[part]));
-  c.StrokeRoundRect(8, h * 0.3f, w - 16, h * 0.5f, 4, 2, Rgb(kInk));
-  for (float x : {18.0f, w - 18}) c.FillCircle(x, h * 0.82f, 6, Rgb(kInk));
-  if (part == 0) {  // the locomotive's cab and chimney
-    c.FillRect(w - 30, h * 0.12f, 18, h * 0.25f, Rgb(0x3B4A6B));
-    c.FillRect(18, h * 0.15f, 8, h * 0.2f, Rgb(kInk));
-  } else if (part == 1) {
-    c.FillEllipse(w / 2, h * 0.45f, w * 0.35f, h * 0.18f, Rgb(0xA7AEB8));
-  } else {
-    for (float x = 16; x < w - 16; x += 12) c.FillCircle(x + 4, h * 0.32f, 5, part == 2 ? Rgb(kAmber) : Rgb(kWoodLight));
+  // Screen y is down: the track falls to the right.
+  const float ux = kTrackDirectionX, uy = -kTrackDirectionY;
+  const float cx = kTrainMiddleX, cy = kTrainMiddleY;
+  // s along the track (forward +), t up from the rails.
+  auto at = [&](float s, float t) { return Point{cx + s * ux + t * uy, cy + s * uy - t * ux}; };
+  auto box = [&](float s0, float s1, float t0, float t1, uint32_t fill) {
+    const std::vector<Point> quad{at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+    c.FillPolygon(quad, Rgb(fill));
+    for (size_t i = 0; i < 4; ++i) c.Line(quad[i].x, quad[i].y, quad[(i + 1) % 4].x, quad[(i + 1) % 4].y, 1.5f, Rgb(kInk));
+  };
+  auto wheel = [&](float s, float r) {
+    const Point p = at(s, r);
+    c.FillCircle(p.x, p.y, r + 1, Rgb(kInk));
+    c.FillCircle(p.x, p.y, r, Rgb(0x5E636B));
+    c.FillCircle(p.x, p.y, r * 0.35f, Rgb(0xB8BEC6));
+  };
+  const float half = part == 0 ? 40 : 33;
+  const std::vector<Point> shadow{at(-half, -2), at(half, -2), at(half, 2), at(-half, 2)};
+  c.FillPolygon(shadow, Rgb(kInk, 70));
+  c.Line(at(-half + 2, 5).x, at(-half + 2, 5).y, at(-half - 12, 5).x, at(-half - 12, 5).y, 2, Rgb(kInk));  // the coupling
+  if (part == 0) {
+    // The tender behind, the boiler in front with its chimney at the head, the cab between.
+    box(-40, -22, 6, 22, 0x2C3850);
+    for (float s : {-36.0f, -30.0f, -25.0f}) { const Point p = at(s, 24); c.FillCircle(p.x, p.y, 3.5f, Rgb(0x202228)); }
+    box(-20, 36, 6, 10, 0x202228);  // the frame
+    box(-20, -2, 10, 34, 0x3B4A6B);  // the cab
+    box(-17, -6, 24, 31, kAmber);    // its lit window
+    box(-23, 1, 34, 37, 0x202228);   // its roof
+    box(-2, 32, 10, 25, 0x3B4A6B);   // the boiler
+    box(30, 36, 9, 26, 0x2C3850);    // the smokebox
+    box(12, 17, 25, 30, kRed);       // the dome
+    box(24, 30, 25, 36, 0x202228);   // the chimney
+    const Point lamp = at(36, 20);
+    c.FillCircle(lamp.x, lamp.y, 3, Rgb(0xFFE27A));
+    c.FillPolygon({at(36, 1), at(42, 1), at(36, 9)}, Rgb(kRed));  // the cow-catcher
+    for (float s : {-36.0f, -27.0f}) wheel(s, 4);
+    for (float s : {-10.0f, 6.0f, 22.0f}) wheel(s, 6);
+    return;
   }
+  box(-half, half, 6, 10, 0x202228);
+  if (part == 1) {  // a red fuel tanker, as gas looks everywhere
+    box(-28, 28, 10, 26, 0xC8382C);
+    box(-28, 28, 16, 19, 0xF4F4F4);
+    box(-4, 4, 26, 29, 0x202228);  // the filler
+  } else {  // an open wagon, its load heaped above the sides
+    box(-half + 2, half - 2, 10, 21, part == 2 ? 0x6B4A2A : 0x5A3A1E);
+    for (float s = -24; s <= 24; s += 8) {
+      const Point p = at(s, 22);
+      if (part == 2) {
+        c.FillCircle(p.x, p.y, 4.5f, Rgb(kInk));
+        c.FillCircle(p.x, p.y, 3.5f, Rgb(int(s) % 16 == 0 ? kFood : kAmber));
+      } else {
+        c.FillCircle(p.x, p.y, 4.5f, Rgb(kInk));
+        c.FillCircle(p.x, p.y, 3.5f, Rgb(kWoodLight));
+        c.FillCircle(p.x, p.y, 1.5f, Rgb(kWood));
+      }
+    }
+  }
+  for (float s : {-22.0f, 22.0f}) wheel(s, 5);
 }
 
 void Tornado(Canvas& c, int frame) {
@@ -291,8 +366,8 @@ std::vector<ArtItem> WorldThingsArt() {
     Boulder(c, f);
     if (f < 3) MarkerStake(c, 42, 44, 26);
   }));
-  // The fallen tree: a whole tree lying across the way, its crown cut off, then sawn, then cleared.
-  items.push_back(Thing("bar_tree00", 64, 48, 4, 0, 20, [](Canvas& c, TextPainter&, int f) { FallenTree(c, f); }));
+  // The tree: standing, felled across the way, sawn, then cleared.
+  items.push_back(Thing("bar_tree00", 64, 48, 4, 0, 20, [](Canvas& c, TextPainter&, int f) { TreeToFell(c, f); }));
   // The rock to blow up: dark and cracked, with a bundle of dynamite strapped to it and a lit fuse.
   items.push_back(Centred("stone_dynamite", 44, 44, 1, 0, [](Canvas& c, TextPainter&, int) { BlastRock(c); }));
   items.push_back(Centred("dynamite", 24, 24, 2, 6, [](Canvas& c, TextPainter&, int f) {
@@ -373,7 +448,11 @@ std::vector<ArtItem> WorldThingsArt() {
     c.FillEllipse(32, 20, 26, 12, Rgb(kInk, 90));
   }));
   // The train: locomotive, gas, food and wood wagons.
-  items.push_back(Centred("train", 72, int(2 * kTrainHalfHeight), 4, 0, [](Canvas& c, TextPainter&, int f) { Wagon(c, f); }));
+  ArtItem train = Thing("train", kTrainPictureWidth, kTrainPictureHeight, 4, 0,
+                        kTrainPictureHeight - (kTrainMiddleY - kTrainBelowTrack + kTrainDrawnBack * -kTrackDirectionY),
+                        [](Canvas& c, TextPainter&, int f) { Wagon(c, f); });
+  train.anchorX = (kTrainMiddleX + kTrainDrawnBack * kTrackDirectionX) / kTrainPictureWidth;
+  items.push_back(train);
   // Items and the valve.
   items.push_back(Centred("food", 24, 24, 1, 0, [](Canvas& c, TextPainter&, int) {
     c.FillCircle(12, 13, 8, Rgb(kFood));
@@ -390,10 +469,28 @@ std::vector<ArtItem> WorldThingsArt() {
     c.FillRoundRect(5, 6, 14, 19, 3, Rgb(kRed));
     c.FillRect(8, 2, 6, 5, Rgb(kInk));
   }));
+  // The valve: a pipe out of the ground with its flange, and a red hand wheel (a ring on four
+  // spokes, turned a little in the second frame) on its stem.
   items.push_back(Thing("tap", 32, 40, 2, 2, 8, [](Canvas& c, TextPainter&, int f) {
-    c.FillRect(13, 12, 6, 26, Rgb(kGrey));
-    c.FillCircle(16, 12, 9, Rgb(kRed));
-    c.Line(16 - 8 * (f ? 0.7f : 1), 12, 16 + 8 * (f ? 0.7f : 1), 12, 2.5f, Rgb(kInk));
+    c.FillEllipse(16, 33, 11, 3.5f, Rgb(kInk, 70));
+    c.FillRoundRect(11, 14, 10, 21, 2, Rgb(kInk));
+    c.FillRoundRect(12, 15, 8, 19, 1.5f, Rgb(0x9AA2AC));
+    c.FillRect(13, 15, 2, 19, Rgb(0xC8CED6));
+    c.FillRoundRect(8, 22, 16, 5, 1.5f, Rgb(kInk));
+    c.FillRoundRect(9, 23, 14, 3, 1, Rgb(0x7A828C));  // the flange
+    c.Line(16, 15, 16, 9, 2.5f, Rgb(kInk));           // the stem
+    const float turn = f ? 0.5f : 0.0f;
+    for (int k = 0; k < 4; ++k) {
+      const float a = turn + k * float(M_PI) / 2;
+      c.Line(16, 9, 16 + 8 * std::cos(a), 9 + 4 * std::sin(a), 1.8f, Rgb(0x8A1E14));
+    }
+    c.StrokeCircle(16, 9, 9, 3.5f, Rgb(kInk));
+    c.StrokeCircle(16, 9, 9, 2.2f, Rgb(kRed));
+    for (int k = 0; k < 8; ++k) {  // the grip's knobs
+      const float a = turn + k * float(M_PI) / 4;
+      c.FillCircle(16 + 9 * std::cos(a), 9 + 9 * std::sin(a), 1.2f, Rgb(0xF07060));
+    }
+    c.FillCircle(16, 9, 2.2f, Rgb(kInk));
   }));
   // Effects.
   items.push_back(Thing("effect_tornado", 96, 160, 4, 8, 8, [](Canvas& c, TextPainter&, int f) { Tornado(c, f); }));

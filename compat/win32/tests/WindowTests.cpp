@@ -175,6 +175,18 @@ TEST_F(Window, SdlInputBecomesWindowMessages)
     button.button.button = SDL_BUTTON_MIDDLE;
     button.type = SDL_MOUSEBUTTONDOWN;
     Push(button);
+    // Wheel notches in WHEEL_DELTA units, a flipped wheel turned back; no turn, no message.
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = id;
+    wheel.wheel.y = -2;
+    Push(wheel);
+    wheel.wheel.y = 1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Push(wheel);
+    wheel.wheel.y = 0;
+    wheel.wheel.x = 3;
+    Push(wheel);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     Push(quit);
@@ -187,7 +199,9 @@ TEST_F(Window, SdlInputBecomesWindowMessages)
     const struct { UINT message; WPARAM wParam; } expected[] = {
         {WM_KEYDOWN, VK_LEFT}, {WM_KEYDOWN, VK_LEFT}, {WM_SYSCOMMAND, IDM_ABOUT},
         {WM_CHAR, 'a'}, {WM_CHAR, 0xD83D}, {WM_CHAR, 0xDE00},
-        {WM_RBUTTONUP, 0}, {WM_MBUTTONDOWN, 0}, {WM_CLOSE, 0},
+        {WM_RBUTTONUP, 0}, {WM_MBUTTONDOWN, 0},
+        {WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<uint16_t>(-240)) << 16},
+        {WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<uint16_t>(-120)) << 16}, {WM_CLOSE, 0},
     };
     ASSERT_EQ(got.size(), std::size(expected));
     for (size_t i = 0; i < got.size(); ++i)

@@ -52,6 +52,7 @@ TEST_F(GameTest, PauseStopsStepTickAndInputButNotLocaleEvents)
     game->OnMouseDown(0, 1, 2);
     game->OnMouseUp(0, 1, 2);
     game->OnMouseMove(1, 2);
+    game->OnMouseWheel(1);
     EXPECT_EQ(screen->steps, 0);
     EXPECT_TRUE(screen->ticks.empty());
     EXPECT_TRUE(screen->events.empty());
@@ -74,12 +75,14 @@ TEST_F(GameTest, InputReachesTheScreenWhenNothingBeforeItTakesIt)
     game->OnMouseDown(2, 5, 6);
     game->OnMouseUp(1, 5, 6);
     game->OnMouseMove(0xFFFF, 767);
+    game->OnMouseWheel(-2);
+    game->OnMouseWheel(0);  // no turn, no event
     const std::vector<std::pair<int, intptr_t>> expected = {
         {WEVT_KEYDOWN, 0x27}, {WEVT_CHAR, 0x263A}, {WEVT_MOUSEDOWN, 2},
-        {WEVT_MOUSEUP, 1}, {WEVT_MOUSEMOVE, (767 << 16) | 0xFFFF},
+        {WEVT_MOUSEUP, 1}, {WEVT_MOUSEMOVE, (767 << 16) | 0xFFFF}, {WEVT_MOUSEWHEEL, -2},
     };
     EXPECT_EQ(screen->events, expected);
-    EXPECT_GT(screen->events.back().second, 0);  // packed as unsigned halves
+    EXPECT_GT(screen->events[4].second, 0);  // packed as unsigned halves
     screen->consume = 1;
     EXPECT_EQ(game->OnKeyDown('A'), 1);
 }

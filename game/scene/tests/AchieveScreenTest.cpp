@@ -111,3 +111,20 @@ TEST_F(AchieveScreenTest, TheEditorLaysOutSixRowsOfThreeAndStacksTheWall)
     wall->OnEditorCommand(0, "back", 0);
     EXPECT_EQ(wall->FindObjectsOfType(pieces, OBJ_DECOR, 0), 1 + 8);
 }
+
+TEST_F(AchieveScreenTest, TheWheelScrollsTheWallWithinItsHeight)
+{
+    wall->SetLevelName("achieve");
+    const float top = 1800.0f - 384.0f, bottom = 384.0f;
+    EXPECT_EQ(wall->GetScroll().y, top) << "the wall opens at its top";
+    struct
+    {
+        int notches;
+        float scroll;
+    } turns[] = {{1, top}, {-2, top - 270.0f}, {-20, bottom}, {3, bottom + 405.0f}};
+    for (const auto& turn : turns)
+    {
+        EXPECT_EQ(wall->OnGameEvent(WEVT_MOUSEWHEEL, turn.notches), 1);
+        EXPECT_EQ(wall->GetScroll().y, turn.scroll) << turn.notches;
+    }
+}

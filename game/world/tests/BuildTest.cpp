@@ -281,6 +281,24 @@ TEST_F(BuildTest, UnattendedFireBreaksTheBuildingWhichKeepsBurning)
     EXPECT_EQ(burger->GetPrice().amounts, (std::vector<int32_t>{0, 50, 0, 0}));
 }
 
+TEST_F(BuildTest, PutOutTheFlamesGoAtOnceAndLeaveTheBadgesClear)
+{
+    cBuild* burger = MakeBuilding("burger", "2;1");
+    burger->StartFire();
+    Steps(burger, 60);
+    auto flames = [burger] {
+        int burning = 0;
+        rect box;
+        for (int i = 0; i < 4; ++i)
+            burning += burger->GetFireEffect(i).GetFirstSystemBounds(box);
+        return burning;
+    };
+    ASSERT_GT(flames(), 0) << "no flames while burning";
+    FinishJob(burger);
+    Steps(burger, 1);
+    EXPECT_EQ(flames(), 0) << "flames outlive the fire over the slot and upgrade badges";
+}
+
 TEST_F(BuildTest, TheJobFollowsThePresentCondition)
 {
     cBuild* house = MakeBuilding("house", "1;0");

@@ -139,15 +139,28 @@ TEST(PicturesRead, BarriersHaveShapesOfTheirOwn) {
     }
   // The rock to blow up carries its dynamite.
   EXPECT_GT(Share(Drawn("stone_dynamite"), [](Color p) { return p.r > 180 && p.g < 80 && p.b < 80; }), 0.05);
-  // The fallen tree lies: wider than high, with its leaves.
-  const Canvas tree = Drawn("bar_tree00");
-  int x0 = tree.Width(), x1 = -1, y0 = tree.Height(), y1 = -1;
-  for (int y = 0; y < tree.Height(); ++y)
-    for (int x = 0; x < tree.Width(); ++x)
-      if (tree.At(x, y).a > 128) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-  EXPECT_GT(x1 - x0, 1.5 * (y1 - y0)) << "the fallen tree stands";
-  EXPECT_GT(Share(tree, [](Color p) { return p.g > p.r + 30 && p.g > p.b + 20; }), 0.1)
-      << "the fallen tree has no leaves";
+  // The tree stands, in leaf, until it is felled; then it lies, wider than high.
+  auto extent = [](const Canvas& tree) {
+    int x0 = tree.Width(), x1 = -1, y0 = tree.Height(), y1 = -1;
+    for (int y = 0; y < tree.Height(); ++y)
+      for (int x = 0; x < tree.Width(); ++x)
+        if (tree.At(x, y).a > 128) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    return std::make_pair(x1 - x0, y1 - y0);
+  };
+  const Canvas standing = Drawn("bar_tree00", 0), felled = Drawn("bar_tree00", 1);
+  EXPECT_LE(extent(standing).first, extent(standing).second) << "the tree lies before it is felled";
+  EXPECT_GT(extent(felled).first, 1.5 * extent(felled).second) << "the felled tree stands";
+  for (const Canvas* tree : {&standing, &felled})
+    EXPECT_GT(Share(*tree, [](Color p) { return p.g > p.r + 20 && p.g > p.b + 20; }), 0.08) << "the tree has no leaves";
+}
+
+TEST(PicturesRead, ASparkleLeavesWhatLiesUnderItReadable) {
+  // A goal's burst throws sixty of them over its panel: thin rays, not a disc.
+  const Canvas star = Drawn("part_star");
+  int veiled = 0;
+  for (int y = 0; y < star.Height(); ++y)
+    for (int x = 0; x < star.Width(); ++x) veiled += star.At(x, y).a > 60;
+  EXPECT_LT(double(veiled) / (star.Width() * star.Height()), 0.2);
 }
 
 TEST(PicturesRead, FlamesShowFromTheFirstFrames) {
@@ -226,6 +239,30 @@ TEST(PicturesRead, TheStationKeepsItsRoofBelowTheTrainBehindIt) {
       for (int y = 0; y < int(trainBottom); ++y)
         ASSERT_LT(c.At(x, y).a, 40) << name << " reaches the train at " << x << ", " << y;
     }
+  }
+}
+
+TEST(PicturesRead, TheTrainRunsAlongItsTrackAndStopsShortOfABlocker) {
+  // It halts about 20 past a blocker's centre less its braking: the locomotive must end at its
+  // drawing point. Every part leans with the track: its lowest pixels fall to the right.
+  const ArtItem& item = CatalogueItem("train");
+  const float ax = item.anchorX * item.frameWidth, ay = item.frameHeight - item.anchorY * item.frameHeight;
+  const float ux = kTrackDirectionX, uy = -kTrackDirectionY;  // screen y is down
+  for (int part = 0; part < 4; ++part) {
+    const Canvas c = Drawn("train", part);
+    float ahead = -1e9f;
+    int leftBottom = 0, rightBottom = 0;
+    for (int x = 0; x < c.Width(); ++x)
+      for (int y = 0; y < c.Height(); ++y)
+        if (c.At(x, y).a > 128) {
+          ahead = std::max(ahead, (x - ax) * ux + (y - ay) * uy);
+          int& bottom = x < c.Width() / 2 ? leftBottom : rightBottom;
+          bottom = std::max(bottom, y);
+        }
+    if (part == 0) {
+      EXPECT_LT(ahead, 4.0f) << "the locomotive reaches past its drawing point";
+    }
+    EXPECT_GT(rightBottom, leftBottom + 8) << "part " << part << " stands level on a sloping track";
   }
 }
 
