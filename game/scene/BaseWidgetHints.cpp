@@ -16,8 +16,8 @@
 namespace
 {
 constexpr float kHintTopLimit = 468.0f;  // boxes reaching higher open below their anchor
-// What a covered square unit costs a placement: under a panel, on the
-// object itself or another popup, on a neighbour.
+// What a covered square unit costs a placement: under a panel, on the object itself or
+// another popup, on a neighbour.
 constexpr float kPanelWeight = 100.0f;
 constexpr float kOwnWeight = 10.0f;
 constexpr float kNeighbourWeight = 1.0f;
