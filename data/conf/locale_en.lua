@@ -22,6 +22,7 @@ local texts = {
   finishResources = "Income",
   finishBuilds = "Buildings repaired",
   finishScore = "Score:",
+  finishGold = "Gold time:",
   TaskRemain = "%i to go",
   TaskDone = "done",
   MapHintReady = "Level %i\nPress Play to start.",

@@ -1,5 +1,7 @@
 #include "game/scene/MapPoint.h"
 
+#include "game/framework/ClockText.h"
+
 #include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"
 #include "engine/gui/LocaleTable.h"
@@ -24,9 +26,8 @@ const cPlayerLevel* FindLevel(int32_t index)
 
 std::string FormatMapTime(float seconds)
 {
-    const int minutes = static_cast<int>(seconds / 60.0f);
-    const int rest = static_cast<int>(seconds - 60.0f * static_cast<float>(minutes));
-    return Format("%i:%02i", minutes, rest);
+    const int shown = ShownSeconds(seconds);
+    return Format("%i:%02i", shown / 60, shown % 60);
 }
 
 cMapPoint::cMapPoint(cBaseWidget* owner) : cObject(owner)

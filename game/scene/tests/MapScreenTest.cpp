@@ -125,8 +125,10 @@ TEST_F(MapScreenTest, GlowAppearingAndHints)
     player->levels[4].bestTime = 59.9f;
     player->levels[4].lastScore = 70;
     player->levels[4].bestScore = 90;
-    EXPECT_EQ(point->GetHintText(), "5 2 2:05 70 0:59 90");
-    EXPECT_EQ(FormatMapTime(125.5f), "2:05");
+    // Times are rounded up to the second, as the results window shows them.
+    EXPECT_EQ(point->GetHintText(), "5 2 2:06 70 1:00 90");
+    EXPECT_EQ(FormatMapTime(125.5f), "2:06");
+    EXPECT_EQ(FormatMapTime(175.0f), "2:55");
     point->SetLevelIndex(-1);
     EXPECT_EQ(point->GetHintText(), "");
     point->SetLevelIndex(41);
