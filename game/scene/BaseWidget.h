@@ -252,6 +252,8 @@ protected:
     uint8_t m_frozenLayers[kLayerCount] = {};
     uint8_t m_hiddenLayers[kLayerCount] = {};
 
+    void UpdateHover(cObject* candidate, int32_t part);
+
 private:
     void RemoveQueuedObjects();
     void DeleteAllObjects();
@@ -260,7 +262,6 @@ private:
     void TickCamera(float dt);
     void FadeHints();
     void StepCutsceneBars();
-    void UpdateHover(cObject* candidate, int32_t part);
     // The object the pointer would hover at the world point (the last hit in layer order).
     cObject* FindHoverAt(const vec2& point, int32_t& part);
     // The editor's frame-rate and particle lines in screen space.

@@ -136,6 +136,7 @@ public:
     void EndTalk() override;
     // The tutorial hint keeps objects under its frame from reacting to the pointer.
     void SetHoverBlocked(bool blocked) override;
+    void DropHover() override;
     virtual int32_t GetDirectionSector(const vec2& vector, uint32_t count) const;
     virtual bool QueueOrder(cGameObject* target, int32_t kind);
     virtual void ClearOrders();

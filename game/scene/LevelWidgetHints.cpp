@@ -38,6 +38,13 @@ void cLevelWidget::ShowObjectHint(cGameObject* object, const std::string& text, 
 
 void cLevelWidget::RefreshRefusal(cGameObject*) {}
 
+void cLevelWidget::DropHover()
+{
+    UpdateHover(nullptr, 0);
+    // The stopped screen fades nothing: what was going goes now.
+    m_hints.remove_if([](const cHintPopup& popup) { return popup.fadeSpeed < 0.0f; });
+}
+
 void cLevelWidget::EndRefusal(cGameObject* object)
 {
     if (!object || object->GetRefusal() == 0)

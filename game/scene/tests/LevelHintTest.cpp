@@ -70,6 +70,13 @@ private:
     rect m_marks;
 };
 
+class cHoverableObject : public cMarkedObject
+{
+public:
+    cHoverableObject(cBaseWidget* owner, const rect& body) : cMarkedObject(owner, body, rect{}) {}
+    int32_t HitTest(const vec2& point) override { return GetBounds(-1).Contains(point) ? 1 : 0; }
+};
+
 bool Overlap(const rect& a, const rect& b)
 {
     return OverlapArea(a, b) > 0.0f;
@@ -157,4 +164,20 @@ TEST_F(LevelPopupTest, ANewTextTakesTheOldPopupsPlaceAtOnce)
     EXPECT_EQ(level->GetHints().front().lines, (std::vector<std::string>{"refused"}));
     level->ShowObjectHint(house, "", 0.0f);
     EXPECT_EQ(level->GetHints().size(), 1u);
+}
+
+TEST_F(LevelPopupTest, ALevelStoppedUnderAWindowLetsGoOfItsHoverAndItsPopup)
+{
+    auto* house = new cHoverableObject(level, rect{400, 300, 60, 60});
+    level->AddObject(house, 0);
+    // Client pixels with y down: (430, 438) is the virtual point (430, 330), on the house.
+    Win32Test_SetCursorClientPos(430, 438);
+    level->Step();
+    Win32Test_Reset();
+    ASSERT_EQ(level->GetHovered(), house);
+    ASSERT_NE(house->GetHint(), 0);
+    level->DropHover();
+    EXPECT_EQ(level->GetHovered(), nullptr);
+    EXPECT_EQ(house->GetHint(), 0);
+    EXPECT_TRUE(level->GetHints().empty()) << "nothing left standing while the steps stop";
 }
