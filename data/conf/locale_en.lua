@@ -60,6 +60,8 @@ local texts = {
   burger = "Burger bar", burger_up = "Upgrade the burger bar", derrick = "Gas derrick", derrick_up = "Upgrade the gas derrick",
   terminal = "Terminal", terminal_up = "Upgrade the terminal", police = "Police station",
   firestation = "Fire station", hospital = "Hospital", heliport = "Heliport", seaport = "Seaport",
+  heliport_ready = "The helicopter flies from here: click a person who waits for it.",
+  seaport_ready = "The boat sails from here: click a person or a crate that waits for it.",
   stone00 = "Rocks", stone_big00 = "Big rock", tree00 = "Fallen tree", bridge_wood00 = "Wooden bridge",
   bridge_wood01 = "Wooden bridge", bridge_auto00 = "Road bridge", bridge_auto01 = "Road bridge",
   green_fog = "Poison fog", food = "Food", wood = "Wood", money = "Money", gas = "Gas", fish = "Fish",
