@@ -202,16 +202,17 @@ rect cGameObject::GetHintRect(int32_t part)
 
 rect cGameObject::GetHintCover()
 {
-    rect cover = GetBounds(-1);
-    cLevelWidget* level = GetLevel();
-    if (m_workLeft > 0.0f && m_workTime > 0.0f && level)
-    {
-        const vec2 size = level->GetProgressBarSize();
-        const vec2 p = GetPosition();
-        cover = Enclose(cover, rect{p.x + m_progressOffset.x - size.x / 2.0f,
-                                    p.y + m_progressOffset.y - size.y / 2.0f, size.x, size.y});
-    }
-    return cover;
+    const rect bounds = GetBounds(-1);
+    return m_workLeft > 0.0f && m_workTime > 0.0f ? Enclose(bounds, GetProgressBarArea()) : bounds;
+}
+
+rect cGameObject::GetProgressBarArea() const
+{
+    const cLevelWidget* level = GetLevel();
+    const vec2 size = level ? level->GetProgressBarSize() : vec2{};
+    const vec2 p = GetPosition();
+    return rect{p.x + m_progressOffset.x - size.x / 2.0f, p.y + m_progressOffset.y - size.y / 2.0f,
+                size.x, size.y};
 }
 
 float cGameObject::GetApproachRadius()

@@ -73,6 +73,8 @@ protected:
     // The owning screen as a level screen, or null on the other screens.
     cLevelWidget* GetLevel() const;
     void RemoveHintPopup();
+    // Where the progress bar shows, world units.
+    rect GetProgressBarArea() const;
 
     bool m_active = true;
     float m_workLeft = 0.0f;

@@ -638,12 +638,7 @@ rect cBuild::GetHintCover()
                                         area.h + 2.0f * sway.y});
     };
     if (m_burning && m_fireDuration > 0.0f)
-    {
-        const cLevelWidget* level = cGameObject::GetLevel();
-        const vec2 size = level ? level->GetProgressBarSize() : vec2{};
-        cover = Enclose(cover, rect{p.x + m_progressOffset.x - size.x / 2.0f,
-                                    p.y + m_progressOffset.y - size.y / 2.0f, size.x, size.y});
-    }
+        cover = Enclose(cover, GetProgressBarArea());
     mark(m_repairIcon, p, vec2{8.0f, 4.0f});
     mark(m_upgradeIcon, vec2{p.x + m_upgradeIconOffset.x, p.y + m_upgradeIconOffset.y},
          vec2{0.0f, 5.0f});
