@@ -8,6 +8,7 @@ function FillWindow(win)
   ui.text(win, "vars", "", 322, 380, 240, 160, ui.fonts.text, align.Left + align.Middle)
   ui.text(win, "vals", "", 562, 380, 140, 160, ui.fonts.text, align.Right + align.Middle, "amber")
   ui.label(win, "score", "", 302, 300, 300, 48, ui.fonts.title, align.Left + align.Middle, "amber")
+  ui.label(win, "gold", "", 302, 256, 300, 36, ui.fonts.text, align.Left + align.Middle)
   ui.place(createCupCtrl(win, "cup"), 612, 290, 128, 128)
   ui.button(win, "close", "[button_continue]", 402, 190, 220)
 end

@@ -1,6 +1,7 @@
 -- Sound and music volumes, full screen and hints; back returns to the menu it came from.
 function FillWindow(win)
   ui.window(win, true)
+  ui.backdrop(win)
   ui.frame(win, "panel", 292, 164, 440, 440)
   ui.title(win, "title", "[options_title]", 362, 576, 300)
   ui.label(win, "lbSound", "[options_sound]", 332, 500, 360, 32)

@@ -5,6 +5,7 @@
 #include "engine/gui/Window.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Widget.h"
+#include "game/framework/LevelScreen.h"
 #include "game/framework/Middle.h"
 
 namespace
@@ -85,6 +86,9 @@ int cEscapeGDWF::Call(vgk::cWindow* window, int message, int p1, int p2)
     // turned around, so the level never runs under the shown menu.
     if (window && message == GUI_SHOW && !HasError() && g_game && g_game->m_pauseCounter == 0)
         g_game->m_pauseCounter = 1;
+    if (window && message == GUI_SHOW)
+        if (cHoverScreen* screen = CurrentScreenAs<cHoverScreen>())
+            screen->DropHover();
     if (window && IsReady() && message == GUI_CLICK)
     {
         if (IsControl(window, p2, "btResume"))

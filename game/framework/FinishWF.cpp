@@ -7,16 +7,22 @@
 #include "engine/gui/GuiMessage.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/gui/Window.h"
+#include "game/framework/ClockText.h"
 #include "game/framework/CupCtrl.h"
 #include "game/framework/LevelScreen.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/framework/SaveFailure.h"
 
+#include <cmath>
+
 namespace
 {
 // Repaired buildings shown per second.
 constexpr float kRepairedSpeed = 5.0f;
+constexpr const char* kCountingColor = "^9A9A9AFF";
+// Gold is a time within two thirds of the limit.
+constexpr float kGoldShare = 0.6666667f;
 
 // A count-up that always takes 1 s: the speed is the distance (1 for none).
 float OneSecond(float distance)
@@ -60,6 +66,7 @@ void cFinishWF::Fill(vgk::cWindow* window)
     m_vals = GetControl(window, "vals");
     m_scoreLabel = GetControl(window, "score");
     m_cup = dynamic_cast<cCupCtrl*>(GetControl(window, "cup"));
+    m_goldLabel = GetControl(window, "gold");
     if (m_cup)
         m_cup->SetFont("tmpCalibriBold25", 0);
     if (!m_vars || !m_vals || !m_scoreLabel || !m_cup)
@@ -96,7 +103,24 @@ void cFinishWF::Start()
                     0);
     m_scoreLabel->SetText(Format("%s %i", LocaleString("finishScore"), m_score.value), 0);
     m_phase = 0;
+    ShowGoldTime();
     AdvanceProfile();
+}
+
+void cFinishWF::ShowGoldTime()
+{
+    if (!m_goldLabel)
+        return;
+    const cHudLevel* hud = CurrentScreenAs<cHudLevel>();
+    const float limit = hud ? hud->GetTimeLimit() : 0.0f;
+    std::string text;
+    if (limit > 0.0f)
+    {
+        // The last whole second that still earns gold, as the time above is rounded up.
+        const int gold = static_cast<int>(std::floor(limit * kGoldShare + 0.01f));
+        text = Format("%s %02i:%02i", LocaleString("finishGold"), gold / 60, gold % 60);
+    }
+    m_goldLabel->SetText(text, 0);
 }
 
 void cFinishWF::ShowCup()
@@ -134,14 +158,18 @@ void cFinishWF::Step(float dt)
 
 void cFinishWF::ShowTexts()
 {
-    int minutes = static_cast<int>(m_time.value / 60.0f);
-    int seconds = static_cast<int>(m_time.value - static_cast<float>(minutes) * 60.0f);
-    minutes = minutes < 0 ? 0 : minutes;
-    seconds = seconds < 0 ? 0 : seconds;
+    const int shown = ShownSeconds(m_time.value);
     const std::string income = m_phase >= 1 ? Format("%i", m_income.value) : std::string("0");
     const std::string repaired = m_phase >= 2 ? Format("%i", m_repaired.value) : std::string("0");
-    m_vals->SetText(Format("%02i:%02i", minutes, seconds) + "\n" + income + "\n" + repaired, 0);
-    m_scoreLabel->SetText(Format("%s %i", LocaleString("finishScore"), m_score.value), 0);
+    // Figures still counting are greyed, so that none is read as the result too soon.
+    const bool counting = m_score.value != m_score.to || m_phase < 3;
+    const std::string open = counting ? kCountingColor : "";
+    const std::string close = counting ? "^^" : "";
+    m_vals->SetText(open + Format("%02i:%02i", shown / 60, shown % 60) + "\n" + income + "\n" +
+                        repaired + close,
+                    0);
+    m_scoreLabel->SetText(
+        Format("%s %s%i%s", LocaleString("finishScore"), open.c_str(), m_score.value, close.c_str()), 0);
 }
 
 void cFinishWF::Close(vgk::cWindow* window)

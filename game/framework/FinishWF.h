@@ -24,6 +24,8 @@ private:
     void Step(float dt);
     void ShowTexts();
     void ShowCup();
+    // The gold limit of the level, when it has one, under the results.
+    void ShowGoldTime();
     void Close(vgk::cWindow* window);
 
     LinearTween m_time;
@@ -36,4 +38,5 @@ private:
     vgk::cCtrl* m_vals = nullptr;
     vgk::cCtrl* m_scoreLabel = nullptr;
     cCupCtrl* m_cup = nullptr;
+    vgk::cCtrl* m_goldLabel = nullptr;  // optional
 };

@@ -61,6 +61,9 @@ public:
     virtual ~cHoverScreen() = default;
     // While blocked, objects under the pointer are not highlighted.
     virtual void SetHoverBlocked(bool blocked) = 0;
+    // A window took the pointer and stops the screen: what was hovered lets go of it, its
+    // popup gone at once rather than left standing under the window.
+    virtual void DropHover() = 0;
 };
 
 // The editable fields of a scene object.

@@ -60,6 +60,7 @@ public:
     void AddResources(const cResources& amounts) override;
     bool CanGiveOrder(cGameObject* target, int32_t part, bool showHint) override;
     void ProcessOrders() override;
+    void RefreshRefusal(cGameObject* target) override;
     void ClearGoals() override;
 
     // Added after the last operation of cLevelWidget.
@@ -191,6 +192,8 @@ private:
     void OnVehicleTargetClicked(cGameObject* target);
     void OnSlotButton(cBuild* building, int32_t part);
     std::string RefusalText(int32_t code, cGameObject* target);
+    // The popup saying why the order was refused; code is the OrderStatus it stands for.
+    void ShowRefusal(cGameObject* target, const std::string& text, int32_t code);
     int UnitKindFor(cGameObject* target) const;
     // The counting side neighbour of the target's cell nearest to where the unit should stand;
     // false when none counts.

@@ -75,15 +75,19 @@ void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
     const bool byBoat = boatItem || state == PERSON_WAIT_BOAT;
     if (!byBoat && state != PERSON_WAIT_HELICOPTER)
         return;
-    const int32_t code = target->CheckOrder();
+    int32_t code = target->CheckOrder();
     std::string text;
     // The vehicle is called at once, without the queue: the target is paid and taken off the
     // clickable ones, and the vehicle sets off on its next step.
     const cResources price = target->GetPrice();
     if (code == ORDER_ALLOWED && !PayResources(price) && !price.IsEmpty())
-        text = RefusalText(ORDER_NEED_MORE, target);
+    {
+        code = ORDER_NEED_MORE;
+        text = RefusalText(code, target);
+    }
     else if (code == ORDER_ALLOWED)
     {
+        EndRefusal(target);
         target->SetState(0);
         ++m_ordersGiven;
         if (byBoat && m_boat)
@@ -98,7 +102,7 @@ void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
     else if (code == ORDER_NEED_MORE)
         text = RefusalText(code, target);
     if (!text.empty())
-        ShowObjectHint(target, text, kHintDelay);
+        ShowRefusal(target, text, code);
 }
 
 void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
@@ -153,8 +157,27 @@ bool cVamirWidget::CanGiveOrder(cGameObject* target, int32_t, bool showHint)
     }
     const std::string text = RefusalText(code, target);
     if (showHint && !text.empty())
-        ShowObjectHint(target, text, kHintDelay);
+        ShowRefusal(target, text, code);
+    else if (showHint && code == ORDER_ALLOWED)
+        EndRefusal(target);
     return code == ORDER_ALLOWED;
+}
+
+void cVamirWidget::ShowRefusal(cGameObject* target, const std::string& text, int32_t code)
+{
+    ShowObjectHint(target, text, kHintDelay);
+    target->SetRefusal(code);
+}
+
+void cVamirWidget::RefreshRefusal(cGameObject* target)
+{
+    // Only the missing amounts change by themselves; a shortfall made up ends the refusal.
+    if (target->GetRefusal() != ORDER_NEED_MORE)
+        return;
+    if (m_stock.Shortfall(target->GetPrice()).IsEmpty())
+        EndRefusal(target);
+    else
+        SetHintText(target->GetHint(), RefusalText(ORDER_NEED_MORE, target));
 }
 
 int cVamirWidget::UnitKindFor(cGameObject* target) const
@@ -214,7 +237,7 @@ void cVamirWidget::ProcessOrders()
         const cResources price = target->GetPrice();
         if (!PayResources(price) && !price.IsEmpty())
         {
-            ShowObjectHint(target, RefusalText(ORDER_NEED_MORE, target), kHintDelay);
+            ShowRefusal(target, RefusalText(ORDER_NEED_MORE, target), ORDER_NEED_MORE);
             if (order->kind <= 1)
                 target->RemoveTargetMark();
             order = m_orders.erase(order);
@@ -228,6 +251,7 @@ void cVamirWidget::ProcessOrders()
             ++order;
             continue;
         }
+        EndRefusal(target);
         unit->SetOrderPrice(price);
         free.erase(chosen);
         order->unit = unit;

@@ -101,14 +101,21 @@ public:
     virtual void SetZoom(float zoom);
     virtual void DrawHint(const cHintPopup& popup);
     // The screen box of a popup beside its anchor: turned to the other side at the screen's
-    // right and top, and away from the areas the screen keeps clear.
+    // right and top, on the screen, and off the areas the screen keeps clear, off what its
+    // object shows, off the popups drawn before it in this frame and, where it can, off the
+    // objects around.
     rect PlaceHint(const cHintPopup& popup);
     // Screen areas object popups stay off (panels, a tutorial arrow); none by default.
     virtual void GetHintKeepClear(std::vector<rect>& areas) const;
+    // Screen areas of one popup's own object and of its neighbours; none by default.
+    virtual void GetHintAvoid(const cHintPopup& popup, std::vector<rect>& own,
+                              std::vector<rect>& neighbours);
     virtual HintHandle AddHintAt(const std::string& text, const vec2& point);
     virtual HintHandle AddHint(const std::string& text, const rect& anchor);
     virtual void SetHintText(HintHandle handle, const std::string& text);
     virtual void RemoveHint(HintHandle handle);
+    // Gone at once, without fading: for a popup another takes the place of.
+    void DropHint(HintHandle handle);
     virtual void SetHintStyle(const std::string& window, const std::string& label,
                               const std::string& frame);
     virtual void AddFloatingText(const std::string& text, const vec2& point);
@@ -185,6 +192,8 @@ public:
             m_layerBlend[layer] = mode;
     }
     const std::list<cHintPopup>& GetHints() const { return m_hints; }
+    // The screen boxes of the popups the last frame drew, in drawing order.
+    const std::vector<rect>& GetPlacedHints() const { return m_placedHints; }
     // The popup a handle reaches, or null once it was removed or deleted.
     const cHintPopup* FindHint(HintHandle handle) const;
 
@@ -218,6 +227,7 @@ protected:
     float m_zoom = 1.0f;
     float m_targetZoom = 1.0f;
     std::list<cHintPopup> m_hints;
+    std::vector<rect> m_placedHints;  // the boxes drawn so far in this frame
     cHintStyle m_hintStyle;
     int32_t m_loadedCount = 0;
     std::string m_pendingTexture;
@@ -242,6 +252,8 @@ protected:
     uint8_t m_frozenLayers[kLayerCount] = {};
     uint8_t m_hiddenLayers[kLayerCount] = {};
 
+    void UpdateHover(cObject* candidate, int32_t part);
+
 private:
     void RemoveQueuedObjects();
     void DeleteAllObjects();
@@ -250,7 +262,6 @@ private:
     void TickCamera(float dt);
     void FadeHints();
     void StepCutsceneBars();
-    void UpdateHover(cObject* candidate, int32_t part);
     // The object the pointer would hover at the world point (the last hit in layer order).
     cObject* FindHoverAt(const vec2& point, int32_t& part);
     // The editor's frame-rate and particle lines in screen space.

@@ -8,6 +8,7 @@
 #include "engine/render/Draw2D.h"
 #include "game/framework/BaseWF.h"
 #include "game/scene/FloatingTextList.h"
+#include "game/scene/RectMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,18 @@
 namespace
 {
 constexpr float kHintTopLimit = 468.0f;  // boxes reaching higher open below their anchor
+// What a covered square unit costs a placement: under a panel, on the object itself or
+// another popup, on a neighbour.
+constexpr float kPanelWeight = 100.0f;
+constexpr float kOwnWeight = 10.0f;
+constexpr float kNeighbourWeight = 1.0f;
 
-bool Overlap(const rect& a, const rect& b)
+float CoveredArea(const rect& box, const std::vector<rect>& areas)
 {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    float covered = 0.0f;
+    for (const rect& area : areas)
+        covered += OverlapArea(box, area);
+    return covered;
 }
 }  // namespace
 
@@ -96,6 +105,12 @@ void cBaseWidget::RemoveHint(HintHandle handle)
     popup->handle = 0;
 }
 
+void cBaseWidget::DropHint(HintHandle handle)
+{
+    if (handle != 0)
+        m_hints.remove_if([handle](const cHintPopup& popup) { return popup.handle == handle; });
+}
+
 void cBaseWidget::FadeHints()
 {
     for (auto it = m_hints.begin(); it != m_hints.end();)
@@ -114,6 +129,8 @@ void cBaseWidget::FadeHints()
 
 void cBaseWidget::GetHintKeepClear(std::vector<rect>&) const {}
 
+void cBaseWidget::GetHintAvoid(const cHintPopup&, std::vector<rect>&, std::vector<rect>&) {}
+
 rect cBaseWidget::PlaceHint(const cHintPopup& popup)
 {
     const cHintStyle& style = m_hintStyle;
@@ -123,48 +140,85 @@ rect cBaseWidget::PlaceHint(const cHintPopup& popup)
     box.w += style.frameRect.w - style.labelRect.w;
     box.h += style.frameRect.h - style.labelRect.h;
     const vec2 anchorCorner = WorldToScreen(vec2{anchor.x, anchor.y});
-    const float right = box.x;
-    const float above = box.y;
-    const float left = anchorCorner.x - box.w;
-    const float below = anchorCorner.y - box.h;
+    const rect anchorBox{anchorCorner.x, anchorCorner.y, box.x - anchorCorner.x,
+                         box.y - anchorCorner.y};
     if (box.x + box.w > 1024.0f)
-        box.x = left;
+        box.x = anchorCorner.x - box.w;
     if (box.y + box.h > kHintTopLimit)
-        box.y = below;
-    std::vector<rect> keepClear;
-    GetHintKeepClear(keepClear);
-    const auto clear = [&keepClear](const rect& placed) {
-        return std::none_of(keepClear.begin(), keepClear.end(),
-                            [&placed](const rect& area) { return Overlap(placed, area); });
+        box.y = anchorCorner.y - box.h;
+
+    std::vector<rect> panels;
+    GetHintKeepClear(panels);
+    std::vector<rect> own;
+    std::vector<rect> neighbours;
+    GetHintAvoid(popup, own, neighbours);
+    own.push_back(anchorBox);
+    rect cover = anchorBox;
+    for (const rect& area : own)
+        cover = Enclose(cover, area);
+    own.insert(own.end(), m_placedHints.begin(), m_placedHints.end());
+    const auto cost = [&](const rect& placed) {
+        return kPanelWeight * CoveredArea(placed, panels) +
+               kOwnWeight * CoveredArea(placed, own) + kNeighbourWeight * CoveredArea(placed, neighbours);
     };
-    if (clear(box))
-        return box;
-    // The first other corner of the anchor whose box stays off the areas.
-    const float xs[2] = {box.x, box.x == right ? left : right};
-    const float ys[2] = {box.y, box.y == above ? below : above};
-    for (const float y : ys)
-        for (const float x : xs)
-        {
-            const rect moved{x, y, box.w, box.h};
-            if (clear(moved))
-                return moved;
-        }
-    // No corner is clear (an anchor among the panels): the box slides off each area it
-    // covers, down from one as wide as the screen (the top bar), else to its left.
-    for (const rect& area : keepClear)
-        if (Overlap(box, area))
+
+    // The usual corner first, then the anchor's other corners, then the corners and the
+    // sides of all the object shows, then the sides of the popups drawn before; each moved
+    // onto the screen, so that the whole text shows.
+    std::vector<rect> candidates{box};
+    const auto around = [&](const rect& area) {
+        const float xs[2] = {area.x + area.w, area.x - box.w};
+        const float ys[2] = {area.y + area.h, area.y - box.h};
+        for (const float y : ys)
+            for (const float x : xs)
+                candidates.push_back(rect{x, y, box.w, box.h});
+    };
+    const auto sides = [&](const rect& area, float x, float y) {
+        for (const rect& side : {rect{area.x + area.w, y, box.w, box.h}, rect{area.x - box.w, y, box.w, box.h},
+                                 rect{x, area.y + area.h, box.w, box.h}, rect{x, area.y - box.h, box.w, box.h}})
+            candidates.push_back(side);
+    };
+    around(anchorBox);
+    around(cover);
+    sides(cover, anchorBox.x + (anchorBox.w - box.w) / 2.0f, anchorBox.y + (anchorBox.h - box.h) / 2.0f);
+    for (const rect& placed : m_placedHints)
+        sides(placed, placed.x, placed.y);
+    // An anchor among the panels: the box slides off each one it covers, down from one as
+    // wide as the screen (the top bar), else to its left.
+    rect slid = box;
+    for (const rect& area : panels)
+        if (OverlapArea(slid, area) > 0.0f)
         {
             if (area.w >= 1024.0f)
-                box.y = area.y - box.h;
+                slid.y = area.y - slid.h;
             else
-                box.x = area.x - box.w;
+                slid.x = area.x - slid.w;
         }
-    return box;
+    candidates.push_back(slid);
+
+    rect best = box;
+    float lowest = -1.0f;
+    for (rect candidate : candidates)
+    {
+        candidate.x = std::max(0.0f, std::min(candidate.x, 1024.0f - candidate.w));
+        candidate.y = std::max(0.0f, std::min(candidate.y, 768.0f - candidate.h));
+        const float covered = cost(candidate);
+        if (lowest < 0.0f || covered < lowest)
+        {
+            best = candidate;
+            lowest = covered;
+        }
+        if (covered == 0.0f)
+            break;
+    }
+    return best;
 }
 
 void cBaseWidget::DrawHint(const cHintPopup& popup)
 {
-    DrawHintBox(popup, PlaceHint(popup), false);
+    const rect box = PlaceHint(popup);
+    m_placedHints.push_back(box);
+    DrawHintBox(popup, box, false);
 }
 
 void cBaseWidget::DrawHintBox(const cHintPopup& popup, const rect& box, bool snapLines)

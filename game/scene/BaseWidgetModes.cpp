@@ -302,8 +302,12 @@ void cBaseWidget::DrawGame(cBatch* batch)
         if (m_floatingTexts)
             m_floatingTexts->Draw(m_view);
         SetBlendMode(BLEND_OFF, 0.0f);
-        for (const cHintPopup& popup : m_hints)
-            DrawHint(popup);
+        // The popups that stay take their places first; those fading out make way.
+        m_placedHints.clear();
+        for (const bool staying : {true, false})
+            for (const cHintPopup& popup : m_hints)
+                if ((popup.fadeSpeed > 0.0f) == staying)
+                    DrawHint(popup);
     }
     if (m_barHeight > 0.0f)
     {

@@ -4,6 +4,7 @@
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelWidget.h"
+#include "game/scene/RectMath.h"
 
 #include <algorithm>
 
@@ -27,17 +28,30 @@ void cGameObject::RemoveHintPopup()
     if (m_hint && m_owner)
         m_owner->RemoveHint(m_hint);
     m_hint = 0;
+    m_refusal = 0;
 }
 
 void cGameObject::Update()
 {
     cObject::Update();
-    // Every 15th step: half a second.
+    // Every 15th step: half a second. A refusal waiting its delay is checked as often.
     if (++m_hintRefresh < 15)
+    {
+        if (m_refusal != 0 && m_hint && m_hintRefresh % 15 == 0)
+            if (cLevelWidget* level = GetLevel())
+                level->RefreshRefusal(this);
         return;
+    }
     m_hintRefresh = 0;
     if (!m_hint)
         return;
+    if (m_refusal != 0)
+    {
+        // Its time is over: the hover text follows only under the cursor.
+        if (cLevelWidget* level = GetLevel())
+            level->EndRefusal(this);
+        return;
+    }
     const std::string text = GetHintText();
     if (text.empty())
         RemoveHintPopup();
@@ -184,6 +198,21 @@ rect cGameObject::GetHintRect(int32_t part)
 {
     (void)part;
     return GetBounds(-1);
+}
+
+rect cGameObject::GetHintCover()
+{
+    const rect bounds = GetBounds(-1);
+    return m_workLeft > 0.0f && m_workTime > 0.0f ? Enclose(bounds, GetProgressBarArea()) : bounds;
+}
+
+rect cGameObject::GetProgressBarArea() const
+{
+    const cLevelWidget* level = GetLevel();
+    const vec2 size = level ? level->GetProgressBarSize() : vec2{};
+    const vec2 p = GetPosition();
+    return rect{p.x + m_progressOffset.x - size.x / 2.0f, p.y + m_progressOffset.y - size.y / 2.0f,
+                size.x, size.y};
 }
 
 float cGameObject::GetApproachRadius()

@@ -62,11 +62,19 @@ public:
     void SetHint(HintHandle hint) { m_hint = hint; }
     int32_t GetHintRefresh() const { return m_hintRefresh; }
     void SetHintRefresh(int32_t steps) { m_hintRefresh = steps; }
+    // The refusal the popup shows while it waits its delay (an OrderStatus), 0 for none.
+    int32_t GetRefusal() const { return m_refusal; }
+    void SetRefusal(int32_t code) { m_refusal = code; }
+    // What a popup of this object must leave in sight: its picture and the marks drawn on
+    // and above it (world units).
+    virtual rect GetHintCover();
 
 protected:
     // The owning screen as a level screen, or null on the other screens.
     cLevelWidget* GetLevel() const;
     void RemoveHintPopup();
+    // Where the progress bar shows, world units.
+    rect GetProgressBarArea() const;
 
     bool m_active = true;
     float m_workLeft = 0.0f;
@@ -78,4 +86,5 @@ protected:
     vec2 m_targetMarkOffset;  // from the right bottom corner of the bounds of frame 0
     int32_t m_targetMarks = 0;
     int32_t m_hintRefresh = 0;
+    int32_t m_refusal = 0;
 };

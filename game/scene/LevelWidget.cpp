@@ -19,8 +19,6 @@
 namespace
 {
 constexpr float kStep = 0.033333335f;
-// Steps of the hint refresh per second of delay.
-constexpr float kHintStepsPerSecond = -30.0f;
 
 int32_t AmountOf(const cResources& amounts, size_t kind)
 {
@@ -213,22 +211,6 @@ void cLevelWidget::AddResources(const cResources& amounts)
 {
     for (size_t kind = 0; kind < m_stock.amounts.size(); ++kind)
         m_stock.amounts[kind] += AmountOf(amounts, kind);
-}
-
-void cLevelWidget::ShowObjectHint(cGameObject* object, const std::string& text, float delay)
-{
-    if (!object)
-        return;
-    const std::string shown = text.empty() ? object->GetHintText() : text;
-    if (object->GetHint() != 0)
-    {
-        RemoveHint(object->GetHint());
-        object->SetHint(0);
-    }
-    if (shown.empty())
-        return;
-    object->SetHintRefresh(static_cast<int32_t>(delay * kHintStepsPerSecond));
-    object->SetHint(AddHint(shown, object->GetHintRect(m_hoveredPart)));
 }
 
 int32_t cLevelWidget::GetDirectionSector(const vec2& vector, uint32_t count) const

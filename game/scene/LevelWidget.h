@@ -117,6 +117,15 @@ public:
     virtual bool PayResources(const cResources& amounts);
     virtual void AddResources(const cResources& amounts);
     virtual void ShowObjectHint(cGameObject* object, const std::string& text, float delay);
+    // A refusal's popup, every half second of its wait: its words kept true, or the
+    // refusal ended once it no longer holds. Nothing here.
+    virtual void RefreshRefusal(cGameObject* object);
+    // The refusal is over: the hover text under the cursor, else no popup.
+    void EndRefusal(cGameObject* object);
+    // The size of the progress bar drawn over working objects.
+    vec2 GetProgressBarSize() const;
+    void GetHintAvoid(const cHintPopup& popup, std::vector<rect>& own,
+                      std::vector<rect>& neighbours) override;
     virtual void ClearTalk();
     virtual void AddTalkLine(int32_t side, const std::string& speaker, const std::string& textKey);
     virtual void AddAnimatedTalkLine(int32_t side, const std::string& speaker,
@@ -127,6 +136,7 @@ public:
     void EndTalk() override;
     // The tutorial hint keeps objects under its frame from reacting to the pointer.
     void SetHoverBlocked(bool blocked) override;
+    void DropHover() override;
     virtual int32_t GetDirectionSector(const vec2& vector, uint32_t count) const;
     virtual bool QueueOrder(cGameObject* target, int32_t kind);
     virtual void ClearOrders();

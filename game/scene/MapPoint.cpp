@@ -6,9 +6,12 @@
 #include "engine/render/Batch.h"
 #include "engine/render/FontRegistry.h"
 #include "engine/render/TextLayout.h"
+#include "game/framework/ClockText.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/ObjectTypes.h"
+#include "game/scene/RectMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +32,8 @@ const cPlayerLevel* FindLevel(int32_t index)
 
 std::string FormatMapTime(float seconds)
 {
-    const int minutes = static_cast<int>(seconds / 60.0f);
-    const int rest = static_cast<int>(seconds - 60.0f * static_cast<float>(minutes));
-    return Format("%i:%02i", minutes, rest);
+    const int shown = ShownSeconds(seconds);
+    return Format("%i:%02i", shown / 60, shown % 60);
 }
 
 cMapPoint::cMapPoint(cBaseWidget* owner) : cObject(owner)
@@ -157,10 +159,45 @@ void cMapPoint::Render()
     m_shadow.Draw(batch, GetPosition(), color);
     cObject::Render();
     if (m_current)
+        DrawSelection(batch, color);
+}
+
+float cMapPoint::CoveredPoints(const rect& area) const
+{
+    std::vector<cObject*> points;
+    if (m_owner)
+        m_owner->FindObjectsOfType(points, OBJ_MAP_POINT, -1);
+    float covered = 0.0f;
+    for (const cObject* point : points)
+        if (point != this && point->GetAnimation())
+            covered += OverlapArea(area, point->GetBounds(-1));
+    return covered;
+}
+
+void cMapPoint::DrawSelection(cBatch* batch, uint32_t color)
+{
+    const rect bounds = GetBounds(-1);
+    const vec2 top{GetPosition().x, bounds.y + bounds.h};
+    const cSpriteInfoEx& sprite = m_selection.sprite;
+    const int frame = m_selection.counter.frame;
+    if (!batch || !sprite.texture || frame < 0 || frame >= sprite.frameCount)
+        return;
+    // On the top edge, pointing down; where that would cover a neighbouring point's medal,
+    // under the point, turned to point up at it.
+    const rect above = sprite.GetFrameRect(frame, top);
+    const rect below{above.x, bounds.y - above.h, above.w, above.h};
+    const float coveredAbove = CoveredPoints(above);
+    if (coveredAbove == 0.0f || CoveredPoints(below) >= coveredAbove)
     {
-        const rect bounds = GetBounds(-1);
-        m_selection.Draw(batch, vec2{GetPosition().x, bounds.y + bounds.h}, color);
+        m_selection.Draw(batch, top, color);
+        return;
     }
+    rect uv = sprite.uv[frame];
+    uv.y += uv.h;
+    uv.h = -uv.h;
+    batch->PushQuad(sprite.texture, uv,
+                    rect{std::floor(below.x), std::floor(below.y), std::floor(below.w), std::floor(below.h)},
+                    color);
 }
 
 void cMapPoint::RenderOverlay()

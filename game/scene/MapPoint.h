@@ -38,6 +38,11 @@ public:
     HintHandle GetHint() const { return m_hint; }
 
 private:
+    // The current level's marker, kept off the neighbouring points.
+    void DrawSelection(cBatch* batch, uint32_t color);
+    // How much of the other points' medals the area covers.
+    float CoveredPoints(const rect& area) const;
+
     void RemoveHint();
 
     float m_glowSpeed = 0.0f;

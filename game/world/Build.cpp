@@ -1,5 +1,7 @@
 #include "game/world/Build.h"
 
+#include "game/scene/RectMath.h"
+
 #include "engine/audio/Sound.h"
 #include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"
@@ -8,6 +10,7 @@
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/framework/ParticleManager.h"
+#include "game/scene/RectMath.h"
 #include "game/scene/SpriteEffectList.h"
 #include "game/world/Item.h"
 #include "game/world/Marauder.h"
@@ -624,6 +627,39 @@ std::string cBuild::GetHintText()
         return (*gLocaleTable)[GetTypeName() + "_up"] + "\n" + GetPriceLine();
     }
     return (*gLocaleTable)[GetTypeName()] + "\n" + GetPriceLine();
+}
+
+rect cBuild::GetHintRect(int32_t part)
+{
+    if ((part == 2 || part == 3) && m_slotButtonsShown)
+        if (const rect button = m_slots[part - 2].GetButtonRect(); !IsEmptyRect(button))
+            return button;
+    return cGameObject::GetHintRect(part);
+}
+
+rect cBuild::GetHintCover()
+{
+    // The marks RenderOverlay draws over and above the picture, where they are drawn.
+    rect cover = cGameObject::GetHintCover();
+    const vec2 p = GetPosition();
+    const auto mark = [&cover](const cSpriteAnim& icon, const vec2& at, const vec2& sway) {
+        rect area = icon.sprite.GetFrameRect(icon.counter.frame, at);
+        if (!IsEmptyRect(area))
+            cover = Enclose(cover, rect{area.x - sway.x, area.y - sway.y, area.w + 2.0f * sway.x,
+                                        area.h + 2.0f * sway.y});
+    };
+    if (m_burning && m_fireDuration > 0.0f)
+        cover = Enclose(cover, GetProgressBarArea());
+    mark(m_repairIcon, p, vec2{8.0f, 4.0f});
+    mark(m_upgradeIcon, vec2{p.x + m_upgradeIconOffset.x, p.y + m_upgradeIconOffset.y},
+         vec2{0.0f, 5.0f});
+    for (int i = 0; i < m_level; ++i)
+        mark(m_starIcon, vec2{p.x + m_starOffset.x + 15.0f * static_cast<float>(i), p.y + m_starOffset.y},
+             vec2{});
+    if (m_slotButtonsShown)
+        for (const cWorkerSlot& slot : m_slots)
+            cover = Enclose(cover, slot.GetButtonRect());
+    return cover;
 }
 
 int32_t cBuild::HitTest(const vec2& point)

@@ -37,6 +37,9 @@ public:
     int32_t CheckOrder() override;
     cResources GetPrice() override;
     std::string GetHintText() override;
+    // A slot button's popup opens beside that button.
+    rect GetHintRect(int32_t part) override;
+    rect GetHintCover() override;
     int32_t UpdateWork(float dt) override;
     // A cop for an occupant, a firefighter for a fire, a worker for a repair or an upgrade.
     eJob GetJob() override;

@@ -3,6 +3,8 @@
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/ObjectTypes.h"
+#include "game/scene/RectMath.h"
 #include "game/world/WorldLevel.h"
 
 namespace
@@ -17,6 +19,37 @@ void StartPeriod(LinearTween& timer, float seconds)
 {
     timer.Reset(0.0f);
     timer.SetTarget(seconds);
+}
+// Over the unit's head by default; where that covers another figure (units waiting side by
+// side in a pen), higher or to a side, wherever it covers the least of them.
+void KeepOffOtherFaces(cManCloud& cloud, const cObject* unit)
+{
+    std::vector<cObject*> figures;
+    unit->GetOwner()->FindObjectsOfType(figures, OBJ_MAN, -1);
+    const auto covered = [&]() {
+        const rect bubble = cloud.GetBubbleRect();
+        float area = 0.0f;
+        for (const cObject* figure : figures)
+            if (figure != unit)
+                area += OverlapArea(bubble, figure->GetBounds(-1));
+        return area;
+    };
+    const vec2 start = cloud.GetPosition();
+    vec2 best = start;
+    float least = covered();
+    for (const float dy : {0.0f, 30.0f, 60.0f})
+        for (const float dx : {0.0f, -30.0f, 30.0f})
+        {
+            if (least == 0.0f)
+                break;
+            cloud.SetPosition(vec2{start.x + dx, start.y + dy});
+            if (const float area = covered(); area < least)
+            {
+                least = area;
+                best = cloud.GetPosition();
+            }
+        }
+    cloud.SetPosition(best);
 }
 }  // namespace
 
@@ -67,8 +100,7 @@ void cManCloud::Render()
     if (m_fade.value < 1.1920929e-7f)
         return;
     cBatch* batch = GetOwner()->GetBatch();
-    const vec2 position = GetPosition();
-    const bool leftHalf = position.x < 512.0f;
+    const bool leftHalf = GetPosition().x < 512.0f;
     const float dx = leftHalf ? 30.0f : -30.0f;
     const uint32_t color = GetColor();
     const cSpriteInfoEx& bubble = m_bubble.sprite;
@@ -80,11 +112,7 @@ void cManCloud::Render()
             uv.x += uv.w;
             uv.w = -uv.w;
         }
-        const vec2 offset = bubble.offsets[0];
-        const vec2 size = bubble.sizes[0];
-        batch->PushQuad(bubble.texture, uv,
-                        rect{position.x + dx - offset.x, position.y - 5.0f - offset.y, size.x, size.y},
-                        color);
+        batch->PushQuad(bubble.texture, uv, GetBubbleRect(), color);
     }
     const cSpriteInfoEx* mark = GetAnimation();
     const int frame = GetFrame();
@@ -94,6 +122,17 @@ void cManCloud::Render()
         bounds.x += dx;
         batch->PushQuadSnapped(mark->texture, mark->uv[frame], bounds, color);
     }
+}
+
+rect cManCloud::GetBubbleRect() const
+{
+    const cSpriteInfoEx& bubble = m_bubble.sprite;
+    if (!bubble.texture || bubble.frameCount < 1)
+        return rect{};
+    const vec2 position = GetPosition();
+    const float dx = position.x < 512.0f ? 30.0f : -30.0f;
+    return rect{position.x + dx - bubble.offsets[0].x, position.y - 5.0f - bubble.offsets[0].y,
+                bubble.sizes[0].x, bubble.sizes[0].y};
 }
 
 cManCloud* SpawnManCloud(const vec2& position)
@@ -114,6 +153,8 @@ void ShowManCloud(cManCloud*& cloud, const cObject* unit, bool show)
     {
         const vec2 position = unit->GetPosition();
         cloud = SpawnManCloud(vec2{position.x, position.y + 80.0f});
+        if (cloud)
+            KeepOffOtherFaces(*cloud, unit);
     }
     else if (!show && cloud)
     {

@@ -17,6 +17,8 @@ public:
     void Init(const std::string& typeName) override;
 
     bool IsShown() const { return m_shown; }
+    // Where the bubble is drawn, beside the position on the side towards the screen's middle.
+    rect GetBubbleRect() const;
     float GetFade() const { return m_fade.value; }
 
 private:

@@ -34,7 +34,16 @@ std::string cPort::GetHintText()
 {
     if (GetWorkLeft() > 0.0f)
         return std::string();
+    if (IsIntact())
+        return (*gLocaleTable)[GetTypeName()] + "\n" + (*gLocaleTable)[GetTypeName() + "_ready"];
     return (*gLocaleTable)[GetTypeName()] + "\n" + GetPriceLine();
+}
+
+int32_t cPort::HitTest(const vec2& point)
+{
+    if (IsIntact() && !IsBurning() && !IsOccupied())
+        return GetBounds(-1).Contains(point) ? 1 : 0;
+    return cBuild::HitTest(point);
 }
 
 int32_t cPort::UpdateWork(float dt)

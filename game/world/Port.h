@@ -11,6 +11,8 @@ public:
 
     void Init(const std::string& typeName) override;
     std::string GetHintText() override;
+    // An intact port has nothing to upgrade, but still says what it is for under the pointer.
+    int32_t HitTest(const vec2& point) override;
     void UpdateLevelStats() override;
     int32_t UpdateWork(float dt) override;
 

@@ -151,6 +151,15 @@ void cWorkerSlot::DrawPie(cBatch* batch, const cSpriteAnim& pie, const cSpriteAn
     icon.Draw(batch, p, 0xFFFFFFFF);
 }
 
+rect cWorkerSlot::GetButtonRect() const
+{
+    if (ShowsPie())
+        return m_back.sprite.GetFrameRect(m_back.counter.frame, GetCentre());
+    if (m_state == SLOT_FREE)
+        return m_add.sprite.GetFrameRect(m_add.counter.frame, GetCentre());
+    return rect{};
+}
+
 bool cWorkerSlot::ShowsPie() const
 {
     return (m_state == SLOT_WORKING && m_workTime != 0.0f) ||

@@ -34,6 +34,8 @@ public:
     bool HitTest(const vec2& point);
     // Working or resting with a time: the pie shows where the free button was.
     bool ShowsPie() const;
+    // Where the button or the pie shows, world units; empty while neither does.
+    rect GetButtonRect() const;
 
     // What the building's level offers: a free slot with its times, or none.
     void Setup(const cResources& reward, float workTime, float restTime);

@@ -2,6 +2,7 @@
 
 #include "tools/datasettest/ContactSheet.h"
 
+#include "engine/gui/Ctrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/gui/Window.h"
@@ -350,6 +351,11 @@ public:
         if (m_next == m_names.size())
         {
             g_tour->created.insert(m_names.begin(), m_names.end());
+            for (const std::string& name : m_names)
+                if (const vgk::cWindow* window = gui->FindWnd(name))
+                    for (unsigned i = 0; i < window->GetCtrlCount(); ++i)
+                        if (const vgk::cCtrl* control = window->GetCtrl(i))
+                            g_tour->controlRects[name][control->GetName()] = control->GetRect();
             for (const std::string& name : m_names)
                 gui->HideWnd(name);
             ++m_next;

@@ -5,6 +5,8 @@
 // achievements, and the map again with a profile that has medals, then each level listed,
 // before ending the game.
 
+#include "engine/base/MathTypes.h"
+
 #include <functional>
 #include <map>
 #include <set>
@@ -23,6 +25,8 @@ struct cTour
     std::function<void(const std::string& moment)> capture;
 
     std::set<std::string> created;
+    // Per window, where each of its named controls lies (virtual screen).
+    std::map<std::string, std::map<std::string, rect>> controlRects;
     std::vector<std::string> notShown;
     // Per screen ("menu", "map", "achieve") the number of its objects of each type once loaded.
     std::map<std::string, std::map<int, int>> sceneObjects;

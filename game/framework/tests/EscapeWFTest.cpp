@@ -3,10 +3,11 @@
 #include "engine/platform/Widget.h"
 #include "game/framework/BaseWF.h"
 #include "game/framework/EscapeWF.h"
+#include "game/framework/LevelScreen.h"
 
 namespace
 {
-class cTestLevel : public vgk::cWidget, public cEscapeLevel
+class cTestLevel : public vgk::cWidget, public cEscapeLevel, public cHoverScreen
 {
 public:
     cTestLevel() : vgk::cWidget("level") {}
@@ -22,11 +23,14 @@ public:
         return 0;
     }
     int GetTrainingState() const override { return training; }
+    void SetHoverBlocked(bool) override {}
+    void DropHover() override { ++hoverDrops; }
 
     std::string name = "004";
     int reloads = 0;
     int mode = 2;
     int training = -1;
+    int hoverDrops = 0;
 };
 
 class EscapeWFTest : public WFTest
@@ -128,10 +132,16 @@ TEST_F(EscapeWFTest, RestartReloadsTheLevelAndEndGoesToTheMap)
     EXPECT_EQ(app->screens, (std::vector<std::string>{"map<level"}));
 }
 
-TEST_F(EscapeWFTest, OptionsKeepTheLevelPaused)
+// The stopped level lets go of what the pointer was over, so that no hover text stays
+// standing under the menu or the options.
+TEST_F(EscapeWFTest, OptionsKeepTheLevelPausedAndThePausedLevelDropsItsHover)
 {
-    new cTestLevel();
+    auto* level = new cTestLevel();
+    game->SetFocus("level");
+    Settle();
+    EXPECT_EQ(level->hoverDrops, 0);
     OpenEscape();
+    EXPECT_EQ(level->hoverDrops, 1);
     Click("btOptions");
     EXPECT_TRUE(gui->IsWndShown("options"));
     EXPECT_FALSE(gui->IsWndShown("escape"));

@@ -70,6 +70,7 @@ public:
     void EndTalk() override { ++talkEnds; }
 
     void SetHoverBlocked(bool blocked) override { hoverBlocked = blocked; }
+    void DropHover() override { ++hoverDrops; }
 
     bool IsLayerFrozen(int layer) const override { return frozen[layer]; }
     void SetLayerFrozen(int layer, bool value) override { frozen[layer] = value; }
@@ -86,6 +87,7 @@ public:
     int resources[4] = {};
     float clock = 0.0f;
     float limit = 0.0f;
+    int hoverDrops = 0;
     float production = 0.0f;
     std::vector<cFakeGoal> goals;
 

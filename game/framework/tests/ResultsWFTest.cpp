@@ -93,17 +93,54 @@ TEST_F(ResultsWFTest, TheFinishCountsUpEachRowInTurnWithTheCupOfTheRating)
         EXPECT_TRUE(cup->cups.empty());
         Update(2);
         EXPECT_EQ(Finish().GetPhase(), 1);
-        EXPECT_EQ(Shown(finish, "vals"), "01:05\n0\n0") << c.rating;
+        // 65.5 s reads 01:06, rounded up; greyed while the rows still count.
+        EXPECT_EQ(Shown(finish, "vals"), "^9A9A9AFF01:06\n0\n0^^") << c.rating;
         EXPECT_EQ(cup->cups, c.cups) << c.rating;
         // Income 1 s, two buildings 0.4 s, score 1 s.
         Update(80);
         EXPECT_EQ(Finish().GetPhase(), 3);
-        EXPECT_EQ(Shown(finish, "vals"), "01:05\n57\n2");
+        EXPECT_EQ(Shown(finish, "vals"), "01:06\n57\n2");
         EXPECT_EQ(Shown(finish, "score"), "Score 10570");
         app->CloseAllWindows();
         Settle();
         EXPECT_FALSE(cup->TestFlag(vgk::CTRL_VISIBLE)) << "hidden for the next time";
     }
+}
+
+// A look while the count runs reads grey figures, never a final-looking score; the time
+// shown and the gold limit under it agree with the cup, also a fraction over the limit.
+TEST_F(ResultsWFTest, TheShownTimeTheGoldLimitAndTheCupAgreeAndCountingFiguresAreGrey)
+{
+    finish = MakeWindow("finish_gold", new cFinishWF(), {"vars", "vals", "score", "gold", "close"});
+    new cTestCup(finish, "cup");
+    Fill(finish);
+    (*gLocaleTable)["finishGold"] = "Gold";
+    struct
+    {
+        float clock;
+        int rating;
+        const char* time;
+    } cases[] = {{175.0f, 4, "02:55"}, {175.4f, 3, "02:56"}, {174.2f, 4, "02:55"}};
+    for (const auto& c : cases)
+    {
+        level->limit = 262.5f;  // gold up to 175 s
+        level->rating = c.rating;
+        level->clock = c.clock;
+        level->score = 16000;
+        app->OpenWindow("finish_gold", 2);
+        Update(31);
+        EXPECT_EQ(Shown(finish, "gold"), "Gold 02:55");
+        EXPECT_EQ(Shown(finish, "score").find("Score ^9A9A9AFF"), 0u) << "still counting";
+        Update(100);
+        EXPECT_EQ(Shown(finish, "vals").substr(0, 5), c.time) << c.clock;
+        EXPECT_EQ(Shown(finish, "score"), "Score 16000");
+        app->CloseAllWindows();
+        Settle();
+    }
+    level->limit = 0.0f;
+    app->OpenWindow("finish_gold", 2);
+    Update();
+    EXPECT_EQ(Shown(finish, "gold"), "") << "no limit, no gold time";
 }
 
 TEST_F(ResultsWFTest, ShowingTheFinishOpensTheNextLevelAndMakesItCurrent)
@@ -132,7 +169,7 @@ TEST_F(ResultsWFTest, CloseEndsTheCountAtOnceThenSavesAndLeavesForTheMap)
     EXPECT_EQ(cup->cups, std::vector<int>{1});
     Update(3);
     EXPECT_EQ(Finish().GetPhase(), 3);
-    EXPECT_EQ(Shown(finish, "vals"), "01:05\n57\n2");
+    EXPECT_EQ(Shown(finish, "vals"), "01:06\n57\n2");
     EXPECT_EQ(Shown(finish, "score"), "Score 10570");
 
     gui->OnKeyDown(13);

@@ -1,11 +1,14 @@
 #include "SceneFixture.h"
 
 #include "engine/gui/FrameCtrl.h"
+#include "engine/gui/LabelCtrl.h"
 #include "engine/gui/GuiMessage.h"
 #include "engine/gui/Window.h"
 #include "game/framework/AnimationCtrl.h"
 #include "game/framework/TrainingWF.h"
+#include "game/scene/GameObject.h"
 #include "game/scene/LevelWidget.h"
+#include "game/scene/RectMath.h"
 #include "game/scene/WidgetTypes.h"
 
 namespace
@@ -46,4 +49,135 @@ TEST_F(LevelHintTest, ThePointerOverTheHintFrameStopsTheLevelsHoverUntilTheHintG
     game->OnMouseMove(500, 150);
     game->GetGUI()->HideWnd("training");
     EXPECT_FALSE(HoverBlocked());
+}
+
+namespace
+{
+// An object of known size with marks drawn above it (a badge, a bar).
+class cMarkedObject : public cGameObject
+{
+public:
+    cMarkedObject(cBaseWidget* owner, const rect& body, const rect& marks)
+        : cGameObject(owner), m_body(body), m_marks(marks)
+    {
+    }
+    rect GetBounds(int32_t) const override { return m_body; }
+    rect GetHintCover() override { return Enclose(m_body, m_marks); }
+    std::string GetHintText() override { return "abcd"; }
+
+private:
+    rect m_body;
+    rect m_marks;
+};
+
+class cHoverableObject : public cMarkedObject
+{
+public:
+    cHoverableObject(cBaseWidget* owner, const rect& body) : cMarkedObject(owner, body, rect{}) {}
+    int32_t HitTest(const vec2& point) override { return GetBounds(-1).Contains(point) ? 1 : 0; }
+};
+
+bool Overlap(const rect& a, const rect& b)
+{
+    return OverlapArea(a, b) > 0.0f;
+}
+
+class LevelPopupTest : public LevelHintTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelHintTest::SetUp();
+        AddFont("hint");
+        vgk::cWindow* window = game->GetGUI()->CreateWnd("hint", nullptr);
+        auto* label = new vgk::cLabelCtrl(window, "text");
+        label->SetFont("hint", 0);
+        label->SetRect(10, 5, 80, 30, 0);
+        (new vgk::cFrameCtrl(window, "frame"))->SetRect(0, 0, 100, 50, 0);
+        level->SetHintStyle("hint", "text", "frame");
+        level->SetMode(MODE_GAME);
+    }
+    cMarkedObject* Add(const rect& body, const rect& marks = rect{})
+    {
+        auto* object = new cMarkedObject(level, body, marks);
+        level->AddObject(object, 0);
+        return object;
+    }
+    std::vector<rect> DrawFrame()
+    {
+        level->DrawGame(level->GetBatch());
+        return level->GetPlacedHints();
+    }
+};
+}  // namespace
+
+// Text "abcd" makes a 52 x 36 box; the usual place is at the top right corner of the anchor.
+TEST_F(LevelPopupTest, PopupsOfOneFrameNeverShareAPlaceAndStayWholeOnTheScreen)
+{
+    const rect anchors[] = {{400, 300, 40, 40}, {990, 300, 30, 40}, {990, 720, 30, 40}};
+    for (const rect& anchor : anchors)
+    {
+        SCOPED_TRACE(testing::Message() << anchor.x << ", " << anchor.y);
+        const HintHandle first = level->AddHint("abcd", anchor);
+        const HintHandle second = level->AddHint("abcd\nab", anchor);
+        const std::vector<rect> boxes = DrawFrame();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_FALSE(Overlap(boxes[0], boxes[1]));
+        for (const rect& box : boxes)
+        {
+            EXPECT_GE(box.x, 0.0f);
+            EXPECT_LE(box.x + box.w, 1024.0f);
+            EXPECT_GE(box.y, 0.0f);
+            EXPECT_LE(box.y + box.h, 768.0f);
+        }
+        level->DropHint(first);
+        level->DropHint(second);
+    }
+}
+
+TEST_F(LevelPopupTest, APopupLeavesItsObjectsMarksAndTheNearestObjectInSight)
+{
+    // A bar wider than the body above it, and a neighbour at the corner the popup would take.
+    cMarkedObject* derrick = Add(rect{400, 300, 60, 60}, rect{390, 360, 80, 20});
+    cMarkedObject* hospital = Add(rect{470, 390, 60, 40});
+    cMarkedObject* far = Add(rect{100, 100, 40, 40});
+    level->ShowObjectHint(far, "", 0.0f);
+    level->ShowObjectHint(derrick, "", 0.0f);
+    const std::vector<rect> boxes = DrawFrame();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].x, 140.0f) << "nothing near: the usual corner";
+    EXPECT_EQ(boxes[0].y, 140.0f);
+    const rect box = boxes[1];
+    EXPECT_FALSE(Overlap(box, derrick->GetHintCover())) << box.x << ", " << box.y;
+    EXPECT_FALSE(Overlap(box, hospital->GetBounds(-1))) << box.x << ", " << box.y;
+    // Still beside its own object.
+    EXPECT_LT(std::max({390.0f - (box.x + box.w), box.x - 470.0f, 0.0f}), 1.0f);
+    EXPECT_LT(std::max({300.0f - (box.y + box.h), box.y - 380.0f, 0.0f}), 1.0f);
+}
+
+TEST_F(LevelPopupTest, ANewTextTakesTheOldPopupsPlaceAtOnce)
+{
+    cMarkedObject* house = Add(rect{400, 300, 60, 60});
+    level->ShowObjectHint(house, "", 0.0f);
+    level->ShowObjectHint(house, "refused", 4.0f);
+    ASSERT_EQ(level->GetHints().size(), 1u) << "no fading hover text under the refusal";
+    EXPECT_EQ(level->GetHints().front().lines, (std::vector<std::string>{"refused"}));
+    level->ShowObjectHint(house, "", 0.0f);
+    EXPECT_EQ(level->GetHints().size(), 1u);
+}
+
+TEST_F(LevelPopupTest, ALevelStoppedUnderAWindowLetsGoOfItsHoverAndItsPopup)
+{
+    auto* house = new cHoverableObject(level, rect{400, 300, 60, 60});
+    level->AddObject(house, 0);
+    // Client pixels with y down: (430, 438) is the virtual point (430, 330), on the house.
+    Win32Test_SetCursorClientPos(430, 438);
+    level->Step();
+    Win32Test_Reset();
+    ASSERT_EQ(level->GetHovered(), house);
+    ASSERT_NE(house->GetHint(), 0);
+    level->DropHover();
+    EXPECT_EQ(level->GetHovered(), nullptr);
+    EXPECT_EQ(house->GetHint(), 0);
+    EXPECT_TRUE(level->GetHints().empty()) << "nothing left standing while the steps stop";
 }

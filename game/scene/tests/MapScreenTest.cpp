@@ -2,6 +2,7 @@
 #include "SceneFixture.h"
 
 #include "engine/gui/LocaleTable.h"
+#include "engine/render/Batch.h"
 #include "game/framework/Player.h"
 #include "game/framework/Tolvar.h"
 #include "game/scene/MapDestr.h"
@@ -91,6 +92,41 @@ TEST_F(MapScreenTest, PointsShowTheirLevelStateAndTheCurrentLevel)
     EXPECT_TRUE(points[3]->IsCurrent());
 }
 
+// The marker stands on the current point's top edge; where the ring runs downwards and the
+// level before lies there, it hangs under the point instead of covering that medal.
+TEST_F(MapScreenTest, TheCurrentLevelsMarkerNeverCoversAnotherPointsMedal)
+{
+    AddSprite("map_selection", 1, 0.0f, 24.0f, 32.0f);
+    OpenLevels(3);
+    player->currentLevel = 1;
+    cMapPoint* alone = AddPoint(1, 200.0f, 300.0f);
+    map->StartLevel();
+    ASSERT_TRUE(alone->IsCurrent());
+    const auto markerBox = [&](cMapPoint* point) {
+        cBatch* batch = map->GetBatch();
+        batch->Clear();
+        point->Render();
+        const cBatchRun& last = batch->GetRun(batch->GetRunCount() - 1);
+        const cBatchVertex* v = batch->GetVertices() + last.first + last.count - 6;
+        float low = v[0].y, high = v[0].y;
+        for (int i = 1; i < 6; ++i)
+        {
+            low = std::min(low, v[i].y);
+            high = std::max(high, v[i].y);
+        }
+        return std::pair<float, float>{low, high};
+    };
+    const rect bounds = alone->GetBounds(-1);
+    EXPECT_EQ(markerBox(alone).first, bounds.y + bounds.h) << "nothing above: on the top edge";
+
+    // The level before: up and a little to the left, as on the rings' way down.
+    AddPoint(0, 190.0f, 345.0f);
+    map->StartLevel();
+    const auto [low, high] = markerBox(alone);
+    EXPECT_EQ(high, bounds.y) << "under the point";
+    EXPECT_EQ(low, bounds.y - 32.0f);
+}
+
 TEST_F(MapScreenTest, RoadRunsThroughTheOpenedPointsFiveDotsASegment)
 {
     OpenLevels(3);
@@ -125,8 +161,10 @@ TEST_F(MapScreenTest, GlowAppearingAndHints)
     player->levels[4].bestTime = 59.9f;
     player->levels[4].lastScore = 70;
     player->levels[4].bestScore = 90;
-    EXPECT_EQ(point->GetHintText(), "5 2 2:05 70 0:59 90");
-    EXPECT_EQ(FormatMapTime(125.5f), "2:05");
+    // Times are rounded up to the second, as the results window shows them.
+    EXPECT_EQ(point->GetHintText(), "5 2 2:06 70 1:00 90");
+    EXPECT_EQ(FormatMapTime(125.5f), "2:06");
+    EXPECT_EQ(FormatMapTime(175.0f), "2:55");
     point->SetLevelIndex(-1);
     EXPECT_EQ(point->GetHintText(), "");
     point->SetLevelIndex(41);

@@ -150,6 +150,31 @@ TEST_F(BuildTest, SlotButtonsSitSideBySideFromLevelOne)
     EXPECT_EQ(house->HitTest(vec2{300, 180}), 1);
 }
 
+// The "put a villager to work" popup opens beside its button, not at the building's corner,
+// and popups keep the buttons and the marks above the roof in sight.
+TEST_F(BuildTest, ASlotButtonsPopupOpensAtTheButtonAndPopupsLeaveTheButtonsInSight)
+{
+    AddSprite("icon_upgrade", 16, 16, 2);
+    cBuild* house = MakeBuilding("house", "2;0", {300, 200});
+    FinishJob(house);
+    const rect body = house->GetHintRect(1);
+    const rect button = house->GetHintRect(2);
+    EXPECT_EQ(button.w, 24.0f);
+    EXPECT_TRUE(button.Contains(vec2{300 - 12, 230}));
+    EXPECT_TRUE(house->GetHintRect(3).Contains(vec2{300 + 12, 230}));
+    EXPECT_EQ(body.w, 96.0f);
+    const rect cover = house->GetHintCover();
+    for (const rect& shown : {body, button, house->GetHintRect(3)})
+    {
+        EXPECT_LE(cover.x, shown.x);
+        EXPECT_LE(cover.y, shown.y);
+        EXPECT_GE(cover.x + cover.w, shown.x + shown.w);
+        EXPECT_GE(cover.y + cover.h, shown.y + shown.h);
+    }
+    house->ShowSlotButtons(false);
+    EXPECT_EQ(house->GetHintRect(2).w, 96.0f) << "no button, the building's corner";
+}
+
 TEST_F(BuildTest, TagsOutsideTheLevelsAreClampedWithAWarning)
 {
     const struct

@@ -219,6 +219,20 @@ TEST_F(HelicopterTest, FastHelicopterRunsTheTripFaster)
     EXPECT_EQ(StepUntil(HELI_CLIMB), 12);  // 0.6 s at 0.05333334
 }
 
+// Repaired, the heliport has nothing left to upgrade, yet still answers the pointer.
+TEST_F(HelicopterTest, AnIntactHeliportStillSaysWhatItIsFor)
+{
+    (*gLocaleTable)["heliport"] = "Heliport";
+    (*gLocaleTable)["heliport_ready"] = "Flies from here";
+    (*gLocaleTable)["Price"] = "Price";
+    EXPECT_EQ(heliport->HitTest(vec2{200, 200}), 1);
+    EXPECT_EQ(heliport->HitTest(vec2{400, 200}), 0);
+    EXPECT_EQ(heliport->GetHintText(), "Heliport\nFlies from here");
+    cHeliport* broken = Create<cHeliport>(OBJ_HELIPORT, "heliport", {600, 200}, "0");
+    EXPECT_EQ(broken->HitTest(vec2{600, 200}), 1);
+    EXPECT_EQ(broken->GetHintText().rfind("Heliport\nPrice", 0), 0u) << broken->GetHintText();
+}
+
 TEST_F(HelicopterTest, AHeliportCallsTheHelicopterOnlyWhenItsRepairEnds)
 {
     cHeliport* broken = Create<cHeliport>(OBJ_HELIPORT, "heliport", {600, 200}, "0");

@@ -1,5 +1,8 @@
 #include "WorldFixture.h"
 
+#include "game/scene/RectMath.h"
+#include "game/world/Person.h"
+
 namespace
 {
 class ManCloudTest : public WorldTest
@@ -50,6 +53,28 @@ TEST_F(ManCloudTest, ExclamationAnimatesWhileHidden)
     Steps(cloud, 5);
     EXPECT_FALSE(cloud->IsShown());
     EXPECT_GT(cloud->GetFrame(), 0);
+}
+
+// Units waiting close together: the cloud over one never sits on the face of the next.
+TEST_F(ManCloudTest, ACloudKeepsOffTheFiguresAroundItsUnit)
+{
+    for (const char* prefix : {"man_", "wman_"})
+        for (const char* name : {"idle0", "idle1", "idle2", "ill", "ill_alert", "run0", "run2", "run4", "run6"})
+            AddSprite(std::string(prefix) + name, 16, 24, 2);
+    cObject* unit = Create<cPerson>(OBJ_PERSON, "", {300, 200});
+    cObject* neighbour = Create<cPerson>(OBJ_PERSON, "", {330, 262});
+    const rect face = neighbour->GetBounds(-1);
+    ASSERT_GT(face.w, 0.0f);
+    cManCloud* alone = SpawnManCloud(vec2{300, 280});
+    ASSERT_GT(OverlapArea(alone->GetBubbleRect(), face), 0.0f) << "the usual place covers the face";
+    level->RemoveObject(alone);
+
+    cManCloud* cloud = nullptr;
+    ShowManCloud(cloud, unit, true);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(OverlapArea(cloud->GetBubbleRect(), face), 0.0f);
+    EXPECT_EQ(OverlapArea(cloud->GetBubbleRect(), unit->GetBounds(-1)), 0.0f);
+    EXPECT_LE(std::fabs(cloud->GetPosition().x - 300.0f), 30.0f) << "still over its unit";
 }
 
 TEST_F(ManCloudTest, NoCloudInTheEditor)

@@ -34,6 +34,15 @@ TEST(WindowTour, EveryWindowOpensOnTheDataSetWithoutWarnings)
         "profile_add", "profile_new", "profile_select", "escape", "talk", "the_end", "training"};
     EXPECT_EQ(tour.created, expected);
     EXPECT_EQ(tour.notShown, std::vector<std::string>());
+    // An achievement won with the last goal shows its banner over the results: never on the
+    // results' title.
+    const auto overlap = [](const rect& a, const rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const rect banner = tour.controlRects["level_achieve"]["frame"];
+    const rect title = tour.controlRects["finish"]["title_ribbon"];
+    EXPECT_GT(banner.w * title.w, 0.0f);
+    EXPECT_FALSE(overlap(banner, title));
     EXPECT_EQ(DataSetWarnings(log, appPath, std::string(VGK_BIN_DIR) + "/data"), "");
 
     for (const char* scene : {"menu", "map", "achieve"})

@@ -1,0 +1,104 @@
+// Object popups of the played level: hover texts, refusals that keep their words true, and
+// what a popup stays off.
+#include "game/scene/LevelWidget.h"
+
+#include "game/scene/GameObject.h"
+#include "game/scene/Man.h"
+#include "game/scene/ObjectTypes.h"
+#include "game/scene/RectMath.h"
+
+namespace
+{
+// Steps of the hint refresh per second of delay.
+constexpr float kHintStepsPerSecond = -30.0f;
+// Objects whose centres lie this near the popup's object count as its neighbours.
+constexpr float kNeighbourReach = 200.0f;
+}  // namespace
+
+void cLevelWidget::ShowObjectHint(cGameObject* object, const std::string& text, float delay)
+{
+    if (!object)
+        return;
+    const std::string shown = text.empty() ? object->GetHintText() : text;
+    object->SetRefusal(0);
+    if (object->GetHint() != 0)
+    {
+        // A new text takes the old one's place at once, never drawn over it as it fades.
+        if (shown.empty())
+            RemoveHint(object->GetHint());
+        else
+            DropHint(object->GetHint());
+        object->SetHint(0);
+    }
+    if (shown.empty())
+        return;
+    object->SetHintRefresh(static_cast<int32_t>(delay * kHintStepsPerSecond));
+    object->SetHint(AddHint(shown, object->GetHintRect(m_hoveredPart)));
+}
+
+void cLevelWidget::RefreshRefusal(cGameObject*) {}
+
+void cLevelWidget::DropHover()
+{
+    UpdateHover(nullptr, 0);
+    // The stopped screen fades nothing: what was going goes now.
+    m_hints.remove_if([](const cHintPopup& popup) { return popup.fadeSpeed < 0.0f; });
+}
+
+void cLevelWidget::EndRefusal(cGameObject* object)
+{
+    if (!object || object->GetRefusal() == 0)
+        return;
+    object->SetRefusal(0);
+    if (object->GetHint() == 0)
+        return;
+    const std::string text = GetHovered() == object ? object->GetHintText() : std::string();
+    object->SetHintRefresh(0);
+    if (!text.empty())
+        SetHintText(object->GetHint(), text);
+    else
+    {
+        RemoveHint(object->GetHint());
+        object->SetHint(0);
+    }
+}
+
+vec2 cLevelWidget::GetProgressBarSize() const
+{
+    return m_progressSprite.frameCount > 0 && m_progressSprite.sizes ? m_progressSprite.sizes[0]
+                                                                     : vec2{};
+}
+
+void cLevelWidget::GetHintAvoid(const cHintPopup& popup, std::vector<rect>& own,
+                                std::vector<rect>& neighbours)
+{
+    if (popup.handle == 0)
+        return;
+    cGameObject* owner = nullptr;
+    std::vector<cGameObject*> others;
+    for (std::vector<cObject*>& layer : m_layers)
+        for (cObject* object : layer)
+        {
+            if (!object->IsKindOf(OBJ_GAME_OBJECT))
+                continue;
+            auto* item = static_cast<cGameObject*>(object);
+            if (item->GetHint() == popup.handle)
+                owner = item;
+            // A unit on its way would push popups about as it passes.
+            else if (!item->IsKindOf(OBJ_MAN) || static_cast<cMan*>(item)->GetPath().empty())
+                others.push_back(item);
+        }
+    if (!owner)
+        return;
+    const rect cover = owner->GetHintCover();
+    own.push_back(WorldToScreenRect(cover));
+    const vec2 centre{cover.x + cover.w / 2.0f, cover.y + cover.h / 2.0f};
+    for (cGameObject* other : others)
+    {
+        const rect area = other->GetHintCover();
+        const float dx = area.x + area.w / 2.0f - centre.x;
+        const float dy = area.y + area.h / 2.0f - centre.y;
+        if (!IsEmptyRect(area) && dx * dx + dy * dy < kNeighbourReach * kNeighbourReach)
+            neighbours.push_back(WorldToScreenRect(area));
+    }
+}
