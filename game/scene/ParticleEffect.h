@@ -5,6 +5,7 @@
 
 #include "engine/base/MathTypes.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -40,7 +41,8 @@ public:
     // The box around the live particles of the first emitter's system (a fire's flames, not
     // its smoke); false when none is alive.
     bool GetFirstSystemBounds(rect& out) const;
-    // The point lies in that box: a burning thing is clicked on the flames a player sees.
+    // The point lies in the flames' box of any of the last updates: a burning thing is clicked
+    // on the flames a player sees, and a press does not miss because they flickered since.
     bool FlamesContain(const vec2& point) const;
 
     cParticleSystem* GetSystem() const { return m_system.get(); }
@@ -62,4 +64,8 @@ private:
     cParticleEmitter* m_second = nullptr;
     float m_firstRate = 0.0f;
     float m_secondRate = 0.0f;
+    // The flames' box after each of the last updates (half a second of steps), empty where
+    // none was alive.
+    std::array<rect, 15> m_recentFlames{};
+    size_t m_nextFlames = 0;
 };
