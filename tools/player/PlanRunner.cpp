@@ -248,6 +248,10 @@ std::string PressFault(const cPlayerInput& release, cObject* hovered, int32_t ho
     if (hovered == release.aim && meantSlot == IsSlotPart(hovered, hoveredPart) &&
         (!meantSlot || hoveredPart == release.aimPart))
         return std::string();
+    // One hare for another of the same name: the step that chose it takes either.
+    if (!meantSlot && !IsSlotPart(hovered, hoveredPart) && hovered->GetTypeId() == release.aim->GetTypeId() &&
+        ObjectLabel(hovered) == release.aimName)
+        return std::string();
     const auto what = [](const std::string& name, bool slot, int32_t part) {
         return slot ? "slot button " + std::to_string(part - 1) + " of " + name : name;
     };

@@ -157,6 +157,8 @@ TEST_F(PlanRunnerSlots, OnlyALiveSlotButtonIsPressedAndAPressOnTheBodyIsAFault)
     burger->SetName("burger0");
     Make(OBJ_PERSON, "", {160, 100});
     Make(OBJ_MARAUDER, "", {500, 300});
+    Make(OBJ_BARRIER, "tree00", {800, 600});
+    Make(OBJ_BARRIER, "tree00", {900, 600});
     StoreAndPlay("004");
     auto* building = static_cast<cBuild*>(level->FindObjectByName("burger0", -1));
     ASSERT_NE(level->FindPersonForSlot(), nullptr) << "a person waits in the base";
@@ -194,5 +196,12 @@ TEST_F(PlanRunnerSlots, OnlyALiveSlotButtonIsPressedAndAPressOnTheBodyIsAFault)
     const cPlayerInput meantBody{0, 0, 0, 0, building, 1, "burger0"};
     EXPECT_NE(PressFault(meantBody, building, 2), "") << "a press meant for the body sent a person";
     EXPECT_NE(PressFault(meantBody, level->FindPersonForSlot(), 1), "") << "landed on another object";
+    // Two unnamed trees answer to one name: a press meant for one that lands on the other met
+    // the step that chose it.
+    const std::vector<cBarrier*> trees = All<cBarrier>(OBJ_BARRIER);
+    ASSERT_GE(trees.size(), 2u);
+    const cPlayerInput meantTree{0, 0, 0, 0, trees[0], 1, "tree00"};
+    EXPECT_EQ(PressFault(meantTree, trees[1], 1), "");
+    EXPECT_NE(PressFault(meantTree, building, 1), "") << "landed on a building";
 }
 }  // namespace
