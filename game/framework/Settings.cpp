@@ -50,10 +50,12 @@ int cMiddle::Save()
 
 void cMiddle::RemoveSaveLeftovers()
 {
-    // The folders the game writes into: the settings, the profile index, the editor's level
-    // files and each profile.
-    for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/", "{StaticPath}/level/"})
+    // The folders the game writes into: the settings, the profile index and each profile; the
+    // program's level folder only while the editor, which writes there, is on.
+    for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/"})
         RemoveAtomicWriteLeftovers(cFilePath(folder));
+    if (m_editorSwitch != 0)
+        RemoveAtomicWriteLeftovers(cFilePath("{StaticPath}/level/"));
     cDirIterator profiles;
     for (cFilePath entry = profiles.First(cFilePath("{AppPath}/profile/")); !entry.IsEmpty(); entry = profiles.Next())
     {

@@ -146,8 +146,10 @@ TEST_F(SaveFailureTest, AStartClearsWhatKilledSavesLeftAndTakesInAWholeUnlistedP
     app->Init();
     for (const std::string& leftover : leftovers)
         EXPECT_FALSE(Exists(AppFile(leftover))) << leftover;
-    EXPECT_FALSE(Exists(root + "/data/level/level003.lvl.tmp0A0a0A"));
+    EXPECT_TRUE(Exists(root + "/data/level/level003.lvl.tmp0A0a0A")) << "the editor is off: the program's folder is left alone";
     EXPECT_TRUE(Exists(AppFile("profile/notes.tmp"))) << "not a name the writer makes";
+    app->SaveLevelFiles();
+    EXPECT_FALSE(Exists(root + "/data/level/level003.lvl.tmp0A0a0A")) << "the editor's next save clears it";
     EXPECT_EQ(app->GetPlayer()->id, "plr000");
     EXPECT_EQ(app->GetProfiles().at("plr004"), "Ann");
     EXPECT_EQ(app->GetProfiles().count("plr005"), 0u);
