@@ -52,6 +52,8 @@ public:
     std::string loadFailure;
     // Where that file is now: moved aside by the save, or still in its place until then.
     std::string keptFile;
+    // The unread file is still in its place: it could not be moved aside.
+    bool UnreadFileInPlace() const { return m_unreadInPlace; }
 
 private:
     bool m_unreadInPlace = false;

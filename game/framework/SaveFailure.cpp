@@ -6,9 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace
-{
-std::string Cause(int error)
+std::string SaveFailureCause(int error)
 {
     switch (error)
     {
@@ -18,12 +16,13 @@ std::string Cause(int error)
     case EROFS:
     case EACCES:
     case EPERM: return LocaleString("SaveCauseReadOnly");
+    case ELOOP:
+    case ENOTDIR: return LocaleString("SaveCauseLinked");
     default: return std::strerror(error);
     }
 }
-}  // namespace
 
 std::string SaveFailureText(const std::string& key, int error)
 {
-    return Format(LocaleString(key), Cause(error));
+    return Format(LocaleString(key), SaveFailureCause(error));
 }

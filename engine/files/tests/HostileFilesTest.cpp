@@ -159,6 +159,42 @@ TEST_F(HostileFilesTest, ASaveNeverWritesThroughALink)
     EXPECT_EQ(ReadFile(Path("outside/middle.dat")), "keep");
 }
 
+// The app folder may be a link itself (as ~/.local/share often is); nothing below it is
+// written, renamed, made or removed through one.
+TEST_F(HostileFilesTest, NothingBelowTheAppFolderGoesThroughALink)
+{
+    for (const char* folder : {"real", "real/profile", "outside", "outside/plr001", "outside/profile"})
+        ASSERT_EQ(mkdir(Path(folder).c_str(), 0755), 0);
+    ASSERT_EQ(symlink(Path("real").c_str(), Path("app").c_str()), 0);
+    ASSERT_EQ(symlink(Path("outside/plr001").c_str(), Path("real/profile/plr001").c_str()), 0);
+    ASSERT_EQ(symlink(Path("outside/profile").c_str(), Path("real/linked").c_str()), 0);
+    WriteFile(Path("outside/plr001/middle.dat"), "damaged");
+    WriteFile(Path("outside/plr001/middle.dat.tmpAbC123"), "theirs");
+    SetPathVariable(PATHVAR_APP, Path("app"));
+    const std::string app = Path("app");
+
+    EXPECT_EQ(WriteFileAtomic(cFilePath(app + "/profile/plr001/middle.dat"), "new").cause, ELOOP);
+    EXPECT_EQ(WriteFileAtomic(cFilePath(app + "/linked/info.dat"), "new").cause, ELOOP);
+    std::string kept = "unchanged";
+    EXPECT_EQ(KeepDamagedFile(cFilePath(app + "/profile/plr001/middle.dat"), kept).cause, ELOOP);
+    EXPECT_EQ(kept, "unchanged");
+    EXPECT_FALSE(CreateFolder(app + "/linked/plr002"));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_EQ(RemoveAtomicWriteLeftovers(cFilePath(app + "/profile/plr001")), 0);
+
+    EXPECT_EQ(ReadFile(Path("outside/plr001/middle.dat")), "damaged");
+    EXPECT_EQ(ReadFile(Path("outside/plr001/middle.dat.tmpAbC123")), "theirs");
+    EXPECT_FALSE(FileExists(cFilePath(Path("outside/profile/info.dat"))));
+    EXPECT_FALSE(FileExists(cFilePath(Path("outside/profile/plr002"))));
+
+    // Negative control: through the linked app folder itself, all of it works.
+    EXPECT_TRUE(CreateFolder(app + "/profile/plr002"));
+    EXPECT_TRUE(WriteFileAtomic(cFilePath(app + "/profile/plr002/middle.dat"), "new").Ok());
+    EXPECT_TRUE(KeepDamagedFile(cFilePath(app + "/profile/plr002/middle.dat"), kept).Ok());
+    EXPECT_EQ(ReadFile(kept), "new");
+    EXPECT_EQ(kept.rfind(app + "/profile/plr002/middle.dat.damaged-", 0), 0u) << kept;
+}
+
 TEST_F(HostileFilesTest, TheCauseOfAFailedSaveIsItsResultWhateverTheLogDoes)
 {
     ErrnoChangingSink sink;

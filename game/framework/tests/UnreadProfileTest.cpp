@@ -28,6 +28,8 @@ protected:
         AppTest::SetUp();
         (*gLocaleTable)["ErrorProfileUnread"] = "Unread: %s, kept as %s in %s.";
         (*gLocaleTable)["ErrorProfileIndexUnread"] = "No list, kept as %s in %s.";
+        (*gLocaleTable)["ErrorProfileUnreadStays"] = "Unread: %s, it stays: %s.";
+        (*gLocaleTable)["SaveCauseLinked"] = "linked";
     }
 
     int Logged(const std::string& text) const
@@ -102,6 +104,21 @@ TEST_F(UnreadProfileTest, AFlippedBitKeepsTheFileAsideTellsWhoAndNeverWritesOver
     EXPECT_EQ(Named(AppFile("profile/plr000"), "middle.dat.damaged-").size(), 1u);
 }
 
+TEST_F(UnreadProfileTest, ADamagedFileInALinkedProfileFolderStaysWhereItIsAndIsToldSo)
+{
+    StartWithProgress("Ann");
+    const std::string outside = AppFile("../outside-plr000");
+    ASSERT_EQ(rename(AppFile("profile/plr000").c_str(), outside.c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), AppFile("profile/plr000").c_str()), 0);
+    WriteFile(outside + "/middle.dat", "damaged");
+    Restart();
+    app->Save();
+
+    EXPECT_EQ(ReadFile(outside + "/middle.dat"), "damaged");
+    EXPECT_TRUE(Named(outside, "middle.dat.").empty());
+    EXPECT_EQ(app->GetPendingNotice(), "Unread: Ann, it stays: linked.");
+}
+
 TEST_F(UnreadProfileTest, AFolderOfAnotherUserIsNotWrittenOverWhenItOpensLater)
 {
     StartWithProgress("Ann");
@@ -141,7 +158,8 @@ TEST_F(UnreadProfileTest, AFolderOfAnotherUserIsNotWrittenOverWhenItOpensLater)
 
     EXPECT_NE(closedSave, 0) << "the folder cannot be written yet";
     EXPECT_EQ(openSave, 0);
-    EXPECT_NE(app->GetPendingNotice().find("Unread: Ann, kept as "), std::string::npos) << app->GetPendingNotice();
+    // Told as it was at the start: the file could not be moved aside yet.
+    EXPECT_EQ(app->GetPendingNotice().find("Unread: Ann, it stays: "), 0u) << app->GetPendingNotice();
     const std::vector<std::string> kept = Named(folder, "middle.dat.damaged-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadFile(kept[0]), good) << "the real progress is kept";
