@@ -20,7 +20,7 @@
 
 namespace
 {
-const char kInstanceLock[] = "{AppPath}/instance.lock";
+const char kInstanceLockFolder[] = "{AppPath}";
 const char16_t kClassName[] = u"QuorvelClass";
 const int kGameCursor = 105;
 const UINT kTimerMilliseconds = 500;
@@ -100,7 +100,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
     // Held in the folder the game writes: two copies never write one folder, whatever runtime
     // folder each was given.
     cInstanceLock instanceLock;
-    const eInstanceLock lock = instanceLock.Acquire(cFilePath(kInstanceLock));
+    const eInstanceLock lock = instanceLock.Acquire(cFilePath(kInstanceLockFolder));
     if (lock == INSTANCE_HELD_ELSEWHERE)
     {
         if (HWND other = FindWindowW(kClassName, nullptr))

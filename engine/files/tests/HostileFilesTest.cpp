@@ -250,25 +250,33 @@ TEST_F(HostileFilesTest, ADamagedFileIsKeptAsideUnderItsOwnName)
     EXPECT_EQ(none, "unchanged");
 }
 
-TEST_F(HostileFilesTest, TheInstanceLockIsHeldOnceAndNeverThroughALinkOrAPipe)
+TEST_F(HostileFilesTest, TheInstanceLockIsTheFolderItselfSoNothingPutInsideCanTakeItAway)
 {
+    ASSERT_EQ(mkdir(Path("app").c_str(), 0755), 0);
+    ASSERT_EQ(symlink(Path("app").c_str(), Path("linked-app").c_str()), 0);
+    // What used to stand in for the lock's own file.
+    ASSERT_EQ(mkdir(Path("app/instance.lock").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(Path("app/instance.lock.fifo").c_str(), 0600), 0);
     {
         cInstanceLock first;
         cInstanceLock second;
-        EXPECT_EQ(first.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_LOCKED);
-        EXPECT_EQ(second.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_HELD_ELSEWHERE);
+        cInstanceLock throughTheLink;
+        EXPECT_EQ(first.Acquire(cFilePath(Path("app"))), INSTANCE_LOCKED);
+        EXPECT_EQ(second.Acquire(cFilePath(Path("app"))), INSTANCE_HELD_ELSEWHERE);
+        EXPECT_EQ(throughTheLink.Acquire(cFilePath(Path("linked-app"))), INSTANCE_HELD_ELSEWHERE);
     }
     cInstanceLock again;
-    EXPECT_EQ(again.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_LOCKED) << "released with its holder";
+    EXPECT_EQ(again.Acquire(cFilePath(Path("app"))), INSTANCE_LOCKED) << "released with its holder";
 
-    WriteFile(Path("outside"), "keep");
-    ASSERT_EQ(symlink(Path("outside").c_str(), Path("linked.lock").c_str()), 0);
-    ASSERT_EQ(mkfifo(Path("pipe.lock").c_str(), 0600), 0);
-    for (const char* name : {"linked.lock", "pipe.lock"})
+    // In the folder's place: nothing to lock, and no wait on a pipe.
+    WriteFile(Path("file"), "keep");
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    for (const char* name : {"file", "pipe", "missing"})
     {
         ExpectAnswersAtOnce(Path(name), [&] {
             cInstanceLock lock;
             EXPECT_EQ(lock.Acquire(cFilePath(Path(name))), INSTANCE_LOCK_UNAVAILABLE) << name;
         });
     }
+    EXPECT_EQ(ReadFile(Path("file")), "keep");
 }
