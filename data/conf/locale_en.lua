@@ -12,6 +12,7 @@ local texts = {
   ErrorOnePlayer = "The last player cannot be deleted.",
   ErrorSaveProgress = "Your progress could not be saved: %s. The game keeps it and saves it again after the next level and when you leave.",
   ErrorSavePlayer = "The new player could not be created: %s.",
+  ErrorSaveAtStart = "Your progress will not be kept: %s. The game saves it in %s.",
   SaveCauseNoSpace = "there is no space left on the disk",
   SaveCauseReadOnly = "the game's folder cannot be written",
   SaveCauseLinked = "a folder inside the game's folder leads to another place",

@@ -148,6 +148,20 @@ cSaveResult WriteFileAtomic(const cFilePath& path, const std::string& data)
     return WriteFileAtomic(path, data.data(), data.size());
 }
 
+int FolderWriteError(const cFilePath& folder)
+{
+    const cFolderHandle handle(folder.GetFullPath());
+    if (!handle.IsOpen())
+        return errno;
+    std::string temporary;
+    const int fd = MakeTemporary(handle.Fd(), "write-check", temporary);
+    if (fd < 0)
+        return errno;
+    close(fd);
+    unlinkat(handle.Fd(), temporary.c_str(), 0);
+    return 0;
+}
+
 int RemoveAtomicWriteLeftovers(const cFilePath& folder)
 {
     const cFolderHandle handle(folder.GetFullPath());

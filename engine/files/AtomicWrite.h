@@ -25,6 +25,9 @@ cSaveResult WriteFileAtomic(const cFilePath& path, const std::string& data);
 // Removes the temporary files that saves killed before their rename left in folder (not below
 // it, nor through a link); answers how many.
 int RemoveAtomicWriteLeftovers(const cFilePath& folder);
+// 0 when a save into folder can make its file there (tried with a temporary file, removed at
+// once), else the cause as an errno value.
+int FolderWriteError(const cFilePath& folder);
 // Moves a file that could not be read out of the way of every later save, beside it as
 // "<name>.damaged-<date>-<time>" (with "-2", "-3"... when taken), into keptAs; a failure is
 // logged and leaves keptAs as it was. Its folder is reached as a save's is.

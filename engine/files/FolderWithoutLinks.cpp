@@ -69,8 +69,10 @@ int WalkBelowApp(const std::string& folder, bool create, bool& made)
             return -1;
         }
         made = create && mkdirat(fd, piece.c_str(), kFolderMode) == 0;
+        // A folder that could not be made is told by the cause of that, not by its absence.
+        const int makeError = create && !made && errno != EEXIST ? errno : 0;
         const int next = OpenPieceWithoutLink(fd, piece.c_str());
-        const int error = errno;
+        const int error = next < 0 && errno == ENOENT && makeError ? makeError : errno;
         close(fd);
         if (next < 0)
         {

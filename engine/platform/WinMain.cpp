@@ -52,7 +52,7 @@ void LogStartNotes(bool singleInstance)
     if (!singleInstance)
         Log("WinMain", "^5", "Single-instance lock not available; running without it.");
     if (!AppPathFallback().empty())
-        Log("WinMain", "^5", "No user data folder; using %s", AppPathFallback());
+        Log("WinMain", "^5", "No user data folder can be made; nothing is saved in %s", AppPathFallback());
 }
 }  // namespace
 

@@ -140,6 +140,9 @@ public:
     std::string LastSavedProfile();
     // Removes the temporary files of saves killed before their rename, in the game's folders.
     void RemoveSaveLeftovers();
+    // Once at the start, in a box and on standard error: the progress will not be kept, and why
+    // (the settings or profile folder cannot be written, or the start's own saves failed).
+    void TellWhenProgressCannotBeKept();
     // The cause (an errno value) of the last profile or settings write that failed in the
     // last Save, Logon or NewPlayer; 0 when they all went through.
     int GetSaveError() const { return m_saveError; }

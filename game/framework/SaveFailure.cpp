@@ -15,9 +15,9 @@ std::string SaveFailureCause(int error)
     case EFBIG: return LocaleString("SaveCauseNoSpace");
     case EROFS:
     case EACCES:
-    case EPERM: return LocaleString("SaveCauseReadOnly");
-    case ELOOP:
-    case ENOTDIR: return LocaleString("SaveCauseLinked");
+    case EPERM:
+    case ENOTDIR: return LocaleString("SaveCauseReadOnly");  // a file where a folder should be
+    case ELOOP: return LocaleString("SaveCauseLinked");
     default: return std::strerror(error);
     }
 }

@@ -1,5 +1,5 @@
-// cMiddle::Save, the settings file "{AppPath}/conf/settings.lua" (run at the next start) and
-// the clearing of what killed saves leave behind.
+// cMiddle::Save, the settings file "{AppPath}/conf/settings.lua" (run at the next start), the
+// start's word when nothing can be saved and the clearing of what killed saves leave behind.
 
 #include "engine/audio/SoundManager.h"
 #include "engine/base/Format.h"
@@ -12,9 +12,14 @@
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
 #include "game/framework/Middle.h"
+#include "engine/gui/LocaleTable.h"
 #include "game/framework/PlayerBase.h"
+#include "game/framework/SaveFailure.h"
 
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include <vector>
 
@@ -46,6 +51,22 @@ int cMiddle::Save()
             m_saveError = settings.cause;
     }
     return m_saveError;
+}
+
+void cMiddle::TellWhenProgressCannotBeKept()
+{
+    int cause = m_saveError;
+    for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/"})
+        if (cause == 0)
+            cause = FolderWriteError(cFilePath(folder));
+    // A damaged profile that could not be moved aside was told with its cause already.
+    if (cause == 0 || (m_player && m_player->UnreadFileInPlace()))
+        return;
+    const std::string text = Format(LocaleString("ErrorSaveAtStart"), SaveFailureCause(cause),
+                                    cFilePath("{AppPath}").GetFullPath());
+    Log("cMiddle", "^5", "Progress will not be kept: %s", std::strerror(cause));
+    std::fprintf(stderr, "quorvel: %s\n", text.c_str());
+    PostNotice(text);
 }
 
 void cMiddle::RemoveSaveLeftovers()

@@ -219,6 +219,36 @@ TEST_F(GameProcess, ASilentClientOnTheWindowChannelDoesNotHoldUpTheExit)
     EXPECT_EQ(code, 0) << "the exit waited for the silent client";
 }
 
+// Saves go to the user's data folder or nowhere, never beside the program; when nowhere, the
+// start says so.
+TEST_F(GameProcess, AnUnusableDataHomeGivesWayToLocalShareAndNeverToTheProgramsFolder)
+{
+    const std::string bin = m_game.Root() + "/bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(cGameProcess::Binary(), bin + "/quorvel");
+    ASSERT_EQ(symlink((std::string(VGK_BIN_DIR) + "/data").c_str(), (bin + "/data").c_str()), 0);
+    const std::string file = m_game.Root() + "/a-file";
+    cGameProcess::WriteFile(file, "x");
+    const std::string localShare = m_game.Root() + "/.local/share/Morvane/tessik/Quorvel";
+
+    m_game.Start({"XDG_DATA_HOME=" + file + "/share"}, bin + "/quorvel");
+    EXPECT_TRUE(cGameProcess::WaitUntil(
+        [&] { return cGameProcess::ReadFile(localShare + "/_log.html").find("Loading complete") != std::string::npos; }, 240))
+        << "no log in " << localShare;
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
+    EXPECT_EQ(access((localShare + "/conf/settings.lua").c_str(), F_OK), 0);
+    EXPECT_EQ(m_game.ErrorOutput().find("will not be kept"), std::string::npos) << m_game.ErrorOutput();
+
+    // Neither the data home nor the home can hold a folder.
+    m_game.Start({"XDG_DATA_HOME=" + file + "/share", "HOME=" + file + "/home"}, bin + "/quorvel");
+    EXPECT_TRUE(cGameProcess::WaitUntil([&] { return m_game.ErrorOutput().find("will not be kept") != std::string::npos; }, 240))
+        << m_game.ErrorOutput();
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
+    EXPECT_FALSE(std::filesystem::exists(bin + "/Morvane")) << "saved beside the program";
+}
+
 TEST_F(GameProcess, AUserFolderWhoseNameIsNotUtf8IsUsedAsItIs)
 {
     const std::string home = m_game.Root() + "/we\\ird\xff";
