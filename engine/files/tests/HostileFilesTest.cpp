@@ -140,6 +140,23 @@ TEST_F(HostileFilesTest, ALinkedLogFileIsReplacedAndItsTargetKept)
     });
     EXPECT_NE(LogText().find("is not a regular file: this run writes no log file"), std::string::npos)
         << LogText();
+
+    // Without a file the run says so on standard error: a folder in its place, a folder that
+    // cannot be made.
+    unlink(Path("_log.html").c_str());
+    ASSERT_EQ(mkdir(Path("_log.html").c_str(), 0755), 0);
+    WriteFile(Path("a-file"), "x");
+    for (const std::string& app : {m_dir, Path("a-file/app")})
+    {
+        SetPathVariable(PATHVAR_APP, app);
+        testing::internal::CaptureStderr();
+        {
+            cLogFile file;
+            EXPECT_FALSE(file.IsOpen()) << app;
+        }
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("this run writes no log file"), std::string::npos)
+            << app;
+    }
 }
 
 TEST_F(HostileFilesTest, ASaveNeverWritesThroughALink)
