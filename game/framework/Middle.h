@@ -140,6 +140,8 @@ public:
     std::string LastSavedProfile();
     // Removes the temporary files of saves killed before their rename, in the game's folders.
     void RemoveSaveLeftovers();
+    // A box at the start when the settings file could not be run and was kept beside.
+    void TellOfDamagedSettings();
     // Once at the start, in a box and on standard error: the progress will not be kept, and why
     // (the settings or profile folder cannot be written, or the start's own saves failed).
     void TellWhenProgressCannotBeKept();

@@ -8,6 +8,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Game.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/framework/PlayerLevel.h"
@@ -242,6 +243,14 @@ std::string cMiddle::LastSavedProfile()
         }
     }
     return newest;
+}
+
+void cMiddle::TellOfDamagedSettings()
+{
+    if (!g_game || g_game->m_settingsKeptAs.empty())
+        return;
+    const auto place = KeptPlace(g_game->m_settingsKeptAs);
+    PostNotice(Format(LocaleString("ErrorSettingsUnread"), place.first, place.second));
 }
 
 void cMiddle::TakeInAfterADamagedIndex()

@@ -214,6 +214,7 @@ void cMiddle::OnLoadingComplete()
     Log("cMiddle", "^6", "Found %i Player profiles", static_cast<int>(m_profiles.size()));
     Log("cMiddle", "^6", "Switch to player '%s'", m_storedActiveId);
     Logon(m_storedActiveId);
+    TellOfDamagedSettings();
     TellWhenProgressCannotBeKept();
     LoadLevelFiles();
 }

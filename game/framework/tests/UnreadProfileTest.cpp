@@ -249,4 +249,36 @@ TEST_F(UnreadProfileTest, AProfileFolderAKillLeftEmptyIsRemovedAtTheNextStart)
     EXPECT_EQ(Logged("Removed the empty profile folder"), 2);
     EXPECT_EQ(app->NewPlayer("Bob"), "plr001") << "the id is free again";
 }
+// A typo would otherwise lose every setting: the file is kept beside, the box says where, and
+// the exit writes the defaults in its place.
+TEST_F(UnreadProfileTest, ABrokenSettingsFileIsKeptBesideAndTold)
+{
+    const std::string settings = AppFile("conf/settings.lua");
+    for (const char* text : {"runWindowed=true\nsoundVolume=0.5\nmusicVolume=0.5\ncurrentLocale='en\n",
+                             "runWindowed=true\nwhile true do end\n", "runWindowed=true\n"})
+    {
+        delete app;
+        delete game;
+        std::filesystem::remove_all(AppFile("conf"));
+        WriteFile(settings, text);
+        game = new cGame();
+        app = new cTolvar();
+        (*gLocaleTable)["ErrorSettingsUnread"] = "Settings unread, kept as %s in %s.";
+        app->Init();
+        app->Save();
+
+        const std::vector<std::string> kept = Named(AppFile("conf"), "settings.lua.damaged-");
+        if (std::string(text) == "runWindowed=true\n")
+        {
+            // Negative control: a whole file is run, kept in place and told nothing.
+            EXPECT_TRUE(kept.empty());
+            EXPECT_EQ(app->GetPendingNotice(), "");
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 1u) << text;
+        EXPECT_EQ(ReadFile(kept[0]), text);
+        EXPECT_EQ(app->GetPendingNotice(), "Settings unread, kept as " + Name(kept[0]) + " in conf.") << text;
+        EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the defaults are written";
+    }
+}
 }  // namespace
