@@ -31,7 +31,8 @@ void ReadScene(cByteBuffer* buffer, const char* pattern)
     if (!buffer)
         return;
     buffer->Clear();
-    ReadBinary(buffer, SceneFile(pattern), false);
+    if (ReadBinary(buffer, SceneFile(pattern), false) != DATA_OK && g_middle)
+        g_middle->NoteDamagedData(SceneFile(pattern));
 }
 
 void WriteScene(const cByteBuffer* buffer, const char* pattern)
@@ -51,7 +52,8 @@ bool cMiddle::LoadLevelFiles()
     for (size_t i = 0; i < m_levelBuffers.size(); ++i)
     {
         m_levelBuffers[i]->Clear();
-        ReadBinary(m_levelBuffers[i], LevelFile(i), false);
+        if (ReadBinary(m_levelBuffers[i], LevelFile(i), false) != DATA_OK)
+            NoteDamagedData(LevelFile(i));
     }
     ReadScene(m_mapBuffer, "%smap.lvl");
     ReadScene(m_achieveBuffer, "%sachieve.lvl");

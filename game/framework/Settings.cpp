@@ -69,6 +69,34 @@ void cMiddle::TellWhenProgressCannotBeKept()
     PostNotice(text);
 }
 
+void cMiddle::NoteDamagedData(const cFilePath& file)
+{
+    const std::string& path = file.GetFullPath();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || !IsDirectory(cFilePath(path.substr(0, slash))))
+        return;
+    const std::string data = cFilePath("{StaticPath}/").GetFullPath();
+    m_damagedData.push_back(path.compare(0, data.size(), data) == 0 ? path.substr(data.size()) : path);
+}
+
+void cMiddle::TellWhenDataIsDamaged()
+{
+    if (m_damagedData.empty())
+        return;
+    // A few names are enough to tell; the log has every file.
+    constexpr size_t kNamed = 3;
+    std::string names;
+    for (size_t i = 0; i < m_damagedData.size() && i < kNamed; ++i)
+        names += (i ? ", " : "") + m_damagedData[i];
+    if (m_damagedData.size() > kNamed)
+        names += Format(" (and %i more)", static_cast<int>(m_damagedData.size() - kNamed));
+    const std::string text = Format(LocaleString("ErrorDataDamaged"), names);
+    Log("cMiddle", "^5", "The game's data is damaged: %s", names);
+    std::fprintf(stderr, "quorvel: %s\n", text.c_str());
+    PostNotice(text);
+    m_damagedData.clear();
+}
+
 void cMiddle::RemoveSaveLeftovers()
 {
     // The folders the game writes into: the settings, the profile index and each profile; the

@@ -229,6 +229,7 @@ void cTolvar::OnLoadingComplete()
     cMiddle::OnLoadingComplete();
     CreateWindows();
     CreateScreens();
+    TellWhenDataIsDamaged();
     // A light red: the hints and price tags are dark, and a dark red could not be read on them.
     g_shortfallColor = "^FF8A7AFF";
     if (g_game)
