@@ -10,6 +10,11 @@
 
 class cByteBuffer;
 
+// The characters a name may have: as many as the name box of the profile windows takes.
+constexpr size_t kMaxPlayerNameLength = 16;
+// A name read from a file, cut to that length as a typed one is; shorter names stay as stored.
+std::string CapStoredPlayerName(const std::string& name);
+
 class cPlayerBase
 {
 public:

@@ -301,7 +301,7 @@ bool cMiddle::ReadProfileIndex()
         const std::string id = buffer.ReadString();
         const std::string name = buffer.ReadString();
         if (IsValidPlayerId(id))
-            profiles[id] = name;
+            profiles[id] = CapStoredPlayerName(name);
         else
             Log("cMiddle", "^5", "Invalid player id '%s' in the profile index is skipped", id);
     }

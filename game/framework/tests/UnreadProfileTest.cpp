@@ -281,4 +281,17 @@ TEST_F(UnreadProfileTest, ABrokenSettingsFileIsKeptBesideAndTold)
         EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the defaults are written";
     }
 }
+// A name from a file draws in the same boxes as a typed one: cut to the same length.
+TEST_F(UnreadProfileTest, ALongNameReadFromTheFilesIsCutAsATypedOneIs)
+{
+    StartWithProgress("Ann");
+    const std::string longName = "\xC3\x89" + std::string(17000, 'W');  // "É" and W's
+    app->GetPlayer()->SetName(longName);
+    ASSERT_EQ(app->Save(), 0);
+    Restart();
+    const std::string cut = "\xC3\x89" + std::string(kMaxPlayerNameLength - 1, 'W');
+    EXPECT_EQ(app->GetPlayer()->name, cut);
+    EXPECT_EQ(app->GetProfiles().at("plr000"), cut);
+    EXPECT_EQ(app->GetPlayer()->levels[1].state, 1) << "the rest of the profile is read as it was";
+}
 }  // namespace
