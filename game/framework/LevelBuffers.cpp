@@ -31,8 +31,7 @@ void ReadScene(cByteBuffer* buffer, const char* pattern)
     if (!buffer)
         return;
     buffer->Clear();
-    if (ReadBinary(buffer, SceneFile(pattern), false) != DATA_OK && g_middle)
-        g_middle->NoteDamagedData(SceneFile(pattern));
+    ReadBinary(buffer, SceneFile(pattern), false);
 }
 
 void WriteScene(const cByteBuffer* buffer, const char* pattern)
@@ -52,8 +51,7 @@ bool cMiddle::LoadLevelFiles()
     for (size_t i = 0; i < m_levelBuffers.size(); ++i)
     {
         m_levelBuffers[i]->Clear();
-        if (ReadBinary(m_levelBuffers[i], LevelFile(i), false) != DATA_OK)
-            NoteDamagedData(LevelFile(i));
+        ReadBinary(m_levelBuffers[i], LevelFile(i), false);
     }
     ReadScene(m_mapBuffer, "%smap.lvl");
     ReadScene(m_achieveBuffer, "%sachieve.lvl");

@@ -141,7 +141,7 @@ public:
     std::string LastSavedProfile();
     // Removes the temporary files of saves killed before their rename, in the game's folders.
     void RemoveSaveLeftovers();
-    // An installed file that could not be read or run, in a folder that the data set holds
+    // An installed window layout that could not be read or run, in a folder that the data set holds
     // (a test's stand-in data without that folder is not damaged); told at the start.
     void NoteDamagedData(const cFilePath& file);
     // Once at the start, in a box and on standard error: the installed data is damaged.

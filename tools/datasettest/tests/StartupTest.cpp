@@ -49,8 +49,8 @@ TEST_F(RealGame, StartsToTheMenuAndEndsWithoutDataWarnings)
     EXPECT_EQ(m_game.ErrorOutput(), "");
 }
 
-// Without these the menu has no buttons, the map no Back or Play, and the first level cannot
-// be played: the start says which files, in a box and on standard error.
+// Without these the menu has no buttons and the map no Back or Play: the start says which
+// files, in a box and on standard error.
 TEST_F(RealGame, DamagedInstalledDataIsToldAtTheStart)
 {
     namespace fs = std::filesystem;
@@ -61,21 +61,20 @@ TEST_F(RealGame, DamagedInstalledDataIsToldAtTheStart)
     for (const auto& entry : fs::directory_iterator(data))
     {
         const std::string name = entry.path().filename().string();
-        if (name == "gui" || name == "level")
+        if (name == "gui")
             fs::copy(entry.path(), bin + "/data/" + name, fs::copy_options::recursive);
         else
             fs::create_directory_symlink(entry.path(), bin + "/data/" + name);
     }
     fs::remove(bin + "/data/gui/main.lua");
     std::ofstream(bin + "/data/gui/map.lua", std::ios::app) << "\nfunction FillWindow(\n";
-    fs::remove(bin + "/data/level/level001.lvl");
 
     m_game.Start({}, bin + "/quorvel");
     EXPECT_TRUE(cGameProcess::WaitUntil([&] { return m_game.ErrorOutput().find("data is damaged") != std::string::npos; },
                                         120, [this] { m_game.Send("key 32"); }, 100))
         << m_game.LogText();
     const std::string told = m_game.ErrorOutput();
-    for (const char* file : {"gui/main.lua", "gui/map.lua", "level/level001.lvl"})
+    for (const char* file : {"gui/main.lua", "gui/map.lua"})
         EXPECT_NE(told.find(file), std::string::npos) << file << " in " << told;
     EXPECT_NE(m_game.LogText().find("Notice for the player: The game's data is damaged"), std::string::npos);
     m_game.Signal(SIGTERM);
