@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -17,6 +19,31 @@
 
 namespace
 {
+// A client that connects and says nothing is dropped after this: any local process of the user
+// can connect, and the listener must stay free to stop.
+constexpr int kCommandDeadlineMilliseconds = 1000;
+
+// Waits for fd to be readable; false on the deadline or once stopping was asked.
+bool WaitReadable(HWND window, int fd, int milliseconds)
+{
+    pollfd fds[2] = {{fd, POLLIN, 0}, {window->stopFd, POLLIN, 0}};
+    for (;;)
+    {
+        const int n = poll(fds, 2, milliseconds);
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n > 0 && fds[1].revents == 0 && fds[0].revents != 0;
+    }
+}
+
+// One command: what the client sends before it closes, within the deadline.
+ssize_t ReadCommand(HWND window, int client, char* command, size_t size)
+{
+    if (!WaitReadable(window, client, kCommandDeadlineMilliseconds))
+        return -1;
+    return recv(client, command, size, MSG_DONTWAIT);
+}
+
 // Our own folder, not reachable through a link, not open to others.
 bool PrivateFolder(const std::string& path, bool create)
 {
@@ -89,15 +116,17 @@ void Listen(HWND window)
 {
     for (;;)
     {
+        if (!WaitReadable(window, window->listenFd, -1))
+            return;  // stopping
         const int client = accept4(window->listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
         {
-            if (errno == EINTR)
+            if (errno == EINTR || errno == EAGAIN || errno == ECONNABORTED)
                 continue;
-            return;  // the socket was shut down
+            return;
         }
         char command[32] = {};
-        const ssize_t n = read(client, command, sizeof(command) - 1);
+        const ssize_t n = ReadCommand(window, client, command, sizeof(command) - 1);
         close(client);
         if (n <= 0)
             continue;
@@ -131,16 +160,21 @@ void Win32StartListening(HWND window)
     sockaddr_un address;
     if (!SocketAddress(window->className, address))
         return;
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return;
     unlink(address.sun_path);
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(fd, 4) != 0)
+    const int stop = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (stop < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(fd, 4) != 0)
     {
+        if (stop >= 0)
+            close(stop);
         close(fd);
         return;
     }
     window->listenFd = fd;
+    window->stopFd = stop;
     window->listener = std::thread(Listen, window);
 }
 
@@ -148,10 +182,15 @@ void Win32StopListening(HWND window)
 {
     if (window->listenFd < 0)
         return;
-    shutdown(window->listenFd, SHUT_RDWR);
+    // Wakes the listener whether it waits for a client or for a client's command.
+    const uint64_t one = 1;
+    const ssize_t written = write(window->stopFd, &one, sizeof(one));
+    (void)written;
     window->listener.join();
     close(window->listenFd);
+    close(window->stopFd);
     window->listenFd = -1;
+    window->stopFd = -1;
     sockaddr_un address;
     if (SocketAddress(window->className, address))
         unlink(address.sun_path);

@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -131,14 +132,21 @@ bool SHGetFolderPathBytes(int folder, std::string& path)
     const int kind = folder & ~CSIDL_FLAG_CREATE;
     if (kind == CSIDL_APPDATA)
     {
-        result = Env("XDG_DATA_HOME");
-        if (result.empty() || result[0] != '/')
-        {
-            const std::string home = HomeFolder();
-            result = home.empty() ? "" : home + "/.local/share";
-        }
-        if (!result.empty() && (folder & CSIDL_FLAG_CREATE) && !MakeFolders(result))
-            result.clear();
+        // An XDG_DATA_HOME that is relative, or that cannot be made (a file on its way, a path
+        // too long), gives way to the default; nothing else does.
+        const std::string home = HomeFolder();
+        std::vector<std::string> candidates;
+        const std::string xdg = Env("XDG_DATA_HOME");
+        if (!xdg.empty() && xdg[0] == '/')
+            candidates.push_back(xdg);
+        if (!home.empty())
+            candidates.push_back(home + "/.local/share");
+        for (const std::string& candidate : candidates)
+            if (!(folder & CSIDL_FLAG_CREATE) || MakeFolders(candidate))
+            {
+                result = candidate;
+                break;
+            }
     }
     else if (kind == CSIDL_PROFILE)
         result = HomeFolder();

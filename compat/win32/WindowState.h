@@ -20,6 +20,7 @@ struct Win32Window
     bool headlessMinimized = false;  // minimised state where the video driver keeps none
     // The instance channel: another start asks this window to come to the front.
     int listenFd = -1;
+    int stopFd = -1;  // an eventfd: written once to end the listener and the client it serves
     std::thread listener;
     int remoteFd = -1;  // connection to the window of another process
 };

@@ -17,14 +17,18 @@ struct cSaveResult
 };
 
 // A failure is logged under "File"; the old target is left untouched. Paths inside ZIP
-// archives, read-only files, and targets that are not regular files or whose folder is a
-// symbolic link cannot be written; a symbolic link as the target is replaced by the file.
+// archives, read-only files, and targets that are not regular files or whose folder is reached
+// through a symbolic link (below "{AppPath}", or the folder itself elsewhere) cannot be written;
+// a symbolic link as the target is replaced by the file.
 cSaveResult WriteFileAtomic(const cFilePath& path, const void* data, size_t size);
 cSaveResult WriteFileAtomic(const cFilePath& path, const std::string& data);
 // Removes the temporary files that saves killed before their rename left in folder (not below
-// it); answers how many.
+// it, nor through a link); answers how many.
 int RemoveAtomicWriteLeftovers(const cFilePath& folder);
+// 0 when a save into folder can make its file there (tried with a temporary file, removed at
+// once), else the cause as an errno value.
+int FolderWriteError(const cFilePath& folder);
 // Moves a file that could not be read out of the way of every later save, beside it as
 // "<name>.damaged-<date>-<time>" (with "-2", "-3"... when taken), into keptAs; a failure is
-// logged and leaves keptAs as it was.
+// logged and leaves keptAs as it was. Its folder is reached as a save's is.
 cSaveResult KeepDamagedFile(const cFilePath& path, std::string& keptAs);

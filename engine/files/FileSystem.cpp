@@ -1,6 +1,8 @@
 #include "engine/files/FileSystem.h"
 
 #include "engine/files/DirIterator.h"
+#include "engine/files/FolderWithoutLinks.h"
+#include "engine/files/PathVariables.h"
 #include "engine/log/Log.h"
 
 #include <sys/stat.h>
@@ -39,10 +41,11 @@ bool GrantEveryoneAccess(const cFilePath&)
     return true;
 }
 
-bool CreateFolder(const std::string& path)
+namespace
 {
-    // Through cFilePath: the game's "\\" separate folders, the system's own bytes stay.
-    const std::string expanded = cFilePath(path).GetFullPath();
+// Every missing folder of the path, links followed: for the app folder and what leads to it.
+bool CreateFolderChain(const std::string& expanded)
+{
     std::vector<std::string> pieces;
     std::string piece;
     for (char c : expanded)
@@ -70,9 +73,28 @@ bool CreateFolder(const std::string& path)
         mkdir(built.c_str(), kFolderMode);
         built += kPathSeparator + pieces[i];
     }
-    if (mkdir(built.c_str(), kFolderMode) != 0)
+    return mkdir(built.c_str(), kFolderMode) == 0;
+}
+}  // namespace
+
+bool CreateFolder(const std::string& path)
+{
+    // Through cFilePath: the game's "\\" separate folders, the system's own bytes stay.
+    const std::string expanded = cFilePath(path).GetFullPath();
+    bool made = false;
+    const std::string app = GetPathVariable(PATHVAR_APP);
+    if (IsInsideAppFolder(expanded) && SystemPath(cFilePath(expanded)) != app)
+    {
+        CreateFolderChain(app);
+        made = MakeFoldersWithoutLinks(expanded);
+    }
+    else
+    {
+        made = CreateFolderChain(expanded);
+    }
+    if (!made)
         return false;
-    if (!GrantEveryoneAccess(cFilePath(built)))
+    if (!GrantEveryoneAccess(cFilePath(expanded)))
         Log("cFileSystem", "^5", "Folder %s security info not changed", expanded);
     return true;
 }

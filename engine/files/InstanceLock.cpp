@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,19 +12,14 @@ cInstanceLock::~cInstanceLock()
         close(m_fd);
 }
 
-eInstanceLock cInstanceLock::Acquire(const cFilePath& file)
+eInstanceLock cInstanceLock::Acquire(const cFilePath& folder)
 {
     if (m_fd >= 0)
         return INSTANCE_LOCKED;
-    const int fd = open(file.GetFullPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    // O_NONBLOCK: a pipe in the folder's place must not hold up the start.
+    const int fd = open(folder.GetFullPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return INSTANCE_LOCK_UNAVAILABLE;
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    {
-        close(fd);
-        return INSTANCE_LOCK_UNAVAILABLE;
-    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0)
     {
         const bool held = errno == EWOULDBLOCK;

@@ -1,7 +1,8 @@
 #pragma once
-// One running copy per user folder: an exclusive lock (flock) on a file inside the folder it
-// writes, held while the object lives. Unlike a lock in a runtime folder it holds whatever the
-// environment names as runtime or temporary folders.
+// One running copy per user folder: an exclusive lock (flock) on the folder the game writes,
+// held while the object lives. Unlike a lock in a runtime folder it holds whatever the
+// environment names as runtime or temporary folders, and unlike a lock file inside the folder
+// nothing put there in its place (a folder, a link, a pipe) can take it away.
 
 #include "engine/files/FilePath.h"
 
@@ -10,7 +11,7 @@ enum eInstanceLock
     INSTANCE_LOCKED = 0,
     // Another process holds the lock.
     INSTANCE_HELD_ELSEWHERE = 1,
-    // The file cannot be made or is not a regular file (logged).
+    // The folder cannot be opened: nothing can be written there either.
     INSTANCE_LOCK_UNAVAILABLE = 2,
 };
 
@@ -22,7 +23,8 @@ public:
     cInstanceLock(const cInstanceLock&) = delete;
     cInstanceLock& operator=(const cInstanceLock&) = delete;
 
-    eInstanceLock Acquire(const cFilePath& file);
+    // The folder itself may be a link (as ~/.local/share often is): both copies reach the same.
+    eInstanceLock Acquire(const cFilePath& folder);
 
 private:
     int m_fd = -1;

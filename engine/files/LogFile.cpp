@@ -47,6 +47,7 @@ const char* ColorSpan(char code)
 }
 const char kLinkReplaced[] = "Log file %s was a symbolic link: replaced by a file, its target left alone";
 const char kNotRegular[] = "Log file %s is not a regular file: this run writes no log file";
+const char kCannotOpen[] = "Log file %s cannot be written: this run writes no log file";
 
 // The log never follows a link (its target would be emptied at every start) and never waits
 // on a pipe. A link in its place is replaced by the file; anything else is left alone.
@@ -61,8 +62,7 @@ FILE* OpenLogStream(const std::string& name, const char*& note)
     }
     if (fd < 0)
     {
-        if (errno == ENXIO || errno == ELOOP)
-            note = kNotRegular;
+        note = errno == ENXIO || errno == ELOOP || errno == EISDIR ? kNotRegular : kCannotOpen;
         return nullptr;
     }
     struct stat info;

@@ -1,6 +1,7 @@
 #include "engine/platform/Game.h"
 
 #include "engine/audio/SoundManager.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FilePath.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/LogFile.h"
@@ -100,8 +101,11 @@ cGame::cGame()
     CreateScript();
     CreateRender();
     CreateSoundManager();
-    // A user-data file: it runs sandboxed and only the settings globals come back.
-    RunSettingsFile(cFilePath("{AppPath}/conf/settings.lua"));
+    // A user-data file: it runs sandboxed and only the settings globals come back. One that
+    // does not run would be written over with the defaults at exit: it is kept beside.
+    const cFilePath settings("{AppPath}/conf/settings.lua");
+    if (RunSettingsFile(settings) > 1 && KeepDamagedFile(settings, m_settingsKeptAs).Ok())
+        Log("cGame", "^5", "The settings file could not be run and is kept as %s", m_settingsKeptAs);
 }
 
 cGame::~cGame()

@@ -69,6 +69,9 @@ public:
     bool m_paceFrames = true;
     int m_pauseCounter = 0;
     bool m_consoleEnabled = false;
+    // Where the settings file that could not be run was moved aside at the start; empty when
+    // it ran or was not there.
+    std::string m_settingsKeptAs;
     int m_fps = 0;
     int m_frameCounter = 0;
 

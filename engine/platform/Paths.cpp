@@ -13,6 +13,9 @@
 namespace
 {
 const char kAppSuffix[] = "/Morvane/tessik/Quorvel";
+// Where nothing, not even the superuser, can make a folder: the stand-in for a user data folder
+// the system does not name.
+const char kNoFolder[] = "/dev/null";
 char g_languageName[85];
 std::string g_appPathFallback;
 }  // namespace
@@ -30,8 +33,10 @@ void InitPaths(HINSTANCE)
     std::string appData;
     if (!SHGetFolderPathBytes(CSIDL_APPDATA | CSIDL_FLAG_CREATE, appData))
     {
-        // No user data folder: keep the data beside the program rather than at the root.
-        appData = GetPathVariable(PATHVAR_EXE);
+        // No user data folder can be made: the saves fail where it should be and the start
+        // says so; they never go beside the program or to the root.
+        if (!SHGetFolderPathBytes(CSIDL_APPDATA, appData))
+            appData = kNoFolder;
         g_appPathFallback = appData + kAppSuffix;
     }
     SetPathVariable(PATHVAR_APP, appData + kAppSuffix);

@@ -3,5 +3,5 @@
 
 #include <string>
 
-// The "{AppPath}" used because the system gave no user data folder; empty when it did.
+// The "{AppPath}" that could not be made, as no user data folder could; empty when it was.
 const std::string& AppPathFallback();

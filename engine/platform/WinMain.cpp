@@ -20,7 +20,7 @@
 
 namespace
 {
-const char kInstanceLock[] = "{AppPath}/instance.lock";
+const char kInstanceLockFolder[] = "{AppPath}";
 const char16_t kClassName[] = u"QuorvelClass";
 const int kGameCursor = 105;
 const UINT kTimerMilliseconds = 500;
@@ -52,7 +52,7 @@ void LogStartNotes(bool singleInstance)
     if (!singleInstance)
         Log("WinMain", "^5", "Single-instance lock not available; running without it.");
     if (!AppPathFallback().empty())
-        Log("WinMain", "^5", "No user data folder; using %s", AppPathFallback());
+        Log("WinMain", "^5", "No user data folder can be made; nothing is saved in %s", AppPathFallback());
 }
 }  // namespace
 
@@ -100,7 +100,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
     // Held in the folder the game writes: two copies never write one folder, whatever runtime
     // folder each was given.
     cInstanceLock instanceLock;
-    const eInstanceLock lock = instanceLock.Acquire(cFilePath(kInstanceLock));
+    const eInstanceLock lock = instanceLock.Acquire(cFilePath(kInstanceLockFolder));
     if (lock == INSTANCE_HELD_ELSEWHERE)
     {
         if (HWND other = FindWindowW(kClassName, nullptr))

@@ -136,6 +136,18 @@ bool DestroyScript()
     return true;
 }
 
+namespace
+{
+// Lua's memory error carries no position: the file's name tells where it came from.
+void LogFileError(lua_State* L, int status, const std::string& fileName)
+{
+    if (status == LUA_ERRMEM)
+        Log("cScript", "^5", "%s: not enough memory", fileName);
+    else
+        LogError(L);
+}
+}  // namespace
+
 int RunChunk(lua_State* L, const std::string& chunk, const std::string& fileName)
 {
     // A file's chunk is named after the file, so Lua's messages carry its path and line;
@@ -148,14 +160,17 @@ int RunChunk(lua_State* L, const std::string& chunk, const std::string& fileName
         if (fileName.empty())
             Log("cScript", "^5", "Invalid buffer: %s", chunk);
         else
-            LogError(L);
+            LogFileError(L, status, fileName);
         lua_pop(L, 1);
         return status;
     }
     status = lua_pcall(L, 0, 0, 0);
     if (status != 0)
     {
-        LogError(L);
+        if (fileName.empty())
+            LogError(L);
+        else
+            LogFileError(L, status, fileName);
         lua_pop(L, 1);
     }
     return status;

@@ -2,6 +2,7 @@
 // and written back only by the level editor.
 
 #include "engine/base/Format.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/BinaryFile.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/File.h"
@@ -63,6 +64,8 @@ bool cMiddle::LoadLevelFiles()
 
 void cMiddle::SaveLevelFiles()
 {
+    // What an earlier save of the editor, killed, left: the start leaves the program's folder alone.
+    RemoveAtomicWriteLeftovers(cFilePath(kLevelFolder));
     for (size_t i = 0; i < m_levelBuffers.size(); ++i)
         if (WriteBinary(m_levelBuffers[i], LevelFile(i), false) != DATA_OK)
             Log("cMiddle", "^5", "Can't save %s", LevelFile(i).GetFullPath());

@@ -141,7 +141,10 @@ vgk::cWindow* cMiddle::LoadWindow(const std::string& name, const std::string& la
     vgk::cWindow* window = gui->CreateWnd(name, function);
     if (!window)
         return nullptr;
-    if (luafile(cFilePath(layout)) == 0 && g_script)
+    const int loaded = luafile(cFilePath(layout));
+    if (loaded != 0 && g_script)
+        NoteDamagedData(cFilePath(layout));
+    if (loaded == 0 && g_script)
     {
         lua_getglobal(g_script, "FillWindow");
         lua_pushlightuserdata(g_script, window);

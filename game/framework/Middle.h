@@ -14,6 +14,7 @@
 
 class cBatch;
 class cByteBuffer;
+class cFilePath;
 class cMessageBoxWF;
 class cParticleManager;
 class cPlayerBase;
@@ -140,6 +141,16 @@ public:
     std::string LastSavedProfile();
     // Removes the temporary files of saves killed before their rename, in the game's folders.
     void RemoveSaveLeftovers();
+    // An installed window layout that could not be read or run, in a folder that the data set holds
+    // (a test's stand-in data without that folder is not damaged); told at the start.
+    void NoteDamagedData(const cFilePath& file);
+    // Once at the start, in a box and on standard error: the installed data is damaged.
+    void TellWhenDataIsDamaged();
+    // A box at the start when the settings file could not be run and was kept beside.
+    void TellOfDamagedSettings();
+    // Once at the start, in a box and on standard error: the progress will not be kept, and why
+    // (the settings or profile folder cannot be written, or the start's own saves failed).
+    void TellWhenProgressCannotBeKept();
     // The cause (an errno value) of the last profile or settings write that failed in the
     // last Save, Logon or NewPlayer; 0 when they all went through.
     int GetSaveError() const { return m_saveError; }
@@ -168,6 +179,7 @@ public:
     void SetMessageBox(cMessageBoxWF* messageBox) { m_messageBox = messageBox; }
 
     int m_editorSwitch = 0;
+    std::vector<std::string> m_damagedData;  // below "{StaticPath}", as the data set names them
     float m_clearColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 
     // Seconds of the day times 1000, in single precision as the seed has always been made.

@@ -1,5 +1,6 @@
 #include "game/framework/PlayerBase.h"
 
+#include "engine/base/TextUtils.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/BinaryFile.h"
 #include "engine/files/ByteBuffer.h"
@@ -60,6 +61,12 @@ cPlayerBase::cPlayerBase(const std::string& requestedId) : id(requestedId)
         id = g_middle->AllocatePlayerId();
     if (!levels.empty())
         levels[0].state = 1;
+}
+
+std::string CapStoredPlayerName(const std::string& name)
+{
+    const size_t length = Utf8Length(name);
+    return length <= kMaxPlayerNameLength ? name : Utf8Erase(name, kMaxPlayerNameLength, length - kMaxPlayerNameLength);
 }
 
 void cPlayerBase::SetName(const std::string& newName)
@@ -184,7 +191,7 @@ bool cPlayerBase::Read(cByteBuffer& buffer)
     if (!ReadTable(buffer, readNew, ReadInt32))
         return false;
 
-    name = readName;
+    name = CapStoredPlayerName(readName);
     reserved = readReserved;
     hints = readHints;
     scoreBase = readScoreBase;

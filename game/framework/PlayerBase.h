@@ -10,6 +10,11 @@
 
 class cByteBuffer;
 
+// The characters a name may have: as many as the name box of the profile windows takes.
+constexpr size_t kMaxPlayerNameLength = 16;
+// A name read from a file, cut to that length as a typed one is; shorter names stay as stored.
+std::string CapStoredPlayerName(const std::string& name);
+
 class cPlayerBase
 {
 public:
@@ -52,6 +57,8 @@ public:
     std::string loadFailure;
     // Where that file is now: moved aside by the save, or still in its place until then.
     std::string keptFile;
+    // The unread file is still in its place: it could not be moved aside.
+    bool UnreadFileInPlace() const { return m_unreadInPlace; }
 
 private:
     bool m_unreadInPlace = false;

@@ -8,6 +8,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Game.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/framework/PlayerLevel.h"
@@ -123,9 +124,12 @@ int cMiddle::Logon(const std::string& requested)
         m_saveError = m_player->Save();
         if (!m_player->loadFailure.empty())
         {
+            const std::string who = m_player->name.empty() ? m_player->id : m_player->name;
             const auto kept = KeptPlace(m_player->keptFile);
-            PostNotice(Format(LocaleString("ErrorProfileUnread"),
-                              m_player->name.empty() ? m_player->id : m_player->name, kept.first, kept.second));
+            if (m_player->UnreadFileInPlace())
+                PostNotice(Format(LocaleString("ErrorProfileUnreadStays"), who, SaveFailureCause(m_saveError)));
+            else
+                PostNotice(Format(LocaleString("ErrorProfileUnread"), who, kept.first, kept.second));
         }
     }
     // From here on a start after a kill comes back to this profile.
@@ -241,17 +245,28 @@ std::string cMiddle::LastSavedProfile()
     return newest;
 }
 
+void cMiddle::TellOfDamagedSettings()
+{
+    if (!g_game || g_game->m_settingsKeptAs.empty())
+        return;
+    const auto place = KeptPlace(g_game->m_settingsKeptAs);
+    PostNotice(Format(LocaleString("ErrorSettingsUnread"), place.first, place.second));
+}
+
 void cMiddle::TakeInAfterADamagedIndex()
 {
     const cFilePath index(kIndexFile);
     std::string kept;
     // Kept for a look, and out of the way of the next save of the index.
-    if (!KeepDamagedFile(index, kept).Ok())
-        kept = index.GetFullPath();
-    Log("cMiddle", "^5", "The profile index is damaged and kept as %s; the profiles on disk are taken in", kept);
+    const cSaveResult moved = KeepDamagedFile(index, kept);
+    if (moved.Ok())
+        Log("cMiddle", "^5", "The profile index is damaged and kept as %s; the profiles on disk are taken in", kept);
+    else
+        Log("cMiddle", "^5", "The profile index is damaged and stays in its place; the profiles on disk are taken in");
     TakeInUnlistedProfiles();
     const auto place = KeptPlace(kept);
-    PostNotice(Format(LocaleString("ErrorProfileIndexUnread"), place.first, place.second));
+    PostNotice(moved.Ok() ? Format(LocaleString("ErrorProfileIndexUnread"), place.first, place.second)
+                          : Format(LocaleString("ErrorProfileIndexUnreadStays"), SaveFailureCause(moved.cause)));
 }
 
 bool cMiddle::ReadProfileIndex()
@@ -286,7 +301,7 @@ bool cMiddle::ReadProfileIndex()
         const std::string id = buffer.ReadString();
         const std::string name = buffer.ReadString();
         if (IsValidPlayerId(id))
-            profiles[id] = name;
+            profiles[id] = CapStoredPlayerName(name);
         else
             Log("cMiddle", "^5", "Invalid player id '%s' in the profile index is skipped", id);
     }

@@ -6,9 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace
-{
-std::string Cause(int error)
+std::string SaveFailureCause(int error)
 {
     switch (error)
     {
@@ -17,13 +15,14 @@ std::string Cause(int error)
     case EFBIG: return LocaleString("SaveCauseNoSpace");
     case EROFS:
     case EACCES:
-    case EPERM: return LocaleString("SaveCauseReadOnly");
+    case EPERM:
+    case ENOTDIR: return LocaleString("SaveCauseReadOnly");  // a file where a folder should be
+    case ELOOP: return LocaleString("SaveCauseLinked");
     default: return std::strerror(error);
     }
 }
-}  // namespace
 
 std::string SaveFailureText(const std::string& key, int error)
 {
-    return Format(LocaleString(key), Cause(error));
+    return Format(LocaleString(key), SaveFailureCause(error));
 }

@@ -7,3 +7,5 @@
 // The cause is an errno value: no space left, a folder that cannot be written, or else the
 // system's own words for it.
 std::string SaveFailureText(const std::string& key, int error);
+// The cause alone, in the same words.
+std::string SaveFailureCause(int error);

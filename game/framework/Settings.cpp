@@ -1,5 +1,5 @@
-// cMiddle::Save, the settings file "{AppPath}/conf/settings.lua" (run at the next start) and
-// the clearing of what killed saves leave behind.
+// cMiddle::Save, the settings file "{AppPath}/conf/settings.lua" (run at the next start), the
+// start's word when nothing can be saved and the clearing of what killed saves leave behind.
 
 #include "engine/audio/SoundManager.h"
 #include "engine/base/Format.h"
@@ -12,9 +12,14 @@
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
 #include "game/framework/Middle.h"
+#include "engine/gui/LocaleTable.h"
 #include "game/framework/PlayerBase.h"
+#include "game/framework/SaveFailure.h"
 
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include <vector>
 
@@ -48,12 +53,58 @@ int cMiddle::Save()
     return m_saveError;
 }
 
+void cMiddle::TellWhenProgressCannotBeKept()
+{
+    int cause = m_saveError;
+    for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/"})
+        if (cause == 0)
+            cause = FolderWriteError(cFilePath(folder));
+    // A damaged profile that could not be moved aside was told with its cause already.
+    if (cause == 0 || (m_player && m_player->UnreadFileInPlace()))
+        return;
+    const std::string text = Format(LocaleString("ErrorSaveAtStart"), SaveFailureCause(cause),
+                                    cFilePath("{AppPath}").GetFullPath());
+    Log("cMiddle", "^5", "Progress will not be kept: %s", std::strerror(cause));
+    std::fprintf(stderr, "quorvel: %s\n", text.c_str());
+    PostNotice(text);
+}
+
+void cMiddle::NoteDamagedData(const cFilePath& file)
+{
+    const std::string& path = file.GetFullPath();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || !IsDirectory(cFilePath(path.substr(0, slash))))
+        return;
+    const std::string data = cFilePath("{StaticPath}/").GetFullPath();
+    m_damagedData.push_back(path.compare(0, data.size(), data) == 0 ? path.substr(data.size()) : path);
+}
+
+void cMiddle::TellWhenDataIsDamaged()
+{
+    if (m_damagedData.empty())
+        return;
+    // A few names are enough to tell; the log has every file.
+    constexpr size_t kNamed = 3;
+    std::string names;
+    for (size_t i = 0; i < m_damagedData.size() && i < kNamed; ++i)
+        names += (i ? ", " : "") + m_damagedData[i];
+    if (m_damagedData.size() > kNamed)
+        names += Format(" (and %i more)", static_cast<int>(m_damagedData.size() - kNamed));
+    const std::string text = Format(LocaleString("ErrorDataDamaged"), names);
+    Log("cMiddle", "^5", "The game's data is damaged: %s", names);
+    std::fprintf(stderr, "quorvel: %s\n", text.c_str());
+    PostNotice(text);
+    m_damagedData.clear();
+}
+
 void cMiddle::RemoveSaveLeftovers()
 {
-    // The folders the game writes into: the settings, the profile index, the editor's level
-    // files and each profile.
-    for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/", "{StaticPath}/level/"})
+    // The folders the game writes into: the settings, the profile index and each profile; the
+    // program's level folder only while the editor, which writes there, is on.
+    for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/"})
         RemoveAtomicWriteLeftovers(cFilePath(folder));
+    if (m_editorSwitch != 0)
+        RemoveAtomicWriteLeftovers(cFilePath("{StaticPath}/level/"));
     cDirIterator profiles;
     for (cFilePath entry = profiles.First(cFilePath("{AppPath}/profile/")); !entry.IsEmpty(); entry = profiles.Next())
     {

@@ -214,6 +214,8 @@ void cMiddle::OnLoadingComplete()
     Log("cMiddle", "^6", "Found %i Player profiles", static_cast<int>(m_profiles.size()));
     Log("cMiddle", "^6", "Switch to player '%s'", m_storedActiveId);
     Logon(m_storedActiveId);
+    TellOfDamagedSettings();
+    TellWhenProgressCannotBeKept();
     LoadLevelFiles();
 }
 
@@ -227,6 +229,7 @@ void cTolvar::OnLoadingComplete()
     cMiddle::OnLoadingComplete();
     CreateWindows();
     CreateScreens();
+    TellWhenDataIsDamaged();
     // A light red: the hints and price tags are dark, and a dark red could not be read on them.
     g_shortfallColor = "^FF8A7AFF";
     if (g_game)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -86,6 +87,38 @@ TEST(Folders, AppDataFallsBackToLocalShareAndProfileIsHome)
     EXPECT_EQ(Win32Utf16ToUtf8(path), home + "/.local/share");
     ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, 0, path), S_OK);
     EXPECT_EQ(Win32Utf16ToUtf8(path), home);
+}
+
+// Never the program's folder: an XDG_DATA_HOME that cannot be made gives way to the default,
+// and with neither there is no folder.
+TEST(Folders, AnUnusableXdgDataHomeGivesWayToLocalShare)
+{
+    EnvGuard env;
+    const std::string home = TempDir();
+    const std::string file = home + "/a-file";
+    FILE* made = std::fopen(file.c_str(), "w");
+    ASSERT_NE(made, nullptr);
+    std::fclose(made);
+    const struct
+    {
+        const char* what;
+        std::string xdg;
+    } cases[] = {{"a file on its way", file + "/share"}, {"longer than a path", "/" + std::string(5000, 'x')}};
+    env.Set("HOME", home.c_str());
+    for (const auto& c : cases)
+    {
+        env.Set("XDG_DATA_HOME", c.xdg.c_str());
+        std::string path;
+        ASSERT_TRUE(SHGetFolderPathBytes(CSIDL_APPDATA | CSIDL_FLAG_CREATE, path)) << c.what;
+        EXPECT_EQ(path, home + "/.local/share") << c.what;
+    }
+    env.Set("HOME", (file + "/home").c_str());
+    std::string path = "unchanged";
+    EXPECT_FALSE(SHGetFolderPathBytes(CSIDL_APPDATA | CSIDL_FLAG_CREATE, path));
+    EXPECT_EQ(path, "unchanged");
+    // Without the creation the folder is named all the same: saves fail there, nowhere else.
+    ASSERT_TRUE(SHGetFolderPathBytes(CSIDL_APPDATA, path));
+    EXPECT_EQ(path, cases[1].xdg);
 }
 
 TEST(Folders, ModuleFileNameIsThisExecutable)

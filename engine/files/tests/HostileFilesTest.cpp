@@ -140,6 +140,23 @@ TEST_F(HostileFilesTest, ALinkedLogFileIsReplacedAndItsTargetKept)
     });
     EXPECT_NE(LogText().find("is not a regular file: this run writes no log file"), std::string::npos)
         << LogText();
+
+    // Without a file the run says so on standard error: a folder in its place, a folder that
+    // cannot be made.
+    unlink(Path("_log.html").c_str());
+    ASSERT_EQ(mkdir(Path("_log.html").c_str(), 0755), 0);
+    WriteFile(Path("a-file"), "x");
+    for (const std::string& app : {m_dir, Path("a-file/app")})
+    {
+        SetPathVariable(PATHVAR_APP, app);
+        testing::internal::CaptureStderr();
+        {
+            cLogFile file;
+            EXPECT_FALSE(file.IsOpen()) << app;
+        }
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("this run writes no log file"), std::string::npos)
+            << app;
+    }
 }
 
 TEST_F(HostileFilesTest, ASaveNeverWritesThroughALink)
@@ -157,6 +174,42 @@ TEST_F(HostileFilesTest, ASaveNeverWritesThroughALink)
     EXPECT_FALSE(IsLink(Path("info.dat")));
     EXPECT_EQ(ReadFile(Path("info.dat")), "new");
     EXPECT_EQ(ReadFile(Path("outside/middle.dat")), "keep");
+}
+
+// The app folder may be a link itself (as ~/.local/share often is); nothing below it is
+// written, renamed, made or removed through one.
+TEST_F(HostileFilesTest, NothingBelowTheAppFolderGoesThroughALink)
+{
+    for (const char* folder : {"real", "real/profile", "outside", "outside/plr001", "outside/profile"})
+        ASSERT_EQ(mkdir(Path(folder).c_str(), 0755), 0);
+    ASSERT_EQ(symlink(Path("real").c_str(), Path("app").c_str()), 0);
+    ASSERT_EQ(symlink(Path("outside/plr001").c_str(), Path("real/profile/plr001").c_str()), 0);
+    ASSERT_EQ(symlink(Path("outside/profile").c_str(), Path("real/linked").c_str()), 0);
+    WriteFile(Path("outside/plr001/middle.dat"), "damaged");
+    WriteFile(Path("outside/plr001/middle.dat.tmpAbC123"), "theirs");
+    SetPathVariable(PATHVAR_APP, Path("app"));
+    const std::string app = Path("app");
+
+    EXPECT_EQ(WriteFileAtomic(cFilePath(app + "/profile/plr001/middle.dat"), "new").cause, ELOOP);
+    EXPECT_EQ(WriteFileAtomic(cFilePath(app + "/linked/info.dat"), "new").cause, ELOOP);
+    std::string kept = "unchanged";
+    EXPECT_EQ(KeepDamagedFile(cFilePath(app + "/profile/plr001/middle.dat"), kept).cause, ELOOP);
+    EXPECT_EQ(kept, "unchanged");
+    EXPECT_FALSE(CreateFolder(app + "/linked/plr002"));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_EQ(RemoveAtomicWriteLeftovers(cFilePath(app + "/profile/plr001")), 0);
+
+    EXPECT_EQ(ReadFile(Path("outside/plr001/middle.dat")), "damaged");
+    EXPECT_EQ(ReadFile(Path("outside/plr001/middle.dat.tmpAbC123")), "theirs");
+    EXPECT_FALSE(FileExists(cFilePath(Path("outside/profile/info.dat"))));
+    EXPECT_FALSE(FileExists(cFilePath(Path("outside/profile/plr002"))));
+
+    // Negative control: through the linked app folder itself, all of it works.
+    EXPECT_TRUE(CreateFolder(app + "/profile/plr002"));
+    EXPECT_TRUE(WriteFileAtomic(cFilePath(app + "/profile/plr002/middle.dat"), "new").Ok());
+    EXPECT_TRUE(KeepDamagedFile(cFilePath(app + "/profile/plr002/middle.dat"), kept).Ok());
+    EXPECT_EQ(ReadFile(kept), "new");
+    EXPECT_EQ(kept.rfind(app + "/profile/plr002/middle.dat.damaged-", 0), 0u) << kept;
 }
 
 TEST_F(HostileFilesTest, TheCauseOfAFailedSaveIsItsResultWhateverTheLogDoes)
@@ -214,25 +267,33 @@ TEST_F(HostileFilesTest, ADamagedFileIsKeptAsideUnderItsOwnName)
     EXPECT_EQ(none, "unchanged");
 }
 
-TEST_F(HostileFilesTest, TheInstanceLockIsHeldOnceAndNeverThroughALinkOrAPipe)
+TEST_F(HostileFilesTest, TheInstanceLockIsTheFolderItselfSoNothingPutInsideCanTakeItAway)
 {
+    ASSERT_EQ(mkdir(Path("app").c_str(), 0755), 0);
+    ASSERT_EQ(symlink(Path("app").c_str(), Path("linked-app").c_str()), 0);
+    // What used to stand in for the lock's own file.
+    ASSERT_EQ(mkdir(Path("app/instance.lock").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(Path("app/instance.lock.fifo").c_str(), 0600), 0);
     {
         cInstanceLock first;
         cInstanceLock second;
-        EXPECT_EQ(first.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_LOCKED);
-        EXPECT_EQ(second.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_HELD_ELSEWHERE);
+        cInstanceLock throughTheLink;
+        EXPECT_EQ(first.Acquire(cFilePath(Path("app"))), INSTANCE_LOCKED);
+        EXPECT_EQ(second.Acquire(cFilePath(Path("app"))), INSTANCE_HELD_ELSEWHERE);
+        EXPECT_EQ(throughTheLink.Acquire(cFilePath(Path("linked-app"))), INSTANCE_HELD_ELSEWHERE);
     }
     cInstanceLock again;
-    EXPECT_EQ(again.Acquire(cFilePath(Path("instance.lock"))), INSTANCE_LOCKED) << "released with its holder";
+    EXPECT_EQ(again.Acquire(cFilePath(Path("app"))), INSTANCE_LOCKED) << "released with its holder";
 
-    WriteFile(Path("outside"), "keep");
-    ASSERT_EQ(symlink(Path("outside").c_str(), Path("linked.lock").c_str()), 0);
-    ASSERT_EQ(mkfifo(Path("pipe.lock").c_str(), 0600), 0);
-    for (const char* name : {"linked.lock", "pipe.lock"})
+    // In the folder's place: nothing to lock, and no wait on a pipe.
+    WriteFile(Path("file"), "keep");
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    for (const char* name : {"file", "pipe", "missing"})
     {
         ExpectAnswersAtOnce(Path(name), [&] {
             cInstanceLock lock;
             EXPECT_EQ(lock.Acquire(cFilePath(Path(name))), INSTANCE_LOCK_UNAVAILABLE) << name;
         });
     }
+    EXPECT_EQ(ReadFile(Path("file")), "keep");
 }

@@ -146,6 +146,8 @@ TEST_F(LogFileTest, UnwritableFolderMeansNoFileButLinesWork)
     cLogFile file;
     EXPECT_FALSE(file.IsOpen());
     Log("x", "^6", "still printed");
-    EXPECT_EQ(lines.GetLines().size(), 1u);
+    ASSERT_EQ(lines.GetLines().size(), 2u);
+    EXPECT_NE(lines.GetLines()[0].find("cannot be written: this run writes no log file"), std::string::npos);
+    EXPECT_NE(lines.GetLines()[1].find("still printed"), std::string::npos);
     unlink(blocker.c_str());
 }

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <system_error>
@@ -169,6 +170,83 @@ TEST_F(GameProcess, ASecondCopyOnTheSameUserFolderEndsWhateverItsRuntimeFolder)
     m_game.Signal(first, SIGTERM);
     EXPECT_EQ(m_game.WaitExit(other, 60), 0);
     EXPECT_EQ(m_game.WaitExit(first, 60), 0);
+}
+
+TEST_F(GameProcess, NothingPutInTheUserFolderLetsASecondCopyRun)
+{
+    const std::string lock = m_game.AppPath() + "/instance.lock";
+    const std::string outside = m_game.Root() + "/outside";
+    cGameProcess::WriteFile(outside, "keep");
+    const struct
+    {
+        const char* what;
+        std::function<int()> make;
+    } cases[] = {
+        {"a folder", [&] { return mkdir(lock.c_str(), 0755); }},
+        {"a link", [&] { return symlink(outside.c_str(), lock.c_str()); }},
+        {"a pipe", [&] { return mkfifo(lock.c_str(), 0600); }},
+    };
+    std::filesystem::create_directories(m_game.AppPath());
+    for (const auto& c : cases)
+    {
+        std::filesystem::remove(lock);
+        ASSERT_EQ(c.make(), 0) << c.what;
+        unlink((m_game.AppPath() + "/_log.html").c_str());
+        const pid_t first = m_game.Start();
+        ASSERT_TRUE(m_game.WaitForLog("Loading complete", 240)) << c.what;
+        const pid_t second = m_game.Start();
+        EXPECT_EQ(m_game.WaitExit(second, 30), 0) << c.what << ": the second copy runs on";
+        EXPECT_EQ(m_game.WaitExit(first, 0), -1) << c.what << ": the first copy ended";
+        m_game.Signal(first, SIGTERM);
+        EXPECT_EQ(m_game.WaitExit(first, 60), 0) << c.what;
+    }
+    EXPECT_EQ(cGameProcess::ReadFile(outside), "keep");
+}
+
+// Any local process of the user can connect to the window's channel and say nothing.
+TEST_F(GameProcess, ASilentClientOnTheWindowChannelDoesNotHoldUpTheExit)
+{
+    m_game.Start();
+    ASSERT_TRUE(WaitForStartUp(240));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    m_game.WindowChannel().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    m_game.Signal(SIGTERM);
+    const int code = m_game.WaitExit(20);
+    close(silent);
+    EXPECT_EQ(code, 0) << "the exit waited for the silent client";
+}
+
+// Saves go to the user's data folder or nowhere, never beside the program; when nowhere, the
+// start says so.
+TEST_F(GameProcess, AnUnusableDataHomeGivesWayToLocalShareAndNeverToTheProgramsFolder)
+{
+    const std::string bin = m_game.Root() + "/bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(cGameProcess::Binary(), bin + "/quorvel");
+    ASSERT_EQ(symlink((std::string(VGK_BIN_DIR) + "/data").c_str(), (bin + "/data").c_str()), 0);
+    const std::string file = m_game.Root() + "/a-file";
+    cGameProcess::WriteFile(file, "x");
+    const std::string localShare = m_game.Root() + "/.local/share/Morvane/tessik/Quorvel";
+
+    m_game.Start({"XDG_DATA_HOME=" + file + "/share"}, bin + "/quorvel");
+    EXPECT_TRUE(cGameProcess::WaitUntil(
+        [&] { return cGameProcess::ReadFile(localShare + "/_log.html").find("Loading complete") != std::string::npos; }, 240))
+        << "no log in " << localShare;
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
+    EXPECT_EQ(access((localShare + "/conf/settings.lua").c_str(), F_OK), 0);
+    EXPECT_EQ(m_game.ErrorOutput().find("will not be kept"), std::string::npos) << m_game.ErrorOutput();
+
+    // Neither the data home nor the home can hold a folder.
+    m_game.Start({"XDG_DATA_HOME=" + file + "/share", "HOME=" + file + "/home"}, bin + "/quorvel");
+    EXPECT_TRUE(cGameProcess::WaitUntil([&] { return m_game.ErrorOutput().find("will not be kept") != std::string::npos; }, 240))
+        << m_game.ErrorOutput();
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
+    EXPECT_FALSE(std::filesystem::exists(bin + "/Morvane")) << "saved beside the program";
 }
 
 TEST_F(GameProcess, AUserFolderWhoseNameIsNotUtf8IsUsedAsItIs)

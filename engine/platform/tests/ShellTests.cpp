@@ -101,18 +101,28 @@ TEST(InitPaths, VariablesFollowTheExecutableAndTheUserFolders)
     EXPECT_EQ(stat(GetPathVariable(PATHVAR_APP).c_str(), &st), 0);
 }
 
-TEST(InitPaths, NoUserDataFolderFallsBackBesideTheProgram)
+TEST(InitPaths, NoUsableUserDataFolderIsNeverReplacedByTheProgramsFolder)
 {
     char pattern[] = "/tmp/platform-paths-XXXXXX";
     const std::string root = mkdtemp(pattern);
     std::ofstream(root + "/file") << "not a folder";
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
     setenv("XDG_DATA_HOME", (root + "/file").c_str(), 1);
+    setenv("HOME", root.c_str(), 1);
     InitPaths(nullptr);
-    const std::string exe = GetPathVariable(PATHVAR_EXE);
-    EXPECT_EQ(GetPathVariable(PATHVAR_APP), exe + "/Morvane/tessik/Quorvel");
-    EXPECT_EQ(AppPathFallback(), GetPathVariable(PATHVAR_APP));  // for the start-up log line
+    EXPECT_EQ(GetPathVariable(PATHVAR_APP), root + "/.local/share/Morvane/tessik/Quorvel");
+    EXPECT_EQ(AppPathFallback(), "");
+
+    // Nothing can be made: the folder is named where it should be, for the start-up's words.
+    setenv("HOME", (root + "/file/home").c_str(), 1);
+    InitPaths(nullptr);
+    EXPECT_EQ(GetPathVariable(PATHVAR_APP), root + "/file/Morvane/tessik/Quorvel");
+    EXPECT_EQ(AppPathFallback(), GetPathVariable(PATHVAR_APP));
+    EXPECT_FALSE(std::filesystem::exists(GetPathVariable(PATHVAR_EXE) + "/Morvane"));
     unsetenv("XDG_DATA_HOME");
-    std::filesystem::remove_all(exe + "/Morvane");
+    if (home)
+        setenv("HOME", savedHome.c_str(), 1);
     std::filesystem::remove_all(root);
 }
 

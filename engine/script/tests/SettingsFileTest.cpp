@@ -99,8 +99,12 @@ TEST_F(SettingsFileTest, RunawayFilesAreStopped)
     EXPECT_THAT(LogText(), HasSubstr("settings file runs too long"));
     EXPECT_TRUE(GetRunWindowed());
 
-    EXPECT_NE(Run("s = 'xxxxxxxx' for i = 1, 40 do s = s .. s end"), 0);
-    EXPECT_NE(Run("t = {} for i = 1, 1e7 do t[i] = i end"), 0);
+    // Out of memory: told with the file's name, as Lua's message has no position.
+    for (const char* text : {"s = 'xxxxxxxx' for i = 1, 40 do s = s .. s end", "t = {} for i = 1, 1e7 do t[i] = i end"})
+    {
+        EXPECT_EQ(Run(text), LUA_ERRMEM) << text;
+        EXPECT_THAT(m_log->GetLines().back(), HasSubstr(cFilePath(Path("settings.lua")).GetFullPath() + ": not enough memory")) << text;
+    }
 }
 
 TEST_F(SettingsFileTest, MissingAndBrokenFilesAreReported)

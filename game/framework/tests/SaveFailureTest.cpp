@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <unistd.h>
 
 namespace
 {
@@ -33,6 +35,7 @@ TEST_F(SaveFailureTest, TheCauseIsPutInPlainWords)
     (*gLocaleTable)["ErrorSaveProgress"] = "Not saved: %s.";
     (*gLocaleTable)["SaveCauseNoSpace"] = "no space left";
     (*gLocaleTable)["SaveCauseReadOnly"] = "the folder cannot be written";
+    (*gLocaleTable)["SaveCauseLinked"] = "it leads elsewhere";
     const struct
     {
         int error;
@@ -42,6 +45,8 @@ TEST_F(SaveFailureTest, TheCauseIsPutInPlainWords)
                  {EFBIG, "Not saved: no space left."},
                  {EROFS, "Not saved: the folder cannot be written."},
                  {EACCES, "Not saved: the folder cannot be written."},
+                 {ENOTDIR, "Not saved: the folder cannot be written."},
+                 {ELOOP, "Not saved: it leads elsewhere."},
                  {EIO, std::string("Not saved: ") + std::strerror(EIO) + "."}};
     for (const auto& c : cases)
         EXPECT_EQ(SaveFailureText("ErrorSaveProgress", c.error), c.text) << c.error;
@@ -146,11 +151,68 @@ TEST_F(SaveFailureTest, AStartClearsWhatKilledSavesLeftAndTakesInAWholeUnlistedP
     app->Init();
     for (const std::string& leftover : leftovers)
         EXPECT_FALSE(Exists(AppFile(leftover))) << leftover;
-    EXPECT_FALSE(Exists(root + "/data/level/level003.lvl.tmp0A0a0A"));
+    EXPECT_TRUE(Exists(root + "/data/level/level003.lvl.tmp0A0a0A")) << "the editor is off: the program's folder is left alone";
     EXPECT_TRUE(Exists(AppFile("profile/notes.tmp"))) << "not a name the writer makes";
+    app->SaveLevelFiles();
+    EXPECT_FALSE(Exists(root + "/data/level/level003.lvl.tmp0A0a0A")) << "the editor's next save clears it";
     EXPECT_EQ(app->GetPlayer()->id, "plr000");
     EXPECT_EQ(app->GetProfiles().at("plr004"), "Ann");
     EXPECT_EQ(app->GetProfiles().count("plr005"), 0u);
     EXPECT_EQ(Logged("Profile 'plr004' was not in the profile index and is taken in"), 1);
+}
+// A start on a folder it cannot write tells once why, before the menu; a start that can, nothing.
+TEST_F(SaveFailureTest, AStartThatCannotSaveSaysSoOnceAndWhy)
+{
+    // As the superuser the game runs as "nobody" on folders of the superuser's.
+    const bool super = geteuid() == 0;
+    const uid_t nobody = 65534;
+    const struct
+    {
+        const char* what;
+        std::function<void()> spoil;
+        bool asNobody;
+    } cases[] = {
+        {"a file in place of the game's folder", [&] { WriteFile(root + "/app", "x"); }, false},
+        {"a file in place of the profile folder", [&] { WriteFile(AppFile("profile"), "x"); }, false},
+        {"a folder the game cannot write",
+         [&] {
+             WriteFile(AppFile("conf/settings.lua"), "runWindowed=true\n");
+             mkdir(AppFile("profile").c_str(), 0755);
+             if (!super)
+                 chmod(AppFile("").c_str(), 0555);
+         },
+         super},
+    };
+    if (super)
+    {
+        ASSERT_EQ(chown(root.c_str(), nobody, nobody), 0);
+    }
+    for (const auto& c : cases)
+    {
+        delete app;
+        std::filesystem::remove_all(root + "/app");
+        c.spoil();
+        app = new cTolvar();
+        (*gLocaleTable)["ErrorSaveAtStart"] = "Not kept: %s.";
+        (*gLocaleTable)["SaveCauseReadOnly"] = "read-only";
+        if (c.asNobody)
+        {
+            ASSERT_EQ(seteuid(nobody), 0);
+        }
+        app->Init();
+        const std::string notice = app->GetPendingNotice();
+        if (c.asNobody)
+        {
+            ASSERT_EQ(seteuid(0), 0);
+        }
+        chmod(AppFile("").c_str(), 0755);
+        EXPECT_EQ(notice, "Not kept: read-only.") << c.what;
+    }
+    // Negative control: a folder the game can write.
+    delete app;
+    std::filesystem::remove_all(root + "/app");
+    app = new cTolvar();
+    app->Init();
+    EXPECT_EQ(app->GetPendingNotice(), "");
 }
 }  // namespace

@@ -175,7 +175,8 @@ protected:
             delete app;
             app = new cTolvar();
             app->Init();
-            std::string report = Format("%i\n%s\n%s\n%i\n", CountTemporaryFiles(root), app->GetPlayer()->id,
+            // The program's level folder is the editor's to clear, at its next save.
+            std::string report = Format("%i\n%s\n%s\n%i\n", CountTemporaryFiles(root + "/app"), app->GetPlayer()->id,
                                         app->GetPlayer()->name, app->GetPlayer()->levels[0].state);
             for (const auto& profile : app->GetProfiles())
                 report += profile.first + "=" + profile.second + ";";

@@ -28,6 +28,8 @@ protected:
         AppTest::SetUp();
         (*gLocaleTable)["ErrorProfileUnread"] = "Unread: %s, kept as %s in %s.";
         (*gLocaleTable)["ErrorProfileIndexUnread"] = "No list, kept as %s in %s.";
+        (*gLocaleTable)["ErrorProfileUnreadStays"] = "Unread: %s, it stays: %s.";
+        (*gLocaleTable)["SaveCauseLinked"] = "linked";
     }
 
     int Logged(const std::string& text) const
@@ -102,6 +104,21 @@ TEST_F(UnreadProfileTest, AFlippedBitKeepsTheFileAsideTellsWhoAndNeverWritesOver
     EXPECT_EQ(Named(AppFile("profile/plr000"), "middle.dat.damaged-").size(), 1u);
 }
 
+TEST_F(UnreadProfileTest, ADamagedFileInALinkedProfileFolderStaysWhereItIsAndIsToldSo)
+{
+    StartWithProgress("Ann");
+    const std::string outside = AppFile("../outside-plr000");
+    ASSERT_EQ(rename(AppFile("profile/plr000").c_str(), outside.c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), AppFile("profile/plr000").c_str()), 0);
+    WriteFile(outside + "/middle.dat", "damaged");
+    Restart();
+    app->Save();
+
+    EXPECT_EQ(ReadFile(outside + "/middle.dat"), "damaged");
+    EXPECT_TRUE(Named(outside, "middle.dat.").empty());
+    EXPECT_EQ(app->GetPendingNotice(), "Unread: Ann, it stays: linked.");
+}
+
 TEST_F(UnreadProfileTest, AFolderOfAnotherUserIsNotWrittenOverWhenItOpensLater)
 {
     StartWithProgress("Ann");
@@ -141,7 +158,8 @@ TEST_F(UnreadProfileTest, AFolderOfAnotherUserIsNotWrittenOverWhenItOpensLater)
 
     EXPECT_NE(closedSave, 0) << "the folder cannot be written yet";
     EXPECT_EQ(openSave, 0);
-    EXPECT_NE(app->GetPendingNotice().find("Unread: Ann, kept as "), std::string::npos) << app->GetPendingNotice();
+    // Told as it was at the start: the file could not be moved aside yet.
+    EXPECT_EQ(app->GetPendingNotice().find("Unread: Ann, it stays: "), 0u) << app->GetPendingNotice();
     const std::vector<std::string> kept = Named(folder, "middle.dat.damaged-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadFile(kept[0]), good) << "the real progress is kept";
@@ -230,5 +248,50 @@ TEST_F(UnreadProfileTest, AProfileFolderAKillLeftEmptyIsRemovedAtTheNextStart)
     EXPECT_TRUE(Exists(AppFile("profile/plr003/notes.txt"))) << "a folder with anything else stays";
     EXPECT_EQ(Logged("Removed the empty profile folder"), 2);
     EXPECT_EQ(app->NewPlayer("Bob"), "plr001") << "the id is free again";
+}
+// A typo would otherwise lose every setting: the file is kept beside, the box says where, and
+// the exit writes the defaults in its place.
+TEST_F(UnreadProfileTest, ABrokenSettingsFileIsKeptBesideAndTold)
+{
+    const std::string settings = AppFile("conf/settings.lua");
+    for (const char* text : {"runWindowed=true\nsoundVolume=0.5\nmusicVolume=0.5\ncurrentLocale='en\n",
+                             "runWindowed=true\nwhile true do end\n", "runWindowed=true\n"})
+    {
+        delete app;
+        delete game;
+        std::filesystem::remove_all(AppFile("conf"));
+        WriteFile(settings, text);
+        game = new cGame();
+        app = new cTolvar();
+        (*gLocaleTable)["ErrorSettingsUnread"] = "Settings unread, kept as %s in %s.";
+        app->Init();
+        app->Save();
+
+        const std::vector<std::string> kept = Named(AppFile("conf"), "settings.lua.damaged-");
+        if (std::string(text) == "runWindowed=true\n")
+        {
+            // Negative control: a whole file is run, kept in place and told nothing.
+            EXPECT_TRUE(kept.empty());
+            EXPECT_EQ(app->GetPendingNotice(), "");
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 1u) << text;
+        EXPECT_EQ(ReadFile(kept[0]), text);
+        EXPECT_EQ(app->GetPendingNotice(), "Settings unread, kept as " + Name(kept[0]) + " in conf.") << text;
+        EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the defaults are written";
+    }
+}
+// A name from a file draws in the same boxes as a typed one: cut to the same length.
+TEST_F(UnreadProfileTest, ALongNameReadFromTheFilesIsCutAsATypedOneIs)
+{
+    StartWithProgress("Ann");
+    const std::string longName = "\xC3\x89" + std::string(17000, 'W');  // "É" and W's
+    app->GetPlayer()->SetName(longName);
+    ASSERT_EQ(app->Save(), 0);
+    Restart();
+    const std::string cut = "\xC3\x89" + std::string(kMaxPlayerNameLength - 1, 'W');
+    EXPECT_EQ(app->GetPlayer()->name, cut);
+    EXPECT_EQ(app->GetProfiles().at("plr000"), cut);
+    EXPECT_EQ(app->GetPlayer()->levels[1].state, 1) << "the rest of the profile is read as it was";
 }
 }  // namespace

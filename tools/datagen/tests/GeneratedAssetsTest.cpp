@@ -35,7 +35,8 @@ TEST(Locale, HoldsEveryKeyTheFrameworkAsksForWithItsPattern) {
       {"GameTitle", ""}, {"Ok", ""}, {"Cancel", ""}, {"Yes", ""}, {"No", ""}, {"Player", ""},
       {"ConfirmExitGame", ""}, {"ConfirmDeletePlayer", "s"}, {"ErrorEmptyPlayerName", ""},
       {"ErrorPlayerExist", ""}, {"ErrorOnePlayer", ""}, {"ErrorSaveProgress", "s"}, {"ErrorSavePlayer", "s"},
-      {"SaveCauseNoSpace", ""}, {"SaveCauseReadOnly", ""}, {"ErrorLevelLoad", ""}, {"finishTime", ""}, {"finishResources", ""},
+      {"SaveCauseNoSpace", ""}, {"SaveCauseReadOnly", ""}, {"SaveCauseLinked", ""}, {"ErrorSaveAtStart", "ss"}, {"ErrorSettingsUnread", "ss"}, {"ErrorDataDamaged", "s"},
+      {"ErrorProfileUnreadStays", "ss"}, {"ErrorProfileIndexUnreadStays", "s"}, {"ErrorLevelLoad", ""}, {"finishTime", ""}, {"finishResources", ""},
       {"finishBuilds", ""}, {"finishScore", ""}, {"ClickToContinue", ""}, {"TaskRemain", "i"},
       {"TaskDone", ""}, {"MapHintReady", "i"}, {"MapHintReplay", "iisisi"}, {"[10000]", ""}, {"[1000]", ""},
       {"[menu_profile]", "s"}, {"GameOver_020", ""}, {"Price", ""}, {"Profit", ""}};

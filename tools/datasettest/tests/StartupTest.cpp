@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -44,5 +46,38 @@ TEST_F(RealGame, StartsToTheMenuAndEndsWithoutDataWarnings)
     const std::string log = m_game.LogHtml();
     EXPECT_NE(log.find("autoexec: data set ready"), std::string::npos);
     EXPECT_EQ(DataSetWarnings(log, m_game.AppPath(), std::string(VGK_BIN_DIR) + "/data"), "");
+    EXPECT_EQ(m_game.ErrorOutput(), "");
+}
+
+// Without these the menu has no buttons and the map no Back or Play: the start says which
+// files, in a box and on standard error.
+TEST_F(RealGame, DamagedInstalledDataIsToldAtTheStart)
+{
+    namespace fs = std::filesystem;
+    const std::string bin = m_game.Root() + "/bin";
+    const fs::path data = fs::path(VGK_BIN_DIR) / "data";
+    fs::create_directories(bin + "/data");
+    fs::copy_file(cGameProcess::Binary(), bin + "/quorvel");
+    for (const auto& entry : fs::directory_iterator(data))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name == "gui")
+            fs::copy(entry.path(), bin + "/data/" + name, fs::copy_options::recursive);
+        else
+            fs::create_directory_symlink(entry.path(), bin + "/data/" + name);
+    }
+    fs::remove(bin + "/data/gui/main.lua");
+    std::ofstream(bin + "/data/gui/map.lua", std::ios::app) << "\nfunction FillWindow(\n";
+
+    m_game.Start({}, bin + "/quorvel");
+    EXPECT_TRUE(cGameProcess::WaitUntil([&] { return m_game.ErrorOutput().find("data is damaged") != std::string::npos; },
+                                        120, [this] { m_game.Send("key 32"); }, 100))
+        << m_game.LogText();
+    const std::string told = m_game.ErrorOutput();
+    for (const char* file : {"gui/main.lua", "gui/map.lua"})
+        EXPECT_NE(told.find(file), std::string::npos) << file << " in " << told;
+    EXPECT_NE(m_game.LogText().find("Notice for the player: The game's data is damaged"), std::string::npos);
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(30), 0);
 }
 }  // namespace
