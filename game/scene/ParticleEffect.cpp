@@ -3,6 +3,7 @@
 #include "engine/base/TextUtils.h"
 #include "game/framework/FrameParticleSystem.h"
 #include "game/scene/ParticlePresets.h"
+#include "game/scene/RectMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +87,7 @@ void cParticleEffect::Clear()
     m_second = nullptr;
     m_firstRate = 0.0f;
     m_secondRate = 0.0f;
-    m_recentFlames.fill(rect{});
+    m_flameReach = rect{};
 }
 
 void cParticleEffect::Draw(const mat4& matrix)
@@ -110,8 +111,8 @@ void cParticleEffect::Update(float dt)
     if (m_atlas)
         m_atlas->Update(dt);
     rect flames;
-    m_recentFlames[m_nextFlames] = GetFirstSystemBounds(flames) ? flames : rect{};
-    m_nextFlames = (m_nextFlames + 1) % m_recentFlames.size();
+    if (GetFirstSystemBounds(flames))
+        m_flameReach = m_flameReach.w > 0.0f ? Enclose(m_flameReach, flames) : flames;
 }
 
 void cParticleEffect::SetPosition(const vec2& point)
@@ -140,7 +141,7 @@ void cParticleEffect::SetEmitting(bool on)
 void cParticleEffect::Douse()
 {
     SetEmitting(false);
-    m_recentFlames.fill(rect{});
+    m_flameReach = rect{};
     cParticleSystem* first = m_firstSystem == m_atlas.get() ? static_cast<cParticleSystem*>(m_atlas.get()) : m_system.get();
     if (!m_firstSystem || !first)
         return;
@@ -150,13 +151,7 @@ void cParticleEffect::Douse()
 
 bool cParticleEffect::FlamesContain(const vec2& point) const
 {
-    rect flames;
-    if (GetFirstSystemBounds(flames) && flames.Contains(point))
-        return true;
-    for (const rect& recent : m_recentFlames)
-        if (recent.w > 0.0f && recent.Contains(point))
-            return true;
-    return false;
+    return m_flameReach.w > 0.0f && m_flameReach.Contains(point);
 }
 
 bool cParticleEffect::GetFirstSystemBounds(rect& out) const

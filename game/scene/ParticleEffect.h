@@ -5,7 +5,6 @@
 
 #include "engine/base/MathTypes.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -41,8 +40,9 @@ public:
     // The box around the live particles of the first emitter's system (a fire's flames, not
     // its smoke); false when none is alive.
     bool GetFirstSystemBounds(rect& out) const;
-    // The point lies in the flames' box of any of the last updates: a burning thing is clicked
-    // on the flames a player sees, and a press does not miss because they flickered since.
+    // The point lies within the flames' reach so far: a burning thing is clicked on the flames
+    // a player sees, on a box that does not flicker with them, so a press and its release a
+    // few steps later find the same thing.
     bool FlamesContain(const vec2& point) const;
 
     cParticleSystem* GetSystem() const { return m_system.get(); }
@@ -64,8 +64,7 @@ private:
     cParticleEmitter* m_second = nullptr;
     float m_firstRate = 0.0f;
     float m_secondRate = 0.0f;
-    // The flames' box after each of the last updates (half a second of steps), empty where
-    // none was alive.
-    std::array<rect, 15> m_recentFlames{};
-    size_t m_nextFlames = 0;
+    // Every box the flames have filled since they were lit; empty before. Flames keep their
+    // direction, so it soon stops growing.
+    rect m_flameReach{};
 };
