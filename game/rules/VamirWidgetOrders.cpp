@@ -9,7 +9,7 @@
 #include "game/world/Boat.h"
 #include "game/world/Build.h"
 #include "game/world/Helicopter.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Person.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Worker.h"
@@ -22,18 +22,6 @@ const int kReachableTypes[] = {OBJ_BUILD, OBJ_BARRIER, OBJ_ITEM, OBJ_ANIMAL_EX, 
 constexpr float kHintDelay = 4.0f;
 // A unit this far or farther by path is never chosen.
 constexpr float kFarthestUnit = 10000.0f;
-
-const char* const kRefusalKeys[] = {nullptr,
-                                    "PathIsBlocked",
-                                    "NeedMore",
-                                    "PathToDynamiteIsBlocked",
-                                    "HospitalNotRepaired",
-                                    "PoliceStationNotRepaired",
-                                    "FireStationNotRepaired",
-                                    "NoFreeMedics",
-                                    "NoFreeCops",
-                                    "NoFreeFirefighters",
-                                    "NoFireStation"};
 
 std::string Localised(const char* key)
 {
@@ -129,10 +117,11 @@ void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
 
 std::string cVamirWidget::RefusalText(int32_t code, cGameObject* target)
 {
-    if (code < ORDER_PATH_BLOCKED || code > ORDER_NO_FIRE_STATION)
+    const char* key = RefusalKeyOf(code);
+    if (!key)
         return std::string();
     if (code != ORDER_NEED_MORE)
-        return Localised(kRefusalKeys[code]);
+        return Localised(key);
     return Localised("NeedMore") + ": " + ResourcesToText(m_stock.Shortfall(target->GetPrice()), true);
 }
 

@@ -10,7 +10,7 @@
 #include "game/scene/RandomDraw.h"
 #include "game/scene/SpriteEffectList.h"
 #include "game/world/GameEvents.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Station.h"
 #include "game/world/WorldKinds.h"

@@ -5,7 +5,7 @@
 #include "game/scene/LevelWidget.h"
 #include "game/scene/RandomDraw.h"
 #include "game/world/Boat.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/WorldLevel.h"
 

@@ -11,7 +11,7 @@
 #include "game/scene/SpriteEffectList.h"
 #include "game/world/Item.h"
 #include "game/world/Marauder.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Station.h"
 #include "game/world/WorldKinds.h"

@@ -9,7 +9,7 @@
 #include "game/world/Boat.h"
 #include "game/world/Build.h"
 #include "game/world/Helicopter.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Station.h"
 #include "game/world/WorldLevel.h"

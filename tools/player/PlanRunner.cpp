@@ -10,7 +10,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/world/Build.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Person.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "compat/win32/Win32.h"
 #include "compat/win32/Win32Test.h"
 #include "engine/render/Batch.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 
 namespace

@@ -30,7 +30,7 @@
 #include "game/world/Marauder.h"
 #include "game/world/MarauderBase.h"
 #include "game/world/Medic.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Person.h"
 #include "game/world/Port.h"
 #include "game/world/Station.h"
