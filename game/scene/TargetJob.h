@@ -12,7 +12,7 @@ enum eJob
     JOB_NONE = 0,
     JOB_WORK = OBJ_WORKER,  // repair, upgrade, clear, gather or carry
     JOB_CURE = OBJ_MEDIC,
-    JOB_FREE = OBJ_COP,  // drive an occupant or a road block out
+    JOB_DRIVE_OUT = OBJ_COP,  // an occupant or a road block
     JOB_PUT_OUT = OBJ_FIREFIGHTER,
 };
 

@@ -530,7 +530,7 @@ eJob cBuild::GetJob()
     // sent by the dispatcher would find a building whose check wants a cop, go home without
     // working and keep the money. The raider is out by the time the fire is anybody's job.
     if (IsOccupied())
-        return JOB_FREE;
+        return JOB_DRIVE_OUT;
     if (m_burning)
         return JOB_PUT_OUT;
     if (IsIntact() && m_level >= m_maxLevel)
@@ -558,7 +558,7 @@ int32_t cBuild::CheckOrder()
     if (!IsActive())
         return ORDER_PATH_BLOCKED;
     int32_t status;
-    if (job == JOB_FREE)
+    if (job == JOB_DRIVE_OUT)
     {
         cStation* police = g_vamirWidget->GetPoliceStation();
         status = police ? police->CheckReady(ORDER_POLICE_BROKEN, ORDER_NO_FREE_COP) : ORDER_POLICE_BROKEN;
@@ -581,7 +581,7 @@ int32_t cBuild::CheckOrder()
 cResources cBuild::GetPrice()
 {
     const eJob job = GetJob();
-    if (job == JOB_FREE || job == JOB_PUT_OUT)
+    if (job == JOB_DRIVE_OUT || job == JOB_PUT_OUT)
     {
         cResources price(static_cast<int>(m_price.amounts.size()));
         price.amounts[RES_MONEY] = 100;
@@ -600,7 +600,7 @@ std::string cBuild::GetHintText()
     if (GetWorkLeft() > 0.0f)
         return std::string();
     const eJob job = GetJob();
-    if (job == JOB_FREE)
+    if (job == JOB_DRIVE_OUT)
         return (*gLocaleTable)["free_build"] + "\n" + GetPriceLine();
     if (job == JOB_PUT_OUT)
         return (*gLocaleTable)["fire"] + "\n" + GetPriceLine();

@@ -292,7 +292,7 @@ TEST_F(BuildTest, TheJobFollowsThePresentCondition)
     burger->StartFire();
     EXPECT_EQ(burger->GetJob(), JOB_PUT_OUT);
     burger->SetOccupant(MakeMarauder());
-    EXPECT_EQ(burger->GetJob(), JOB_FREE);
+    EXPECT_EQ(burger->GetJob(), JOB_DRIVE_OUT);
     EXPECT_EQ(level->occupations, -1);
 }
 
