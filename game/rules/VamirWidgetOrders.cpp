@@ -9,6 +9,7 @@
 #include "game/world/Boat.h"
 #include "game/world/Build.h"
 #include "game/world/Helicopter.h"
+#include "game/world/JobCheck.h"
 #include "game/scene/OrderStatus.h"
 #include "game/world/Person.h"
 #include "game/world/ResourceText.h"
@@ -27,11 +28,6 @@ std::string Localised(const char* key)
 {
     return gLocaleTable ? (*gLocaleTable)[key] : std::string();
 }
-
-bool IsBroken(cBuild* building)
-{
-    return building && building->GetLevel() < 0;
-}
 }  // namespace
 
 int cVamirWidget::OnObjectClicked(cObject* object)
@@ -40,7 +36,7 @@ int cVamirWidget::OnObjectClicked(cObject* object)
         return 0;
     auto* target = static_cast<cGameObject*>(object);
     const int32_t part = target->HitTest(GetCursorWorldPos());
-    if ((target->IsKindOf(OBJ_PERSON) && target->GetTypeName() != "medic") || target->IsKindOf(OBJ_BOAT_ITEM))
+    if (IsVehicleJob(target->GetJob()))
     {
         OnVehicleTargetClicked(target);
         return 0;
@@ -59,11 +55,7 @@ int cVamirWidget::OnObjectClicked(cObject* object)
 
 void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
 {
-    const bool boatItem = target->IsKindOf(OBJ_BOAT_ITEM);
-    const int32_t state = target->GetState();
-    const bool byBoat = boatItem || state == PERSON_WAIT_BOAT;
-    if (!byBoat && state != PERSON_WAIT_HELICOPTER)
-        return;
+    const bool byBoat = target->GetJob() == JOB_BOAT_TRIP;
     const int32_t code = target->CheckOrder();
     std::string text;
     // The vehicle is called at once, without the queue: the target is paid and taken off the
@@ -79,11 +71,7 @@ void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
         else if (!byBoat && m_helicopter)
             m_helicopter->SetTarget(target);
     }
-    else if (code == ORDER_PATH_BLOCKED && byBoat)
-        text = Localised(IsBroken(FindFirstBuilding(OBJ_SEAPORT)) ? "SeaportNotRepaired" : "BoatIsBusy");
-    else if (code == ORDER_PATH_BLOCKED)
-        text = Localised(IsBroken(FindFirstBuilding(OBJ_HELIPORT)) ? "HeliportNotRepaired" : "HelicopterIsBusy");
-    else if (code == ORDER_NEED_MORE)
+    else
         text = RefusalText(code, target);
     if (!text.empty())
         ShowObjectHint(target, text, kHintDelay);
@@ -117,7 +105,7 @@ void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
 
 std::string cVamirWidget::RefusalText(int32_t code, cGameObject* target)
 {
-    const char* key = RefusalKeyOf(code);
+    const char* key = RefusalOf(target->GetJob(), code);
     if (!key)
         return std::string();
     if (code != ORDER_NEED_MORE)

@@ -10,10 +10,10 @@
 #include "game/framework/ParticleManager.h"
 #include "game/scene/SpriteEffectList.h"
 #include "game/world/Item.h"
+#include "game/world/JobCheck.h"
 #include "game/world/Marauder.h"
 #include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
-#include "game/world/Station.h"
 #include "game/world/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
@@ -555,39 +555,14 @@ int32_t cBuild::CheckOrder()
         return ORDER_NOTHING_TO_DO;
     if (job == JOB_WORK)
         return cGameObject::CheckOrder();
-    if (!IsActive())
-        return ORDER_PATH_BLOCKED;
-    int32_t status;
-    if (job == JOB_DRIVE_OUT)
-    {
-        cStation* police = g_vamirWidget->GetPoliceStation();
-        status = police ? police->CheckReady(ORDER_POLICE_BROKEN, ORDER_NO_FREE_COP) : ORDER_POLICE_BROKEN;
-    }
-    else
-    {
-        cStation* fire = g_vamirWidget->GetFireStation();
-        status = fire ? fire->CheckReady(ORDER_FIRE_STATION_BROKEN, ORDER_NO_FREE_FIREFIGHTER)
-                      : ORDER_NO_FIRE_STATION;
-    }
-    if (status != ORDER_ALLOWED)
-        return status;
-    if (GetTargetMarks() > 0 || GetWorkLeft() > 0.0f)
-        return ORDER_BUSY;
-    if (GetState() != 0 && !IsAffordable())
-        return ORDER_NEED_MORE;
-    return ORDER_ALLOWED;
+    return CheckCall(job, *this, IsActive(), GetPrice());
 }
 
 cResources cBuild::GetPrice()
 {
-    const eJob job = GetJob();
-    if (job == JOB_DRIVE_OUT || job == JOB_PUT_OUT)
-    {
-        cResources price(static_cast<int>(m_price.amounts.size()));
-        price.amounts[RES_MONEY] = 100;
-        return price;
-    }
-    return m_price;
+    // A call for a unit costs what its job sets; repairs and upgrades cost what the level does.
+    const cResources call = JobPrice(GetJob());
+    return call.IsEmpty() ? m_price : call;
 }
 
 std::string cBuild::GetPriceLine()

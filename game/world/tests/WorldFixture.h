@@ -71,8 +71,9 @@ public:
     cStation* GetPoliceStation() override { return police; }
     cStation* GetFireStation() override { return fire; }
     cStation* GetHospital() override { return hospital; }
-    int32_t GetHelicopterTripState() override { return helicopterTrip; }
-    int32_t GetBoatTripState() override { return boatTrip; }
+    // As the real level: the registered vehicle's own state, else the one a case sets.
+    int32_t GetHelicopterTripState() override { return helicopter ? helicopter->GetTripState() : helicopterTrip; }
+    int32_t GetBoatTripState() override { return boat ? boat->GetTripState() : boatTrip; }
     cGameObject* GetDynamiteBarrier() override { return dynamite; }
     void SetDynamiteBarrier(cGameObject* barrier) override { dynamite = barrier; }
     bool HasFasterWorkers() override { return fasterWorkers; }
