@@ -208,7 +208,7 @@ void cVamirWidget::ProcessOrders()
             ++order;
             continue;
         }
-        unit->SetOrderPrice(price);
+        unit->SetOrder(target->GetJob(), price);
         free.erase(chosen);
         order->unit = unit;
         ++order;

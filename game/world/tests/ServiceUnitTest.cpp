@@ -2,6 +2,8 @@
 
 #include "game/scene/OrderStatus.h"
 
+#include <functional>
+
 namespace
 {
 class ServiceUnitTest : public WorldTest
@@ -417,6 +419,67 @@ TEST_F(ServiceUnitTest, UnitsSentForAnotherJobGoHomeWithoutWorking)
     ASSERT_GT(StepUntil(firefighter, UNIT_IN_STATION), 0);
     EXPECT_EQ(burger->GetWorkLeft(), 0.0f);
     EXPECT_EQ(burger->GetLevel(), 0);
+}
+
+// A target whose need went away on the unit's way or under its work: the medic and the cop
+// leave it as it is and go home, whether they arrive or are already at work.
+TEST_F(ServiceUnitTest, UnitsLeaveATargetThatNeedsThemNoLonger)
+{
+    level->hospital = MakeStation<cHospital>(OBJ_HOSPITAL, "hospital");
+    level->police = MakeStation<cPoliceStation>(OBJ_POLICE_STATION, "police");
+    level->marauderBase = Create<cMarauderBase>(OBJ_MARAUDER_BASE, "", {900, 700});
+    const struct
+    {
+        const char* name;
+        bool cop;
+        bool atWork;  // the need goes while the unit works, else while it walks
+    } cases[] = {{"patient gone on the way", false, false},
+                 {"patient gone during the cure", false, true},
+                 {"raider gone during the drive", true, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        cServiceUnit* unit = c.cop ? static_cast<cServiceUnit*>(MakeUnitInside<cCop>(OBJ_COP, "cop"))
+                                   : MakeUnitInside<cMedic>(OBJ_MEDIC, "");
+        cGameObject* target = nullptr;
+        cBuild* house = nullptr;
+        if (c.cop)
+        {
+            house = MakeBuilding("house", "2;0", {700, 300});
+            house->SetOccupant(MakeMarauder("invader", {100, 100}));
+            target = house;
+        }
+        else
+            target = Create<cPerson>(OBJ_PERSON, "medic", {600, 300});
+        const std::function<void()> needGoes = [&] {
+            if (house)
+                house->SetOccupant(nullptr);
+            else
+                target->SetState(PERSON_IDLE);
+        };
+        ASSERT_TRUE(level->FindPathToObject(unit, target, 0));
+        if (c.atWork)
+        {
+            ASSERT_GT(StepUntil(unit, UNIT_WORK), 0);
+            unit->Update();
+        }
+        needGoes();
+
+        int worked = 0;
+        for (int i = 0; i < 600 && unit->GetState() != UNIT_IN_STATION; ++i)
+        {
+            unit->Update();
+            worked += unit->GetState() == UNIT_WORK ? 1 : 0;
+        }
+        EXPECT_EQ(unit->GetState(), UNIT_IN_STATION);
+        EXPECT_EQ(worked, 0) << "no step of work after the need went";
+        EXPECT_EQ(target->GetWorkLeft(), 0.0f);
+        if (!house)
+        {
+            EXPECT_GT(static_cast<cPerson*>(target)->GetPickUpTime(), 0.0f) << "no cure";
+            EXPECT_EQ(target->GetJob(), JOB_NONE);
+        }
+    }
 }
 
 TEST_F(ServiceUnitTest, CopTurnsBackAtAMarauderThatIsNotActive)
