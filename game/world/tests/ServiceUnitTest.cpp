@@ -2,6 +2,7 @@
 
 #include "game/scene/OrderStatus.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -421,42 +422,54 @@ TEST_F(ServiceUnitTest, UnitsSentForAnotherJobGoHomeWithoutWorking)
     EXPECT_EQ(burger->GetLevel(), 0);
 }
 
-// A target whose need went away on the unit's way or under its work: the medic and the cop
-// leave it as it is and go home, whether they arrive or are already at work.
+// A target whose need went away on the unit's way or under its work: the unit leaves it as
+// it is and goes home, whether it arrives or is already at work.
 TEST_F(ServiceUnitTest, UnitsLeaveATargetThatNeedsThemNoLonger)
 {
     level->hospital = MakeStation<cHospital>(OBJ_HOSPITAL, "hospital");
     level->police = MakeStation<cPoliceStation>(OBJ_POLICE_STATION, "police");
+    level->fire = MakeStation<cFireStation>(OBJ_FIRE_STATION, "firestation");
     level->marauderBase = Create<cMarauderBase>(OBJ_MARAUDER_BASE, "", {900, 700});
     const struct
     {
         const char* name;
-        bool cop;
+        int unit;
         bool atWork;  // the need goes while the unit works, else while it walks
-    } cases[] = {{"patient gone on the way", false, false},
-                 {"patient gone during the cure", false, true},
-                 {"raider gone during the drive", true, true}};
+    } cases[] = {{"patient gone on the way", OBJ_MEDIC, false},
+                 {"patient gone during the cure", OBJ_MEDIC, true},
+                 {"raider gone during the drive", OBJ_COP, true},
+                 {"fire out on the way", OBJ_FIREFIGHTER, false}};
+    // The work's first sound, which a unit that never starts it does not play.
+    const char* const kFoam = "firefighter_stew";
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        cServiceUnit* unit = c.cop ? static_cast<cServiceUnit*>(MakeUnitInside<cCop>(OBJ_COP, "cop"))
-                                   : MakeUnitInside<cMedic>(OBJ_MEDIC, "");
+        cServiceUnit* unit = nullptr;
         cGameObject* target = nullptr;
-        cBuild* house = nullptr;
-        if (c.cop)
+        std::function<void()> needGoes;
+        if (c.unit == OBJ_MEDIC)
         {
-            house = MakeBuilding("house", "2;0", {700, 300});
-            house->SetOccupant(MakeMarauder("invader", {100, 100}));
-            target = house;
+            unit = MakeUnitInside<cMedic>(OBJ_MEDIC, "");
+            target = Create<cPerson>(OBJ_PERSON, "medic", {600, 300});
+            needGoes = [&] { target->SetState(PERSON_IDLE); };
         }
         else
-            target = Create<cPerson>(OBJ_PERSON, "medic", {600, 300});
-        const std::function<void()> needGoes = [&] {
-            if (house)
-                house->SetOccupant(nullptr);
+        {
+            cBuild* house = MakeBuilding("house", "2;0", {700, 300});
+            target = house;
+            if (c.unit == OBJ_COP)
+            {
+                unit = MakeUnitInside<cCop>(OBJ_COP, "cop");
+                house->SetOccupant(MakeMarauder("invader", {100, 100}));
+                needGoes = [house] { house->SetOccupant(nullptr); };
+            }
             else
-                target->SetState(PERSON_IDLE);
-        };
+            {
+                unit = MakeUnitInside<cFirefighter>(OBJ_FIREFIGHTER, "firefighter");
+                house->StartFire();
+                needGoes = [house] { house->OnMessage(OBJMSG_WORK_DONE, 0); };
+            }
+        }
         ASSERT_TRUE(level->FindPathToObject(unit, target, 0));
         if (c.atWork)
         {
@@ -464,6 +477,7 @@ TEST_F(ServiceUnitTest, UnitsLeaveATargetThatNeedsThemNoLonger)
             unit->Update();
         }
         needGoes();
+        TakeSounds();
 
         int worked = 0;
         for (int i = 0; i < 600 && unit->GetState() != UNIT_IN_STATION; ++i)
@@ -474,10 +488,12 @@ TEST_F(ServiceUnitTest, UnitsLeaveATargetThatNeedsThemNoLonger)
         EXPECT_EQ(unit->GetState(), UNIT_IN_STATION);
         EXPECT_EQ(worked, 0) << "no step of work after the need went";
         EXPECT_EQ(target->GetWorkLeft(), 0.0f);
-        if (!house)
+        EXPECT_NE(target->GetJob(), static_cast<eJob>(c.unit));
+        const std::vector<std::string> sounds = TakeSounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kFoam), 0) << "no foam";
+        if (c.unit == OBJ_MEDIC)
         {
             EXPECT_GT(static_cast<cPerson*>(target)->GetPickUpTime(), 0.0f) << "no cure";
-            EXPECT_EQ(target->GetJob(), JOB_NONE);
         }
     }
 }
