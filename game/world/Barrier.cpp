@@ -13,7 +13,7 @@
 #include "game/world/JobCheck.h"
 #include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 #include <algorithm>

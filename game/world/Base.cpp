@@ -4,7 +4,7 @@
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/OrderStatus.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "game/world/Marauder.h"
 #include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "game/rules/TrainingChains.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/world/TrackLine.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 
 #include <gtest/gtest.h>
 
