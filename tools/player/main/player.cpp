@@ -20,6 +20,8 @@
 // "<level> <order> <seed>" a line ("plan" for the plan, "*" for any): those do not fail the
 // run, but one of them that wins does, so that the list only shrinks.
 
+#include "game/framework/Tolvar.h"
+#include "game/rules/TrainingChains.h"
 #include "tools/player/AutoPlayer.h"
 
 #include <algorithm>
@@ -34,8 +36,6 @@
 
 namespace
 {
-constexpr int kLevelCount = 41;
-const int kTutorialLevels[] = {2, 3, 11, 13, 15, 19, 23, 24, 25, 28, 31, 33, 35};
 
 double Ms(double seconds)
 {
@@ -201,7 +201,9 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options.levels.empty() && options.novice)
-        options.levels.assign(std::begin(kTutorialLevels), std::end(kTutorialLevels));
+        for (int index = 0; index < kLevelCount; ++index)
+            if (HasTutorial(LevelName(index)))
+                options.levels.push_back(index);
     if (options.levels.empty())
         for (int index = 0; index < kLevelCount; ++index)
             if (!planned || std::filesystem::exists(options.planFolder + "/" + LevelName(index) + ".plan"))
