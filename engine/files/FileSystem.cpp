@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace
@@ -41,6 +42,13 @@ bool GrantEveryoneAccess(const cFilePath&)
 
 bool CreateFolder(const std::string& path)
 {
+    int cause = 0;
+    return CreateFolder(path, cause);
+}
+
+bool CreateFolder(const std::string& path, int& cause)
+{
+    cause = 0;
     // Through cFilePath: the game's "\\" separate folders, the system's own bytes stay.
     const std::string expanded = cFilePath(path).GetFullPath();
     std::vector<std::string> pieces;
@@ -61,7 +69,10 @@ bool CreateFolder(const std::string& path)
     if (!piece.empty())
         pieces.push_back(piece);
     if (pieces.empty())
+    {
+        cause = EINVAL;
         return false;
+    }
 
     std::string built = expanded[0] == kPathSeparator ? "/" : "";
     built += pieces[0];
@@ -71,7 +82,10 @@ bool CreateFolder(const std::string& path)
         built += kPathSeparator + pieces[i];
     }
     if (mkdir(built.c_str(), kFolderMode) != 0)
+    {
+        cause = errno;
         return false;
+    }
     if (!GrantEveryoneAccess(cFilePath(built)))
         Log("cFileSystem", "^5", "Folder %s security info not changed", expanded);
     return true;
