@@ -39,6 +39,7 @@
 #include "game/world/Train.h"
 #include "game/world/Worker.h"
 #include "game/world/WorldLevel.h"
+#include "game/world/WorldObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -103,39 +104,20 @@ public:
     int32_t AddFreeChips(int32_t change) override { return freeChips += change; }
     int32_t AddFreeRabbits(int32_t change) override { return freeRabbits += change; }
 
+    // As the level: the scene's objects first, then the world's; the stations register.
     cObject* CreateObject(int type, int id) override
     {
-        cObject* object = nullptr;
-        switch (type)
-        {
-        case OBJ_BUILD: object = new cBuild(this); break;
-        case OBJ_BARRIER: object = new cBarrier(this); break;
-        case OBJ_TAP: object = new cTap(this); break;
-        case OBJ_BOAT: object = new cBoat(this); break;
-        case OBJ_BOAT_ITEM: object = new cBoatItem(this); break;
-        case OBJ_SEAPORT: object = new cSeaport(this); break;
-        case OBJ_HELICOPTER: object = new cHelicopter(this); break;
-        case OBJ_HELIPORT: object = new cHeliport(this); break;
-        case OBJ_TRAIN: object = new cTrain(this); break;
-        case OBJ_TERMINAL: object = new cTerminal(this); break;
-        case OBJ_WORKER: object = new cWorker(this); break;
-        case OBJ_ITEM: object = new cItem(this); break;
-        case OBJ_PERSON: object = new cPerson(this); break;
-        case OBJ_BASE: object = new cBase(this); break;
-        case OBJ_MARAUDER: object = new cMarauder(this); break;
-        case OBJ_MAN_CLOUD: object = new cManCloud(this); break;
-        case OBJ_COMICS_BASE: object = new cComicsBase(this); break;
-        case OBJ_MARAUDER_BASE: object = new cMarauderBase(this); break;
-        case OBJ_POLICE_STATION: object = police = new cPoliceStation(this); break;
-        case OBJ_FIRE_STATION: object = fire = new cFireStation(this); break;
-        case OBJ_HOSPITAL: object = hospital = new cHospital(this); break;
-        case OBJ_COP: object = new cCop(this); break;
-        case OBJ_FIREFIGHTER: object = new cFirefighter(this); break;
-        case OBJ_MEDIC: object = new cMedic(this); break;
-        case OBJ_ANIMAL: object = new cAnimal(this); break;
-        case OBJ_ANIMAL_EX: object = new cAnimalEx(this); break;
-        default: return cWorldLevel::CreateObject(type, id);
-        }
+        if (cObject* object = cWorldLevel::CreateObject(type, id))
+            return object;
+        cObject* object = NewWorldObject(this, type);
+        if (!object)
+            return nullptr;
+        if (type == OBJ_POLICE_STATION)
+            police = static_cast<cStation*>(object);
+        else if (type == OBJ_FIRE_STATION)
+            fire = static_cast<cStation*>(object);
+        else if (type == OBJ_HOSPITAL)
+            hospital = static_cast<cStation*>(object);
         AddObject(object, id);
         return object;
     }
