@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Lists every include that reaches up the engine's stack: from a lower engine library into a
-# higher one, from the engine into game/, or from compat/ into either. Prints nothing and
-# exits 0 when there is none.
-# Usage: tools/check-engine-layers.sh <engine layers, lowest first>   (from the repo root)
+# Lists every include that reaches up the stack: from a lower engine library into a higher
+# one, from the engine into game/, from compat/ into either, and, given the game's layers,
+# from a lower game library into a higher one. Prints nothing and exits 0 when there is none.
+# Usage: tools/check-engine-layers.sh <engine layers, lowest first> [-- <game layers, lowest first>]
+# (from the repo root)
 set -euo pipefail
 if [ $# -eq 0 ]; then
   echo "usage: $0 base log files ..." >&2
   exit 2
 fi
-declare -A rank
+declare -A rank gameRank
 i=0
-for layer in "$@"; do
-  rank[$layer]=$i
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+  rank[$1]=$i
   i=$((i + 1))
+  shift
 done
+folders=(engine compat)
+if [ $# -gt 0 ]; then
+  shift
+  i=0
+  for layer in "$@"; do
+    gameRank[$layer]=$i
+    i=$((i + 1))
+  done
+  folders+=(game)
+fi
 
 found=0
 report() {
@@ -39,7 +51,15 @@ while IFS= read -r hit; do
     elif [ "${rank[$to]}" -gt "${rank[$from]}" ]; then
       report "$file:$line" "engine/$from includes $target from a higher layer"
     fi ;;
+  game:game)
+    if [ -z "${gameRank[$from]+x}" ]; then
+      report "$file:$line" "game/$from is not a listed layer"
+    elif [ -z "${gameRank[$to]+x}" ]; then
+      report "$file:$line" "$target is in no listed layer"
+    elif [ "${gameRank[$to]}" -gt "${gameRank[$from]}" ]; then
+      report "$file:$line" "game/$from includes $target from a higher layer"
+    fi ;;
   esac
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(engine|compat|game)/' \
-           --include='*.cpp' --include='*.h' engine compat | sort)
+           --include='*.cpp' --include='*.h' "${folders[@]}" | sort)
 exit $found
