@@ -98,12 +98,13 @@ bool cBuild::IsKindOf(int32_t type) const
 
 void cBuild::Init(const std::string& typeName)
 {
-    const BuildKind* kind = FindKind(typeName == "gas" ? "derrick" : typeName);
+    // The kinds' table knows the older names a level file may give.
+    const cWorldKind* look = FindWorldKind(OBJ_BUILD, typeName);
+    const BuildKind* kind = look ? FindKind(look->name) : nullptr;
     cGameObject::Init(kind ? std::string(kind->name) : typeName);
     if (kind)
     {
-        if (const cWorldKind* look = FindWorldKind(OBJ_BUILD, kind->name))
-            UseKindPictures(*look);
+        UseKindPictures(*look);
         m_raidable = true;
         m_unitIcon.SetSprite("icon_marauder", ANIM_STOP, false);
         if (kind->flammable)
