@@ -32,6 +32,16 @@ report() {
   echo "$1: $2"
   found=1
 }
+# check <where> <top> <from> <to> <target> <rank of from> <rank of to>: an include within top/
+check() {
+  if [ -z "$6" ]; then
+    report "$1" "$2/$3 is not a listed layer"
+  elif [ -z "$7" ]; then
+    report "$1" "$5 is in no listed layer"
+  elif [ "$7" -gt "$6" ]; then
+    report "$1" "$2/$3 includes $5 from a higher layer"
+  fi
+}
 
 while IFS= read -r hit; do
   file=${hit%%:*}
@@ -44,21 +54,9 @@ while IFS= read -r hit; do
   compat:engine | compat:game | engine:game)
     report "$file:$line" "$top/ includes $target" ;;
   engine:engine)
-    if [ -z "${rank[$from]+x}" ]; then
-      report "$file:$line" "engine/$from is not a listed layer"
-    elif [ -z "${rank[$to]+x}" ]; then
-      report "$file:$line" "$target is in no listed layer"
-    elif [ "${rank[$to]}" -gt "${rank[$from]}" ]; then
-      report "$file:$line" "engine/$from includes $target from a higher layer"
-    fi ;;
+    check "$file:$line" engine "$from" "$to" "$target" "${rank[$from]-}" "${rank[$to]-}" ;;
   game:game)
-    if [ -z "${gameRank[$from]+x}" ]; then
-      report "$file:$line" "game/$from is not a listed layer"
-    elif [ -z "${gameRank[$to]+x}" ]; then
-      report "$file:$line" "$target is in no listed layer"
-    elif [ "${gameRank[$to]}" -gt "${gameRank[$from]}" ]; then
-      report "$file:$line" "game/$from includes $target from a higher layer"
-    fi ;;
+    check "$file:$line" game "$from" "$to" "$target" "${gameRank[$from]-}" "${gameRank[$to]-}" ;;
   esac
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(engine|compat|game)/' \
            --include='*.cpp' --include='*.h' "${folders[@]}" | sort)

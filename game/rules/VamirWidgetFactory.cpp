@@ -4,7 +4,6 @@
 #include "game/scene/ObjectTypes.h"
 #include "game/world/Boat.h"
 #include "game/world/Helicopter.h"
-#include "game/world/Station.h"
 #include "game/world/WorldObjects.h"
 
 cObject* cVamirWidget::CreateObject(int type, int id)
@@ -14,13 +13,7 @@ cObject* cVamirWidget::CreateObject(int type, int id)
     cObject* object = NewWorldObject(this, type);
     if (!object)
         return nullptr;
-    // The stations register at once; the last of a kind is the level's.
-    if (type == OBJ_POLICE_STATION)
-        m_policeStation = static_cast<cStation*>(object);
-    else if (type == OBJ_FIRE_STATION)
-        m_fireStation = static_cast<cStation*>(object);
-    else if (type == OBJ_HOSPITAL)
-        m_hospital = static_cast<cStation*>(object);
+    cLevelStations{m_policeStation, m_fireStation, m_hospital}.Register(object, type);
     AddObject(object, id);
     return object;
 }

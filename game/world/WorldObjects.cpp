@@ -26,6 +26,16 @@
 #include "game/world/Worker.h"
 #include "game/world/WorldLevel.h"
 
+void cLevelStations::Register(cObject* object, int type)
+{
+    if (type == OBJ_POLICE_STATION)
+        police = static_cast<cStation*>(object);
+    else if (type == OBJ_FIRE_STATION)
+        fire = static_cast<cStation*>(object);
+    else if (type == OBJ_HOSPITAL)
+        hospital = static_cast<cStation*>(object);
+}
+
 cObject* NewWorldObject(cWorldLevel* level, int type)
 {
     cObject* object = nullptr;

@@ -4,7 +4,18 @@
 // objects the game makes.
 
 class cObject;
+class cStation;
 class cWorldLevel;
 
 // A new object of the type, owned by level; null for a number that is not a world object's.
 cObject* NewWorldObject(cWorldLevel* level, int type);
+
+// The level's stations, each the last made of its kind, as the level registers them at once.
+struct cLevelStations
+{
+    cStation*& police;
+    cStation*& fire;
+    cStation*& hospital;
+
+    void Register(cObject* object, int type);
+};

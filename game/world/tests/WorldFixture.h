@@ -112,12 +112,7 @@ public:
         cObject* object = NewWorldObject(this, type);
         if (!object)
             return nullptr;
-        if (type == OBJ_POLICE_STATION)
-            police = static_cast<cStation*>(object);
-        else if (type == OBJ_FIRE_STATION)
-            fire = static_cast<cStation*>(object);
-        else if (type == OBJ_HOSPITAL)
-            hospital = static_cast<cStation*>(object);
+        cLevelStations{police, fire, hospital}.Register(object, type);
         AddObject(object, id);
         return object;
     }
