@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace
@@ -64,7 +65,10 @@ bool CreateFolderChain(const std::string& expanded)
     if (!piece.empty())
         pieces.push_back(piece);
     if (pieces.empty())
+    {
+        errno = EINVAL;
         return false;
+    }
 
     std::string built = expanded[0] == kPathSeparator ? "/" : "";
     built += pieces[0];
@@ -79,6 +83,13 @@ bool CreateFolderChain(const std::string& expanded)
 
 bool CreateFolder(const std::string& path)
 {
+    int cause = 0;
+    return CreateFolder(path, cause);
+}
+
+bool CreateFolder(const std::string& path, int& cause)
+{
+    cause = 0;
     // Through cFilePath: the game's "\\" separate folders, the system's own bytes stay.
     const std::string expanded = cFilePath(path).GetFullPath();
     bool made = false;
@@ -93,7 +104,10 @@ bool CreateFolder(const std::string& path)
         made = CreateFolderChain(expanded);
     }
     if (!made)
+    {
+        cause = errno;
         return false;
+    }
     if (!GrantEveryoneAccess(cFilePath(expanded)))
         Log("cFileSystem", "^5", "Folder %s security info not changed", expanded);
     return true;

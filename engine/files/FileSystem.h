@@ -11,7 +11,8 @@ bool IsDirectory(const cFilePath& path);
 // Files and folders keep ordinary owner permissions here: nothing to change, reports success.
 bool GrantEveryoneAccess(const cFilePath& path);
 // Creates every missing folder of path; true when the last one was created by this call, else
-// errno holds the cause.
+// cause is why, as an errno value.
+bool CreateFolder(const std::string& path, int& cause);
 bool CreateFolder(const std::string& path);
 // Removes the folder and everything in it without following symbolic links; true when the
 // folder is gone, false as soon as an entry cannot be removed.

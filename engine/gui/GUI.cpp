@@ -1,5 +1,6 @@
 #include "engine/gui/GUI.h"
 
+#include "engine/base/PictureArea.h"
 #include "engine/gui/GuiMessage.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowFunction.h"
@@ -31,16 +32,15 @@ void cGUI::ClientToGUI(int& x, int& y) const
     const int h = m_clientHeight;
     if (w == 0 || h == 0)
         return;
-    // The width of the 4:3 area; only a client wider than that gets side bars.
-    const int d = static_cast<int>(static_cast<float>(h) * 1.3333334f);
+    // Only a client wider than the picture has side bars.
+    const PictureColumns picture = PictureColumnsOf(w, h);
     const int vw = static_cast<int>(m_virtualWidth);
     const int vh = static_cast<int>(m_virtualHeight);
-    if (d < w)
-        x -= (w - d) / 2;
+    x -= picture.start;
     x = vw * x / w;
     y = vh - vh * y / h;
-    if (d < w)
-        x = x * w / d;
+    if (picture.width < w)
+        x = x * w / picture.width;
 }
 
 void cGUI::SetClientRect(int x, int y, int width, int height)

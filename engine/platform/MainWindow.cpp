@@ -1,5 +1,6 @@
 // The main window: its rectangle for each display form, creation, destruction and the switch.
 
+#include "engine/base/PictureArea.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -36,8 +37,7 @@ DWORD GetWindowRectForMode(bool fullscreen, RECT& rect)
         const int overflowW = outerW - work.right;
         const int frame = GetSystemMetrics(SM_CYDLGFRAME);
         const int caption = GetSystemMetrics(SM_CYCAPTION);
-        // 4:3 kept in single precision.
-        const float aspect = 1.3333334f;
+        const float aspect = kPictureAspect;
         int clientW = 0, clientH = 0;
         if (overflowW > overflowH)
         {

@@ -1,5 +1,6 @@
 // Program entry: start-up in its fixed order, the frame loop, and shutdown in reverse.
 
+#include "compat/d3d8/RasteriserThreads.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/InstanceLock.h"
 #include "engine/files/PathVariables.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/HeapRelease.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformPaths.h"
-#include "engine/platform/RasteriserThreads.h"
 #include "engine/render/D3D8Device.h"
 
 #include <cstdio>

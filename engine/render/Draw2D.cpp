@@ -1,5 +1,6 @@
 #include "engine/render/Draw2D.h"
 
+#include "engine/base/PictureArea.h"
 #include "engine/render/Render.h"
 #include "engine/render/Texture.h"
 
@@ -10,10 +11,9 @@ bool Begin2D(float width, float height, bool pillarbox)
     if (pillarbox)
     {
         const cRenderViewport full = g_render->FullViewport();
-        // Single precision, as the viewport has always been computed.
-        const int32_t fitted = static_cast<int32_t>(static_cast<float>(full.height) * 1.3333334f);
-        if (fitted < full.width)
-            g_render->SetViewport((full.width - fitted) / 2, 0, fitted, full.height);
+        const PictureColumns picture = PictureColumnsOf(full.width, full.height);
+        if (picture.width < full.width)
+            g_render->SetViewport(picture.start, 0, picture.width, full.height);
         else
             g_render->SetViewport(full.x, full.y, full.width, full.height);
     }

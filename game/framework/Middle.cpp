@@ -1,6 +1,7 @@
 #include "game/framework/Middle.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/PictureArea.h"
 #include "engine/base/TextUtils.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/FileSystem.h"
@@ -304,14 +305,9 @@ void cMiddle::DrawWidescreenBars(cBatch* batch)
     const cRenderViewport& full = g_render->FullViewport();
     const int width = full.width;
     const int height = full.height;
-    const int w43 = static_cast<int>(static_cast<float>(height) * 1.3333334f);
-    int margin = full.x;
-    int area = width;
-    if (w43 < width)
-    {
-        margin = (width - w43) / 2;
-        area = w43;
-    }
+    const PictureColumns picture = PictureColumnsOf(width, height);
+    const int margin = picture.width < width ? picture.start : full.x;
+    const int area = picture.width;
     Begin2D(static_cast<float>(cw), static_cast<float>(ch), false);
     batch->Clear();
     const float h = static_cast<float>(height);

@@ -116,9 +116,9 @@ int cPlayerBase::Save()
         return EINVAL;
     // The folder comes with the first save: a profile that never reached the disk leaves none.
     const bool made = !IsDirectory(cFilePath(folder));
-    if (made && !CreateFolder(folder))
+    int error = 0;
+    if (made && !CreateFolder(folder, error))
     {
-        const int error = errno;
         Log("cMiddle", "^5", "Can't save profile '%s': its folder cannot be made: %s", id,
             std::strerror(error));
         return error;

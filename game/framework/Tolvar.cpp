@@ -293,7 +293,7 @@ int cTolvar::GetResourceKindCount()
 
 int cTolvar::GetLevelCount()
 {
-    return 41;
+    return kLevelCount;
 }
 
 int cTolvar::GetVersion()

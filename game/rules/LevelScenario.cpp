@@ -1,5 +1,7 @@
 #include "game/rules/LevelScenario.h"
 
+#include "game/rules/TimeRating.h"
+
 const char* const kDefaultLevelMusic = "music1";
 
 namespace
@@ -166,5 +168,5 @@ std::string TalkSpeaker(const char* role)
 
 float TimeLimitFor(float goldTime)
 {
-    return goldTime / 0.6666667f;
+    return goldTime / kGoldShareOfLimit;
 }

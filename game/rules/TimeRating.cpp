@@ -4,7 +4,7 @@ eTimeRating RateTime(float clock, float limit)
 {
     if (limit <= 0.0f)
         return RATING_NO_LIMIT;
-    if (clock / limit <= 0.6666667f)
+    if (clock / limit <= kGoldShareOfLimit)
         return RATING_GOLD;
     return limit >= clock ? RATING_SILVER : RATING_BRONZE;
 }

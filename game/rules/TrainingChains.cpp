@@ -14,33 +14,52 @@
 #include "game/rules/Training033.h"
 #include "game/rules/Training035.h"
 
+namespace
+{
+template <typename FirstStep>
+std::unique_ptr<cTraining> Make()
+{
+    return std::make_unique<FirstStep>();
+}
+
+struct TutorialChain
+{
+    const char* level;
+    std::unique_ptr<cTraining> (*first)();
+};
+
+const TutorialChain kChains[] = {
+    {"002", &Make<training002::cHeliport>},
+    {"003", &Make<training003::cSeaport>},
+    {"011", &Make<training011::cBarrier0>},
+    {"013", &Make<training013::cFastHelicopter>},
+    {"015", &Make<training015::cMarauder>},
+    {"019", &Make<training019::cTerminal>},
+    {"023", &Make<training023::cTakeFood>},
+    {"024", &Make<training024::cSawmill>},
+    {"025", &Make<training025::cBarrier>},
+    {"028", &Make<training028::cFireStation>},
+    {"031", &Make<training031::cHospital>},
+    {"033", &Make<training033::cRescueMan>},
+    {"035", &Make<training035::cPipe>},
+};
+
+const TutorialChain* FindChain(const std::string& levelName)
+{
+    for (const TutorialChain& chain : kChains)
+        if (levelName == chain.level)
+            return &chain;
+    return nullptr;
+}
+}  // namespace
+
 std::unique_ptr<cTraining> MakeFirstTrainingStep(const std::string& levelName)
 {
-    if (levelName == "002")
-        return std::make_unique<training002::cHeliport>();
-    if (levelName == "003")
-        return std::make_unique<training003::cSeaport>();
-    if (levelName == "011")
-        return std::make_unique<training011::cBarrier0>();
-    if (levelName == "013")
-        return std::make_unique<training013::cFastHelicopter>();
-    if (levelName == "015")
-        return std::make_unique<training015::cMarauder>();
-    if (levelName == "019")
-        return std::make_unique<training019::cTerminal>();
-    if (levelName == "023")
-        return std::make_unique<training023::cTakeFood>();
-    if (levelName == "024")
-        return std::make_unique<training024::cSawmill>();
-    if (levelName == "025")
-        return std::make_unique<training025::cBarrier>();
-    if (levelName == "028")
-        return std::make_unique<training028::cFireStation>();
-    if (levelName == "031")
-        return std::make_unique<training031::cHospital>();
-    if (levelName == "033")
-        return std::make_unique<training033::cRescueMan>();
-    if (levelName == "035")
-        return std::make_unique<training035::cPipe>();
-    return nullptr;
+    const TutorialChain* chain = FindChain(levelName);
+    return chain ? chain->first() : nullptr;
+}
+
+bool HasTutorial(const std::string& levelName)
+{
+    return FindChain(levelName) != nullptr;
 }

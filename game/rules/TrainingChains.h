@@ -8,3 +8,4 @@
 
 // Null for a level without a tutorial.
 std::unique_ptr<cTraining> MakeFirstTrainingStep(const std::string& levelName);
+bool HasTutorial(const std::string& levelName);

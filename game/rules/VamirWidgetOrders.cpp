@@ -9,7 +9,8 @@
 #include "game/world/Boat.h"
 #include "game/world/Build.h"
 #include "game/world/Helicopter.h"
-#include "game/world/OrderStatus.h"
+#include "game/world/JobCheck.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Person.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Worker.h"
@@ -22,26 +23,9 @@ constexpr float kHintDelay = 4.0f;
 // A unit this far or farther by path is never chosen.
 constexpr float kFarthestUnit = 10000.0f;
 
-const char* const kRefusalKeys[] = {nullptr,
-                                    "PathIsBlocked",
-                                    "NeedMore",
-                                    "PathToDynamiteIsBlocked",
-                                    "HospitalNotRepaired",
-                                    "PoliceStationNotRepaired",
-                                    "FireStationNotRepaired",
-                                    "NoFreeMedics",
-                                    "NoFreeCops",
-                                    "NoFreeFirefighters",
-                                    "NoFireStation"};
-
 std::string Localised(const char* key)
 {
     return gLocaleTable ? (*gLocaleTable)[key] : std::string();
-}
-
-bool IsBroken(cBuild* building)
-{
-    return building && building->GetLevel() < 0;
 }
 }  // namespace
 
@@ -51,7 +35,7 @@ int cVamirWidget::OnObjectClicked(cObject* object)
         return 0;
     auto* target = static_cast<cGameObject*>(object);
     const int32_t part = target->HitTest(GetCursorWorldPos());
-    if ((target->IsKindOf(OBJ_PERSON) && target->GetTypeName() != "medic") || target->IsKindOf(OBJ_BOAT_ITEM))
+    if (IsVehicleJob(target->GetJob()))
     {
         OnVehicleTargetClicked(target);
         return 0;
@@ -70,11 +54,7 @@ int cVamirWidget::OnObjectClicked(cObject* object)
 
 void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
 {
-    const bool boatItem = target->IsKindOf(OBJ_BOAT_ITEM);
-    const int32_t state = target->GetState();
-    const bool byBoat = boatItem || state == PERSON_WAIT_BOAT;
-    if (!byBoat && state != PERSON_WAIT_HELICOPTER)
-        return;
+    const bool byBoat = target->GetJob() == JOB_BOAT_TRIP;
     int32_t code = target->CheckOrder();
     std::string text;
     // The vehicle is called at once, without the queue: the target is paid and taken off the
@@ -95,11 +75,7 @@ void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
         else if (!byBoat && m_helicopter)
             m_helicopter->SetTarget(target);
     }
-    else if (code == ORDER_PATH_BLOCKED && byBoat)
-        text = Localised(IsBroken(FindFirstBuilding(OBJ_SEAPORT)) ? "SeaportNotRepaired" : "BoatIsBusy");
-    else if (code == ORDER_PATH_BLOCKED)
-        text = Localised(IsBroken(FindFirstBuilding(OBJ_HELIPORT)) ? "HeliportNotRepaired" : "HelicopterIsBusy");
-    else if (code == ORDER_NEED_MORE)
+    else
         text = RefusalText(code, target);
     if (!text.empty())
         ShowRefusal(target, text, code);
@@ -130,10 +106,11 @@ cMan* cVamirWidget::FindPersonForSlot()
 
 std::string cVamirWidget::RefusalText(int32_t code, cGameObject* target)
 {
-    if (code < ORDER_PATH_BLOCKED || code > ORDER_NO_FIRE_STATION)
+    const char* key = RefusalOf(target->GetJob(), code);
+    if (!key)
         return std::string();
     if (code != ORDER_NEED_MORE)
-        return Localised(kRefusalKeys[code]);
+        return Localised(key);
     return Localised("NeedMore") + ": " + ResourcesToText(m_stock.Shortfall(target->GetPrice()), true);
 }
 
@@ -252,7 +229,7 @@ void cVamirWidget::ProcessOrders()
             continue;
         }
         EndRefusal(target);
-        unit->SetOrderPrice(price);
+        unit->SetOrder(target->GetJob(), price);
         free.erase(chosen);
         order->unit = unit;
         ++order;

@@ -3,6 +3,7 @@
 #include "game/rules/VamirWidget.h"
 
 #include "engine/audio/Sound.h"
+#include "game/rules/TimeRating.h"
 #include "game/world/Build.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Train.h"
@@ -45,7 +46,7 @@ void cVamirWidget::StepClock()
     m_clock += kStep;
     if (m_timeLimit > 0.0f)
     {
-        if (m_clock / m_timeLimit > 0.6666667f && !m_timeWarningSent)
+        if (m_clock / m_timeLimit > kGoldShareOfLimit && !m_timeWarningSent)
         {
             m_timeWarningSent = true;
             PostEvent(WEVT_TIME_WARNING, 3);

@@ -2,6 +2,7 @@
 // scrolling with inertia, and client pixels carried to the virtual screen and the world.
 #include "game/scene/BaseWidget.h"
 
+#include "engine/base/PictureArea.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Render.h"
 
@@ -88,15 +89,8 @@ vec2 cBaseWidget::ClientToScreen(const vec2& client)
     // A minimised window has no back buffer: the centre scrolls and hovers nothing at an edge.
     if (w <= 0 || h <= 0)
         return vec2{512.0f, 384.0f};
-    const int d = static_cast<int>(static_cast<float>(h) * 1.3333334f);
-    int start = 0;
-    int width = w;
-    if (d < w)
-    {
-        start = (w - d) / 2;
-        width = d;
-    }
-    return vec2{(client.x - static_cast<float>(start)) * 1024.0f / static_cast<float>(width),
+    const PictureColumns picture = PictureColumnsOf(w, h);
+    return vec2{(client.x - static_cast<float>(picture.start)) * 1024.0f / static_cast<float>(picture.width),
                 (1.0f - client.y / static_cast<float>(h)) * 768.0f};
 }
 

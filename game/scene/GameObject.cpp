@@ -4,6 +4,7 @@
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelWidget.h"
+#include "game/scene/OrderStatus.h"
 #include "game/scene/RectMath.h"
 
 #include <algorithm>
@@ -132,22 +133,22 @@ int32_t cGameObject::OnStateChange(int32_t oldState, int32_t newState)
 int32_t cGameObject::CheckOrder()
 {
     if (!m_active)
-        return 1;
+        return ORDER_PATH_BLOCKED;
     if (GetFreePlaces() == 0)
-        return -3;
+        return ORDER_NO_PLACE;
     if (m_places == 1 && m_targetMarks >= m_freePlaces)
-        return -2;
+        return ORDER_BUSY;
     cLevelWidget* level = GetLevel();
     const int32_t queued = level ? level->GetQueuedOrderCount(this) : 0;
     if (m_places > 1 && queued + m_targetMarks >= m_places)
-        return -2;
+        return ORDER_BUSY;
     if (GetState() != 0)
     {
         const cResources price = GetPrice();
         if (!price.IsEmpty() && !(level && level->HasResources(price)))
-            return 2;
+            return ORDER_NEED_MORE;
     }
-    return 0;
+    return ORDER_ALLOWED;
 }
 
 cResources cGameObject::GetPrice()

@@ -2,11 +2,18 @@
 
 #include "engine/base/Format.h"
 #include "game/scene/ObjectTypes.h"
-
+#include "game/scene/WorldKinds.h"
 
 namespace
 {
 constexpr int32_t kAreaTool = 11;
+
+// A world kind's item: its first picture, from the kinds' table.
+cLevelPaletteItem KindItem(int32_t type, const char* name)
+{
+    const cWorldKind* kind = FindWorldKind(type, name);
+    return {kind ? WorldKindSprite(*kind, 0, false) : std::string(name), type, name};
+}
 
 struct cPage
 {
@@ -53,15 +60,15 @@ const cPage kPages[] = {
       {"bonus_fast_wood", OBJ_ITEM, "bonus_fast_wood"},
       {"bonus_fast_money", OBJ_ITEM, "bonus_fast_money"}}},
     {"build",
-     {{"base0", OBJ_BASE, "base"},
-      {"burger0", OBJ_BUILD, "burger"},
-      {"sawmill0", OBJ_BUILD, "sawmill"},
-      {"house0", OBJ_BUILD, "house"},
-      {"gas0", OBJ_BUILD, "derrick"},
-      {"hospital", OBJ_HOSPITAL, "hospital"},
+     {KindItem(OBJ_BASE, "base"),
+      KindItem(OBJ_BUILD, "burger"),
+      KindItem(OBJ_BUILD, "sawmill"),
+      KindItem(OBJ_BUILD, "house"),
+      KindItem(OBJ_BUILD, "derrick"),
+      KindItem(OBJ_HOSPITAL, "hospital"),
       {"maroder_stop6", OBJ_MARAUDER_BASE, "", 10},
-      {"police", OBJ_POLICE_STATION, "police"},
-      {"firestation", OBJ_FIRE_STATION, "firestation"},
+      KindItem(OBJ_POLICE_STATION, "police"),
+      KindItem(OBJ_FIRE_STATION, "firestation"),
       {"tap", OBJ_TAP, "tap"},
       {"man_idle0", OBJ_COMICS_BASE, ""}}},
     {"man",
@@ -75,27 +82,27 @@ const cPage kPages[] = {
       {"chip_run0", OBJ_ANIMAL_EX, "chip"},
       {"rabbit_run0", OBJ_ANIMAL_EX, "rabbit"}}},
     {"barrier",
-     {{"bar_stone00", OBJ_BARRIER, "stone00"},
-      {"stone_big00", OBJ_BARRIER, "stone_big00"},
-      {"bar_tree00", OBJ_BARRIER, "tree00"},
-      {"bridge_wood00", OBJ_BARRIER, "bridge_wood00"},
-      {"bridge_wood01", OBJ_BARRIER, "bridge_wood01"},
-      {"bridge_auto00", OBJ_BARRIER, "bridge_auto00"},
-      {"bridge_auto01", OBJ_BARRIER, "bridge_auto01"},
-      {"stone_dynamite", OBJ_BARRIER, "stone_dynamite"},
+     {KindItem(OBJ_BARRIER, "stone00"),
+      KindItem(OBJ_BARRIER, "stone_big00"),
+      KindItem(OBJ_BARRIER, "tree00"),
+      KindItem(OBJ_BARRIER, "bridge_wood00"),
+      KindItem(OBJ_BARRIER, "bridge_wood01"),
+      KindItem(OBJ_BARRIER, "bridge_auto00"),
+      KindItem(OBJ_BARRIER, "bridge_auto01"),
+      KindItem(OBJ_BARRIER, "stone_dynamite"),
       {"part_fire", OBJ_BARRIER, "fire"},
       {"part_fog", OBJ_BARRIER, "green_fog"}}},
     {"helicopter",
      {{"helicopter_base", OBJ_HELICOPTER, ""},
-      {"heliport", OBJ_HELIPORT, "heliport"},
+      KindItem(OBJ_HELIPORT, "heliport"),
       {"man_idle0", OBJ_PERSON, "helicopter"}}},
     {"boat",
      {{"boat", OBJ_BOAT, ""},
-      {"seaport", OBJ_SEAPORT, "seaport"},
+      KindItem(OBJ_SEAPORT, "seaport"),
       {"man_idle2", OBJ_PERSON, "boat"},
       {"boat_wood", OBJ_BOAT_ITEM, "wood"},
       {"boat_fish_action1", OBJ_BOAT_ITEM, "fish", 5}}},
-    {"train", {{"train", OBJ_TRAIN, ""}, {"railstation0", OBJ_TERMINAL, "terminal"}}},
+    {"train", {{"train", OBJ_TRAIN, ""}, KindItem(OBJ_TERMINAL, "terminal")}},
     {"water",
      {{"water0", OBJ_DECOR, "anim=water0"},
       {"water1", OBJ_DECOR, "anim=water1"},

@@ -4,6 +4,8 @@
 #include "engine/log/Log.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
+#include "game/framework/ParticleEmitter.h"
+#include "game/framework/ShineParticleSystem.h"
 #include "game/scene/DirectionSector.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/LevelGridRecord.h"
@@ -48,6 +50,10 @@ void cLevelWidget::SetLevelName(const std::string& name)
 
 void cLevelWidget::LoadLevel(cByteBuffer& buffer, int version)
 {
+    // The effects' generators start over with each level: flames take clicks where their
+    // particles are, and what the screens before drew must not move them.
+    cParticleEmitter::s_randomState = 0;
+    cShineEmitter::s_randomState = 0;
     cBaseWidget::LoadLevel(buffer, version);
     // After object records that stopped early the read position lies inside a record.
     m_levelRecordWhole = m_objectRecordsComplete && LevelGridRecord::Read(buffer, m_grid.GetGrid());

@@ -329,7 +329,7 @@ int32_t cMan::DirectionSectorOf(const vec2& direction) const
 
 bool cMan::IsOwnJob(cObject* target) const
 {
-    const eJob own = GetOwnJob();
+    const eJob own = m_orderJob != JOB_NONE ? m_orderJob : GetOwnJob();
     return own != JOB_NONE && target && target->IsKindOf(OBJ_GAME_OBJECT) &&
            static_cast<cGameObject*>(target)->GetJob() == own;
 }

@@ -68,8 +68,14 @@ public:
     // What the order cost comes back when the unit does not carry it out.
     virtual void RefundPrice();
 
-    // The order the dispatcher paid for; cleared when the work starts.
-    void SetOrderPrice(const cResources& price) { m_orderPrice = price; }
+    // The order the dispatcher paid for: the target's job then, and the price, cleared when
+    // the work starts.
+    void SetOrder(eJob job, const cResources& price)
+    {
+        m_orderJob = job;
+        m_orderPrice = price;
+    }
+    eJob GetOrderJob() const { return m_orderJob; }
     const cResources& GetOrderPrice() const { return m_orderPrice; }
     cObject* GetTarget() const { return m_target; }
     int32_t GetTargetPart() const { return m_targetPart; }
@@ -91,7 +97,8 @@ protected:
     void ReportToScreen(int event, cObject* target, int32_t part);
     // The job this kind of unit does at its targets; none for a unit that takes no orders.
     virtual eJob GetOwnJob() const { return JOB_NONE; }
-    // The target needs this unit's job now.
+    // The target still needs the job the order paid for (a unit sent without an order, its
+    // own kind's): asked on the arrival and at every step of the work.
     bool IsOwnJob(cObject* target) const;
 
     std::vector<vec2> m_path;
@@ -108,5 +115,6 @@ protected:
     bool m_reroute = false;
     int32_t m_aheadCounter = 5;
     cResources m_orderPrice;
+    eJob m_orderJob = JOB_NONE;
     cSpriteAnim m_shadow;
 };

@@ -12,9 +12,17 @@ enum eJob
     JOB_NONE = 0,
     JOB_WORK = OBJ_WORKER,  // repair, upgrade, clear, gather or carry
     JOB_CURE = OBJ_MEDIC,
-    JOB_FREE = OBJ_COP,  // drive an occupant or a road block out
+    JOB_DRIVE_OUT = OBJ_COP,  // an occupant or a road block
     JOB_PUT_OUT = OBJ_FIREFIGHTER,
+    // Fetched by a vehicle, called at once and not through the dispatcher.
+    JOB_BOAT_TRIP = OBJ_BOAT,
+    JOB_HELICOPTER_TRIP = OBJ_HELICOPTER,
 };
+
+inline bool IsVehicleJob(eJob job)
+{
+    return job == JOB_BOAT_TRIP || job == JOB_HELICOPTER_TRIP;
+}
 
 // The unit kind the dispatcher looks for. A target with nothing to do goes to the workers,
 // where its own check refuses the order.

@@ -10,10 +10,10 @@
 #include "game/scene/RandomDraw.h"
 #include "game/scene/SpriteEffectList.h"
 #include "game/world/GameEvents.h"
-#include "game/world/OrderStatus.h"
+#include "game/world/JobCheck.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
-#include "game/world/Station.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 #include <algorithm>
@@ -109,7 +109,7 @@ void cBarrier::Init(const std::string& typeName)
     }
     else if (typeName == "fire")
     {
-        m_price.amounts[RES_MONEY] = 100;
+        m_price = JobPrice(JOB_PUT_OUT);
         SetWorkTime(8.0f);
         m_area = true;
         m_effects[0].Create(batch, "fire_with_smoke");
@@ -139,13 +139,7 @@ void cBarrier::Init(const std::string& typeName)
 
 cResources cBarrier::GetPrice()
 {
-    if (m_burning)
-    {
-        cResources price(4);
-        price.amounts[RES_MONEY] = 100;
-        return price;
-    }
-    return m_price;
+    return m_burning ? JobPrice(JOB_PUT_OUT) : m_price;
 }
 
 cResources cBarrier::GetProfit()
@@ -286,30 +280,10 @@ int32_t cBarrier::CheckOrder()
 {
     switch (GetJob())
     {
-    case JOB_PUT_OUT: return CheckFireOrder();
+    case JOB_PUT_OUT: return CheckCall(JOB_PUT_OUT, *this, IsActive(), GetPrice());
     case JOB_WORK: return m_dynamite ? ORDER_NOTHING_TO_DO : cGameObject::CheckOrder();
     default: return ORDER_NOTHING_TO_DO;
     }
-}
-
-int32_t cBarrier::CheckFireOrder()
-{
-    if (!IsActive())
-        return ORDER_PATH_BLOCKED;
-    cStation* station = g_vamirWidget ? g_vamirWidget->GetFireStation() : nullptr;
-    if (!station)
-        return ORDER_NO_FIRE_STATION;
-    if (const int32_t status = station->CheckReady(ORDER_FIRE_STATION_BROKEN, ORDER_NO_FREE_FIREFIGHTER))
-        return status;
-    if (GetTargetMarks() > 0 || GetWorkLeft() > 0.0f)
-        return ORDER_BUSY;
-    if (GetState() != 0)
-    {
-        const cResources price = GetPrice();
-        if (!price.IsEmpty() && !g_vamirWidget->HasResources(price))
-            return ORDER_NEED_MORE;
-    }
-    return ORDER_ALLOWED;
 }
 
 int32_t cBarrier::UpdateWork(float dt)

@@ -68,8 +68,6 @@ public:
 
 private:
     bool IsCleared() const { return GetState() == 1; }
-    // A firefighter's job: burning barriers, fire patches and fog.
-    int32_t CheckFireOrder();
     void PutOut();
     void UpdateEffects();
     void UpdateFuse();

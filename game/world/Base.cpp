@@ -3,8 +3,8 @@
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
-#include "game/world/OrderStatus.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/OrderStatus.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "game/framework/Middle.h"
 #include "game/scene/LevelWidget.h"
 #include "game/scene/RandomDraw.h"
-#include "game/world/Boat.h"
-#include "game/world/OrderStatus.h"
+#include "game/world/JobCheck.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/WorldLevel.h"
 
@@ -91,15 +91,14 @@ rect cBoatItem::GetHintRect(int32_t part)
 
 int32_t cBoatItem::CheckOrder()
 {
-    if (!m_visible || GetState() == 0)
+    if (GetJob() == JOB_NONE)
         return ORDER_NOTHING_TO_DO;
-    cBoat* boat = g_vamirWidget ? g_vamirWidget->GetBoat() : nullptr;
-    if (!boat)
-        return ORDER_NOTHING_TO_DO;
-    // A boat already given a trip is busy even before it casts off.
-    if (!boat->IsReady())
-        return ORDER_PATH_BLOCKED;
-    return m_price.IsEmpty() || g_vamirWidget->HasResources(m_price) ? ORDER_ALLOWED : ORDER_NEED_MORE;
+    return CheckCall(JOB_BOAT_TRIP, *this, true, m_price);
+}
+
+eJob cBoatItem::GetJob()
+{
+    return m_visible && GetState() != 0 ? JOB_BOAT_TRIP : JOB_NONE;
 }
 
 int32_t cBoatItem::UpdateWork(float dt)

@@ -24,6 +24,8 @@ public:
     cResources GetPrice() override { return m_price; }
     cResources GetProfit() override { return m_profit; }
     int32_t CheckOrder() override;
+    // The boat's trip while the item floats in sight and nobody called the boat for it.
+    eJob GetJob() override;
     // The boat's loading countdown.
     int32_t UpdateWork(float dt) override;
     std::string GetHintText() override;

@@ -13,11 +13,11 @@
 #include "game/scene/RectMath.h"
 #include "game/scene/SpriteEffectList.h"
 #include "game/world/Item.h"
+#include "game/world/JobCheck.h"
 #include "game/world/Marauder.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
-#include "game/world/Station.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 #include <algorithm>
@@ -101,12 +101,13 @@ bool cBuild::IsKindOf(int32_t type) const
 
 void cBuild::Init(const std::string& typeName)
 {
-    const BuildKind* kind = FindKind(typeName == "gas" ? "derrick" : typeName);
+    // The kinds' table knows the older names a level file may give.
+    const cWorldKind* look = FindWorldKind(OBJ_BUILD, typeName);
+    const BuildKind* kind = look ? FindKind(look->name) : nullptr;
     cGameObject::Init(kind ? std::string(kind->name) : typeName);
     if (kind)
     {
-        if (const cWorldKind* look = FindWorldKind(OBJ_BUILD, kind->name))
-            UseKindPictures(*look);
+        UseKindPictures(*look);
         m_raidable = true;
         m_unitIcon.SetSprite("icon_marauder", ANIM_STOP, false);
         if (kind->flammable)
@@ -544,7 +545,7 @@ eJob cBuild::GetJob()
     // sent by the dispatcher would find a building whose check wants a cop, go home without
     // working and keep the money. The raider is out by the time the fire is anybody's job.
     if (IsOccupied())
-        return JOB_FREE;
+        return JOB_DRIVE_OUT;
     if (m_burning)
         return JOB_PUT_OUT;
     if (IsIntact() && m_level >= m_maxLevel)
@@ -569,39 +570,14 @@ int32_t cBuild::CheckOrder()
         return ORDER_NOTHING_TO_DO;
     if (job == JOB_WORK)
         return cGameObject::CheckOrder();
-    if (!IsActive())
-        return ORDER_PATH_BLOCKED;
-    int32_t status;
-    if (job == JOB_FREE)
-    {
-        cStation* police = g_vamirWidget->GetPoliceStation();
-        status = police ? police->CheckReady(ORDER_POLICE_BROKEN, ORDER_NO_FREE_COP) : ORDER_POLICE_BROKEN;
-    }
-    else
-    {
-        cStation* fire = g_vamirWidget->GetFireStation();
-        status = fire ? fire->CheckReady(ORDER_FIRE_STATION_BROKEN, ORDER_NO_FREE_FIREFIGHTER)
-                      : ORDER_NO_FIRE_STATION;
-    }
-    if (status != ORDER_ALLOWED)
-        return status;
-    if (GetTargetMarks() > 0 || GetWorkLeft() > 0.0f)
-        return ORDER_BUSY;
-    if (GetState() != 0 && !IsAffordable())
-        return ORDER_NEED_MORE;
-    return ORDER_ALLOWED;
+    return CheckCall(job, *this, IsActive(), GetPrice());
 }
 
 cResources cBuild::GetPrice()
 {
-    const eJob job = GetJob();
-    if (job == JOB_FREE || job == JOB_PUT_OUT)
-    {
-        cResources price(static_cast<int>(m_price.amounts.size()));
-        price.amounts[RES_MONEY] = 100;
-        return price;
-    }
-    return m_price;
+    // A call for a unit costs what its job sets; repairs and upgrades cost what the level does.
+    const cResources call = JobPrice(GetJob());
+    return call.IsEmpty() ? m_price : call;
 }
 
 std::string cBuild::GetPriceLine()
@@ -614,7 +590,7 @@ std::string cBuild::GetHintText()
     if (GetWorkLeft() > 0.0f)
         return std::string();
     const eJob job = GetJob();
-    if (job == JOB_FREE)
+    if (job == JOB_DRIVE_OUT)
         return (*gLocaleTable)["free_build"] + "\n" + GetPriceLine();
     if (job == JOB_PUT_OUT)
         return (*gLocaleTable)["fire"] + "\n" + GetPriceLine();

@@ -25,7 +25,7 @@ protected:
     void OnRunStarted() override;
     void StartWork() override;
     bool StepWork() override;
-    eJob GetOwnJob() const override { return JOB_FREE; }
+    eJob GetOwnJob() const override { return JOB_DRIVE_OUT; }
     void OnArrived(cObject* target) override;
 
 private:

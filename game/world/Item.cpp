@@ -4,7 +4,7 @@
 #include "game/scene/RandomDraw.h"
 #include "game/world/Barrier.h"
 #include "game/world/Build.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/WorldLevel.h"
 

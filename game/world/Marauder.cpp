@@ -8,10 +8,10 @@
 #include "game/scene/Vec2Math.h"
 #include "game/world/Build.h"
 #include "game/world/GameEvents.h"
+#include "game/world/JobCheck.h"
 #include "game/world/MarauderBase.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
-#include "game/world/Station.h"
 #include "game/world/WorldLevel.h"
 
 namespace
@@ -82,15 +82,7 @@ int32_t cMarauder::CheckOrder()
 {
     if (!IsActive())
         return ORDER_NOTHING_TO_DO;
-    if (!cGameObject::IsActive())
-        return ORDER_PATH_BLOCKED;
-    if (GetTargetMarks() > 0)
-        return ORDER_BUSY;
-    cStation* police = g_vamirWidget->GetPoliceStation();
-    const int32_t status = police ? police->CheckReady(ORDER_POLICE_BROKEN, ORDER_NO_FREE_COP) : ORDER_POLICE_BROKEN;
-    if (status != ORDER_ALLOWED)
-        return status;
-    return m_price.IsEmpty() || g_vamirWidget->HasResources(m_price) ? ORDER_ALLOWED : ORDER_NEED_MORE;
+    return CheckCall(JOB_DRIVE_OUT, *this, cGameObject::IsActive(), m_price);
 }
 
 void cMarauder::MarkCells(bool blocked)

@@ -34,7 +34,7 @@ public:
     int32_t HitTest(const vec2& point) override;
     int32_t OnStateChange(int32_t oldState, int32_t newState) override;
     int32_t CheckOrder() override;
-    eJob GetJob() override { return JOB_FREE; }
+    eJob GetJob() override { return JOB_DRIVE_OUT; }
     cResources GetPrice() override { return m_price; }
     std::string GetHintText() override;
     float GetApproachRadius() override { return 5.0f; }

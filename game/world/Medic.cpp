@@ -76,11 +76,16 @@ void cMedic::PlayIdle()
 
 void cMedic::OnArrived(cObject* target)
 {
-    if (target && target->IsKindOf(OBJ_PERSON))
+    if (!target)
+        return;
+    // A person who needs no medic any more is left alone.
+    if (IsOwnJob(target))
     {
         target->SetState(PERSON_HEALING);
         SetState(UNIT_WORK);
     }
+    else
+        GoHome();
 }
 
 void cMedic::RenderOverlay()

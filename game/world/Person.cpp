@@ -6,12 +6,10 @@
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
 #include "game/world/Base.h"
-#include "game/world/Boat.h"
 #include "game/world/Build.h"
-#include "game/world/Helicopter.h"
-#include "game/world/OrderStatus.h"
+#include "game/world/JobCheck.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
-#include "game/world/Station.h"
 #include "game/world/WorldLevel.h"
 
 #include <cmath>
@@ -19,14 +17,6 @@
 namespace
 {
 const float kTwoPi = 6.2831855f;
-
-// The level's boat or helicopter has a target already.
-bool HasTrip(bool boat)
-{
-    if (boat)
-        return g_vamirWidget->GetBoat() && g_vamirWidget->GetBoat()->GetTarget();
-    return g_vamirWidget->GetHelicopter() && g_vamirWidget->GetHelicopter()->GetTarget();
-}
 
 // The 15-bit value of the next draw of the application's sequence.
 int32_t NextRandom()
@@ -55,18 +45,19 @@ void cPerson::Init(const std::string& typeName)
     m_shadow.SetSprite(prefix + "shadow", ANIM_STOP, false);
     SwitchAnimation("rest");
 
-    if (typeName == "helicopter" || typeName == "boat")
-    {
-        SetState(typeName == "boat" ? PERSON_WAIT_BOAT : PERSON_WAIT_HELICOPTER);
-        m_pickUpTime = 4.0f;
-        m_price.amounts[RES_GAS] = 100;
-    }
+    if (typeName == "boat")
+        m_rescue = JOB_BOAT_TRIP;
+    else if (typeName == "helicopter")
+        m_rescue = JOB_HELICOPTER_TRIP;
     else if (ill)
-    {
-        SetState(PERSON_ILL);
-        m_pickUpTime = 4.0f;
-        m_price.amounts[RES_MONEY] = 100;
-    }
+        m_rescue = JOB_CURE;
+    if (m_rescue == JOB_NONE)
+        return;
+    SetState(m_rescue == JOB_CURE        ? PERSON_ILL
+             : m_rescue == JOB_BOAT_TRIP ? PERSON_WAIT_BOAT
+                                         : PERSON_WAIT_HELICOPTER);
+    m_pickUpTime = 4.0f;
+    m_price = JobPrice(m_rescue);
 }
 
 void cPerson::Update()
@@ -201,43 +192,27 @@ void cPerson::LandAt(cObject* port)
     GetOwner()->PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
 }
 
-int32_t cPerson::CheckPrice()
+eJob cPerson::GetJob()
 {
-    return m_price.IsEmpty() || g_vamirWidget->HasResources(m_price) ? ORDER_ALLOWED : ORDER_NEED_MORE;
+    switch (GetState())
+    {
+    case PERSON_ILL:
+    case PERSON_WAIT_BOAT:
+    case PERSON_WAIT_HELICOPTER:
+    case PERSON_HEALING:  // also the state of a person whose vehicle is called
+        return m_rescue;
+    default:
+        return JOB_NONE;
+    }
 }
 
 int32_t cPerson::CheckOrder()
 {
-    switch (GetState())
-    {
-    case PERSON_WAIT_HELICOPTER:
-    case PERSON_WAIT_BOAT:
-    {
-        const bool boat = GetState() == PERSON_WAIT_BOAT;
-        const int32_t trip = boat ? g_vamirWidget->GetBoatTripState() : g_vamirWidget->GetHelicopterTripState();
-        if (trip < 0)
-            return ORDER_NOTHING_TO_DO;
-        // A vehicle already given a trip is busy even before it sets off.
-        if (trip != 1 || HasTrip(boat))
-            return ORDER_PATH_BLOCKED;
-        return CheckPrice();
-    }
-    case PERSON_ILL:
-    {
-        if (GetTargetMarks() > 0)
-            return ORDER_BUSY;
-        cStation* hospital = g_vamirWidget->GetHospital();
-        const int32_t status =
-            hospital ? hospital->CheckReady(ORDER_HOSPITAL_BROKEN, ORDER_NO_FREE_MEDIC) : ORDER_HOSPITAL_BROKEN;
-        if (status != ORDER_ALLOWED)
-            return status;
-        if (!IsActive())
-            return ORDER_PATH_BLOCKED;
-        return CheckPrice();
-    }
-    default:
+    const int32_t state = GetState();
+    // A person already called for is no longer clickable.
+    if (state != PERSON_ILL && state != PERSON_WAIT_BOAT && state != PERSON_WAIT_HELICOPTER)
         return ORDER_NOTHING_TO_DO;
-    }
+    return CheckCall(m_rescue, *this, IsActive(), m_price);
 }
 
 std::string cPerson::GetHintText()

@@ -35,8 +35,9 @@ public:
     int32_t HitTest(const vec2& point) override;
     int32_t OnStateChange(int32_t oldState, int32_t newState) override;
     int32_t CheckOrder() override;
-    // An ill person needs a medic; the others are fetched by a vehicle, not by an order.
-    eJob GetJob() override { return GetTypeName() == "medic" ? JOB_CURE : JOB_WORK; }
+    // While ill or waiting, and while a medic or a vehicle is on the way: a medic's job or a
+    // vehicle's trip. Cured or fetched, a person needs nobody.
+    eJob GetJob() override;
     cResources GetPrice() override { return m_price; }
     std::string GetHintText() override;
     // The pick-up countdown, driven by the unit that saves the person; it runs once.
@@ -57,9 +58,8 @@ public:
     float GetPickUpTime() const { return m_pickUpTime; }
 
 private:
-    int32_t CheckPrice();
-
     bool m_man = true;
+    eJob m_rescue = JOB_NONE;  // what the person waits for, set by its kind
     float m_pickUpLeft = 0.0f;
     float m_pickUpTime = 0.0f;
     cResources m_price;

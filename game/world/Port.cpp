@@ -3,7 +3,7 @@
 #include "engine/gui/LocaleTable.h"
 #include "game/world/Boat.h"
 #include "game/world/Helicopter.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 cPort::cPort(cBaseWidget* owner) : cBuild(owner)

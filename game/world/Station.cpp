@@ -2,8 +2,8 @@
 
 #include "engine/gui/LocaleTable.h"
 #include "game/scene/BaseWidget.h"
-#include "game/world/OrderStatus.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/OrderStatus.h"
+#include "game/scene/WorldKinds.h"
 
 namespace
 {

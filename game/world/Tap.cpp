@@ -2,7 +2,7 @@
 
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/WorldLevel.h"
 

@@ -6,7 +6,7 @@
 #include "game/world/Person.h"
 #include "game/world/ResourceText.h"
 #include "game/world/Train.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 cTerminal::cTerminal(cBaseWidget* owner) : cBuild(owner)

@@ -7,6 +7,7 @@
 #include "game/world/Base.h"
 #include "game/world/Build.h"
 #include "game/world/GameEvents.h"
+#include "game/world/JobSoundTakes.h"
 #include "game/world/ManCloud.h"
 #include "game/world/WorldLevel.h"
 
@@ -33,8 +34,6 @@ struct WorkerJob
     const char* sound;
     float period;
 };
-
-constexpr int kJobSoundTakes = 3;
 
 // The job for a target, by the first matching row; false for a target of no known kind.
 bool FindJob(cObject* target, WorkerJob& job)

@@ -4,9 +4,9 @@
 //   SDL_VIDEODRIVER=offscreen build/tools/bench/bench_batch [quads per frame] [frames] [runs]
 
 #include "compat/d3d8/D3D8Testing.h"
+#include "compat/d3d8/RasteriserThreads.h"
 #include "compat/win32/Win32.h"
 #include "engine/render/Batch.h"
-#include "engine/platform/RasteriserThreads.h"
 #include "engine/render/D3D8Device.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Render.h"

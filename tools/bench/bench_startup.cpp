@@ -6,8 +6,8 @@
 // Two runs: one plays the splash pictures (their scripted seconds are taken off), one skips them
 // with a key press as a player would.
 
+#include "compat/d3d8/RasteriserThreads.h"
 #include "compat/win32/Win32.h"
-#include "engine/platform/RasteriserThreads.h"
 #include "engine/render/D3D8Device.h"
 #include "engine/render/Render.h"
 

@@ -5,7 +5,7 @@
 
 #include "tools/datagen/Canvas.h"
 
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 
 namespace datagen {
 

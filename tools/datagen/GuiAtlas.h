@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/TimeRating.h"
 #include "tools/datagen/Canvas.h"
 
 namespace datagen {
@@ -15,7 +16,7 @@ struct AtlasRegion {
 
 constexpr int kGuiAtlasSize = 512;
 // The share of the time bar, from its left end, that is left when gold time ends.
-constexpr float kGoldShareOfBar = 1.0f / 3.0f;
+constexpr float kGoldShareOfBar = 1.0f - kGoldShareOfLimit;
 
 const std::vector<AtlasRegion>& GuiAtlasRegions();
 Canvas DrawGuiAtlas();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/world/JobSoundTakes.h"
 #include "tools/datagen/AmbienceSynth.h"
 #include "tools/datagen/EffectSynth.h"
 #include "tools/datagen/MusicRender.h"
@@ -276,9 +277,8 @@ std::vector<SoundItem> SoundCatalogue() {
     add("salute0" + std::to_string(i), kBig, [i](uint32_t own) { return Firework(own, i); });
     add("explosion0" + std::to_string(i), kBig, [i](uint32_t own) { return Explosion(own, i); });
   }
-  // A worker's job sound in takes the worker plays in turn: the plain name, then 1 and 2.
   for (const char* job : {"build", "bar_stone", "bar_tree"})
-    for (int take = 0; take < 3; ++take)
+    for (int take = 0; take < kJobSoundTakes; ++take)
       add(take ? job + std::to_string(take) : std::string(job), kJob,
           [job = std::string(job), take](uint32_t own) { return JobTake(own, job, take); });
   // The rain and the storm loop for as long as the weather lasts; the others play once a period.

@@ -11,10 +11,8 @@
 #include "engine/render/Render.h"
 #include "game/framework/LoadingWidget.h"
 #include "game/framework/Middle.h"
-#include "game/framework/ParticleEmitter.h"
 #include "game/framework/Player.h"
 #include "game/framework/ScreenFactories.h"
-#include "game/framework/ShineParticleSystem.h"
 #include "game/framework/SplashWidget.h"
 #include "game/framework/Tolvar.h"
 #include "game/rules/LevelScenario.h"
@@ -281,12 +279,8 @@ void cSession::OnMap()
             {
                 m_follower = std::make_unique<cHintFollower>(m_options.trace, m_options.ignoreHints);
             }
-            // The time of day seeds the game; a fixed seed makes each level's run repeat. The
-            // effects' generators start over too: flames take clicks where their particles are,
-            // and the particles of earlier screens must not move them.
+            // The time of day seeds the game; a fixed seed makes each level's run repeat.
             g_middle->SetSeed(m_options.seed);
-            cParticleEmitter::s_randomState = 0;
-            cShineEmitter::s_randomState = 0;
             m_ended = false;
             m_entered = false;
             m_frames = 0;

@@ -4,7 +4,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/TargetJob.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "tools/player/PlanRunner.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/Object.h"
 #include "game/scene/ObjectTypes.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,7 @@
 #include "tools/player/PlanRunner.h"
 
 #include "compat/win32/Win32Test.h"
+#include "engine/base/PictureArea.h"
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/Window.h"
@@ -10,7 +11,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/world/Build.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Person.h"
 
 #include <cstdio>
@@ -23,10 +24,8 @@ void GuiToClient(const vec2& point, int& x, int& y)
 {
     const int w = g_render ? g_render->FullViewport().width : 1024;
     const int h = g_render ? g_render->FullViewport().height : 768;
-    const int d = static_cast<int>(static_cast<float>(h) * 1.3333334f);
-    const int start = d < w ? (w - d) / 2 : 0;
-    const int width = d < w ? d : w;
-    x = static_cast<int>(point.x * static_cast<float>(width) / 1024.0f) + start;
+    const PictureColumns picture = PictureColumnsOf(w, h);
+    x = static_cast<int>(point.x * static_cast<float>(picture.width) / 1024.0f) + picture.start;
     y = static_cast<int>((1.0f - point.y / 768.0f) * static_cast<float>(h));
 }
 

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 class FileSystemTest : public FileTestFixture
 {
 protected:
@@ -39,6 +41,20 @@ TEST_F(FileSystemTest, CreatesFolderTrees)
     EXPECT_FALSE(CreateFolder(Path("app/profile/plr001")));
     EXPECT_FALSE(CreateFolder(""));
     EXPECT_FALSE(CreateFolder("//"));
+    // The cause comes back as a value, whatever ran since.
+    WriteFile(Path("a.txt"), "x");
+    const struct
+    {
+        std::string path;
+        int cause;
+    } refusals[] = {{Path("app/profile/plr001"), EEXIST}, {Path("a.txt/inside"), ENOTDIR}, {"", EINVAL}};
+    for (const auto& refusal : refusals)
+    {
+        int cause = 0;
+        errno = 0;
+        EXPECT_FALSE(CreateFolder(refusal.path, cause)) << refusal.path;
+        EXPECT_EQ(cause, refusal.cause) << refusal.path;
+    }
 }
 
 TEST_F(FileSystemTest, RemovesTreesWithoutFollowingLinks)

@@ -12,7 +12,14 @@
 
 namespace
 {
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#ifdef __GLIBC__
+// The sanitizer's allocator keeps its own books: glibc's figures and settings do not apply.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kGlibcHeap = false;
+#else
+constexpr bool kGlibcHeap = true;
+#endif
+
 // Seen from outside, so the compiler keeps each block.
 void* volatile g_block = nullptr;
 
@@ -31,6 +38,8 @@ size_t HeapBytes()
 // size comes from the heap, where its pages stay after it is freed.
 TEST(HeapRelease, EveryLargeBlockIsMappedApart)
 {
+    if (!kGlibcHeap)
+        GTEST_SKIP() << "the sanitizer's allocator is not glibc's";
     MapLargeBlocksApart();
     constexpr size_t kPicture = 1024 * 768 * 4;
     for (int i = 0; i < 3; ++i)
@@ -51,6 +60,8 @@ TEST(HeapRelease, EveryLargeBlockIsMappedApart)
 // ReturnFreedPages gives it back.
 TEST(HeapRelease, FreedHeapTopStaysUntilPagesAreReturned)
 {
+    if (!kGlibcHeap)
+        GTEST_SKIP() << "the sanitizer's allocator is not glibc's";
     MapLargeBlocksApart();
     ReturnFreedPages();
     constexpr size_t kBlock = 64 * 1024;
@@ -69,11 +80,6 @@ TEST(HeapRelease, FreedHeapTopStaysUntilPagesAreReturned)
     EXPECT_GE(HeapBytes(), before + kScratch / 2) << "the free top was given back at once";
     ReturnFreedPages();
     EXPECT_LT(HeapBytes(), before + kScratch / 2) << "the free top was not given back";
-}
-#else
-TEST(HeapRelease, NeedsGlibcsAllocator)
-{
-    GTEST_SKIP() << "the allocator's figures are glibc's";
 }
 #endif
 }  // namespace

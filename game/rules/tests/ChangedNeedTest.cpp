@@ -6,7 +6,7 @@
 #include "game/world/Barrier.h"
 #include "game/world/Build.h"
 #include "game/world/Marauder.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Person.h"
 
 #include <cmath>

@@ -5,10 +5,12 @@
 
 #include "compat/win32/Win32Test.h"
 #include "engine/render/Render.h"
+#include "game/framework/ParticleEmitter.h"
+#include "game/framework/ShineParticleSystem.h"
 #include "game/world/Barrier.h"
 #include "game/world/Build.h"
 #include "game/world/Marauder.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 
 #include <cmath>
 #include <functional>
@@ -16,6 +18,37 @@
 namespace
 {
 using FireOrdersTest = UnitsTest;
+
+// The flames a player clicks lie where a level's own start puts them, however long the
+// screens before it drew their particles.
+TEST_F(FireOrdersTest, AFiresFlamesDoNotDependOnTheParticlesDrawnBeforeTheLevel)
+{
+    std::vector<rect> flames;
+    for (const uint32_t drawnBefore : {0u, 987654321u})
+    {
+        level->ClearLevel();
+        OpenGrid();
+        cObject* burger = level->CreateObject(OBJ_BUILD, 0);
+        burger->SetTag("1;2");
+        burger->SetPosition({500, 400});
+        burger->Init("burger");
+        burger->SetName("burger0");
+        cParticleEmitter::s_randomState = drawnBefore;
+        cShineEmitter::s_randomState = drawnBefore;
+        StoreAndPlay("004");
+        g_middle->SetSeed(1);
+        auto* building = static_cast<cBuild*>(level->FindObjectByName("burger0", -1));
+        building->StartFire();
+        Steps(30);
+        rect bounds;
+        ASSERT_TRUE(building->GetFireEffect(0).GetFirstSystemBounds(bounds)) << drawnBefore;
+        flames.push_back(bounds);
+    }
+    EXPECT_EQ(flames[0].x, flames[1].x);
+    EXPECT_EQ(flames[0].y, flames[1].y);
+    EXPECT_EQ(flames[0].w, flames[1].w);
+    EXPECT_EQ(flames[0].h, flames[1].h);
+}
 
 // A worker stands nearer than the firefighter: only the fire decides who goes.
 TEST_F(FireOrdersTest, ABurningTreeOrBridgeBringsTheFirefighterOutOfItsStation)

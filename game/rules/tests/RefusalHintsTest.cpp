@@ -8,7 +8,7 @@
 #include "engine/gui/Window.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontRegistry.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 
 namespace

@@ -117,7 +117,7 @@ TEST_F(BarrierTest, AWorkerCutsATreeEndToEnd)
     SetStock(20, 0, 0, 0);
     ASSERT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
     ASSERT_TRUE(level->PayResources(tree->GetPrice()));
-    worker->SetOrderPrice(tree->GetPrice());
+    worker->SetOrder(JOB_WORK, tree->GetPrice());
     worker->SetWorkPoints(tree->GetNodeRoute());
     ASSERT_TRUE(level->FindPathToObject(worker, tree, 1));
 

@@ -1,6 +1,6 @@
 #include "WorldFixture.h"
 
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "compat/win32/Win32.h"
 #include "compat/win32/Win32Test.h"
 #include "engine/render/Batch.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 
 namespace
@@ -335,7 +335,7 @@ TEST_F(BuildTest, TheJobFollowsThePresentCondition)
     burger->StartFire();
     EXPECT_EQ(burger->GetJob(), JOB_PUT_OUT);
     burger->SetOccupant(MakeMarauder());
-    EXPECT_EQ(burger->GetJob(), JOB_FREE);
+    EXPECT_EQ(burger->GetJob(), JOB_DRIVE_OUT);
     EXPECT_EQ(level->occupations, -1);
 }
 

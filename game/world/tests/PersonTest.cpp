@@ -1,6 +1,6 @@
 #include "WorldFixture.h"
 
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 
 namespace
 {
@@ -131,6 +131,8 @@ TEST_F(PersonTest, OrderChecksOfWaitingAndIllPersons)
         {"hospital broken", "medic", -1, true, true, true, true, 0, 100, 0, ORDER_HOSPITAL_BROKEN},
         {"no medic yet", "medic", -1, true, false, false, true, 0, 100, 0, ORDER_NO_FREE_MEDIC},
         {"cut off", "medic", -1, true, false, true, false, 0, 100, 0, ORDER_PATH_BLOCKED},
+        {"cut off, hospital broken", "medic", -1, true, true, true, false, 0, 100, 0, ORDER_PATH_BLOCKED},
+        {"on the way, hospital broken", "medic", -1, true, true, true, true, 1, 100, 0, ORDER_BUSY},
         {"no money", "medic", -1, true, false, true, true, 0, 99, 0, ORDER_NEED_MORE},
         {"heal", "medic", -1, true, false, true, true, 0, 100, 0, ORDER_ALLOWED},
         {"plain", "", 1, true, false, true, true, 0, 100, 100, ORDER_NOTHING_TO_DO},

@@ -1,6 +1,9 @@
 #include "WorldFixture.h"
 
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -417,6 +420,82 @@ TEST_F(ServiceUnitTest, UnitsSentForAnotherJobGoHomeWithoutWorking)
     ASSERT_GT(StepUntil(firefighter, UNIT_IN_STATION), 0);
     EXPECT_EQ(burger->GetWorkLeft(), 0.0f);
     EXPECT_EQ(burger->GetLevel(), 0);
+}
+
+// A target whose need went away on the unit's way or under its work: the unit leaves it as
+// it is and goes home, whether it arrives or is already at work.
+TEST_F(ServiceUnitTest, UnitsLeaveATargetThatNeedsThemNoLonger)
+{
+    level->hospital = MakeStation<cHospital>(OBJ_HOSPITAL, "hospital");
+    level->police = MakeStation<cPoliceStation>(OBJ_POLICE_STATION, "police");
+    level->fire = MakeStation<cFireStation>(OBJ_FIRE_STATION, "firestation");
+    level->marauderBase = Create<cMarauderBase>(OBJ_MARAUDER_BASE, "", {900, 700});
+    const struct
+    {
+        const char* name;
+        int unit;
+        bool atWork;  // the need goes while the unit works, else while it walks
+    } cases[] = {{"patient gone on the way", OBJ_MEDIC, false},
+                 {"patient gone during the cure", OBJ_MEDIC, true},
+                 {"raider gone during the drive", OBJ_COP, true},
+                 {"fire out on the way", OBJ_FIREFIGHTER, false}};
+    // The work's first sound, which a unit that never starts it does not play.
+    const char* const kFoam = "firefighter_stew";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        cServiceUnit* unit = nullptr;
+        cGameObject* target = nullptr;
+        std::function<void()> needGoes;
+        if (c.unit == OBJ_MEDIC)
+        {
+            unit = MakeUnitInside<cMedic>(OBJ_MEDIC, "");
+            target = Create<cPerson>(OBJ_PERSON, "medic", {600, 300});
+            needGoes = [&] { target->SetState(PERSON_IDLE); };
+        }
+        else
+        {
+            cBuild* house = MakeBuilding("house", "2;0", {700, 300});
+            target = house;
+            if (c.unit == OBJ_COP)
+            {
+                unit = MakeUnitInside<cCop>(OBJ_COP, "cop");
+                house->SetOccupant(MakeMarauder("invader", {100, 100}));
+                needGoes = [house] { house->SetOccupant(nullptr); };
+            }
+            else
+            {
+                unit = MakeUnitInside<cFirefighter>(OBJ_FIREFIGHTER, "firefighter");
+                house->StartFire();
+                needGoes = [house] { house->OnMessage(OBJMSG_WORK_DONE, 0); };
+            }
+        }
+        ASSERT_TRUE(level->FindPathToObject(unit, target, 0));
+        if (c.atWork)
+        {
+            ASSERT_GT(StepUntil(unit, UNIT_WORK), 0);
+            unit->Update();
+        }
+        needGoes();
+        TakeSounds();
+
+        int worked = 0;
+        for (int i = 0; i < 600 && unit->GetState() != UNIT_IN_STATION; ++i)
+        {
+            unit->Update();
+            worked += unit->GetState() == UNIT_WORK ? 1 : 0;
+        }
+        EXPECT_EQ(unit->GetState(), UNIT_IN_STATION);
+        EXPECT_EQ(worked, 0) << "no step of work after the need went";
+        EXPECT_EQ(target->GetWorkLeft(), 0.0f);
+        EXPECT_NE(target->GetJob(), static_cast<eJob>(c.unit));
+        const std::vector<std::string> sounds = TakeSounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kFoam), 0) << "no foam";
+        if (c.unit == OBJ_MEDIC)
+        {
+            EXPECT_GT(static_cast<cPerson*>(target)->GetPickUpTime(), 0.0f) << "no cure";
+        }
+    }
 }
 
 TEST_F(ServiceUnitTest, CopTurnsBackAtAMarauderThatIsNotActive)

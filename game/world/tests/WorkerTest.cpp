@@ -52,7 +52,7 @@ protected:
         cResources price(4);
         price.amounts[RES_MONEY] = money;
         ASSERT_TRUE(level->PayResources(price));
-        worker->SetOrderPrice(price);
+        worker->SetOrder(JOB_WORK, price);
         worker->SetWorkPoints(target->GetNodeRoute());
         ASSERT_TRUE(level->FindPathToObject(worker, target, 1));
     }

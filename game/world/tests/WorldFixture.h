@@ -30,7 +30,7 @@
 #include "game/world/Marauder.h"
 #include "game/world/MarauderBase.h"
 #include "game/world/Medic.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Person.h"
 #include "game/world/Port.h"
 #include "game/world/Station.h"
@@ -39,6 +39,7 @@
 #include "game/world/Train.h"
 #include "game/world/Worker.h"
 #include "game/world/WorldLevel.h"
+#include "game/world/WorldObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,9 @@ public:
     cStation* GetPoliceStation() override { return police; }
     cStation* GetFireStation() override { return fire; }
     cStation* GetHospital() override { return hospital; }
-    int32_t GetHelicopterTripState() override { return helicopterTrip; }
-    int32_t GetBoatTripState() override { return boatTrip; }
+    // As the real level: the registered vehicle's own state, else the one a case sets.
+    int32_t GetHelicopterTripState() override { return helicopter ? helicopter->GetTripState() : helicopterTrip; }
+    int32_t GetBoatTripState() override { return boat ? boat->GetTripState() : boatTrip; }
     cGameObject* GetDynamiteBarrier() override { return dynamite; }
     void SetDynamiteBarrier(cGameObject* barrier) override { dynamite = barrier; }
     bool HasFasterWorkers() override { return fasterWorkers; }
@@ -102,39 +104,15 @@ public:
     int32_t AddFreeChips(int32_t change) override { return freeChips += change; }
     int32_t AddFreeRabbits(int32_t change) override { return freeRabbits += change; }
 
+    // As the level: the scene's objects first, then the world's; the stations register.
     cObject* CreateObject(int type, int id) override
     {
-        cObject* object = nullptr;
-        switch (type)
-        {
-        case OBJ_BUILD: object = new cBuild(this); break;
-        case OBJ_BARRIER: object = new cBarrier(this); break;
-        case OBJ_TAP: object = new cTap(this); break;
-        case OBJ_BOAT: object = new cBoat(this); break;
-        case OBJ_BOAT_ITEM: object = new cBoatItem(this); break;
-        case OBJ_SEAPORT: object = new cSeaport(this); break;
-        case OBJ_HELICOPTER: object = new cHelicopter(this); break;
-        case OBJ_HELIPORT: object = new cHeliport(this); break;
-        case OBJ_TRAIN: object = new cTrain(this); break;
-        case OBJ_TERMINAL: object = new cTerminal(this); break;
-        case OBJ_WORKER: object = new cWorker(this); break;
-        case OBJ_ITEM: object = new cItem(this); break;
-        case OBJ_PERSON: object = new cPerson(this); break;
-        case OBJ_BASE: object = new cBase(this); break;
-        case OBJ_MARAUDER: object = new cMarauder(this); break;
-        case OBJ_MAN_CLOUD: object = new cManCloud(this); break;
-        case OBJ_COMICS_BASE: object = new cComicsBase(this); break;
-        case OBJ_MARAUDER_BASE: object = new cMarauderBase(this); break;
-        case OBJ_POLICE_STATION: object = police = new cPoliceStation(this); break;
-        case OBJ_FIRE_STATION: object = fire = new cFireStation(this); break;
-        case OBJ_HOSPITAL: object = hospital = new cHospital(this); break;
-        case OBJ_COP: object = new cCop(this); break;
-        case OBJ_FIREFIGHTER: object = new cFirefighter(this); break;
-        case OBJ_MEDIC: object = new cMedic(this); break;
-        case OBJ_ANIMAL: object = new cAnimal(this); break;
-        case OBJ_ANIMAL_EX: object = new cAnimalEx(this); break;
-        default: return cWorldLevel::CreateObject(type, id);
-        }
+        if (cObject* object = cWorldLevel::CreateObject(type, id))
+            return object;
+        cObject* object = NewWorldObject(this, type);
+        if (!object)
+            return nullptr;
+        cLevelStations{police, fire, hospital}.Register(object, type);
         AddObject(object, id);
         return object;
     }

@@ -19,7 +19,7 @@
 #include "tools/datagen/tests/DrawnArt.h"
 
 #include "game/world/TrackLine.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 
 namespace datagen {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/scene/ObjectTypes.h"
 #include "game/world/Build.h"
 #include "game/world/TrackLine.h"
-#include "game/world/WorldKinds.h"
+#include "game/scene/WorldKinds.h"
 
 #include <gtest/gtest.h>
 

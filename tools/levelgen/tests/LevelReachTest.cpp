@@ -7,7 +7,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/world/Base.h"
-#include "game/world/OrderStatus.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Person.h"
 
 #include <gtest/gtest.h>

@@ -21,6 +21,8 @@
 // and fails when an entry names none of the runs listed there ("<order> <seed> <level>").
 // --table FILE also writes each level's "<level> <won> <clock in tenths of a second>" there.
 
+#include "game/framework/Tolvar.h"
+#include "game/rules/TrainingChains.h"
 #include "tools/player/AutoPlayer.h"
 
 #include <algorithm>
@@ -43,8 +45,6 @@ const char kUsage[] =
     "                  [--table FILE] [level index ...]\n"
     "Plays the levels (all 41 without indices) by their plans, or by an order of clicks, and\n"
     "prints a line per level; exits with 1 when a level was not won. See tools/player in the README.\n";
-constexpr int kLevelCount = 41;
-const int kTutorialLevels[] = {2, 3, 11, 13, 15, 19, 23, 24, 25, 28, 31, 33, 35};
 
 double Ms(double seconds)
 {
@@ -303,7 +303,9 @@ int main(int argc, char** argv)
     if (!runsPath.empty())
         return CheckKnownAgainstRuns(known, knownPath, runsPath);
     if (options.levels.empty() && options.novice)
-        options.levels.assign(std::begin(kTutorialLevels), std::end(kTutorialLevels));
+        for (int index = 0; index < kLevelCount; ++index)
+            if (HasTutorial(LevelName(index)))
+                options.levels.push_back(index);
     if (options.levels.empty())
         for (int index = 0; index < kLevelCount; ++index)
             if (!planned || std::filesystem::exists(options.planFolder + "/" + LevelName(index) + ".plan"))

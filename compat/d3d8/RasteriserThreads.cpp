@@ -1,4 +1,4 @@
-#include "engine/platform/RasteriserThreads.h"
+#include "compat/d3d8/RasteriserThreads.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,0 +1,5 @@
+#pragma once
+// A worker's job sound comes in takes that the worker plays in turn: the plain name, then
+// the name with 1 and 2. Header only: the sound generator writes as many as the game plays.
+
+constexpr int kJobSoundTakes = 3;
