@@ -3,7 +3,6 @@
 #include "engine/base/TextUtils.h"
 #include "game/framework/FrameParticleSystem.h"
 #include "game/scene/ParticlePresets.h"
-#include "game/scene/RectMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +86,7 @@ void cParticleEffect::Clear()
     m_second = nullptr;
     m_firstRate = 0.0f;
     m_secondRate = 0.0f;
-    m_flameReach = rect{};
+    m_recentFlames.fill(rect{});
 }
 
 void cParticleEffect::Draw(const mat4& matrix)
@@ -111,8 +110,8 @@ void cParticleEffect::Update(float dt)
     if (m_atlas)
         m_atlas->Update(dt);
     rect flames;
-    if (GetFirstSystemBounds(flames))
-        m_flameReach = m_flameReach.w > 0.0f ? Enclose(m_flameReach, flames) : flames;
+    m_recentFlames[m_nextFlames] = GetFirstSystemBounds(flames) ? flames : rect{};
+    m_nextFlames = (m_nextFlames + 1) % m_recentFlames.size();
 }
 
 void cParticleEffect::SetPosition(const vec2& point)
@@ -141,7 +140,7 @@ void cParticleEffect::SetEmitting(bool on)
 void cParticleEffect::Douse()
 {
     SetEmitting(false);
-    m_flameReach = rect{};
+    m_recentFlames.fill(rect{});
     cParticleSystem* first = m_firstSystem == m_atlas.get() ? static_cast<cParticleSystem*>(m_atlas.get()) : m_system.get();
     if (!m_firstSystem || !first)
         return;
@@ -151,7 +150,13 @@ void cParticleEffect::Douse()
 
 bool cParticleEffect::FlamesContain(const vec2& point) const
 {
-    return m_flameReach.w > 0.0f && m_flameReach.Contains(point);
+    rect flames;
+    if (GetFirstSystemBounds(flames) && flames.Contains(point))
+        return true;
+    for (const rect& recent : m_recentFlames)
+        if (recent.w > 0.0f && recent.Contains(point))
+            return true;
+    return false;
 }
 
 bool cParticleEffect::GetFirstSystemBounds(rect& out) const

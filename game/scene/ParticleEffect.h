@@ -5,6 +5,7 @@
 
 #include "engine/base/MathTypes.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -40,9 +41,9 @@ public:
     // The box around the live particles of the first emitter's system (a fire's flames, not
     // its smoke); false when none is alive.
     bool GetFirstSystemBounds(rect& out) const;
-    // The point lies within the flames' reach so far: a burning thing is clicked on the flames
-    // a player sees, on a box that does not flicker with them, so a press and its release a
-    // few steps later find the same thing.
+    // The point lies in the flames' box of one of the last few updates: a burning thing is
+    // clicked on the flames a player sees, and a press and its release a click's length later
+    // find it alike, however the flames flickered in between.
     bool FlamesContain(const vec2& point) const;
 
     cParticleSystem* GetSystem() const { return m_system.get(); }
@@ -64,7 +65,9 @@ private:
     cParticleEmitter* m_second = nullptr;
     float m_firstRate = 0.0f;
     float m_secondRate = 0.0f;
-    // Every box the flames have filled since they were lit; empty before. Flames keep their
-    // direction, so it soon stops growing.
-    rect m_flameReach{};
+    // The flames' box after each of the last updates (a click's length, about a sixth of a
+    // second), empty where none was alive. Longer, the box of one fire would reach over its
+    // neighbours' and take their clicks.
+    std::array<rect, 5> m_recentFlames{};
+    size_t m_nextFlames = 0;
 };
