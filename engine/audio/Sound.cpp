@@ -71,6 +71,12 @@ void cSound::SetLoop()
         BASS_ChannelFlags(m_channel, info.flags | BASS_SAMPLE_LOOP, 0xFFFFFFFFu);
 }
 
+void cSound::FadeOut(unsigned milliseconds)
+{
+    if (m_channel)
+        BASS_ChannelSlideAttribute(m_channel, BASS_ATTRIB_VOL, -1.0f, milliseconds);
+}
+
 void cSound::StopAndDelete()
 {
     if (m_channel && BASS_ChannelStop(m_channel))

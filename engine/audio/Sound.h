@@ -20,6 +20,8 @@ public:
     // True while the voice is playing.
     bool IsPlaying() const;
     void SetLoop();
+    // Fades the voice to silence over the time and then stops it.
+    void FadeOut(unsigned milliseconds);
     // For sounds made with new: stops the voice and deletes the sound.
     void StopAndDelete();
 

@@ -4,6 +4,7 @@
 // the level with a rating, a score and the player's record. One instance, g_vamirWidget.
 
 #include "game/framework/EscapeWF.h"
+#include "engine/audio/AmbienceBed.h"
 #include "engine/base/LinearTween.h"
 #include "game/framework/LevelScreen.h"
 #include "game/rules/LevelBonuses.h"
@@ -235,6 +236,8 @@ private:
     cLevelScript m_script;
     std::string m_ambienceName;
     LinearTween m_ambienceTimer;
+    // The ambience sample: it starts with the level and each play of the timer takes it on.
+    vgk::cAmbienceBed m_ambienceBed;
     // The rain's or the storm's loop, or null.
     vgk::cSound* m_ambienceLoop = nullptr;
     std::string m_musicName;

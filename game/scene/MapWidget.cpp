@@ -83,6 +83,7 @@ void cMapWidget::AwardCollections()
 void cMapWidget::Deactivate()
 {
     ClearWeatherParticles();
+    m_sea.FadeOut();
     cMapBaseWidget::Deactivate();
 }
 
@@ -150,7 +151,7 @@ void cMapWidget::StepGame()
     if (m_ambientTimer < 0.0f)
     {
         m_ambientTimer = 10.0f + 5.0f * RandomFraction();
-        PlaySoundOnce("ambi_sea");
+        m_sea.Play("ambi_sea");
     }
 }
 
