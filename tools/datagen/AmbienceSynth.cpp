@@ -59,21 +59,27 @@ void AddCall(std::vector<float>& stereo, float start, int note, float pan, float
   }
 }
 
+// A swell period near the one asked for that a bed played once a period repeats exactly.
+float SwellPeriod(float seconds, const AmbienceStyle& style) {
+  if (style.loops) return seconds;
+  return kAmbiencePeriodSeconds / std::max(1.0f, std::round(kAmbiencePeriodSeconds / seconds));
+}
 
 }  // namespace
 
 std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, uint32_t seed) {
   const float seconds = style.loops ? style.seconds : kAmbiencePeriodSeconds;
   const size_t frames = size_t(seconds * kRate);
-  const size_t extra = size_t(kCrossfadeSeconds * kRate);
+  // A loop runs on into its crossfade; a bed played once a period into its tail.
+  const size_t extra = size_t((style.loops ? kCrossfadeSeconds : kAmbienceTailSeconds) * kRate);
   std::vector<float> stereo((frames + extra) * 2, 0.0f);
   Noise noise(seed);
   Darken left(style.brightness), right(style.brightness), lowLeft(120), lowRight(120);
+  const float first = SwellPeriod(style.swellSeconds, style), second = SwellPeriod(style.swellSeconds * 1.618f, style);
   for (size_t i = 0; i < frames + extra; ++i) {
     const float t = float(i) / kRate;
-    // Two slow waves out of step, so the swell never quite repeats.
-    const float wave = 0.5f + 0.3f * std::sin(kTwoPi * t / style.swellSeconds) +
-                       0.2f * std::sin(kTwoPi * t / (style.swellSeconds * 1.618f) + 1.3f);
+    // Two slow waves out of step, so the swell does not simply come and go.
+    const float wave = 0.5f + 0.3f * std::sin(kTwoPi * t / first) + 0.2f * std::sin(kTwoPi * t / second + 1.3f);
     const float swell = 1 - style.swell * wave;
     stereo[i * 2] = left.Next(noise.Next()) * style.noise * swell;
     stereo[i * 2 + 1] = right.Next(noise.Next()) * style.noise * swell;
@@ -87,6 +93,23 @@ std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, ui
     const float start = (0.5f + 0.5f * chance.Next()) * (seconds - 1.0f);
     AddCall(stereo, start, style.calls[c % style.calls.size()], 0.6f * chance.Next(), 0.08f);
   }
+  if (!style.loops) {
+    MasterToLoudness(stereo, loudness, kPeak, Edges::Open);
+    // It fades in as the voice it takes over fades out; the tail's end fades in case no
+    // play follows.
+    const size_t all = stereo.size() / 2, fadeIn = size_t(kAmbienceFadeInSeconds * kRate), fadeOut = size_t(0.5f * kRate);
+    for (size_t i = 0; i < fadeIn; ++i) {
+      const float gain = std::sin(1.5707963f * float(i) / float(fadeIn));
+      stereo[i * 2] *= gain;
+      stereo[i * 2 + 1] *= gain;
+    }
+    for (size_t i = 0; i < fadeOut; ++i) {
+      const float gain = float(i) / float(fadeOut);
+      stereo[(all - 1 - i) * 2] *= gain;
+      stereo[(all - 1 - i) * 2 + 1] *= gain;
+    }
+    return stereo;
+  }
   // The end runs on into the start: the last frame leads straight into the first.
   for (size_t i = 0; i < extra; ++i) {
     const float u = 1.5707963f * float(i) / float(extra);
@@ -97,16 +120,6 @@ std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, ui
   }
   stereo.resize(frames * 2);
   MasterToLoudness(stereo, loudness, kPeak, Edges::Loop);
-  if (style.loops) return stereo;
-  // A bed played once a period takes over its own voice when it plays again, so it goes on
-  // past the period as its start did, and only then fades; it starts without a click.
-  const size_t tail = size_t(kAmbienceTailSeconds * kRate), fadeOut = tail * 2 / 3, fadeIn = size_t(0.02f * kRate);
-  stereo.insert(stereo.end(), stereo.begin(), stereo.begin() + long(tail * 2));
-  const size_t all = stereo.size() / 2;
-  for (int side = 0; side < 2; ++side) {
-    for (size_t i = 0; i < fadeIn; ++i) stereo[i * 2 + size_t(side)] *= float(i) / float(fadeIn);
-    for (size_t i = 0; i < fadeOut; ++i) stereo[(all - 1 - i) * 2 + size_t(side)] *= float(i) / float(fadeOut);
-  }
   return stereo;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Ambient beds: filtered noise that swells slowly, an unpitched rumble under it and a few
-// soft bird calls. Every bed crossfades its end into its start, so it has no seam: a looping
-// one is that loop; one played once a period is a loop of the period that runs on a little
-// past it, so the next play, which takes over its voice, goes on where it was.
+// soft bird calls. A looping bed crossfades its end into its start, so it has no seam. A bed
+// played once a period lasts the period and a tail, and fades in: the next play takes over
+// its voice, which the output then fades out under the new one while the new one fades in,
+// so the bed goes on without a hole. Its swell repeats with the period, so the level it has
+// when it plays again is the level it starts with.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct AmbienceStyle {
 // Beds played now and then sound again this often (the level's ambience timer).
 constexpr float kAmbiencePeriodSeconds = 35.0f;
 constexpr float kAmbienceTailSeconds = 1.5f;
+// As long as the output's fade of a voice taken over.
+constexpr float kAmbienceFadeInSeconds = 1.0f;
 
 std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, uint32_t seed);
 

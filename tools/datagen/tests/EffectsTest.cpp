@@ -94,8 +94,8 @@ TEST(Effects, VehiclesSoundBetweenTheBassAndTheTop) {
   EXPECT_GT(ShareBelow(hum, 44100, kBassHz), kMostBassShare);
 }
 
-// A bed played once a period takes over its own voice at the next play: its first period
-// then sounds as a loop, with no gap or dip where it starts again.
+// A bed played once a period fills its period: no gap or deep dip where its end meets the
+// start of its next play (how the two pass into each other is the ambience test's).
 TEST(Effects, BedsPlayedOnceAPeriodRunOnIntoTheirNextPlay) {
   const size_t period = size_t(datagen::kAmbiencePeriodSeconds * 44100);
   for (const char* name : {"ambi_sea", "ambi_jungle", "ambi_mountain", "ambi_winter", "ambi_sands"}) {
