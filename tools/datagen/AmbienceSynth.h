@@ -19,6 +19,12 @@ struct AmbienceStyle {
   std::vector<int> calls;   // MIDI notes where short chirps start, at random times
   bool loops;
   float seconds;  // of a looping bed; one played once a period lasts the period and a tail
+  // What tells one ground from another:
+  float lowCut = 0;     // Hz under which the noise thins out: a band instead of a low-pass
+  float surf = 0;       // 0..1: a hiss that rises with each swell, as a wave breaks
+  float whistle = 0;    // level of a narrow whistle of the wind, gliding around whistleHz
+  float whistleHz = 0;
+  float grains = 0;     // short dry ticks a second, of sand or ice
 };
 
 // Beds played now and then sound again this often (the level's ambience timer).

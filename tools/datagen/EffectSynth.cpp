@@ -15,7 +15,8 @@ constexpr float kTwoPi = 6.2831853f;
 // Square and saw waves are summed from their partials up to here, so none aliases or rasps.
 constexpr float kTopPartialHz = 9000.0f;
 constexpr int kMostPartials = 48;
-constexpr float kPeak = 0.9f;
+// 3 dB under full scale, so coding leaves the true peak under -1 dBTP.
+constexpr float kPeak = 0.7f;
 
 // The sum of sin(k x) / k over every step-th partial k below the top.
 float Partials(float phase, float frequency, int step) {

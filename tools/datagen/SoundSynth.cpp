@@ -13,13 +13,14 @@ namespace {
 
 using W = Wave;
 
-// Loudness of each kind of effect in LUFS, all within a few LU of each other: the ones the
-// player needs to hear over the music a little above it, the ones that repeat below.
-constexpr float kUi = -15, kSoftUi = -17, kJingle = -14, kVoice = -14, kWorld = -15, kJob = -18, kBig = -12,
-                kVehicle = -15;
-// Loudness of the beds: under the music; the sea a little under the others, as the map plays
-// it more often.
-constexpr float kBed = -21, kSea = -24, kWeather = -20;
+// Loudness of each kind of effect in LUFS, all within a few LU of each other. At the default
+// volumes (effects at 0.5, the music at 0.25 of a track mastered to -15 LUFS) even the soft
+// ones sit 4 LU or more over the music, the common job knocks and coins about 5 to 6.
+constexpr float kUi = -15, kSoftUi = -17, kJingle = -14, kVoice = -14, kWorld = -15, kJob = -15, kBig = -12,
+                kVehicle = -15, kIncome = -16;
+// Loudness of the beds: some 4 LU under the music; the sea a little under the others, as the
+// map plays it more often.
+constexpr float kBed = -25, kSea = -27, kWeather = -24;
 
 float Midi(int note) { return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f); }
 
@@ -124,7 +125,7 @@ const Effect kEffects[] = {
     {"level_done", kJingle, [](uint32_t s) { return Arpeggio(s, {60, 64, 67, 72, 67, 72, 76}, 0.12f, W::Square, 0.3f); }},
     {"task_done", kJingle, [](uint32_t s) { return Arpeggio(s, {67, 72, 76}, 0.08f, W::Saw, 0.2f); }},
     {"alarm", kJingle, [](uint32_t s) { return Arpeggio(s, {81, 76, 81, 76}, 0.18f, W::Square, 0.15f); }},
-    {"res_income", kSoftUi, [](uint32_t s) {
+    {"res_income", kIncome, [](uint32_t s) {
        EffectTrack t = Arpeggio(s, {84, 88}, 0.05f, W::Sine, 0.1f);
        t.Note(0, 0.2f, Midi(84) * 2.4f, Midi(84) * 2.4f, W::Sine, 0.15f, 0.001f, 0.03f);
        return t;
@@ -288,11 +289,15 @@ std::vector<SoundItem> SoundCatalogue() {
     AmbienceStyle style;
   } ambis[] = {{"ambi_rain", kWeather, {1.0f, 2500, 0.3f, 9, 0.1f, {}, true, 20}},
                {"storm", kWeather, {1.0f, 1500, 0.5f, 5, 0.4f, {}, true, 16}},
-               {"ambi_sea", kSea, {1.0f, 700, 0.5f, 7, 0.5f, {}, false, 0}},
+               // Waves that hiss as they break over a low wash.
+               {"ambi_sea", kSea, {1.0f, 1000, 0.7f, 7, 0.5f, {}, false, 0, 80, 0.25f}},
                {"ambi_jungle", kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, false, 0}},
-               {"ambi_mountain", kBed, {1.0f, 500, 0.7f, 8, 0.4f, {}, false, 0}},
-               {"ambi_winter", kBed, {1.0f, 900, 0.8f, 6, 0.2f, {}, false, 0}},
-               {"ambi_sands", kBed, {1.0f, 400, 0.6f, 10, 0.5f, {}, false, 0}}};
+               // Gusts of dark wind with a whistle in them.
+               {"ambi_mountain", kBed, {0.6f, 450, 0.6f, 8, 0.3f, {}, false, 0, 0, 0, 0.12f, 700}},
+               // A thin, high, icy wind that howls higher, and now and then a tick of ice.
+               {"ambi_winter", kBed, {0.7f, 5000, 0.7f, 6, 0.05f, {}, false, 0, 1500, 0, 0.06f, 1400, 3}},
+               // A low, dry wind full of blown sand.
+               {"ambi_sands", kBed, {0.7f, 300, 0.4f, 10, 0.4f, {}, false, 0, 0, 0, 0, 0, 60}}};
   uint32_t bedSeed = 1;
   for (const auto& a : ambis) {
     const AmbienceStyle style = a.style;
