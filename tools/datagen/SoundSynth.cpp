@@ -49,23 +49,34 @@ struct Syllable {
   char vowel;
 };
 
-EffectTrack Voice(uint32_t seed, std::vector<Syllable> syllables, float gap = 0.03f) {
+// breath: from a murmur (0) to a call (1).
+EffectTrack Voice(uint32_t seed, std::vector<Syllable> syllables, float gap = 0.03f, float breath = 0.4f) {
   float length = 0.05f;
   for (const Syllable& s : syllables) length += s.length + gap;
   EffectTrack t(length, seed);
   float at = 0.01f;
   for (const Syllable& s : syllables) {
-    t.Syllable(at, s.length, s.f0, s.f1, s.vowel, 0.5f);
+    t.Syllable(at, s.length, s.f0, s.f1, s.vowel, 0.5f, breath);
     at += s.length + gap;
   }
   return t;
 }
 
+// A thump you feel, the boom, and debris pattering down after it.
 EffectTrack Explosion(uint32_t seed, int take) {
   EffectTrack t(1.3f, seed);
-  t.Noise(0, 1.3f, 70, 1400.0f - 250.0f * float(take), 1.0f, 0.002f, 0.35f);
-  t.Noise(0, 0.2f, 1500, 7000, 0.5f, 0.001f, 0.04f + 0.02f * float(take));
-  t.Note(0, 0.6f, 110.0f + 15.0f * float(take), 45, W::Sine, 0.5f, 0.002f, 0.2f);
+  t.Note(0, 0.5f, 90.0f + 12.0f * float(take), 32, W::Sine, 0.9f, 0.001f, 0.14f);
+  t.Noise(0, 0.9f, 90, 1100.0f - 150.0f * float(take), 1.0f, 0.001f, 0.18f);
+  t.Pulses(0.12f, 1.1f, 1800, 7000, 26.0f + 4.0f * float(take), 7, 0.35f);
+  return t;
+}
+
+// The crack of the lightning, then the thunder rolling away in long, low waves.
+EffectTrack Thunder(uint32_t seed) {
+  EffectTrack t(2.6f, seed);
+  t.Noise(0, 0.12f, 2000, 7000, 0.5f, 0.0005f, 0.025f);
+  const float rolls[][2] = {{0.08f, 1.0f}, {0.55f, 0.8f}, {1.05f, 0.6f}, {1.6f, 0.4f}};
+  for (const auto& roll : rolls) t.Noise(roll[0], 2.5f - roll[0], 35, 380, roll[1], 0.12f, 0.35f);
   return t;
 }
 
@@ -84,14 +95,21 @@ EffectTrack JobTake(uint32_t seed, const std::string& job, int take) {
   const float f = float(take);
   EffectTrack t(0.3f, seed);
   if (job == "build") {
-    Knock(t, 0, 400, 4000 - 400 * f, 300 - 25 * f, 0.04f);
-    t.Noise(0.09f + 0.015f * f, 0.08f, 600, 3000, 0.25f, 0.001f, 0.015f);
+    // A mallet on a plank: three quick hollow taps, "tok-tok-tok".
+    for (int tap = 0; tap < 3; ++tap) {
+      const float at = 0.085f * float(tap), tok = 640 + 40 * f;
+      t.Noise(at, 0.04f, 900, 4500, 0.5f - 0.15f * float(tap), 0.0003f, 0.005f);
+      t.Note(at, 0.12f, tok, tok * 0.97f, W::Sine, 0.6f, 0.0005f, 0.03f);
+      t.Note(at, 0.08f, tok * 2.7f, tok * 2.7f, W::Sine, 0.2f, 0.0005f, 0.012f);
+    }
   } else if (job == "bar_stone") {
     t.Noise(0, 0.2f, 1500, 9000 - 800 * f, 1.0f, 0.0005f, 0.02f);
     t.Note(0, 0.25f, 1900 + 170 * f, 1850 + 170 * f, W::Sine, 0.3f, 0.0005f, 0.05f);
     t.Noise(0, 0.12f, 300, 1200, 0.4f, 0.001f, 0.03f);
   } else {
-    Knock(t, 0, 250 + 40 * f, 3000, 190 + 20 * f, 0.06f);
+    // An axe into wood: a dull thud, then the wood splits.
+    Knock(t, 0, 150 + 40 * f, 1500, 170 + 20 * f, 0.05f);
+    t.Noise(0.035f + 0.01f * f, 0.15f, 1800, 5000, 0.45f, 0.002f, 0.05f);
   }
   return t;
 }
@@ -132,12 +150,7 @@ const Effect kEffects[] = {
      }},
     {"bonus_start", kUi, [](uint32_t s) { return Blip(s, 400, 1200, 0.4f, W::Triangle); }},
     {"bonus_stop", kUi, [](uint32_t s) { return Blip(s, 1200, 400, 0.4f, W::Square); }},
-    {"lighting", kBig, [](uint32_t s) {
-       EffectTrack t(1.6f, s);
-       t.Noise(0, 0.15f, 1500, 8000, 0.8f, 0.001f, 0.04f);
-       t.Noise(0.03f, 1.55f, 60, 1200, 1.0f, 0.01f, 0.5f);
-       return t;
-     }},
+    {"lighting", kBig, Thunder},
     {"house_start", kWorld, [](uint32_t s) {
        EffectTrack t(0.55f, s);
        for (int i = 0; i < 3; ++i) Knock(t, 0.16f * float(i), 300, 2500, 220.0f - 15.0f * float(i), 0.04f);
@@ -161,14 +174,16 @@ const Effect kEffects[] = {
        t.Note(0, 0.8f, 180, 260, W::Saw, 0.35f, 0.05f);
        return t;
      }},
+    // A fire catching: a low roar that swells and sharp crackles in it.
     {"fire_start", kWorld, [](uint32_t s) {
        EffectTrack t(1.0f, s);
-       t.Noise(0, 1.0f, 300, 3000, 1.0f, 0.25f, 0.45f);
-       t.Pulses(0, 1.0f, 1500, 6000, 17, 23, 0.4f);
+       t.Noise(0, 1.0f, 60, 700, 1.0f, 0.3f, 0.6f);
+       t.Pulses(0.05f, 0.95f, 1200, 5000, 9, 14, 0.7f);
        return t;
      }},
     {"worker_in", kVoice, [](uint32_t s) { return Voice(s, {{0.13f, 220, 240, 'o'}, {0.16f, 250, 300, 'e'}}); }},
-    {"worker_out", kVoice, [](uint32_t s) { return Voice(s, {{0.12f, 200, 210, 'e'}, {0.18f, 215, 175, 'o'}}); }},
+    // A worker off to a job: a short, low, hearty "ho-hup".
+    {"worker_out", kVoice, [](uint32_t s) { return Voice(s, {{0.08f, 130, 145, 'a'}, {0.15f, 160, 140, 'e'}}, 0.04f, 0.45f); }},
     {"job_finish", kJingle, [](uint32_t s) { return Arpeggio(s, {74, 81}, 0.07f, W::Square, 0.12f); }},
     {"person_scarry", kVoice, [](uint32_t s) {
        return Voice(s, {{0.15f, 420, 520, 'a'}, {0.12f, 500, 560, 'a'}, {0.2f, 560, 430, 'i'}}, 0.02f);
@@ -187,7 +202,10 @@ const Effect kEffects[] = {
     {"people_fear", kVoice, [](uint32_t s) {
        return Voice(s, {{0.12f, 400, 380, 'u'}, {0.12f, 390, 360, 'o'}, {0.12f, 370, 340, 'a'}, {0.2f, 350, 280, 'o'}});
      }},
-    {"firefighter_out", kVoice, [](uint32_t s) { return Voice(s, {{0.14f, 190, 195, 'a'}, {0.2f, 195, 185, 'o'}}); }},
+    // A firefighter's call, rising and open: "go-o!".
+    {"firefighter_out", kVoice, [](uint32_t s) {
+       return Voice(s, {{0.1f, 230, 290, 'o'}, {0.24f, 310, 350, 'a'}}, 0.015f, 0.9f);
+     }},
     {"police_fight", kWorld, [](uint32_t s) {
        EffectTrack t(0.45f, s);
        for (int i = 0; i < 3; ++i) {
@@ -196,13 +214,15 @@ const Effect kEffects[] = {
        }
        return t;
      }},
+    // The hose: a steady bright jet of water and its spatter.
     {"firefighter_stew", kWorld, [](uint32_t s) {
        EffectTrack t(1.0f, s);
-       t.Noise(0, 1.0f, 1200, 9000, 1.0f, 0.05f, 0.6f);
-       t.Noise(0, 1.0f, 200, 800, 0.4f, 0.1f, 0.5f);
+       t.Noise(0, 1.0f, 3500, 14000, 1.0f, 0.04f, 0);
+       t.Pulses(0, 1.0f, 500, 2500, 31, 27, 0.25f);
        return t;
      }},
-    {"doctor_out0", kVoice, [](uint32_t s) { return Voice(s, {{0.13f, 240, 250, 'e'}, {0.18f, 255, 290, 'o'}}); }},
+    // The doctor, calm and reassuring: a hummed "mm-hm", the second rising.
+    {"doctor_out0", kVoice, [](uint32_t s) { return Voice(s, {{0.12f, 250, 235, 'u'}, {0.2f, 240, 300, 'u'}}, 0.06f, 0.0f); }},
     {"doctor_out1", kVoice, [](uint32_t s) {
        return Voice(s, {{0.1f, 270, 260, 'i'}, {0.1f, 260, 250, 'u'}, {0.18f, 255, 220, 'a'}});
      }},

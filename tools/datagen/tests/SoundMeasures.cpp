@@ -151,8 +151,13 @@ std::vector<std::vector<double>> BandFrames(const std::vector<float>& mono, int 
       energy[i / frame][size_t(band)] += y * y;
     }
   }
+  // In dB, no lower than 40 dB under the loudest band of any frame: what is quieter than that
+  // is not heard beside it, and would only add the same fall to every sound.
+  double loudest = -1e9;
   for (auto& row : energy)
-    for (double& e : row) e = 10 * std::log10(e + 1e-9);
+    for (double& e : row) loudest = std::max(loudest, e = 10 * std::log10(e + 1e-12));
+  for (auto& row : energy)
+    for (double& e : row) e = std::max(e, loudest - 40);
   return energy;
 }
 

@@ -26,7 +26,7 @@ double ShareBelow(const std::vector<float>& mono, int rate, double hz);
 double TruePeakDb(const std::vector<float>& stereo);
 
 // How alike two mono sounds are in colour and in shape, each -1..1. Timbre: the correlation
-// of their third-octave band levels in dB, 50 Hz to 16 kHz. Shape: the correlation of their
+// of their third-octave band levels in dB, 50 Hz to 16 kHz, down to 40 dB under the loudest. Shape: the correlation of their
 // band levels in 20 ms frames over the length of the shorter one, so that two sounds alike in
 // colour but not in how they move apart.
 struct Likeness {
