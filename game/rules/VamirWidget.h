@@ -244,6 +244,8 @@ private:
     int32_t m_freedUnits = 0;
     int32_t m_repairedCount = 0;
     int32_t m_totalIncome = 0;
+    static constexpr int kIncomeSoundTakes = 3;
+    int m_incomeSoundTake = 0;
     float m_medicTimer = 360.0f;
     int32_t m_occupations = 0;
     bool m_dynamiteTaken = false;

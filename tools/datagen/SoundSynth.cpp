@@ -114,6 +114,20 @@ EffectTrack JobTake(uint32_t seed, const std::string& job, int take) {
   return t;
 }
 
+// Two light clinks of coins, each take its own pitches and spacing; short, as they come often.
+EffectTrack Coins(uint32_t seed, int take) {
+  const int notes[][2] = {{84, 88}, {86, 89}, {83, 87}};
+  const float gap = 0.045f + 0.012f * float(take);
+  EffectTrack t(gap + 0.16f, seed);
+  for (int i = 0; i < 2; ++i) {
+    const float f = Midi(notes[take][i]), at = gap * float(i), gain = i ? 0.3f : 0.4f;
+    t.Note(at, 0.15f, f, f, W::Sine, gain, 0.001f, 0.05f);
+    t.Note(at, 0.08f, f * 2.76f, f * 2.76f, W::Sine, gain * 0.4f, 0.001f, 0.02f);
+    t.Noise(at, 0.01f, 5000, 12000, gain * 0.5f, 0.0003f, 0.002f);
+  }
+  return t;
+}
+
 struct Effect {
   const char* name;
   float loudness;
@@ -143,11 +157,6 @@ const Effect kEffects[] = {
     {"level_done", kJingle, [](uint32_t s) { return Arpeggio(s, {60, 64, 67, 72, 67, 72, 76}, 0.12f, W::Square, 0.3f); }},
     {"task_done", kJingle, [](uint32_t s) { return Arpeggio(s, {67, 72, 76}, 0.08f, W::Saw, 0.2f); }},
     {"alarm", kJingle, [](uint32_t s) { return Arpeggio(s, {81, 76, 81, 76}, 0.18f, W::Square, 0.15f); }},
-    {"res_income", kIncome, [](uint32_t s) {
-       EffectTrack t = Arpeggio(s, {84, 88}, 0.05f, W::Sine, 0.1f);
-       t.Note(0, 0.2f, Midi(84) * 2.4f, Midi(84) * 2.4f, W::Sine, 0.15f, 0.001f, 0.03f);
-       return t;
-     }},
     {"bonus_start", kUi, [](uint32_t s) { return Blip(s, 400, 1200, 0.4f, W::Triangle); }},
     {"bonus_stop", kUi, [](uint32_t s) { return Blip(s, 1200, 400, 0.4f, W::Square); }},
     {"lighting", kBig, Thunder},
@@ -297,6 +306,10 @@ std::vector<SoundItem> SoundCatalogue() {
     add("salute0" + std::to_string(i), kBig, [i](uint32_t own) { return Firework(own, i); });
     add("explosion0" + std::to_string(i), kBig, [i](uint32_t own) { return Explosion(own, i); });
   }
+  // Coins of an earning, in takes played in turn like the job sounds.
+  for (int take = 0; take < 3; ++take)
+    add(take ? "res_income" + std::to_string(take) : std::string("res_income"), kIncome,
+        [take](uint32_t own) { return Coins(own, take); });
   // A worker's job sound in takes the worker plays in turn: the plain name, then 1 and 2.
   for (const char* job : {"build", "bar_stone", "bar_tree"})
     for (int take = 0; take < 3; ++take)
