@@ -1,7 +1,8 @@
 #pragma once
-// The bed of ambience of a screen, a sample played once now and then. Each play takes over
-// the voice of the one before, which the output fades out under it, so one play passes to
-// the next without a hole; when the screen goes, the bed fades away instead of playing on.
+// The bed of ambience of a screen: a sample that loops for as long as the screen shows. A play
+// while it sounds keeps it as it is, so the screen's timer only starts it again where it had
+// stopped; another sample fades in over the one before as that one fades out, and when the
+// screen goes the bed fades away.
 
 #include "engine/audio/Sound.h"
 
@@ -13,6 +14,7 @@ namespace vgk
 class cAmbienceBed
 {
 public:
+    static constexpr unsigned kFadeInMs = 1000;
     static constexpr unsigned kFadeOutMs = 500;
 
     void Play(const std::string& name);
@@ -20,5 +22,6 @@ public:
 
 private:
     std::unique_ptr<cSound> m_sound;
+    std::string m_name;
 };
 }

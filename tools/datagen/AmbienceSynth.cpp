@@ -104,54 +104,29 @@ void AddCall(std::vector<float>& stereo, float start, int note, float pan, float
   }
 }
 
-// A swell period near the one asked for that a bed played once a period repeats exactly.
-float SwellPeriod(float seconds, const AmbienceStyle& style) {
-  if (style.loops) return seconds;
-  return kAmbiencePeriodSeconds / std::max(1.0f, std::round(kAmbiencePeriodSeconds / seconds));
-}
-
 }  // namespace
 
 std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, uint32_t seed) {
-  const float seconds = style.loops ? style.seconds : kAmbiencePeriodSeconds;
-  const size_t frames = size_t(seconds * kRate);
-  // A loop runs on into its crossfade; a bed played once a period into its tail.
-  const size_t extra = size_t((style.loops ? kCrossfadeSeconds : kAmbienceTailSeconds) * kRate);
+  const size_t frames = size_t(style.seconds * kRate);
+  const size_t extra = size_t(kCrossfadeSeconds * kRate);
   std::vector<float> stereo((frames + extra) * 2, 0.0f);
   Noise noise(seed);
   BedSide left(style), right(style);
-  const float first = SwellPeriod(style.swellSeconds, style), second = SwellPeriod(style.swellSeconds * 1.618f, style);
   for (size_t i = 0; i < frames + extra; ++i) {
     const float t = float(i) / kRate;
-    // Two slow waves out of step, so the swell does not simply come and go.
-    const float wave = 0.5f + 0.3f * std::sin(kTwoPi * t / first) + 0.2f * std::sin(kTwoPi * t / second + 1.3f);
-    const float whistleHz = style.whistleHz * (1 + 0.12f * std::sin(kTwoPi * t / second));
+    // Two slow waves out of step, so the swell never quite repeats.
+    const float wave = 0.5f + 0.3f * std::sin(kTwoPi * t / style.swellSeconds) +
+                       0.2f * std::sin(kTwoPi * t / (style.swellSeconds * 1.618f) + 1.3f);
+    const float whistleHz = style.whistleHz * (1 + 0.12f * std::sin(kTwoPi * t / (style.swellSeconds * 1.618f)));
     stereo[i * 2] = left.Next(noise, wave, whistleHz);
     stereo[i * 2 + 1] = right.Next(noise, wave, whistleHz * 1.01f);
   }
   Noise chance(seed + 1);
   // About one call every six seconds of each kind.
-  const size_t calls = style.calls.size() * size_t(std::max(1.0f, seconds / 6));
+  const size_t calls = style.calls.size() * size_t(std::max(1.0f, style.seconds / 6));
   for (size_t c = 0; c < calls; ++c) {
-    const float start = (0.5f + 0.5f * chance.Next()) * (seconds - 1.0f);
+    const float start = (0.5f + 0.5f * chance.Next()) * (style.seconds - 1.0f);
     AddCall(stereo, start, style.calls[c % style.calls.size()], 0.6f * chance.Next(), 0.08f);
-  }
-  if (!style.loops) {
-    MasterToLoudness(stereo, loudness, kPeak, Edges::Open);
-    // It fades in as the voice it takes over fades out; the tail's end fades in case no
-    // play follows.
-    const size_t all = stereo.size() / 2, fadeIn = size_t(kAmbienceFadeInSeconds * kRate), fadeOut = size_t(0.5f * kRate);
-    for (size_t i = 0; i < fadeIn; ++i) {
-      const float gain = std::sin(1.5707963f * float(i) / float(fadeIn));
-      stereo[i * 2] *= gain;
-      stereo[i * 2 + 1] *= gain;
-    }
-    for (size_t i = 0; i < fadeOut; ++i) {
-      const float gain = float(i) / float(fadeOut);
-      stereo[(all - 1 - i) * 2] *= gain;
-      stereo[(all - 1 - i) * 2 + 1] *= gain;
-    }
-    return stereo;
   }
   // The end runs on into the start: the last frame leads straight into the first.
   for (size_t i = 0; i < extra; ++i) {

@@ -315,22 +315,23 @@ std::vector<SoundItem> SoundCatalogue() {
     for (int take = 0; take < 3; ++take)
       add(take ? job + std::to_string(take) : std::string(job), kJob,
           [job = std::string(job), take](uint32_t own) { return JobTake(own, job, take); });
-  // The rain and the storm loop for as long as the weather lasts; the others play once a period.
+  // The beds loop: the rain and the storm for as long as the weather lasts, a ground's for as
+  // long as its screen shows.
   const struct {
     const char* name;
     float loudness;
     AmbienceStyle style;
-  } ambis[] = {{"ambi_rain", kWeather, {1.0f, 2500, 0.3f, 9, 0.1f, {}, true, 20}},
-               {"storm", kWeather, {1.0f, 1500, 0.5f, 5, 0.4f, {}, true, 16}},
+  } ambis[] = {{"ambi_rain", kWeather, {1.0f, 2500, 0.3f, 9, 0.1f, {}, 20}},
+               {"storm", kWeather, {1.0f, 1500, 0.5f, 5, 0.4f, {}, 16}},
                // Waves that hiss as they break over a low wash.
-               {"ambi_sea", kSea, {1.0f, 1000, 0.7f, 7, 0.5f, {}, false, 0, 80, 0.25f}},
-               {"ambi_jungle", kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, false, 0}},
+               {"ambi_sea", kSea, {1.0f, 1000, 0.7f, 7, 0.5f, {}, kAmbiencePeriodSeconds, 80, 0.25f}},
+               {"ambi_jungle", kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, kAmbiencePeriodSeconds}},
                // Gusts of dark wind with a whistle in them.
-               {"ambi_mountain", kBed, {0.6f, 450, 0.6f, 8, 0.3f, {}, false, 0, 0, 0, 0.12f, 700}},
+               {"ambi_mountain", kBed, {0.6f, 450, 0.6f, 8, 0.3f, {}, kAmbiencePeriodSeconds, 0, 0, 0.12f, 700}},
                // A thin, high, icy wind that howls higher, and now and then a tick of ice.
-               {"ambi_winter", kBed, {0.7f, 5000, 0.7f, 6, 0.05f, {}, false, 0, 1500, 0, 0.06f, 1400, 3}},
+               {"ambi_winter", kBed, {0.7f, 5000, 0.7f, 6, 0.05f, {}, kAmbiencePeriodSeconds, 1500, 0, 0.06f, 1400, 3}},
                // A low, dry wind full of blown sand.
-               {"ambi_sands", kBed, {0.7f, 300, 0.4f, 10, 0.4f, {}, false, 0, 0, 0, 0, 0, 60}}};
+               {"ambi_sands", kBed, {0.7f, 300, 0.4f, 10, 0.4f, {}, kAmbiencePeriodSeconds, 0, 0, 0, 0, 60}}};
   uint32_t bedSeed = 1;
   for (const auto& a : ambis) {
     const AmbienceStyle style = a.style;

@@ -1,5 +1,4 @@
-// The built beds as the game plays them: through the real output, started with the screen and
-// played again by the level's timer or the map's, each play taking over the one before.
+// The built beds as the game plays them: looped through the real output from the screen's start.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,23 +35,27 @@ class AmbienceTest : public ::testing::Test {
     BassSetMemoryOutput(false);
   }
 
-  // The output of a bed played, as the game loads it (one voice, taken over), at each moment;
-  // cut stops the voice before each play, as a take-over did once.
-  static std::vector<float> Played(const std::vector<uint8_t>& file, const std::vector<double>& plays, double seconds,
-                                   bool cut = false) {
-    const HSAMPLE sample =
-        BASS_SampleLoad(1, file.data(), 0, DWORD(file.size()), 1, BASS_SAMPLE_OVER_POS);
+  // The output of a bed looped from its start, as the game plays it, for the seconds; at each
+  // of the cuts its voice stops for 50 ms and starts again, as a broken bed would.
+  static std::vector<float> Looped(const std::vector<uint8_t>& file, double seconds, const std::vector<double>& cuts = {}) {
+    const HSAMPLE sample = BASS_SampleLoad(1, file.data(), 0, DWORD(file.size()), 1, BASS_SAMPLE_OVER_POS);
     EXPECT_NE(sample, 0u);
+    HCHANNEL voice = BASS_SampleGetChannel(sample, 0);
+    BASS_ChannelFlags(voice, BASS_SAMPLE_LOOP, BASS_SAMPLE_LOOP);
+    BASS_ChannelPlay(voice, 0);
     std::vector<float> out(size_t(seconds * kRate) * 2, 0.0f);
     size_t done = 0;
-    HCHANNEL voice = 0;
-    for (size_t p = 0; p <= plays.size(); ++p) {
-      const size_t until = p < plays.size() ? size_t(plays[p] * kRate) : out.size() / 2;
+    for (size_t c = 0; c <= cuts.size(); ++c) {
+      const size_t until = c < cuts.size() ? size_t(cuts[c] * kRate) : out.size() / 2;
       BassRenderToMemory(out.data() + done * 2, int(until - done));
       done = until;
-      if (p == plays.size()) break;
-      if (cut) BASS_ChannelStop(voice);
+      if (c == cuts.size()) break;
+      BASS_ChannelStop(voice);
+      const size_t gap = std::min(out.size() / 2, done + size_t(0.05 * kRate));
+      BassRenderToMemory(out.data() + done * 2, int(gap - done));
+      done = gap;
       voice = BASS_SampleGetChannel(sample, 0);
+      BASS_ChannelFlags(voice, BASS_SAMPLE_LOOP, BASS_SAMPLE_LOOP);
       BASS_ChannelPlay(voice, 0);
     }
     BASS_SampleFree(sample);
@@ -60,35 +63,23 @@ class AmbienceTest : public ::testing::Test {
   }
 };
 
-struct Schedule {
-  const char* name;
-  std::vector<double> plays;  // the screen's start, then its timer's
-};
-
-TEST_F(AmbienceTest, BedsPassFromPlayToPlayWithoutAHole) {
+TEST_F(AmbienceTest, BedsLoopOnWithoutAHoleWhereTheyStartAgain) {
   const double period = datagen::kAmbiencePeriodSeconds;
-  const std::vector<double> level = {0.5, 0.5 + period, 0.5 + 2 * period};
-  // The map's sea: its timer comes back after 10 to 15 s.
-  const Schedule schedules[] = {{"ambi_jungle", level}, {"ambi_mountain", level}, {"ambi_winter", level},
-                                {"ambi_sands", level},  {"ambi_sea", level},      {"ambi_sea", {1, 11.4, 26.1, 36.7, 51.2}}};
-  for (const Schedule& s : schedules) {
-    const std::vector<uint8_t> file = ReadFile(kData + "/sound/" + s.name + ".ogg");
-    ASSERT_FALSE(file.empty()) << s.name;
-    const std::vector<float> out = Played(file, s.plays, s.plays.back() + 5);
-    const std::vector<double> takeOvers(s.plays.begin() + 1, s.plays.end());
-    const double dip = DeepestDipDb(out, kRate, takeOvers);
-    // The same measure in the middle of the plays, where nothing starts: the bed's own grain.
-    std::vector<double> between;
-    for (size_t i = 0; i + 1 < s.plays.size(); ++i) between.push_back((s.plays[i] + s.plays[i + 1]) / 2);
-    const double own = DeepestDipDb(out, kRate, between);
-    std::printf("%s: at its next plays %.1f dB under the level around, between them %.1f dB\n", s.name, dip, own);
-    EXPECT_LE(dip, own + kMostDipDb) << s.name;
+  const std::vector<double> seams = {period, 2 * period}, between = {period / 2, 1.5 * period};
+  for (const char* name : {"ambi_jungle", "ambi_mountain", "ambi_winter", "ambi_sands", "ambi_sea"}) {
+    const std::vector<uint8_t> file = ReadFile(kData + "/sound/" + name + ".ogg");
+    ASSERT_FALSE(file.empty()) << name;
+    const std::vector<float> out = Looped(file, 2 * period + 5);
+    // The same measure in the middle of the loop, where nothing starts: the bed's own grain.
+    const double dip = DeepestDipDb(out, kRate, seams), own = DeepestDipDb(out, kRate, between);
+    std::printf("%s: where it starts again %.1f dB under the level around, in the middle of the loop %.1f dB\n", name,
+                dip, own);
+    EXPECT_LE(dip, own + kMostDipDb) << name;
   }
-  // The measure catches a bed whose voice is cut where it plays again.
+  // The measure catches a bed whose voice drops out for 50 ms where it starts again.
   const std::vector<uint8_t> file = ReadFile(kData + "/sound/ambi_jungle.ogg");
-  const std::vector<float> out = Played(file, level, level.back() + 5, true);
-  EXPECT_GT(DeepestDipDb(out, kRate, {level[1], level[2]}),
-            DeepestDipDb(out, kRate, {(level[0] + level[1]) / 2, (level[1] + level[2]) / 2}) + kMostDipDb);
+  const std::vector<float> out = Looped(file, 2 * period + 5, seams);
+  EXPECT_GT(DeepestDipDb(out, kRate, seams), DeepestDipDb(out, kRate, between) + kMostDipDb);
 }
 
 }  // namespace

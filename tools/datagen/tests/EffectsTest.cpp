@@ -143,17 +143,16 @@ TEST(Effects, VehiclesSoundBetweenTheBassAndTheTop) {
   EXPECT_GT(ShareBelow(hum, 44100, kBassHz), kMostBassShare);
 }
 
-// A bed played once a period fills its period: no gap or deep dip where its end meets the
-// start of its next play (how the two pass into each other is the ambience test's).
-TEST(Effects, BedsPlayedOnceAPeriodRunOnIntoTheirNextPlay) {
+// A ground's bed fills its loop: no gap or deep dip where its end runs into its start.
+TEST(Effects, BedsRunOnAcrossTheirSeam) {
   const size_t period = size_t(datagen::kAmbiencePeriodSeconds * 44100);
   for (const char* name : {"ambi_sea", "ambi_jungle", "ambi_mountain", "ambi_winter", "ambi_sands"}) {
     const DecodedSound bed = DecodeOgg(kData + "/sound/" + name + ".ogg");
-    ASSERT_GT(bed.stereo.size(), period * 2) << name;
+    ASSERT_GE(bed.stereo.size(), period * 2) << name;
     const std::vector<float> played(bed.stereo.begin(), bed.stereo.begin() + long(period * 2));
     const double gap = SeamGapSeconds(played, bed.rate, -50), drop = SeamDropDb(played, bed.rate);
     std::printf("%s: %.1f s, %.1f LUFS, %.2f s under -50 dBFS and its quietest second %.1f dB under the "
-                "median where it plays again\n",
+                "median at its seam\n",
                 name, double(bed.stereo.size() / 2) / bed.rate, datagen::IntegratedLoudness(bed.stereo), gap, drop);
     EXPECT_LE(gap, 0.1) << name;
     EXPECT_LE(drop, 10.0) << name;  // the swell of the waves and the wind is its own
