@@ -8,7 +8,8 @@
 class cLimiter
 {
 public:
-    static constexpr float kCeiling = 0.891f;  // -1 dB
+    // -1.1 dB: the estimate between samples runs a hair low, so the true peak stays under -1 dB.
+    static constexpr float kCeiling = 0.88f;
     static constexpr float kReleaseSeconds = 0.25f;
     static constexpr int kLookAheadFrames = 88;  // 2 ms
     // The level between two frames is known once the frames either side of them are in.

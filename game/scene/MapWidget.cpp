@@ -101,6 +101,8 @@ void cMapWidget::StartLevel()
 {
     cMapBaseWidget::StartLevel();
     m_ambientTimer = 1.0f;
+    // The sea sounds from the first moment; the timer's plays keep it going.
+    m_sea.Play("ambi_sea");
     const cPlayerBase* player = g_middle ? g_middle->GetActivePlayer() : nullptr;
     const auto* marks = dynamic_cast<const cPlayer*>(player);
     std::vector<cObject*> ruins;

@@ -21,7 +21,7 @@ std::vector<float> Sine(int frames, float amplitude)
 
 TEST(Limiter, QuietSoundPassesExactlyOnlyLate)
 {
-    const std::vector<float> in = Sine(4410, 0.89f);
+    const std::vector<float> in = Sine(4410, cLimiter::kCeiling * 0.998f);
     std::vector<float> out = in;
     cLimiter limiter;
     // In odd pieces, as the device asks for them.
