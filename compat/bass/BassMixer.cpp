@@ -11,6 +11,7 @@ cBassMixer& BassMixer()
 void cBassMixer::Clear()
 {
     m_channels.clear();
+    m_released.clear();
     m_samples.clear();
     m_limiter.Reset();
 }
@@ -56,6 +57,10 @@ void cBassMixer::RemoveSample(HSAMPLE handle)
         return;
     for (HCHANNEL voice : sample->voices)
         m_channels.erase(voice);
+    m_released.erase(std::remove_if(m_released.begin(), m_released.end(),
+                                    [handle](const std::unique_ptr<cBassChannel>& voice)
+                                    { return voice->GetSample() == handle; }),
+                     m_released.end());
     m_samples.erase(handle);
 }
 
@@ -64,12 +69,17 @@ void cBassMixer::RemoveChannel(DWORD handle)
     cBassChannel* channel = FindChannel(handle);
     if (!channel)
         return;
-    if (cBassSample* sample = FindSample(channel->GetSample()))
-    {
-        auto& voices = sample->voices;
-        voices.erase(std::remove(voices.begin(), voices.end(), handle), voices.end());
-    }
+    ForgetVoice(channel->GetSample(), handle);
     m_channels.erase(handle);
+}
+
+void cBassMixer::ForgetVoice(HSAMPLE sample, HCHANNEL voice)
+{
+    if (cBassSample* owner = FindSample(sample))
+    {
+        auto& voices = owner->voices;
+        voices.erase(std::remove(voices.begin(), voices.end(), voice), voices.end());
+    }
 }
 
 HCHANNEL cBassMixer::NewVoice(HSAMPLE handle)
@@ -86,13 +96,27 @@ HCHANNEL cBassMixer::NewVoice(HSAMPLE handle)
         for (HCHANNEL voice : sample->voices)
             if (FindChannel(voice)->GetVoicePosition() > FindChannel(furthest)->GetVoicePosition())
                 furthest = voice;
-        RemoveChannel(furthest);
+        ReleaseVoice(furthest);
     }
     const DWORD voiceFlags = sample->flags & BASS_SAMPLE_LOOP;
     const HCHANNEL voice =
         AddChannel(std::make_unique<cBassChannel>(handle, sample->pcm, voiceFlags));
     FindSample(handle)->voices.push_back(voice);
     return voice;
+}
+
+void cBassMixer::ReleaseVoice(HCHANNEL handle)
+{
+    auto it = m_channels.find(handle);
+    if (it == m_channels.end())
+        return;
+    ForgetVoice(it->second->GetSample(), handle);
+    std::unique_ptr<cBassChannel> voice = std::move(it->second);
+    m_channels.erase(it);
+    if (!voice->IsPlaying())
+        return;
+    voice->Slide(-1.0f, kTakeOverFadeMs);
+    m_released.push_back(std::move(voice));
 }
 
 DWORD cBassMixer::GetVolume(DWORD option) const
@@ -150,5 +174,12 @@ void cBassMixer::Mix(float* out, int frames)
     }
     for (DWORD handle : finishedVoices)
         RemoveChannel(handle);
+    const float sampleGain = static_cast<float>(m_sampleVolume) / 10000.0f;
+    for (const std::unique_ptr<cBassChannel>& voice : m_released)
+        voice->Mix(out, frames, sampleGain);
+    m_released.erase(std::remove_if(m_released.begin(), m_released.end(),
+                                    [](const std::unique_ptr<cBassChannel>& voice)
+                                    { return !voice->IsPlaying(); }),
+                     m_released.end());
     m_limiter.Process(out, frames);
 }

@@ -25,8 +25,11 @@ public:
     void RemoveChannel(DWORD handle);
 
     // A new voice, taking over the one furthest into the sound when all are in use and the
-    // sample allows it; 0 when none is free.
+    // sample allows it; 0 when none is free. The voice taken over is not cut: its handle turns
+    // stale at once, but it fades out over kTakeOverFadeMs, so a sound that plays again runs
+    // into its next play without a click or a hole.
     HCHANNEL NewVoice(HSAMPLE handle);
+    static constexpr DWORD kTakeOverFadeMs = 1000;
 
     DWORD GetVolume(DWORD option) const;
     bool SetVolume(DWORD option, DWORD value);
@@ -42,10 +45,14 @@ public:
 
 private:
     DWORD NextHandle();
+    void ReleaseVoice(HCHANNEL handle);
+    void ForgetVoice(HSAMPLE sample, HCHANNEL voice);
 
     std::mutex m_lock;
     std::map<HSAMPLE, cBassSample> m_samples;
     std::map<DWORD, std::unique_ptr<cBassChannel>> m_channels;
+    // Voices taken over, fading out; they have no handle any more.
+    std::vector<std::unique_ptr<cBassChannel>> m_released;
     // Handles are never reused, so a stale one stays stale.
     DWORD m_lastHandle = 0;
     DWORD m_sampleVolume = 10000;

@@ -2,14 +2,19 @@
 // The output's peak limiter: many voices at once may add up past full scale, so the sum is
 // turned down just enough to stay under a ceiling and comes back up slowly. It looks a few
 // milliseconds ahead, so the gain glides down before a peak instead of jumping at it; the
-// output runs that much behind. Quieter sound passes unchanged.
+// output runs that much behind. It watches the level between samples too, as a converter
+// rebuilds it, so the true peak stays under the ceiling. Quieter sound passes unchanged.
 
 class cLimiter
 {
 public:
-    static constexpr float kCeiling = 0.891f;  // -1 dB
+    // -1.1 dB: the estimate between samples runs a hair low, so the true peak stays under -1 dB.
+    static constexpr float kCeiling = 0.88f;
     static constexpr float kReleaseSeconds = 0.25f;
     static constexpr int kLookAheadFrames = 88;  // 2 ms
+    // The level between two frames is known once the frames either side of them are in.
+    static constexpr int kBetweenTaps = 8;
+    static constexpr int kLatencyFrames = kLookAheadFrames + kBetweenTaps / 2;
 
     cLimiter() { Reset(); }
 
@@ -20,6 +25,13 @@ public:
 private:
     static constexpr int kWindow = kLookAheadFrames + 1;
 
+    // The largest magnitude of the frame half the taps back and of the level after it, up to
+    // the next frame, from the latest input.
+    float PeakAround() const;
+    // One frame through the look-ahead: its gain comes from its own peak and those ahead.
+    void Limit(float& left, float& right, float peak);
+
+    float m_recent[kBetweenTaps * 2] = {};  // the latest input frames, oldest first
     float m_gain = 1.0f;
     float m_delayed[kLookAheadFrames * 2] = {};
     float m_need[kWindow];   // the gain each of the latest frames needs

@@ -71,6 +71,19 @@ void cSound::SetLoop()
         BASS_ChannelFlags(m_channel, info.flags | BASS_SAMPLE_LOOP, 0xFFFFFFFFu);
 }
 
+void cSound::FadeIn(unsigned milliseconds)
+{
+    if (m_channel && BASS_ChannelSetAttribute(m_channel, BASS_ATTRIB_VOL, 0.0f))
+        BASS_ChannelSlideAttribute(m_channel, BASS_ATTRIB_VOL, 1.0f, milliseconds);
+}
+
+void cSound::FadeOut(unsigned milliseconds)
+{
+    if (m_channel)
+        BASS_ChannelSlideAttribute(m_channel, BASS_ATTRIB_VOL, -1.0f, milliseconds);
+    m_channel = 0;
+}
+
 void cSound::StopAndDelete()
 {
     if (m_channel && BASS_ChannelStop(m_channel))

@@ -20,6 +20,11 @@ public:
     // True while the voice is playing.
     bool IsPlaying() const;
     void SetLoop();
+    // From silence to full volume over the time, from the next play on.
+    void FadeIn(unsigned milliseconds);
+    // Fades the voice to silence over the time, then it stops; the sound lets go of it, so
+    // that its end does not cut the fade short.
+    void FadeOut(unsigned milliseconds);
     // For sounds made with new: stops the voice and deletes the sound.
     void StopAndDelete();
 

@@ -130,6 +130,7 @@ void cVamirWidget::ClearLevel()
     m_training.reset();
     m_script.Reset();
     StopAmbienceLoop();
+    m_ambienceBed.FadeOut();
     m_ambienceName.clear();
     m_lightning.Reset();
     SetTint(0xFFFFFFFF);

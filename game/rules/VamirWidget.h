@@ -4,6 +4,7 @@
 // the level with a rating, a score and the player's record. One instance, g_vamirWidget.
 
 #include "game/framework/EscapeWF.h"
+#include "engine/audio/AmbienceBed.h"
 #include "engine/base/LinearTween.h"
 #include "game/framework/LevelScreen.h"
 #include "game/rules/LevelBonuses.h"
@@ -244,12 +245,15 @@ private:
     cLevelScript m_script;
     std::string m_ambienceName;
     LinearTween m_ambienceTimer;
+    // The ambience sample: it starts with the level and each play of the timer takes it on.
+    vgk::cAmbienceBed m_ambienceBed;
     // The rain's or the storm's loop, or null.
     vgk::cSound* m_ambienceLoop = nullptr;
     std::string m_musicName;
     int32_t m_freedUnits = 0;
     int32_t m_repairedCount = 0;
     int32_t m_totalIncome = 0;
+    int m_incomeSoundTake = 0;
     float m_medicTimer = 360.0f;
     int32_t m_occupations = 0;
     bool m_dynamiteTaken = false;

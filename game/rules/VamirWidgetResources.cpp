@@ -5,6 +5,7 @@
 #include "engine/audio/Sound.h"
 #include "game/framework/Tolvar.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/world/JobSoundTakes.h"
 
 bool cVamirWidget::PayResources(const cResources& amounts)
 {
@@ -22,7 +23,9 @@ void cVamirWidget::AddResources(const cResources& amounts)
     PostEvent(WEVT_RECOUNT_TASKS, OBJ_ITEM);
     for (int32_t amount : amounts.amounts)
         m_totalIncome += amount;
-    PlaySoundOnce("res_income");
+    // Coins come often: three takes in turn, so they do not ring the same each time.
+    PlaySoundOnce(m_incomeSoundTake == 0 ? "res_income" : "res_income" + std::to_string(m_incomeSoundTake));
+    m_incomeSoundTake = (m_incomeSoundTake + 1) % kIncomeSoundTakes;
     const struct
     {
         const char* level;

@@ -61,6 +61,9 @@ void cVamirWidget::ApplyScenario(const std::string& name)
     if (m_trainInterval > 0.0f && m_trainTimer.value == m_trainTimer.to)
         StartTween(m_trainTimer, m_trainInterval);
     StartTween(m_ambienceTimer, kAmbiencePeriod);
+    // The bed sounds from the first second; the timer's plays then take it on.
+    if (!m_ambienceName.empty())
+        m_ambienceBed.Play(m_ambienceName);
 }
 
 void cVamirWidget::SetWeather(const std::string& name)

@@ -108,7 +108,7 @@ void cVamirWidget::StepAmbience()
 {
     if (m_ambienceName.empty() || m_ambienceTimer.Step(kStep) != TWEEN_ARRIVED)
         return;
-    PlaySoundOnce(m_ambienceName);
+    m_ambienceBed.Play(m_ambienceName);
     const float target = m_ambienceTimer.to;
     m_ambienceTimer.Reset(0.0f);
     m_ambienceTimer.SetTarget(target);

@@ -83,6 +83,7 @@ void cMapWidget::AwardCollections()
 void cMapWidget::Deactivate()
 {
     ClearWeatherParticles();
+    m_sea.FadeOut();
     cMapBaseWidget::Deactivate();
 }
 
@@ -100,6 +101,8 @@ void cMapWidget::StartLevel()
 {
     cMapBaseWidget::StartLevel();
     m_ambientTimer = 1.0f;
+    // The sea sounds from the first moment; the timer's plays keep it going.
+    m_sea.Play("ambi_sea");
     const cPlayerBase* player = g_middle ? g_middle->GetActivePlayer() : nullptr;
     const auto* marks = dynamic_cast<const cPlayer*>(player);
     std::vector<cObject*> ruins;
@@ -150,7 +153,7 @@ void cMapWidget::StepGame()
     if (m_ambientTimer < 0.0f)
     {
         m_ambientTimer = 10.0f + 5.0f * RandomFraction();
-        PlaySoundOnce("ambi_sea");
+        m_sea.Play("ambi_sea");
     }
 }
 

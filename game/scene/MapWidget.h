@@ -3,6 +3,7 @@
 // opened ones, ruins over the land not won yet, sun rays, clouds, the sea's sound, and the two
 // collection awards on every visit.
 
+#include "engine/audio/AmbienceBed.h"
 #include "game/scene/MapBaseWidget.h"
 
 class cMapWidget : public cMapBaseWidget
@@ -26,4 +27,5 @@ private:
     void FillPalette(const std::string& page);
 
     float m_ambientTimer = 0.0f;
+    vgk::cAmbienceBed m_sea;
 };

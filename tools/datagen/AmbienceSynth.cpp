@@ -42,6 +42,51 @@ class Darken {
   float m_a, m_one = 0, m_two = 0;
 };
 
+// A two-pole resonance: the wind's whistle through a narrow gap.
+class Whistle {
+ public:
+  float Next(float x, float hz) {
+    const float r = 0.9985f;
+    const float y = (1 - r) * x + 2 * r * std::cos(kTwoPi * hz / kRate) * m_one - r * r * m_two;
+    m_two = m_one;
+    m_one = y;
+    return y;
+  }
+
+ private:
+  float m_one = 0, m_two = 0;
+};
+
+// One side of a bed: the noise in its band, the surf, the whistle, the grains and the rumble.
+class BedSide {
+ public:
+  explicit BedSide(const AmbienceStyle& style)
+      : m_style(style), m_body(style.brightness), m_floor(std::max(style.lowCut, 1.0f)), m_hiss(6000),
+        m_hissFloor(2000), m_grainBand(9000), m_low(120) {}
+
+  // wave: 0..1, where the swell stands; whistleHz: where the whistle has glided to.
+  float Next(Noise& noise, float wave, float whistleHz) {
+    const AmbienceStyle& s = m_style;
+    const float swell = 1 - s.swell * wave;
+    float body = m_body.Next(noise.Next());
+    if (s.lowCut > 0) body -= m_floor.Next(body);
+    const float hiss = m_hiss.Next(noise.Next());
+    const float surf = (hiss - m_hissFloor.Next(hiss)) * s.surf * (1 - swell) * 3;
+    const float whistle = m_whistle.Next(noise.Next(), whistleHz) * s.whistle * 40 * (1.2f - swell);
+    if (s.grains > 0 && (noise.Next() + 1) * 0.5f < s.grains / kRate) m_grain = 0.15f + 0.1f * noise.Next();
+    m_grain *= 0.992f;
+    const float grainNoise = m_grainBand.Next(noise.Next());
+    const float grain = (noise.Next() - grainNoise) * m_grain;
+    return body * s.noise * swell + surf + whistle + grain + m_low.Next(noise.Next()) * s.rumble * swell * 4;
+  }
+
+ private:
+  const AmbienceStyle& m_style;
+  Darken m_body, m_floor, m_hiss, m_hissFloor, m_grainBand, m_low;
+  Whistle m_whistle;
+  float m_grain = 0;
+};
+
 void AddCall(std::vector<float>& stereo, float start, int note, float pan, float gain) {
   // A chirp that sweeps up half an octave and warbles, so it has no steady pitch to clash.
   const float length = 0.3f, f0 = PitchFrequency(note), f1 = f0 * 1.5f;
@@ -59,32 +104,28 @@ void AddCall(std::vector<float>& stereo, float start, int note, float pan, float
   }
 }
 
-
 }  // namespace
 
 std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, uint32_t seed) {
-  const float seconds = style.loops ? style.seconds : kAmbiencePeriodSeconds;
-  const size_t frames = size_t(seconds * kRate);
+  const size_t frames = size_t(style.seconds * kRate);
   const size_t extra = size_t(kCrossfadeSeconds * kRate);
   std::vector<float> stereo((frames + extra) * 2, 0.0f);
   Noise noise(seed);
-  Darken left(style.brightness), right(style.brightness), lowLeft(120), lowRight(120);
+  BedSide left(style), right(style);
   for (size_t i = 0; i < frames + extra; ++i) {
     const float t = float(i) / kRate;
     // Two slow waves out of step, so the swell never quite repeats.
     const float wave = 0.5f + 0.3f * std::sin(kTwoPi * t / style.swellSeconds) +
                        0.2f * std::sin(kTwoPi * t / (style.swellSeconds * 1.618f) + 1.3f);
-    const float swell = 1 - style.swell * wave;
-    stereo[i * 2] = left.Next(noise.Next()) * style.noise * swell;
-    stereo[i * 2 + 1] = right.Next(noise.Next()) * style.noise * swell;
-    stereo[i * 2] += lowLeft.Next(noise.Next()) * style.rumble * swell * 4;
-    stereo[i * 2 + 1] += lowRight.Next(noise.Next()) * style.rumble * swell * 4;
+    const float whistleHz = style.whistleHz * (1 + 0.12f * std::sin(kTwoPi * t / (style.swellSeconds * 1.618f)));
+    stereo[i * 2] = left.Next(noise, wave, whistleHz);
+    stereo[i * 2 + 1] = right.Next(noise, wave, whistleHz * 1.01f);
   }
   Noise chance(seed + 1);
   // About one call every six seconds of each kind.
-  const size_t calls = style.calls.size() * size_t(std::max(1.0f, seconds / 6));
+  const size_t calls = style.calls.size() * size_t(std::max(1.0f, style.seconds / 6));
   for (size_t c = 0; c < calls; ++c) {
-    const float start = (0.5f + 0.5f * chance.Next()) * (seconds - 1.0f);
+    const float start = (0.5f + 0.5f * chance.Next()) * (style.seconds - 1.0f);
     AddCall(stereo, start, style.calls[c % style.calls.size()], 0.6f * chance.Next(), 0.08f);
   }
   // The end runs on into the start: the last frame leads straight into the first.
@@ -97,16 +138,6 @@ std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, ui
   }
   stereo.resize(frames * 2);
   MasterToLoudness(stereo, loudness, kPeak, Edges::Loop);
-  if (style.loops) return stereo;
-  // A bed played once a period takes over its own voice when it plays again, so it goes on
-  // past the period as its start did, and only then fades; it starts without a click.
-  const size_t tail = size_t(kAmbienceTailSeconds * kRate), fadeOut = tail * 2 / 3, fadeIn = size_t(0.02f * kRate);
-  stereo.insert(stereo.end(), stereo.begin(), stereo.begin() + long(tail * 2));
-  const size_t all = stereo.size() / 2;
-  for (int side = 0; side < 2; ++side) {
-    for (size_t i = 0; i < fadeIn; ++i) stereo[i * 2 + size_t(side)] *= float(i) / float(fadeIn);
-    for (size_t i = 0; i < fadeOut; ++i) stereo[(all - 1 - i) * 2 + size_t(side)] *= float(i) / float(fadeOut);
-  }
   return stereo;
 }
 

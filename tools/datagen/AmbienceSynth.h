@@ -1,8 +1,7 @@
 #pragma once
 // Ambient beds: filtered noise that swells slowly, an unpitched rumble under it and a few
-// soft bird calls. Every bed crossfades its end into its start, so it has no seam: a looping
-// one is that loop; one played once a period is a loop of the period that runs on a little
-// past it, so the next play, which takes over its voice, goes on where it was.
+// soft bird calls. Every bed is a loop that crossfades its end into its start, so it has no
+// seam: the game loops it for as long as its screen shows.
 #include <cstdint>
 #include <vector>
 
@@ -15,13 +14,17 @@ struct AmbienceStyle {
   float swellSeconds;    // period of the swell
   float rumble;          // level of a low, unpitched rumble that swells with the noise
   std::vector<int> calls;   // MIDI notes where short chirps start, at random times
-  bool loops;
-  float seconds;  // of a looping bed; one played once a period lasts the period and a tail
+  float seconds;         // of the loop
+  // What tells one ground from another:
+  float lowCut = 0;     // Hz under which the noise thins out: a band instead of a low-pass
+  float surf = 0;       // 0..1: a hiss that rises with each swell, as a wave breaks
+  float whistle = 0;    // level of a narrow whistle of the wind, gliding around whistleHz
+  float whistleHz = 0;
+  float grains = 0;     // short dry ticks a second, of sand or ice
 };
 
-// Beds played now and then sound again this often (the level's ambience timer).
+// The loop of a ground's bed: as long as the level's ambience timer.
 constexpr float kAmbiencePeriodSeconds = 35.0f;
-constexpr float kAmbienceTailSeconds = 1.5f;
 
 std::vector<float> RenderAmbience(const AmbienceStyle& style, float loudness, uint32_t seed);
 

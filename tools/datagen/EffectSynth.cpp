@@ -15,7 +15,8 @@ constexpr float kTwoPi = 6.2831853f;
 // Square and saw waves are summed from their partials up to here, so none aliases or rasps.
 constexpr float kTopPartialHz = 9000.0f;
 constexpr int kMostPartials = 48;
-constexpr float kPeak = 0.9f;
+// 3 dB under full scale, so coding leaves the true peak under -1 dBTP.
+constexpr float kPeak = 0.7f;
 
 // The sum of sin(k x) / k over every step-th partial k below the top.
 float Partials(float phase, float frequency, int step) {
@@ -52,14 +53,15 @@ class Band {
   float m_high, m_low, m_one = 0, m_two = 0, m_floor = 0;
 };
 
-// A two-pole resonance at a formant, as a band-pass of about bandwidth Hz.
+// A two-pole resonance at a formant, as a band-pass of about bandwidth Hz, passing its
+// centre at unit gain, so a high formant speaks as clearly as a low one.
 class Resonance {
  public:
   Resonance(float hz, float bandwidth) {
     const float r = std::exp(-3.1415927f * bandwidth / kRate);
     m_a1 = 2 * r * std::cos(kTwoPi * hz / kRate);
     m_a2 = -r * r;
-    m_gain = 1 - r;
+    m_gain = (1 - r) * std::sqrt(1 + r * r - 2 * r * std::cos(2 * kTwoPi * hz / kRate));
   }
   float Next(float x) {
     const float y = m_gain * x + m_a1 * m_y1 + m_a2 * m_y2;
@@ -135,11 +137,12 @@ void EffectTrack::Pulses(float start, float length, float lowHz, float highHz, f
   }
 }
 
-void EffectTrack::Syllable(float start, float length, float f0, float f1, char vowel, float gain) {
+void EffectTrack::Syllable(float start, float length, float f0, float f1, char vowel, float gain, float breath) {
   const Vowel* v = &kVowels[0];
   for (const Vowel& candidate : kVowels)
     if (candidate.name == vowel) v = &candidate;
-  Resonance one(v->f1, 90), two(v->f2, 120), three(v->f3, 180);
+  Resonance one(v->f1, 90), two(v->f2, 120), three(v->f3, 180), four(3500, 250);
+  Band air(2500, 7000);
   const size_t s0 = size_t(start * kRate);
   const size_t n = size_t(length * kRate);
   float phase = 0;
@@ -150,9 +153,12 @@ void EffectTrack::Syllable(float start, float length, float f0, float f1, char v
     const float f = (f0 + (f1 - f0) * u) * (1 + 0.012f * std::sin(kTwoPi * 5.5f * t));
     phase += f / kRate;
     phase -= std::floor(phase);
-    const float buzz = Sample(Wave::Saw, phase, f) + 0.05f * NextNoise();
+    const float noise = NextNoise();
+    const float buzz = Sample(Wave::Saw, phase, f) + 0.05f * noise;
     const float env = std::sin(3.1415927f * std::min(1.0f, u * 1.3f)) * std::min(1.0f, (1 - u) * 8);
-    m_samples[s0 + i] += (one.Next(buzz) * 1.0f + two.Next(buzz) * 0.7f + three.Next(buzz) * 0.35f) * env * gain * 8;
+    const float voiced = one.Next(buzz) * 1.0f + two.Next(buzz) * 0.6f + three.Next(buzz) * (0.2f + 0.4f * breath) +
+                         four.Next(buzz) * 0.3f * breath;
+    m_samples[s0 + i] += (voiced + air.Next(noise) * 0.15f * breath) * env * gain;
   }
 }
 

@@ -21,8 +21,9 @@ class EffectTrack {
   // Noise between lowHz and highHz chopped into pulses whose rate glides from rate0 to rate1.
   void Pulses(float start, float length, float lowHz, float highHz, float rate0, float rate1, float gain);
   // A sung syllable: a buzz at f0 gliding to f1 through the formants of a vowel ('a', 'e',
-  // 'i', 'o', 'u').
-  void Syllable(float start, float length, float f0, float f1, char vowel, float gain);
+  // 'i', 'o', 'u'). Breath 0..1 opens the voice: a fourth formant, the bite of the third and
+  // the air of the breath, from a murmur to a call.
+  void Syllable(float start, float length, float f0, float f1, char vowel, float gain, float breath = 0.3f);
 
   // Spread to stereo with a pan and levelled to a loudness in LUFS.
   std::vector<float> Stereo(float loudness, float pan = 0.0f) const;

@@ -11,7 +11,8 @@ namespace datagen {
 namespace {
 
 constexpr float kRate = float(kSampleRate);
-constexpr float kPeak = 0.95f;
+// 3 dB under full scale, so coding leaves the true peak under -1 dBTP.
+constexpr float kPeak = 0.7f;
 // A voice panned well to one side reaches the other this much later, which widens it.
 constexpr float kFarSideSeconds = 0.011f;
 constexpr float kFarSidePan = 0.5f;

@@ -8,8 +8,9 @@
 
 namespace datagen {
 
-// Integrated loudness (LUFS) every track is mastered to.
-constexpr float kMusicLoudness = -10.0f;
+// Integrated loudness (LUFS) every track is mastered to: with its headroom the effects can
+// sit clearly over it and the output's limiter rarely has to touch the sum.
+constexpr float kMusicLoudness = -15.0f;
 
 std::vector<float> RenderScore(const Score& score);
 

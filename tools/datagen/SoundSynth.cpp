@@ -14,13 +14,14 @@ namespace {
 
 using W = Wave;
 
-// Loudness of each kind of effect in LUFS, all within a few LU of each other: the ones the
-// player needs to hear over the music a little above it, the ones that repeat below.
-constexpr float kUi = -15, kSoftUi = -17, kJingle = -14, kVoice = -14, kWorld = -15, kJob = -18, kBig = -12,
-                kVehicle = -15;
-// Loudness of the beds: under the music; the sea a little under the others, as the map plays
-// it more often.
-constexpr float kBed = -21, kSea = -24, kWeather = -20;
+// Loudness of each kind of effect in LUFS, all within a few LU of each other. At the default
+// volumes (effects at 0.5, the music at 0.25 of a track mastered to -15 LUFS) even the soft
+// ones sit 4 LU or more over the music, the common job knocks and coins about 5 to 6.
+constexpr float kUi = -15, kSoftUi = -17, kJingle = -14, kVoice = -14, kWorld = -15, kJob = -15, kBig = -12,
+                kVehicle = -15, kIncome = -16;
+// Loudness of the beds: some 4 LU under the music; the sea a little under the others, as the
+// map plays it more often.
+constexpr float kBed = -25, kSea = -27, kWeather = -24;
 
 float Midi(int note) { return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f); }
 
@@ -49,23 +50,34 @@ struct Syllable {
   char vowel;
 };
 
-EffectTrack Voice(uint32_t seed, std::vector<Syllable> syllables, float gap = 0.03f) {
+// breath: from a murmur (0) to a call (1).
+EffectTrack Voice(uint32_t seed, std::vector<Syllable> syllables, float gap = 0.03f, float breath = 0.4f) {
   float length = 0.05f;
   for (const Syllable& s : syllables) length += s.length + gap;
   EffectTrack t(length, seed);
   float at = 0.01f;
   for (const Syllable& s : syllables) {
-    t.Syllable(at, s.length, s.f0, s.f1, s.vowel, 0.5f);
+    t.Syllable(at, s.length, s.f0, s.f1, s.vowel, 0.5f, breath);
     at += s.length + gap;
   }
   return t;
 }
 
+// A thump you feel, the boom, and debris pattering down after it.
 EffectTrack Explosion(uint32_t seed, int take) {
   EffectTrack t(1.3f, seed);
-  t.Noise(0, 1.3f, 70, 1400.0f - 250.0f * float(take), 1.0f, 0.002f, 0.35f);
-  t.Noise(0, 0.2f, 1500, 7000, 0.5f, 0.001f, 0.04f + 0.02f * float(take));
-  t.Note(0, 0.6f, 110.0f + 15.0f * float(take), 45, W::Sine, 0.5f, 0.002f, 0.2f);
+  t.Note(0, 0.5f, 90.0f + 12.0f * float(take), 32, W::Sine, 0.9f, 0.001f, 0.14f);
+  t.Noise(0, 0.9f, 90, 1100.0f - 150.0f * float(take), 1.0f, 0.001f, 0.18f);
+  t.Pulses(0.12f, 1.1f, 1800, 7000, 26.0f + 4.0f * float(take), 7, 0.35f);
+  return t;
+}
+
+// The crack of the lightning, then the thunder rolling away in long, low waves.
+EffectTrack Thunder(uint32_t seed) {
+  EffectTrack t(2.6f, seed);
+  t.Noise(0, 0.12f, 2000, 7000, 0.5f, 0.0005f, 0.025f);
+  const float rolls[][2] = {{0.08f, 1.0f}, {0.55f, 0.8f}, {1.05f, 0.6f}, {1.6f, 0.4f}};
+  for (const auto& roll : rolls) t.Noise(roll[0], 2.5f - roll[0], 35, 380, roll[1], 0.12f, 0.35f);
   return t;
 }
 
@@ -84,14 +96,35 @@ EffectTrack JobTake(uint32_t seed, const std::string& job, int take) {
   const float f = float(take);
   EffectTrack t(0.3f, seed);
   if (job == "build") {
-    Knock(t, 0, 400, 4000 - 400 * f, 300 - 25 * f, 0.04f);
-    t.Noise(0.09f + 0.015f * f, 0.08f, 600, 3000, 0.25f, 0.001f, 0.015f);
+    // A mallet on a plank: three quick hollow taps, "tok-tok-tok".
+    for (int tap = 0; tap < 3; ++tap) {
+      const float at = 0.085f * float(tap), tok = 640 + 40 * f;
+      t.Noise(at, 0.04f, 900, 4500, 0.5f - 0.15f * float(tap), 0.0003f, 0.005f);
+      t.Note(at, 0.12f, tok, tok * 0.97f, W::Sine, 0.6f, 0.0005f, 0.03f);
+      t.Note(at, 0.08f, tok * 2.7f, tok * 2.7f, W::Sine, 0.2f, 0.0005f, 0.012f);
+    }
   } else if (job == "bar_stone") {
     t.Noise(0, 0.2f, 1500, 9000 - 800 * f, 1.0f, 0.0005f, 0.02f);
     t.Note(0, 0.25f, 1900 + 170 * f, 1850 + 170 * f, W::Sine, 0.3f, 0.0005f, 0.05f);
     t.Noise(0, 0.12f, 300, 1200, 0.4f, 0.001f, 0.03f);
   } else {
-    Knock(t, 0, 250 + 40 * f, 3000, 190 + 20 * f, 0.06f);
+    // An axe into wood: a dull thud, then the wood splits.
+    Knock(t, 0, 150 + 40 * f, 1500, 170 + 20 * f, 0.05f);
+    t.Noise(0.035f + 0.01f * f, 0.15f, 1800, 5000, 0.45f, 0.002f, 0.05f);
+  }
+  return t;
+}
+
+// Two light clinks of coins, each take its own pitches and spacing; short, as they come often.
+EffectTrack Coins(uint32_t seed, int take) {
+  const int notes[][2] = {{84, 88}, {86, 89}, {83, 87}};
+  const float gap = 0.045f + 0.012f * float(take);
+  EffectTrack t(gap + 0.16f, seed);
+  for (int i = 0; i < 2; ++i) {
+    const float f = Midi(notes[take][i]), at = gap * float(i), gain = i ? 0.3f : 0.4f;
+    t.Note(at, 0.15f, f, f, W::Sine, gain, 0.001f, 0.05f);
+    t.Note(at, 0.08f, f * 2.76f, f * 2.76f, W::Sine, gain * 0.4f, 0.001f, 0.02f);
+    t.Noise(at, 0.01f, 5000, 12000, gain * 0.5f, 0.0003f, 0.002f);
   }
   return t;
 }
@@ -125,19 +158,9 @@ const Effect kEffects[] = {
     {"level_done", kJingle, [](uint32_t s) { return Arpeggio(s, {60, 64, 67, 72, 67, 72, 76}, 0.12f, W::Square, 0.3f); }},
     {"task_done", kJingle, [](uint32_t s) { return Arpeggio(s, {67, 72, 76}, 0.08f, W::Saw, 0.2f); }},
     {"alarm", kJingle, [](uint32_t s) { return Arpeggio(s, {81, 76, 81, 76}, 0.18f, W::Square, 0.15f); }},
-    {"res_income", kSoftUi, [](uint32_t s) {
-       EffectTrack t = Arpeggio(s, {84, 88}, 0.05f, W::Sine, 0.1f);
-       t.Note(0, 0.2f, Midi(84) * 2.4f, Midi(84) * 2.4f, W::Sine, 0.15f, 0.001f, 0.03f);
-       return t;
-     }},
     {"bonus_start", kUi, [](uint32_t s) { return Blip(s, 400, 1200, 0.4f, W::Triangle); }},
     {"bonus_stop", kUi, [](uint32_t s) { return Blip(s, 1200, 400, 0.4f, W::Square); }},
-    {"lighting", kBig, [](uint32_t s) {
-       EffectTrack t(1.6f, s);
-       t.Noise(0, 0.15f, 1500, 8000, 0.8f, 0.001f, 0.04f);
-       t.Noise(0.03f, 1.55f, 60, 1200, 1.0f, 0.01f, 0.5f);
-       return t;
-     }},
+    {"lighting", kBig, Thunder},
     {"house_start", kWorld, [](uint32_t s) {
        EffectTrack t(0.55f, s);
        for (int i = 0; i < 3; ++i) Knock(t, 0.16f * float(i), 300, 2500, 220.0f - 15.0f * float(i), 0.04f);
@@ -161,14 +184,16 @@ const Effect kEffects[] = {
        t.Note(0, 0.8f, 180, 260, W::Saw, 0.35f, 0.05f);
        return t;
      }},
+    // A fire catching: a low roar that swells and sharp crackles in it.
     {"fire_start", kWorld, [](uint32_t s) {
        EffectTrack t(1.0f, s);
-       t.Noise(0, 1.0f, 300, 3000, 1.0f, 0.25f, 0.45f);
-       t.Pulses(0, 1.0f, 1500, 6000, 17, 23, 0.4f);
+       t.Noise(0, 1.0f, 60, 700, 1.0f, 0.3f, 0.6f);
+       t.Pulses(0.05f, 0.95f, 1200, 5000, 9, 14, 0.7f);
        return t;
      }},
     {"worker_in", kVoice, [](uint32_t s) { return Voice(s, {{0.13f, 220, 240, 'o'}, {0.16f, 250, 300, 'e'}}); }},
-    {"worker_out", kVoice, [](uint32_t s) { return Voice(s, {{0.12f, 200, 210, 'e'}, {0.18f, 215, 175, 'o'}}); }},
+    // A worker off to a job: a short, low, hearty "ho-hup".
+    {"worker_out", kVoice, [](uint32_t s) { return Voice(s, {{0.08f, 130, 145, 'a'}, {0.15f, 160, 140, 'e'}}, 0.04f, 0.45f); }},
     {"job_finish", kJingle, [](uint32_t s) { return Arpeggio(s, {74, 81}, 0.07f, W::Square, 0.12f); }},
     {"person_scarry", kVoice, [](uint32_t s) {
        return Voice(s, {{0.15f, 420, 520, 'a'}, {0.12f, 500, 560, 'a'}, {0.2f, 560, 430, 'i'}}, 0.02f);
@@ -187,7 +212,10 @@ const Effect kEffects[] = {
     {"people_fear", kVoice, [](uint32_t s) {
        return Voice(s, {{0.12f, 400, 380, 'u'}, {0.12f, 390, 360, 'o'}, {0.12f, 370, 340, 'a'}, {0.2f, 350, 280, 'o'}});
      }},
-    {"firefighter_out", kVoice, [](uint32_t s) { return Voice(s, {{0.14f, 190, 195, 'a'}, {0.2f, 195, 185, 'o'}}); }},
+    // A firefighter's call, rising and open: "go-o!".
+    {"firefighter_out", kVoice, [](uint32_t s) {
+       return Voice(s, {{0.1f, 230, 290, 'o'}, {0.24f, 310, 350, 'a'}}, 0.015f, 0.9f);
+     }},
     {"police_fight", kWorld, [](uint32_t s) {
        EffectTrack t(0.45f, s);
        for (int i = 0; i < 3; ++i) {
@@ -196,13 +224,15 @@ const Effect kEffects[] = {
        }
        return t;
      }},
+    // The hose: a steady bright jet of water and its spatter.
     {"firefighter_stew", kWorld, [](uint32_t s) {
        EffectTrack t(1.0f, s);
-       t.Noise(0, 1.0f, 1200, 9000, 1.0f, 0.05f, 0.6f);
-       t.Noise(0, 1.0f, 200, 800, 0.4f, 0.1f, 0.5f);
+       t.Noise(0, 1.0f, 3500, 14000, 1.0f, 0.04f, 0);
+       t.Pulses(0, 1.0f, 500, 2500, 31, 27, 0.25f);
        return t;
      }},
-    {"doctor_out0", kVoice, [](uint32_t s) { return Voice(s, {{0.13f, 240, 250, 'e'}, {0.18f, 255, 290, 'o'}}); }},
+    // The doctor, calm and reassuring: a hummed "mm-hm", the second rising.
+    {"doctor_out0", kVoice, [](uint32_t s) { return Voice(s, {{0.12f, 250, 235, 'u'}, {0.2f, 240, 300, 'u'}}, 0.06f, 0.0f); }},
     {"doctor_out1", kVoice, [](uint32_t s) {
        return Voice(s, {{0.1f, 270, 260, 'i'}, {0.1f, 260, 250, 'u'}, {0.18f, 255, 220, 'a'}});
      }},
@@ -277,22 +307,31 @@ std::vector<SoundItem> SoundCatalogue() {
     add("salute0" + std::to_string(i), kBig, [i](uint32_t own) { return Firework(own, i); });
     add("explosion0" + std::to_string(i), kBig, [i](uint32_t own) { return Explosion(own, i); });
   }
+  // Coins of an earning, in takes played in turn like the job sounds.
+  for (int take = 0; take < kIncomeSoundTakes; ++take)
+    add(take ? "res_income" + std::to_string(take) : std::string("res_income"), kIncome,
+        [take](uint32_t own) { return Coins(own, take); });
   for (const char* job : {"build", "bar_stone", "bar_tree"})
     for (int take = 0; take < kJobSoundTakes; ++take)
       add(take ? job + std::to_string(take) : std::string(job), kJob,
           [job = std::string(job), take](uint32_t own) { return JobTake(own, job, take); });
-  // The rain and the storm loop for as long as the weather lasts; the others play once a period.
+  // The beds loop: the rain and the storm for as long as the weather lasts, a ground's for as
+  // long as its screen shows.
   const struct {
     const char* name;
     float loudness;
     AmbienceStyle style;
-  } ambis[] = {{"ambi_rain", kWeather, {1.0f, 2500, 0.3f, 9, 0.1f, {}, true, 20}},
-               {"storm", kWeather, {1.0f, 1500, 0.5f, 5, 0.4f, {}, true, 16}},
-               {"ambi_sea", kSea, {1.0f, 700, 0.5f, 7, 0.5f, {}, false, 0}},
-               {"ambi_jungle", kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, false, 0}},
-               {"ambi_mountain", kBed, {1.0f, 500, 0.7f, 8, 0.4f, {}, false, 0}},
-               {"ambi_winter", kBed, {1.0f, 900, 0.8f, 6, 0.2f, {}, false, 0}},
-               {"ambi_sands", kBed, {1.0f, 400, 0.6f, 10, 0.5f, {}, false, 0}}};
+  } ambis[] = {{"ambi_rain", kWeather, {1.0f, 2500, 0.3f, 9, 0.1f, {}, 20}},
+               {"storm", kWeather, {1.0f, 1500, 0.5f, 5, 0.4f, {}, 16}},
+               // Waves that hiss as they break over a low wash.
+               {"ambi_sea", kSea, {1.0f, 1000, 0.7f, 7, 0.5f, {}, kAmbiencePeriodSeconds, 80, 0.25f}},
+               {"ambi_jungle", kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, kAmbiencePeriodSeconds}},
+               // Gusts of dark wind with a whistle in them.
+               {"ambi_mountain", kBed, {0.6f, 600, 0.6f, 8, 0.1f, {}, kAmbiencePeriodSeconds, 0, 0, 0.12f, 700}},
+               // A thin, high, icy wind that howls higher, and now and then a tick of ice.
+               {"ambi_winter", kBed, {0.7f, 5000, 0.7f, 6, 0.05f, {}, kAmbiencePeriodSeconds, 1500, 0, 0.06f, 1400, 3}},
+               // A low, dry wind full of blown sand.
+               {"ambi_sands", kBed, {0.7f, 350, 0.4f, 10, 0.25f, {}, kAmbiencePeriodSeconds, 0, 0, 0, 0, 60}}};
   uint32_t bedSeed = 1;
   for (const auto& a : ambis) {
     const AmbienceStyle style = a.style;

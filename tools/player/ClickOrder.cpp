@@ -3,8 +3,8 @@
 #include "game/rules/VamirWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
-#include "game/scene/TargetJob.h"
 #include "game/scene/OrderStatus.h"
+#include "game/scene/TargetJob.h"
 #include "tools/player/PlanRunner.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 #include "game/rules/VamirWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
-#include "game/world/Build.h"
 #include "game/scene/OrderStatus.h"
+#include "game/world/Build.h"
 #include "game/world/Person.h"
 
 #include <cstdio>
@@ -104,6 +104,12 @@ std::string ObjectLabel(cObject* object)
 bool IsSlotPart(cObject* object, int32_t part)
 {
     return object->IsKindOf(OBJ_BUILD) && (part == 2 || part == 3);
+}
+
+bool IsSameOrder(cObject* meant, cObject* hit)
+{
+    return meant->GetTypeId() == hit->GetTypeId() && meant->IsKindOf(OBJ_GAME_OBJECT) &&
+           static_cast<cGameObject*>(meant)->GetJob() == static_cast<cGameObject*>(hit)->GetJob();
 }
 }  // namespace
 
@@ -247,9 +253,8 @@ std::string PressFault(const cPlayerInput& release, cObject* hovered, int32_t ho
     if (hovered == release.aim && meantSlot == IsSlotPart(hovered, hoveredPart) &&
         (!meantSlot || hoveredPart == release.aimPart))
         return std::string();
-    // One hare for another of the same name: the step that chose it takes either.
-    if (!meantSlot && !IsSlotPart(hovered, hoveredPart) && hovered->GetTypeId() == release.aim->GetTypeId() &&
-        ObjectLabel(hovered) == release.aimName)
+    // One hare for another, one burning tree for the next: the same order to the same kind.
+    if (!meantSlot && !IsSlotPart(hovered, hoveredPart) && IsSameOrder(release.aim, hovered))
         return std::string();
     const auto what = [](const std::string& name, bool slot, int32_t part) {
         return slot ? "slot button " + std::to_string(part - 1) + " of " + name : name;

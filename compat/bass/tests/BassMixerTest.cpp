@@ -158,6 +158,32 @@ TEST_F(BassMixerTest, FullSampleTakesOverTheVoiceFurthestIn)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NOCHAN);
 }
 
+// A voice taken over fades out under the new play instead of stopping dead: a steady level
+// stays whole where the sound starts again, and the old voice is gone a second later.
+TEST_F(BassMixerTest, VoiceTakenOverFadesOutUnderTheNextPlay)
+{
+    const std::vector<uint8_t>& flat = Keep(fixtures::MakeFlatWave(kRate, kRate * 4, 0.25f));
+    const HSAMPLE sample =
+        BASS_SampleLoad(1, flat.data(), 0, static_cast<DWORD>(flat.size()), 1, BASS_SAMPLE_OVER_POS);
+    const DWORD first = StartedVoice(sample);
+    Settle();
+    EXPECT_NEAR(RenderPeak(kWindow), 0.25f, 1e-3);
+    StartedVoice(sample);
+    EXPECT_EQ(BASS_ChannelIsActive(first), BASS_ACTIVE_STOPPED);
+    Settle();
+    // Both sound at first, the old one dying away linearly.
+    EXPECT_NEAR(RenderPeak(kWindow), 0.5f, 5e-3);
+    RenderPeak(kRate / 2 - kWindow);
+    EXPECT_NEAR(RenderPeak(kWindow), 0.375f, 5e-3);
+    RenderPeak(kRate / 2);
+    EXPECT_NEAR(RenderPeak(kWindow), 0.25f, 1e-3);
+    // Freeing the sample silences a voice still fading.
+    StartedVoice(sample);
+    ASSERT_TRUE(BASS_SampleFree(sample));
+    Settle();
+    EXPECT_EQ(RenderPeak(kWindow), 0.0f);
+}
+
 TEST_F(BassMixerTest, VoicePlaysOutUnlessItLoops)
 {
     const HSAMPLE sample = LoadWave(1000);

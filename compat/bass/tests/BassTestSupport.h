@@ -28,7 +28,7 @@ protected:
     }
 
     // The output's limiter looks ahead: what a call changes comes out this much later.
-    static void Settle() { RenderPeak(cLimiter::kLookAheadFrames); }
+    static void Settle() { RenderPeak(cLimiter::kLatencyFrames); }
 
     // Renders frames and answers the largest magnitude of either side.
     static float RenderPeak(int frames)

@@ -7,7 +7,7 @@
 
 namespace
 {
-const int kDelay = cLimiter::kLookAheadFrames;
+const int kDelay = cLimiter::kLatencyFrames;
 
 // A 441 Hz sine of the amplitude, in stereo frames.
 std::vector<float> Sine(int frames, float amplitude)
@@ -21,7 +21,7 @@ std::vector<float> Sine(int frames, float amplitude)
 
 TEST(Limiter, QuietSoundPassesExactlyOnlyLate)
 {
-    const std::vector<float> in = Sine(4410, 0.89f);
+    const std::vector<float> in = Sine(4410, cLimiter::kCeiling * 0.998f);
     std::vector<float> out = in;
     cLimiter limiter;
     // In odd pieces, as the device asks for them.
@@ -61,5 +61,24 @@ TEST(Limiter, LoudBurstStaysUnderTheCeilingWithAGainThatGlides)
     EXPECT_LT(before, 0.95f);
     // The old limiter cut from 1 to 0.45 in one frame.
     EXPECT_LT(largestStep, 0.01f);
+}
+// A sine at a quarter of the rate, sampled half-way between its crests: every sample sits
+// 3 dB under the peak that the converter rebuilds between them, which the limiter must see.
+TEST(Limiter, PeaksBetweenSamplesAreCaughtToo)
+{
+    const int frames = 4410;
+    std::vector<float> in(static_cast<size_t>(frames) * 2);
+    for (int i = 0; i < frames; ++i)
+        in[static_cast<size_t>(i) * 2] = in[static_cast<size_t>(i) * 2 + 1] =
+            static_cast<float>(std::sin(3.14159265358979 * (i / 2.0 + 0.25)));
+    std::vector<float> out = in;
+    cLimiter limiter;
+    limiter.Process(out.data(), frames);
+    float settled = 0;
+    for (size_t f = static_cast<size_t>(frames) / 2; f < static_cast<size_t>(frames); ++f)
+        settled = std::max(settled, std::fabs(out[f * 2]));
+    // The samples alone (0.707) are under the ceiling; the crests between them (1.0) are not.
+    EXPECT_LT(settled, cLimiter::kCeiling * 0.7072f * 1.06f);
+    EXPECT_GT(settled, cLimiter::kCeiling * 0.7072f * 0.9f);
 }
 }  // namespace

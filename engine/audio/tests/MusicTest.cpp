@@ -21,6 +21,7 @@ TEST_F(MusicTest, PlayMusicFadesInFromSilence)
 {
     PlayMusic("day");
     EXPECT_TRUE(Track("day")->IsPlaying());
+    Settle();
     EXPECT_NEAR(LevelAfter(kRate / 2), 0.25f, 1e-3);
     EXPECT_NEAR(LevelAfter(kRate / 2), 0.5f, 1e-3);
 }

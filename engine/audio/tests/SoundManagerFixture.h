@@ -84,7 +84,7 @@ protected:
         return out;
     }
     // The output's limiter looks ahead: what a call changes comes out this much later.
-    static void Settle() { Render(cLimiter::kLookAheadFrames); }
+    static void Settle() { Render(cLimiter::kLatencyFrames); }
     static float Peak(int frames)
     {
         float peak = 0.0f;

@@ -65,13 +65,14 @@ TEST_F(SoundTest, SoundVolumeScalesEffects)
 
 TEST_F(SoundTest, BusySampleTakesOverItsOldestVoice)
 {
-    AddSample("typing", fixtures::MakeFlatWave(kRate, kRate, 0.25f), 2);
+    AddSample("typing", fixtures::MakeFlatWave(kRate, kRate * 3, 0.25f), 2);
     for (int i = 0; i < 3; ++i)
     {
         PlaySoundOnce("typing");
         Render(100);
     }
-    // Two voices at most, however many plays.
+    // Two voices at most, however many plays, once the voice taken over has faded.
+    Render(kRate);
     EXPECT_NEAR(LevelAfter(100), 0.5f, 1e-3);
     EXPECT_EQ(CountLog("cSound", "Init: BASS_SampleGetChannel"), 0);
 }

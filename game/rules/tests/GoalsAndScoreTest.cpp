@@ -99,4 +99,15 @@ TEST_F(TaskListTest, EarningsCountAsIncomeAndCompleteTheLevelsAwards)
     EXPECT_EQ(level->posted.back().param, OBJ_ITEM);
     EXPECT_EQ(level->GetStock().amounts, (std::vector<int32_t>{500, 3, 0, 0}));
 }
+
+TEST_F(TaskListTest, EarningsRingTheCoinsInThreeTakesInTurn)
+{
+    StoreAndPlay("036");
+    const int first = CountLog("'res_income'"), second = CountLog("'res_income1'"), third = CountLog("'res_income2'");
+    for (int i = 0; i < 4; ++i)
+        level->AddResources(Amounts(1, 0, 0, 0));
+    EXPECT_EQ(CountLog("'res_income'") - first, 2);
+    EXPECT_EQ(CountLog("'res_income1'") - second, 1);
+    EXPECT_EQ(CountLog("'res_income2'") - third, 1);
+}
 }  // namespace

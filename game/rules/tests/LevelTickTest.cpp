@@ -104,24 +104,29 @@ TEST_F(LevelTickTest, AProductionBonusPaysHalfTheIncomeAtTheThreeMarksOnly)
     EXPECT_EQ(level->GetStock().amounts[RES_MONEY], 10) << "houses pay only their own income";
 }
 
-TEST_F(LevelTickTest, AmbienceRepeatsEvery35Seconds)
+TEST_F(LevelTickTest, AmbienceStartsWithTheLevelAndRepeatsEvery35Seconds)
 {
+    const int before = CountLog("'ambi_jungle'");
     StoreAndPlay("001");
+    // The fixture sets the level up twice, by name and by its reload: the bed starts each time.
+    const int atStart = CountLog("'ambi_jungle'");
+    EXPECT_EQ(atStart, before + 2);
     Steps(1049);
-    EXPECT_EQ(CountLog("'ambi_jungle'"), 0);
+    EXPECT_EQ(CountLog("'ambi_jungle'"), atStart);
     Steps(2);
-    EXPECT_EQ(CountLog("'ambi_jungle'"), 1);
+    EXPECT_EQ(CountLog("'ambi_jungle'"), atStart + 1);
     // The single-precision steps reach 35 s on the 1051st: each period is as long.
     Steps(1049);
-    EXPECT_EQ(CountLog("'ambi_jungle'"), 1);
+    EXPECT_EQ(CountLog("'ambi_jungle'"), atStart + 1);
     Steps(2);
-    EXPECT_EQ(CountLog("'ambi_jungle'"), 2);
+    EXPECT_EQ(CountLog("'ambi_jungle'"), atStart + 2);
 }
 
 TEST_F(LevelTickTest, BonusesAndTheAmbienceGoOnDuringATalkWhileTheClockStands)
 {
     Make(OBJ_WORKER, "", {320, 400});
     StoreAndPlay("001");
+    const int atStart = CountLog("'ambi_jungle'");
     const cWorker* worker = All<cWorker>(OBJ_WORKER).front();
     const float speed = worker->GetSpeed();
     level->StartBonus(BONUS_FAST_PEOPLE, Make<cItem>(OBJ_ITEM, "bonus_fast_people", {800, 100}));
@@ -133,7 +138,7 @@ TEST_F(LevelTickTest, BonusesAndTheAmbienceGoOnDuringATalkWhileTheClockStands)
     EXPECT_FALSE(level->HasFasterWorkers());
     EXPECT_EQ(level->GetElapsedTime(), clock);
     Steps(200);
-    EXPECT_EQ(CountLog("'ambi_jungle'"), 1);
+    EXPECT_EQ(CountLog("'ambi_jungle'"), atStart + 1);
 }
 
 TEST_F(LevelTickTest, TheStormIntroRunsItsStagesAndOpensTheMapWithLevelOneReady)

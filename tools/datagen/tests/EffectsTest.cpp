@@ -23,6 +23,8 @@ constexpr double kMostBassShare = 0.2;
 constexpr double kBassHz = 150;
 constexpr double kTopHz = 3000;
 constexpr double kLeastMiddleShare = 0.6;
+constexpr double kMostLikeness = 0.85;
+constexpr double kLeastOpenVoiceShare = 0.03;
 
 struct Effect {
   std::string name;
@@ -76,6 +78,53 @@ TEST(Effects, OnsetMeasureCatchesOneNoiseUnderTwoRecipes) {
   EXPECT_GT(OnsetCorrelation(mono, other, burst.rate), kMostOnsetCorrelation);
 }
 
+// Sounds a player hears side by side, each told apart from the others: the explosion from the
+// thunder, the workers' calls from one another, the jobs, the fire from the hose, the grounds.
+TEST(Effects, SoundsHeardSideBySideAreUnlikeInColourAndShape) {
+  const char* pairs[][2] = {{"explosion00", "lighting"},       {"explosion01", "lighting"},
+                            {"explosion02", "lighting"},       {"worker_out", "firefighter_out"},
+                            {"worker_out", "doctor_out0"},     {"firefighter_out", "doctor_out0"},
+                            {"worker_in", "worker_out"},       {"build", "bar_tree"},
+                            {"build", "bar_tree2"},            {"build", "bar_stone"},
+                            {"fire_start", "firefighter_stew"}, {"ambi_sea", "ambi_mountain"},
+                            {"ambi_sea", "ambi_winter"},       {"ambi_sea", "ambi_sands"},
+                            {"ambi_mountain", "ambi_winter"},  {"ambi_mountain", "ambi_sands"},
+                            {"ambi_winter", "ambi_sands"}};
+  auto decode = [](const char* name) {
+    const DecodedSound sound = DecodeOgg(kData + "/sound/" + name + ".ogg", 8);
+    return std::make_pair(sound.rate, Mono(sound.stereo));
+  };
+  for (const auto& pair : pairs) {
+    const auto a = decode(pair[0]), b = decode(pair[1]);
+    ASSERT_FALSE(a.second.empty() || b.second.empty()) << pair[0] << " " << pair[1];
+    const Likeness likeness = SoundLikeness(a.second, b.second, a.first);
+    std::printf("%-16s %-17s timbre %5.2f shape %5.2f\n", pair[0], pair[1], likeness.timbre, likeness.shape);
+    EXPECT_LE(std::max(likeness.timbre, likeness.shape), kMostLikeness) << pair[0] << " and " << pair[1];
+  }
+  // The measure catches one recipe under two names: the same bed a little darker and quieter.
+  const auto sea = decode("ambi_sea");
+  std::vector<float> darker(sea.second.size());
+  for (size_t i = 1; i < darker.size(); ++i) darker[i] = 0.4f * (sea.second[i] + 0.5f * sea.second[i - 1]);
+  EXPECT_GT(SoundLikeness(sea.second, darker, sea.first).timbre, kMostLikeness);
+}
+
+// The voices speak, not murmur: most carry a share of their energy above 2 kHz, where the
+// consonants and the open vowels are.
+TEST(Effects, MostVoicesOpenAboveTwoKilohertz) {
+  const char* voices[] = {"worker_in", "worker_out", "firefighter_out", "doctor_out0", "doctor_out1", "people_joy",
+                          "people_fear", "person_scarry", "people_joy_man0", "people_joy_man1",
+                          "people_joy_woman0", "people_joy_woman1"};
+  int open = 0;
+  for (const char* name : voices) {
+    const DecodedSound sound = DecodeOgg(kData + "/sound/" + name + ".ogg");
+    ASSERT_FALSE(sound.stereo.empty()) << name;
+    const double above = 1 - ShareBelow(Mono(sound.stereo), sound.rate, 2000);
+    std::printf("%s: %.1f %% above 2 kHz\n", name, 100 * above);
+    open += above >= kLeastOpenVoiceShare;
+  }
+  EXPECT_GE(open, 9);  // the doctor's hum and the softest may stay closed
+}
+
 TEST(Effects, VehiclesSoundBetweenTheBassAndTheTop) {
   for (const char* name : {"heli_start", "heli_stop", "boat_start", "boat_stop", "train_start", "train_stop", "gas_start"}) {
     const DecodedSound sound = DecodeOgg(kData + "/sound/" + name + ".ogg");
@@ -94,17 +143,16 @@ TEST(Effects, VehiclesSoundBetweenTheBassAndTheTop) {
   EXPECT_GT(ShareBelow(hum, 44100, kBassHz), kMostBassShare);
 }
 
-// A bed played once a period takes over its own voice at the next play: its first period
-// then sounds as a loop, with no gap or dip where it starts again.
-TEST(Effects, BedsPlayedOnceAPeriodRunOnIntoTheirNextPlay) {
+// A ground's bed fills its loop: no gap or deep dip where its end runs into its start.
+TEST(Effects, BedsRunOnAcrossTheirSeam) {
   const size_t period = size_t(datagen::kAmbiencePeriodSeconds * 44100);
   for (const char* name : {"ambi_sea", "ambi_jungle", "ambi_mountain", "ambi_winter", "ambi_sands"}) {
     const DecodedSound bed = DecodeOgg(kData + "/sound/" + name + ".ogg");
-    ASSERT_GT(bed.stereo.size(), period * 2) << name;
+    ASSERT_GE(bed.stereo.size(), period * 2) << name;
     const std::vector<float> played(bed.stereo.begin(), bed.stereo.begin() + long(period * 2));
     const double gap = SeamGapSeconds(played, bed.rate, -50), drop = SeamDropDb(played, bed.rate);
     std::printf("%s: %.1f s, %.1f LUFS, %.2f s under -50 dBFS and its quietest second %.1f dB under the "
-                "median where it plays again\n",
+                "median at its seam\n",
                 name, double(bed.stereo.size() / 2) / bed.rate, datagen::IntegratedLoudness(bed.stereo), gap, drop);
     EXPECT_LE(gap, 0.1) << name;
     EXPECT_LE(drop, 10.0) << name;  // the swell of the waves and the wind is its own

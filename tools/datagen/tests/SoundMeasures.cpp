@@ -100,3 +100,116 @@ double ShareBelow(const std::vector<float>& mono, int rate, double hz) {
   }
   return all > 0 ? low / all : 0;
 }
+
+double TruePeakDb(const std::vector<float>& stereo) {
+  constexpr int kFactor = 4, kHalf = 16;
+  const double pi = 3.14159265358979;
+  double kernel[kFactor][2 * kHalf];
+  for (int phase = 0; phase < kFactor; ++phase)
+    for (int tap = 0; tap < 2 * kHalf; ++tap) {
+      const double t = double(tap - kHalf + 1) - double(phase) / kFactor;
+      const double window = 0.5 * (1 + std::cos(pi * t / kHalf));
+      kernel[phase][tap] = std::fabs(t) < 1e-9 ? 1.0 : std::sin(pi * t) / (pi * t) * window;
+    }
+  const long frames = long(stereo.size() / 2);
+  double peak = 0;
+  for (int side = 0; side < 2; ++side)
+    for (long i = 0; i < frames; ++i)
+      for (int phase = 0; phase < kFactor; ++phase) {
+        double level = 0;
+        for (int tap = 0; tap < 2 * kHalf; ++tap) {
+          const long j = i + tap - kHalf + 1;
+          if (j >= 0 && j < frames) level += kernel[phase][tap] * stereo[size_t(j) * 2 + size_t(side)];
+        }
+        peak = std::max(peak, std::fabs(level));
+      }
+  return 20 * std::log10(std::max(peak, 1e-10));
+}
+
+namespace {
+
+constexpr int kBands = 25;  // third octaves from 50 Hz
+
+// Band levels of a mono sound in frames of frameSeconds: one row per frame.
+std::vector<std::vector<double>> BandFrames(const std::vector<float>& mono, int rate, double frameSeconds) {
+  const size_t frame = std::max<size_t>(1, size_t(frameSeconds * rate));
+  const size_t rows = std::max<size_t>(1, (mono.size() + frame - 1) / frame);
+  std::vector<std::vector<double>> energy(rows, std::vector<double>(kBands, 0.0));
+  for (int band = 0; band < kBands; ++band) {
+    // A band-pass biquad of a third of an octave's width.
+    const double hz = 50 * std::pow(2.0, band / 3.0);
+    if (hz > rate * 0.45) break;
+    const double w = 2 * 3.14159265358979 * hz / rate, q = 4.3, alpha = std::sin(w) / (2 * q);
+    const double a0 = 1 + alpha, b0 = alpha / a0, a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (size_t i = 0; i < mono.size(); ++i) {
+      const double y = b0 * mono[i] - b0 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1;
+      x1 = mono[i];
+      y2 = y1;
+      y1 = y;
+      energy[i / frame][size_t(band)] += y * y;
+    }
+  }
+  // In dB, no lower than 40 dB under the loudest band of any frame: what is quieter than that
+  // is not heard beside it, and would only add the same fall to every sound.
+  double loudest = -1e9;
+  for (auto& row : energy)
+    for (double& e : row) loudest = std::max(loudest, e = 10 * std::log10(e + 1e-12));
+  for (auto& row : energy)
+    for (double& e : row) e = std::max(e, loudest - 40);
+  return energy;
+}
+
+double Pearson(const std::vector<double>& a, const std::vector<double>& b) {
+  const size_t n = std::min(a.size(), b.size());
+  double ma = 0, mb = 0;
+  for (size_t i = 0; i < n; ++i) {
+    ma += a[i];
+    mb += b[i];
+  }
+  ma /= double(n);
+  mb /= double(n);
+  double ab = 0, aa = 0, bb = 0;
+  for (size_t i = 0; i < n; ++i) {
+    ab += (a[i] - ma) * (b[i] - mb);
+    aa += (a[i] - ma) * (a[i] - ma);
+    bb += (b[i] - mb) * (b[i] - mb);
+  }
+  return ab / std::sqrt(std::max(aa * bb, 1e-30));
+}
+
+}  // namespace
+
+Likeness SoundLikeness(const std::vector<float>& a, const std::vector<float>& b, int rate) {
+  const auto whole = [&](const std::vector<float>& mono) { return BandFrames(mono, rate, 1e9).front(); };
+  const auto framesA = BandFrames(a, rate, 0.02), framesB = BandFrames(b, rate, 0.02);
+  std::vector<double> flatA, flatB;
+  for (size_t row = 0; row < std::min(framesA.size(), framesB.size()); ++row) {
+    flatA.insert(flatA.end(), framesA[row].begin(), framesA[row].end());
+    flatB.insert(flatB.end(), framesB[row].begin(), framesB[row].end());
+  }
+  return {Pearson(whole(a), whole(b)), Pearson(flatA, flatB)};
+}
+
+double DeepestDipDb(const std::vector<float>& stereo, int rate, const std::vector<double>& atSeconds,
+                    double windowSeconds) {
+  const size_t window = size_t(windowSeconds * rate), hop = size_t(rate / 200);
+  std::vector<double> levels;
+  for (size_t at = 0; at + window <= stereo.size() / 2; at += hop) levels.push_back(Db(MeanSquare(stereo, at, window)));
+  const long reach = long(rate / hop) / 2;  // half a second either side
+  double deepest = 0;
+  for (double seconds : atSeconds) {
+    const long centre = long(seconds * rate / double(hop));
+    const long from = std::max(0L, centre - reach), to = std::min(long(levels.size()), centre + reach);
+    if (to - from < 3) continue;
+    std::vector<double> around(levels.begin() + from, levels.begin() + to);
+    std::nth_element(around.begin(), around.begin() + long(around.size() / 2), around.end());
+    const double median = around[around.size() / 2];
+    // Only right at the moment: a quarter of a second either side of it.
+    const long near = reach / 2;
+    for (long i = std::max(from, centre - near); i < std::min(to, centre + near); ++i)
+      deepest = std::max(deepest, median - levels[size_t(i)]);
+  }
+  return deepest;
+}

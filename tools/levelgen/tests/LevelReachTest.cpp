@@ -6,8 +6,8 @@
 #include "game/rules/VamirWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
-#include "game/world/Base.h"
 #include "game/scene/OrderStatus.h"
+#include "game/world/Base.h"
 #include "game/world/Person.h"
 
 #include <gtest/gtest.h>

@@ -196,12 +196,14 @@ TEST_F(PlanRunnerSlots, OnlyALiveSlotButtonIsPressedAndAPressOnTheBodyIsAFault)
     const cPlayerInput meantBody{0, 0, 0, 0, building, 1, "burger0"};
     EXPECT_NE(PressFault(meantBody, building, 2), "") << "a press meant for the body sent a person";
     EXPECT_NE(PressFault(meantBody, level->FindPersonForSlot(), 1), "") << "landed on another object";
-    // Two unnamed trees answer to one name: a press meant for one that lands on the other met
-    // the step that chose it.
+    // Two trees take the same order: a press meant for one that lands on the other gave the
+    // order it meant; on a tree that burns it gave another.
     const std::vector<cBarrier*> trees = All<cBarrier>(OBJ_BARRIER);
     ASSERT_GE(trees.size(), 2u);
     const cPlayerInput meantTree{0, 0, 0, 0, trees[0], 1, "tree00"};
     EXPECT_EQ(PressFault(meantTree, trees[1], 1), "");
     EXPECT_NE(PressFault(meantTree, building, 1), "") << "landed on a building";
+    trees[1]->StartFire();
+    EXPECT_NE(PressFault(meantTree, trees[1], 1), "") << "landed on a fire";
 }
 }  // namespace
