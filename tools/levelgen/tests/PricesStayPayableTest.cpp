@@ -41,6 +41,7 @@ struct cPurchase
     cResources profit{4};
     bool needed = true;         // on the way to the goals, not to the player's taste
     std::vector<size_t> after;  // what must be bought first: the level below, the barriers on the way
+    bool fetched = false;       // brought by the boat or the helicopter
 };
 
 struct cProducer
@@ -147,10 +148,12 @@ public:
         for (cObject* o : objects)
             if (o->GetTypeId() == OBJ_BUILD || o->GetTypeId() == OBJ_TERMINAL)
                 ReadProducer(static_cast<cBuild*>(o));
-        for (const cPurchase& p : m_purchases)
-            if (p.needed)
+        // What the boat or the helicopter brings once its port is repaired cannot pay for the repair.
+        for (size_t i = 0; i < m_purchases.size(); ++i)
+            if (m_purchases[i].needed)
                 for (int k = 0; k < 4; ++k)
-                    m_once[k] += Amount(p.profit, k);
+                    if (!m_purchases[i].fetched || !ComesAfterAPriceOf(i, k))
+                        m_once[k] += Amount(m_purchases[i].profit, k);
     }
 
     // Empty when no order of purchases leaves a needed price of the kind unpayable.
@@ -191,6 +194,14 @@ private:
         int column, row;
         bool operator<(const Cell& o) const { return column != o.column ? column < o.column : row < o.row; }
     };
+
+    bool ComesAfterAPriceOf(size_t i, int kind) const
+    {
+        for (size_t before : m_purchases[i].after)
+            if (Amount(m_purchases[before].price, kind) > 0 || ComesAfterAPriceOf(before, kind))
+                return true;
+        return false;
+    }
 
     void ReadGrid()
     {
@@ -324,15 +335,23 @@ private:
     }
 
     // Each object's first purchase comes after the barriers on the way to it (to a building's
-    // work point); the helicopter and the boat fetch their passengers and cargo.
+    // work point); the helicopter and the boat fetch their passengers and cargo once their port
+    // is repaired.
     void OrderByTheWays()
     {
         for (const auto& [object, purchases] : m_purchaseOf)
         {
             const int32_t type = object->GetTypeId();
             const std::string& kind = object->GetTypeName();
-            if (type == OBJ_BOAT_ITEM || (type == OBJ_PERSON && (kind == "helicopter" || kind == "boat")))
+            const bool byBoat = type == OBJ_BOAT_ITEM || (type == OBJ_PERSON && kind == "boat");
+            if (byBoat || (type == OBJ_PERSON && kind == "helicopter"))
+            {
+                m_purchases[purchases.front()].fetched = true;
+                for (const auto& [port, repair] : m_working)
+                    if (repair && port->GetTypeId() == (byBoat ? OBJ_SEAPORT : OBJ_HELIPORT))
+                        m_purchases[purchases.front()].after.push_back(*repair);
                 continue;
+            }
             cObject* node = IsBuildingType(type) ? NodeOf(object) : object;
             if (!node)
                 continue;
@@ -459,9 +478,11 @@ TEST_P(PricesStayPayable, NoOrderOfPurchasesLeavesANeededPriceUnpayable)
     EXPECT_EQ(CheckLevel(path, key), "") << key;
 }
 
-// The check finds the lock-ups of two levels as they were: 023 with only two food items, so
+// The check finds the lock-ups of three levels as they were: 023 with only two food items, so
 // that the stone leaves nothing for the tree in front of the only bar; 019 with one tree
-// fewer, so that the house's upgrade leaves too little wood for the terminal.
+// fewer, so that the house's upgrade leaves too little wood for the terminal; 003 without the
+// planks on the beach, so that the derrick's upgrade takes the seaport's wood and only the boat,
+// which needs the seaport, would bring more.
 TEST(PricesStayPayable, FindsTheLockUpsOfTheLevelsBeforeTheirMends)
 {
     struct Case
@@ -477,6 +498,7 @@ TEST(PricesStayPayable, FindsTheLockUpsOfTheLevelsBeforeTheirMends)
              return o.type == OBJ_ITEM && o.record.typeName == "food" && o.owner.empty() && ++food > 2;
          }},
         {"019", "wood", [&](const cSourceObject& o) { return o.record.name == "grove" && ++grove > 3; }},
+        {"003", "wood", [](const cSourceObject& o) { return o.record.name == "planks"; }},
     };
     for (const Case& c : cases)
     {
