@@ -1,6 +1,6 @@
 -- Level 003: repair the seaport; the boat brings wood and fish from the sea and two sailors from
--- the waves, each for a tank of gas: the derrick's pumping sets the pace, and the driftwood and
--- the trees buy its upgrade at the price of gas for a trip.
+-- the waves, each for a tank of gas: the derrick's pumping sets the pace, and the planks on the
+-- beach, the driftwood and the trees buy its upgrade at the price of gas for a trip.
 local W = require "world"
 
 W.level("003", [[
@@ -40,6 +40,11 @@ W.workers(2, 12, 7, 2)
 local bar = W.build("burger", 20, 2, {tag = "1;1"})
 W.item("food", 22, 1, {owner = bar})
 -- The boat moors beside the seaport and sails out between its waypoints.
+-- Planks washed up on the beach: with the trees' wood they pay for the seaport even after the
+-- derrick's upgrade, which would otherwise take the wood the seaport needs.
+W.item("wood", 14, 14, {name = "planks"})
+W.item("wood", 19, 13, {name = "planks"})
+W.item("wood", 16, 11, {name = "planks"})
 W.boat{{24, 11}, {27, 13}, {27, 6}, {28, 3}}
 W.boatItem("wood", 28, 13, {name = "wood0"})
 W.boatItem("fish", 27, 5, {name = "fish0"})

@@ -1,5 +1,6 @@
 -- Level 007: three stone-shut hollows, the east one twice, and rent to earn for the digging: the
--- sawmill's wood raises the rent, and a bonus in the west hollow speeds it up for a while.
+-- sawmill's wood raises the rent or mends the bar, whose meals feed the big stones, and a bonus
+-- in the west hollow speeds the rent up for a while.
 local W = require "world"
 
 W.level("007", [[
@@ -34,7 +35,9 @@ W.base(13, 2)
 -- hollow makes it run fast for a while.
 local house = W.build("house", 4, 3, {tag = "2;0"})
 W.item("money", 8, 2, {owner = house})
-W.build("burger", 21, 3, {tag = "0;0"})
+-- The bar is broken: its repair pays back in meals that come round, something to fetch while
+-- the rent comes in.
+W.item("food", 24, 2, {owner = W.build("burger", 21, 3, {tag = "0"})})
 local sawmill = W.build("sawmill", 25, 5, {tag = "0;0"})
 W.item("wood", 29, 5, {owner = sawmill})
 W.workers(3, 12, 8, 3)

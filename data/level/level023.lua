@@ -43,9 +43,10 @@ W.item("food", 25, 7, {owner = W.build("burger", 23, 7, {tag = "1", name = "burg
 W.item("money", 8, 6, {name = "money0"})
 W.barrier("stone00", 8, 14, {name = "stone0"})
 W.item("money", 5, 15, {name = "money1"})
-W.worker(3, 15, {name = "worker0"})
+W.worker(3, 15, {name = "worker1"})
+-- The last hint's worker: still waiting when the coins behind the stone are taken.
 W.barrier("tree00", 6, 17, {name = "tree1"})
-W.worker(3, 18, {name = "worker1"})
+W.worker(3, 18, {name = "worker0"})
 W.item("money", 5, 3, {owner = W.build("house", 2, 2, {tag = "2;2"})})
 W.item("money", 10, 3, {owner = W.build("house", 7, 2, {tag = "1;1"})})
 W.expect("cutOff", "worker0")

@@ -233,8 +233,12 @@ void cHintFollower::OnLevelEnd(cVamirWidget& level)
 {
     if (!m_fault.empty())
         return;
-    const cTraining* step = level.GetTraining();
+    cTraining* step = level.GetTraining();
     const float clock = level.GetElapsedTime();
+    // The act that wins may be the one the open hint asks for: the level ends before the chain
+    // is told, so ask it whether this step was its last.
+    if (step && step == m_step && step->GetState() == TRAINING_SHOWN && !step->IsFinished() && step->IsDone())
+        step->Next();
     if (step && !step->IsFinished())
     {
         const char* how = step->GetState() == TRAINING_WAIT ? "had not shown" : "was still open";

@@ -41,6 +41,7 @@ struct cPurchase
     cResources profit{4};
     bool needed = true;         // on the way to the goals, not to the player's taste
     std::vector<size_t> after;  // what must be bought first: the level below, the barriers on the way
+    bool fetched = false;       // brought by the boat or the helicopter
 };
 
 struct cProducer
@@ -48,6 +49,7 @@ struct cProducer
     std::string what;
     int kind = 0;
     std::vector<size_t> opening;  // the purchases that open it
+    bool raided = false;          // a raider can shut it for good
 };
 
 bool IsBuildingType(int32_t type)
@@ -147,10 +149,12 @@ public:
         for (cObject* o : objects)
             if (o->GetTypeId() == OBJ_BUILD || o->GetTypeId() == OBJ_TERMINAL)
                 ReadProducer(static_cast<cBuild*>(o));
-        for (const cPurchase& p : m_purchases)
-            if (p.needed)
+        // What the boat or the helicopter brings once its port is repaired cannot pay for the repair.
+        for (size_t i = 0; i < m_purchases.size(); ++i)
+            if (m_purchases[i].needed)
                 for (int k = 0; k < 4; ++k)
-                    m_once[k] += Amount(p.profit, k);
+                    if (!m_purchases[i].fetched || !ComesAfterAPriceOf(i, k))
+                        m_once[k] += Amount(m_purchases[i].profit, k);
     }
 
     // Empty when no order of purchases leaves a needed price of the kind unpayable.
@@ -170,6 +174,11 @@ public:
         {
             if (producer.kind != kind)
                 continue;
+            if (producer.raided)
+            {
+                tried += "; " + producer.what + " can be taken by a raider for good";
+                continue;
+            }
             int opening = 0;
             for (size_t i : producer.opening)
                 opening += Amount(m_purchases[i].price, kind);
@@ -191,6 +200,14 @@ private:
         int column, row;
         bool operator<(const Cell& o) const { return column != o.column ? column < o.column : row < o.row; }
     };
+
+    bool ComesAfterAPriceOf(size_t i, int kind) const
+    {
+        for (size_t before : m_purchases[i].after)
+            if (Amount(m_purchases[before].price, kind) > 0 || ComesAfterAPriceOf(before, kind))
+                return true;
+        return false;
+    }
 
     void ReadGrid()
     {
@@ -324,15 +341,23 @@ private:
     }
 
     // Each object's first purchase comes after the barriers on the way to it (to a building's
-    // work point); the helicopter and the boat fetch their passengers and cargo.
+    // work point); the helicopter and the boat fetch their passengers and cargo once their port
+    // is repaired.
     void OrderByTheWays()
     {
         for (const auto& [object, purchases] : m_purchaseOf)
         {
             const int32_t type = object->GetTypeId();
             const std::string& kind = object->GetTypeName();
-            if (type == OBJ_BOAT_ITEM || (type == OBJ_PERSON && (kind == "helicopter" || kind == "boat")))
+            const bool byBoat = type == OBJ_BOAT_ITEM || (type == OBJ_PERSON && kind == "boat");
+            if (byBoat || (type == OBJ_PERSON && kind == "helicopter"))
+            {
+                m_purchases[purchases.front()].fetched = true;
+                for (const auto& [port, repair] : m_working)
+                    if (repair && port->GetTypeId() == (byBoat ? OBJ_SEAPORT : OBJ_HELIPORT))
+                        m_purchases[purchases.front()].after.push_back(*repair);
                 continue;
+            }
             cObject* node = IsBuildingType(type) ? NodeOf(object) : object;
             if (!node)
                 continue;
@@ -362,6 +387,27 @@ private:
             if (level < 0)
                 m_working[building] = added;
         }
+    }
+
+    // Some raiders' base sends them for the building (for its name, where the base names one).
+    bool IsRaided(cBuild* building, cBuild* working)
+    {
+        if (!working->CanBeRaided())
+            return false;
+        for (cObject* base : m_played.Objects(OBJ_MARAUDER_BASE))
+            if (base->GetData() > 0 && (base->GetName().empty() || base->GetName() == building->GetName()))
+                return true;
+        return false;
+    }
+
+    // What the working building asks once a raider is in.
+    cResources FreeingPrice(cBuild* working)
+    {
+        cObject* raider = m_played.Level().CreateObject(OBJ_MARAUDER, 0);
+        raider->SetPosition(vec2{-1000.0f, -1000.0f});
+        raider->Init("invader");
+        working->SetOccupant(static_cast<cMarauder*>(raider));
+        return working->GetPrice();
     }
 
     bool IsOccupant(cObject* marauder)
@@ -397,6 +443,10 @@ private:
                     producer.kind = k;
             if (producer.kind < 0)
                 return;
+            // A raider may take it while the stock of its kind is below the price of throwing
+            // him out, and then it makes nothing ever again.
+            producer.raided = IsRaided(building, static_cast<cBuild*>(copy)) &&
+                              Amount(FreeingPrice(static_cast<cBuild*>(copy)), producer.kind) > 0;
         }
         if (m_working.count(building) && m_working.at(building))
             producer.opening.push_back(*m_working.at(building));
@@ -459,37 +509,54 @@ TEST_P(PricesStayPayable, NoOrderOfPurchasesLeavesANeededPriceUnpayable)
     EXPECT_EQ(CheckLevel(path, key), "") << key;
 }
 
-// The check finds the lock-ups of two levels as they were: 023 with only two food items, so
+// The objects the predicate picks, taken off the level.
+std::function<void(std::vector<cSourceObject>&)> Dropping(std::function<bool(const cSourceObject&)> picked)
+{
+    return [picked](std::vector<cSourceObject>& objects) {
+        objects.erase(std::remove_if(objects.begin(), objects.end(), picked), objects.end());
+    };
+}
+
+// The check finds the lock-ups of four levels as they were: 023 with only two food items, so
 // that the stone leaves nothing for the tree in front of the only bar; 019 with one tree
-// fewer, so that the house's upgrade leaves too little wood for the terminal.
+// fewer, so that the house's upgrade leaves too little wood for the terminal; 003 without the
+// planks on the beach, so that the derrick's upgrade takes the seaport's wood and only the boat,
+// which needs the seaport, would bring more; 018 with raiders that go for both houses, which
+// once taken while the money is short of the cop's fee make no money ever again.
 TEST(PricesStayPayable, FindsTheLockUpsOfTheLevelsBeforeTheirMends)
 {
     struct Case
     {
         const char* key;
         const char* kind;
-        std::function<bool(const cSourceObject&)> dropped;
+        std::function<void(std::vector<cSourceObject>&)> undo;
     };
     int food = 0, grove = 0;
     const Case cases[] = {
-        {"023", "food",
-         [&](const cSourceObject& o) {
+        {"023", "food", Dropping([&](const cSourceObject& o) {
              return o.type == OBJ_ITEM && o.record.typeName == "food" && o.owner.empty() && ++food > 2;
+         })},
+        {"019", "wood", Dropping([&](const cSourceObject& o) { return o.record.name == "grove" && ++grove > 3; })},
+        {"003", "wood", Dropping([](const cSourceObject& o) { return o.record.name == "planks"; })},
+        {"018", "money",
+         [](std::vector<cSourceObject>& objects) {
+             for (cSourceObject& o : objects)
+                 if (o.type == OBJ_MARAUDER_BASE)
+                     o.record.name.clear();
          }},
-        {"019", "wood", [&](const cSourceObject& o) { return o.record.name == "grove" && ++grove > 3; }},
     };
     for (const Case& c : cases)
     {
         cLevelSource source;
         std::string error;
         ASSERT_TRUE(ReadLevelSource(kSourceDir + "level" + c.key + ".lua", source, error)) << error;
-        const size_t before = source.objects.size();
-        source.objects.erase(std::remove_if(source.objects.begin(), source.objects.end(), c.dropped),
-                             source.objects.end());
-        EXPECT_LT(source.objects.size(), before) << c.key;
         cByteBuffer record;
         WriteLevelRecord(source, 100, record);
-        const std::string fault = CheckLevel(record, c.key);
+        EXPECT_EQ(CheckLevel(record, c.key), "") << c.key << " as it is";
+        c.undo(source.objects);
+        cByteBuffer before;
+        WriteLevelRecord(source, 100, before);
+        const std::string fault = CheckLevel(before, c.key);
         EXPECT_EQ(fault.rfind(c.kind, 0), 0u) << c.key << ": " << fault;
     }
 }
