@@ -86,7 +86,6 @@ void cParticleEffect::Clear()
     m_second = nullptr;
     m_firstRate = 0.0f;
     m_secondRate = 0.0f;
-    m_recentFlames.fill(rect{});
 }
 
 void cParticleEffect::Draw(const mat4& matrix)
@@ -109,9 +108,6 @@ void cParticleEffect::Update(float dt)
         m_system->Update(dt);
     if (m_atlas)
         m_atlas->Update(dt);
-    rect flames;
-    m_recentFlames[m_nextFlames] = GetFirstSystemBounds(flames) ? flames : rect{};
-    m_nextFlames = (m_nextFlames + 1) % m_recentFlames.size();
 }
 
 void cParticleEffect::SetPosition(const vec2& point)
@@ -140,7 +136,6 @@ void cParticleEffect::SetEmitting(bool on)
 void cParticleEffect::Douse()
 {
     SetEmitting(false);
-    m_recentFlames.fill(rect{});
     cParticleSystem* first = m_firstSystem == m_atlas.get() ? static_cast<cParticleSystem*>(m_atlas.get()) : m_system.get();
     if (!m_firstSystem || !first)
         return;
@@ -151,12 +146,7 @@ void cParticleEffect::Douse()
 bool cParticleEffect::FlamesContain(const vec2& point) const
 {
     rect flames;
-    if (GetFirstSystemBounds(flames) && flames.Contains(point))
-        return true;
-    for (const rect& recent : m_recentFlames)
-        if (recent.w > 0.0f && recent.Contains(point))
-            return true;
-    return false;
+    return GetFirstSystemBounds(flames) && flames.Contains(point);
 }
 
 bool cParticleEffect::GetFirstSystemBounds(rect& out) const

@@ -5,7 +5,6 @@
 
 #include "engine/base/MathTypes.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -41,9 +40,7 @@ public:
     // The box around the live particles of the first emitter's system (a fire's flames, not
     // its smoke); false when none is alive.
     bool GetFirstSystemBounds(rect& out) const;
-    // The point lies in the flames' box of one of the last few updates: a burning thing is
-    // clicked on the flames a player sees, and a press and its release a click's length later
-    // find it alike, however the flames flickered in between.
+    // The point lies in that box: a burning thing is clicked on the flames a player sees.
     bool FlamesContain(const vec2& point) const;
 
     cParticleSystem* GetSystem() const { return m_system.get(); }
@@ -65,9 +62,4 @@ private:
     cParticleEmitter* m_second = nullptr;
     float m_firstRate = 0.0f;
     float m_secondRate = 0.0f;
-    // The flames' box after each of the last updates (a click's length, about a sixth of a
-    // second), empty where none was alive. Longer, the box of one fire would reach over its
-    // neighbours' and take their clicks.
-    std::array<rect, 5> m_recentFlames{};
-    size_t m_nextFlames = 0;
 };

@@ -415,36 +415,6 @@ TEST_F(BarrierTest, AFireTakesClicksOnItsVisibleFlames)
     EXPECT_EQ(cold->HitTest(vec2{own.x + own.w / 2.0f, own.y + own.h + 24.0f}), 0) << "nothing above its picture";
 }
 
-TEST_F(BarrierTest, AFlameClickedStaysClickedWhileTheFlamesFlicker)
-{
-    // A press and its release lie a few steps apart: a point on the flames at the press must
-    // still be on them at the release, wherever the particles have moved since.
-    cBarrier* patch = MakeBarrier("fire", {336, 336});
-    for (int i = 0; i < 60; ++i)
-        patch->Update();
-    const rect base = patch->GetBounds(-1);
-    int pointsTried = 0;
-    for (int step = 0; step < 90; ++step)
-    {
-        rect flames;
-        ASSERT_TRUE(patch->GetEffect(0).GetFirstSystemBounds(flames));
-        const vec2 corners[] = {{flames.x + 1.0f, flames.y + flames.h - 1.0f},
-                                {flames.x + flames.w - 1.0f, flames.y + flames.h - 1.0f}};
-        std::vector<vec2> pressed;
-        for (const vec2& corner : corners)
-            if (!base.Contains(corner) && patch->HitTest(corner) != 0)
-                pressed.push_back(corner);
-        for (int later = 0; later < 4; ++later)
-            patch->Update();
-        for (const vec2& point : pressed)
-        {
-            ++pointsTried;
-            EXPECT_NE(patch->HitTest(point), 0) << "step " << step;
-        }
-    }
-    EXPECT_GT(pointsTried, 0);
-}
-
 TEST_F(BarrierTest, AScriptLitFirePatchPutOutIsCleared)
 {
     MakeFireStation();
