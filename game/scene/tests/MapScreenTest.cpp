@@ -119,18 +119,10 @@ TEST_F(MapScreenTest, TheCurrentLevelsMarkerNeverCoversAnotherPointsMedal)
     map->StartLevel();
     ASSERT_TRUE(alone->IsCurrent());
     const auto markerBox = [&](cMapPoint* point) {
-        cBatch* batch = map->GetBatch();
-        batch->Clear();
+        map->GetBatch()->Clear();
         point->Render();
-        const cBatchRun& last = batch->GetRun(batch->GetRunCount() - 1);
-        const cBatchVertex* v = batch->GetVertices() + last.first + last.count - 6;
-        float low = v[0].y, high = v[0].y;
-        for (int i = 1; i < 6; ++i)
-        {
-            low = std::min(low, v[i].y);
-            high = std::max(high, v[i].y);
-        }
-        return std::pair<float, float>{low, high};
+        const rect box = LastQuad(map->GetBatch());
+        return std::pair<float, float>{box.y, box.y + box.h};
     };
     const rect bounds = alone->GetBounds(-1);
     EXPECT_EQ(markerBox(alone).first, bounds.y + bounds.h) << "nothing above: on the top edge";
