@@ -174,30 +174,66 @@ float cMapPoint::CoveredPoints(const rect& area) const
     return covered;
 }
 
-void cMapPoint::DrawSelection(cBatch* batch, uint32_t color)
+bool cMapPoint::MarkerArea(rect& area, bool& flipped) const
 {
-    const rect bounds = GetBounds(-1);
-    const vec2 top{GetPosition().x, bounds.y + bounds.h};
     const cSpriteInfoEx& sprite = m_selection.sprite;
     const int frame = m_selection.counter.frame;
-    if (!batch || !sprite.texture || frame < 0 || frame >= sprite.frameCount)
-        return;
+    if (!m_current || !sprite.texture || frame < 0 || frame >= sprite.frameCount)
+        return false;
     // On the top edge, pointing down; where that would cover a neighbouring point's medal,
     // under the point, turned to point up at it.
-    const rect above = sprite.GetFrameRect(frame, top);
+    const rect bounds = GetBounds(-1);
+    const rect above = sprite.GetFrameRect(frame, vec2{GetPosition().x, bounds.y + bounds.h});
     const rect below{above.x, bounds.y - above.h, above.w, above.h};
     const float coveredAbove = CoveredPoints(above);
-    if (coveredAbove == 0.0f || CoveredPoints(below) >= coveredAbove)
+    flipped = coveredAbove > 0.0f && CoveredPoints(below) < coveredAbove;
+    area = flipped ? below : above;
+    return true;
+}
+
+void cMapPoint::DrawSelection(cBatch* batch, uint32_t color)
+{
+    rect area;
+    bool flipped = false;
+    if (!batch || !MarkerArea(area, flipped))
+        return;
+    if (!flipped)
     {
-        m_selection.Draw(batch, top, color);
+        const rect bounds = GetBounds(-1);
+        m_selection.Draw(batch, vec2{GetPosition().x, bounds.y + bounds.h}, color);
         return;
     }
-    rect uv = sprite.uv[frame];
+    const int frame = m_selection.counter.frame;
+    rect uv = m_selection.sprite.uv[frame];
     uv.y += uv.h;
     uv.h = -uv.h;
-    batch->PushQuad(sprite.texture, uv,
-                    rect{std::floor(below.x), std::floor(below.y), std::floor(below.w), std::floor(below.h)},
-                    color);
+    batch->PushQuad(m_selection.sprite.texture, uv,
+                    rect{std::floor(area.x), std::floor(area.y), std::floor(area.w), std::floor(area.h)}, color);
+}
+
+rect cMapPoint::NumberArea(float width, float height) const
+{
+    // Under the point; where that covers a neighbour's medal or the marker, beside it.
+    const rect bounds = GetBounds(-1);
+    const float middle = bounds.y + (bounds.h - height) * 0.5f;
+    const rect places[] = {{GetPosition().x - width * 0.5f, bounds.y - height + 2.0f, width, height},
+                           {bounds.x + bounds.w, middle, width, height},
+                           {bounds.x - width, middle, width, height}};
+    rect marker;
+    bool flipped = false;
+    const bool hasMarker = MarkerArea(marker, flipped);
+    const rect* best = nullptr;
+    float bestCovered = 0.0f;
+    for (const rect& place : places)
+    {
+        const float covered = CoveredPoints(place) + (hasMarker ? OverlapArea(place, marker) : 0.0f);
+        if (!best || covered < bestCovered)
+        {
+            best = &place;
+            bestCovered = covered;
+        }
+    }
+    return *best;
 }
 
 void cMapPoint::RenderOverlay()
@@ -213,10 +249,9 @@ void cMapPoint::RenderOverlay()
     const vgk::cFont* font = found->second.get();
     const std::string number = std::to_string(GetLevelIndex() + 1);
     const rect size = MeasureText(font, number, true);
-    const rect bounds = GetBounds(-1);
-    // Screen y is up: the number hangs just below the point's picture.
-    const vec2 at = m_owner->WorldToScreen(vec2{GetPosition().x, bounds.y});
-    const vec2 corner{std::round(at.x - size.w * 0.5f - size.x), std::round(at.y - size.h - size.y + 2.0f)};
+    const rect place = NumberArea(size.w, size.h);
+    const vec2 at = m_owner->WorldToScreen(vec2{place.x, place.y});
+    const vec2 corner{std::round(at.x - size.x), std::round(at.y - size.y)};
     for (const auto& [dx, dy] : {std::pair{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}, {0.0f, 1.0f}})
     {
         uint32_t ink = alpha | 0x101822u;

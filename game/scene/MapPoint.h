@@ -16,7 +16,8 @@ public:
 
     void Update() override;
     void Render() override;
-    // The level's number under the point, counted from 1.
+    // The level's number under the point, or beside it where a neighbour or the marker is under
+    // it; counted from 1.
     void RenderOverlay() override;
     void RenderEditor() override;
     int32_t OnMessage(int32_t message, intptr_t data) override;
@@ -40,6 +41,10 @@ public:
 private:
     // The current level's marker, kept off the neighbouring points.
     void DrawSelection(cBatch* batch, uint32_t color);
+    // False for a point without a marker; flipped where it hangs under the point.
+    bool MarkerArea(rect& area, bool& flipped) const;
+    // Where the number of that size stands.
+    rect NumberArea(float width, float height) const;
     // How much of the other points' medals the area covers.
     float CoveredPoints(const rect& area) const;
 

@@ -9,6 +9,7 @@
 #include "game/scene/MapPath.h"
 #include "game/scene/MapPoint.h"
 #include "game/scene/MapWidget.h"
+#include "game/scene/RectMath.h"
 
 namespace
 {
@@ -42,6 +43,21 @@ protected:
     {
         for (size_t i = 0; i < player->levels.size(); ++i)
             player->levels[i].state = static_cast<int>(i) < count ? 1 : 0;
+    }
+    // The box of the batch's last quad.
+    static rect LastQuad(cBatch* batch)
+    {
+        const cBatchRun& last = batch->GetRun(batch->GetRunCount() - 1);
+        const cBatchVertex* v = batch->GetVertices() + last.first + last.count - 6;
+        float left = v[0].x, right = v[0].x, low = v[0].y, high = v[0].y;
+        for (int i = 1; i < 6; ++i)
+        {
+            left = std::min(left, v[i].x);
+            right = std::max(right, v[i].x);
+            low = std::min(low, v[i].y);
+            high = std::max(high, v[i].y);
+        }
+        return rect{left, low, right - left, high - low};
     }
     // Inside the test sprites, whose frames stand on their position.
     static vec2 Inside(const cObject* object) { return vec2{object->GetPosition().x, object->GetPosition().y + 5.0f}; }
@@ -103,18 +119,10 @@ TEST_F(MapScreenTest, TheCurrentLevelsMarkerNeverCoversAnotherPointsMedal)
     map->StartLevel();
     ASSERT_TRUE(alone->IsCurrent());
     const auto markerBox = [&](cMapPoint* point) {
-        cBatch* batch = map->GetBatch();
-        batch->Clear();
+        map->GetBatch()->Clear();
         point->Render();
-        const cBatchRun& last = batch->GetRun(batch->GetRunCount() - 1);
-        const cBatchVertex* v = batch->GetVertices() + last.first + last.count - 6;
-        float low = v[0].y, high = v[0].y;
-        for (int i = 1; i < 6; ++i)
-        {
-            low = std::min(low, v[i].y);
-            high = std::max(high, v[i].y);
-        }
-        return std::pair<float, float>{low, high};
+        const rect box = LastQuad(map->GetBatch());
+        return std::pair<float, float>{box.y, box.y + box.h};
     };
     const rect bounds = alone->GetBounds(-1);
     EXPECT_EQ(markerBox(alone).first, bounds.y + bounds.h) << "nothing above: on the top edge";
@@ -125,6 +133,43 @@ TEST_F(MapScreenTest, TheCurrentLevelsMarkerNeverCoversAnotherPointsMedal)
     const auto [low, high] = markerBox(alone);
     EXPECT_EQ(high, bounds.y) << "under the point";
     EXPECT_EQ(low, bounds.y - 32.0f);
+}
+
+// The number hangs under its point, unless the next point down the ring or the current level's
+// marker lies there: then it stands beside the point, clear of both.
+TEST_F(MapScreenTest, ALevelsNumberCoversNeitherANeighboursMedalNorTheMarker)
+{
+    AddFont("tmpCalibriBold20");
+    AddSprite("map_selection", 1, 0.0f, 24.0f, 32.0f);
+    OpenLevels(8);
+    player->currentLevel = 5;
+    cMapPoint* alone = AddPoint(0, 100.0f, 300.0f);
+    cMapPoint* overNext = AddPoint(1, 300.0f, 300.0f);
+    cMapPoint* next = AddPoint(2, 300.0f, 255.0f);
+    AddPoint(4, 500.0f, 345.0f);
+    cMapPoint* current = AddPoint(5, 510.0f, 300.0f);
+    map->StartLevel();
+    ASSERT_TRUE(current->IsCurrent());
+    const auto numberBox = [&](cMapPoint* point) {
+        map->GetBatch()->Clear();
+        point->RenderOverlay();
+        return LastQuad(map->GetBatch());
+    };
+    const auto screen = [&](cMapPoint* point) { return map->WorldToScreenRect(point->GetBounds(-1)); };
+
+    const rect underAlone = numberBox(alone);
+    ASSERT_GT(underAlone.w, 0.0f);
+    EXPECT_LE(underAlone.y, screen(alone).y) << "nothing under it: under the point";
+
+    EXPECT_EQ(OverlapArea(numberBox(overNext), screen(next)), 0.0f) << "clear of the next medal";
+    EXPECT_EQ(OverlapArea(numberBox(overNext), screen(overNext)), 0.0f) << "beside, not on, its own";
+
+    map->GetBatch()->Clear();
+    current->Render();
+    const rect marker = map->WorldToScreenRect(LastQuad(map->GetBatch()));
+    ASSERT_LE(marker.y + marker.h, current->GetBounds(-1).y) << "the marker hangs under the point";
+    const rect number = numberBox(current);
+    EXPECT_EQ(OverlapArea(number, marker), 0.0f) << "clear of the marker under it";
 }
 
 TEST_F(MapScreenTest, RoadRunsThroughTheOpenedPointsFiveDotsASegment)
