@@ -231,6 +231,16 @@ cBuild* cVamirWidget::FindFirstBuilding(int type)
     return nullptr;
 }
 
+int32_t cVamirWidget::GetHelicopterTripState()
+{
+    return m_helicopter ? m_helicopter->GetTripState() : -1;
+}
+
+int32_t cVamirWidget::GetBoatTripState()
+{
+    return m_boat ? m_boat->GetTripState() : -1;
+}
+
 void cVamirWidget::PlaceVehicles()
 {
     if (!IsEditing())

@@ -47,7 +47,6 @@ public:
     // A damaged record is not played: cleared, and the player is told on the map.
     bool CanStartLoadedLevel() override;
     void StartLevel() override;
-    cObject* CreateObject(int type, int id) override;
     void ClearLevel() override;
     void OnDrawLayer(cBatch* batch, int layer) override;
     void StepGame() override;
@@ -157,6 +156,7 @@ public:
     int GetOrdersGiven() const { return m_ordersGiven; }
 
 private:
+    cLevelStations GetStationSlots() override { return {m_policeStation, m_fireStation, m_hospital}; }
     // The first building of that type over all layers; null without one.
     cBuild* FindFirstBuilding(int type);
     // A posted object among the level's objects; null for 0 and for one gone since.

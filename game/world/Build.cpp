@@ -1,7 +1,5 @@
 #include "game/world/Build.h"
 
-#include "game/scene/RectMath.h"
-
 #include "engine/audio/Sound.h"
 #include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"

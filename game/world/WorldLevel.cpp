@@ -5,6 +5,18 @@
 
 cWorldLevel* g_vamirWidget = nullptr;
 
+cObject* cWorldLevel::CreateObject(int type, int id)
+{
+    if (cObject* object = cLevelWidget::CreateObject(type, id))
+        return object;
+    cObject* object = NewWorldObject(this, type);
+    if (!object)
+        return nullptr;
+    GetStationSlots().Register(object, type);
+    AddObject(object, id);
+    return object;
+}
+
 int cWorldLevel::OnEditorMouseDown(int button)
 {
     const int result = cLevelWidget::OnEditorMouseDown(button);

@@ -3,6 +3,7 @@
 // objects reach it through g_vamirWidget and never include the rules.
 
 #include "game/scene/LevelWidget.h"
+#include "game/world/WorldObjects.h"
 
 class cBase;
 class cBoat;
@@ -26,6 +27,9 @@ class cWorldLevel : public cLevelWidget
 public:
     // A pickup placed in the editor over a building becomes that building's item.
     int OnEditorMouseDown(int button) override;
+    // The scene's objects first, then the world's; a station registers at once, the last of
+    // a kind being the level's.
+    cObject* CreateObject(int type, int id) override;
 
     // Registered objects: the home base registers itself in its Init; the stations are
     // registered by the object factory. Null when the level has none.
@@ -73,6 +77,10 @@ public:
     // The chipmunks and rabbits not yet caught: each adds the change and answers the count.
     virtual int32_t AddFreeChips(int32_t change) = 0;
     virtual int32_t AddFreeRabbits(int32_t change) = 0;
+
+protected:
+    // Where the level keeps the stations CreateObject registers.
+    virtual cLevelStations GetStationSlots() = 0;
 };
 
 // The one played level; null until it is created.

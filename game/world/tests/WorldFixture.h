@@ -104,18 +104,7 @@ public:
     int32_t AddFreeChips(int32_t change) override { return freeChips += change; }
     int32_t AddFreeRabbits(int32_t change) override { return freeRabbits += change; }
 
-    // As the level: the scene's objects first, then the world's; the stations register.
-    cObject* CreateObject(int type, int id) override
-    {
-        if (cObject* object = cWorldLevel::CreateObject(type, id))
-            return object;
-        cObject* object = NewWorldObject(this, type);
-        if (!object)
-            return nullptr;
-        cLevelStations{police, fire, hospital}.Register(object, type);
-        AddObject(object, id);
-        return object;
-    }
+    cLevelStations GetStationSlots() override { return {police, fire, hospital}; }
 
     void PostEvent(int event, intptr_t param) override
     {
