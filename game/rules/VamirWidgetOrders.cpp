@@ -41,7 +41,7 @@ int cVamirWidget::OnObjectClicked(cObject* object)
         return 0;
     }
     if (target->IsKindOf(OBJ_BUILD) && static_cast<cBuild*>(target)->IsIntact() &&
-        (part == 2 || part == 3))
+        cBuild::IsSlotPart(part))
     {
         OnSlotButton(static_cast<cBuild*>(target), part);
         return 0;

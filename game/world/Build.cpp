@@ -592,7 +592,7 @@ std::string cBuild::GetHintText()
         return (*gLocaleTable)["free_build"] + "\n" + GetPriceLine();
     if (job == JOB_PUT_OUT)
         return (*gLocaleTable)["fire"] + "\n" + GetPriceLine();
-    if (const int32_t part = GetOwner()->GetHoveredPart(); part == 2 || part == 3)
+    if (const int32_t part = GetOwner()->GetHoveredPart(); IsSlotPart(part))
         return m_slots[part - 2].GetState() == SLOT_FREE ? (*gLocaleTable)["AddWorker"] : std::string();
     if (IsIntact())
     {
@@ -605,7 +605,7 @@ std::string cBuild::GetHintText()
 
 rect cBuild::GetHintRect(int32_t part)
 {
-    if ((part == 2 || part == 3) && m_slotButtonsShown)
+    if (IsSlotPart(part) && m_slotButtonsShown)
         if (const rect button = m_slots[part - 2].GetButtonRect(); !IsEmptyRect(button))
             return button;
     return cGameObject::GetHintRect(part);
@@ -655,9 +655,9 @@ int32_t cBuild::HitTest(const vec2& point)
         const bool first = m_slots[0].HitTest(point);
         const bool second = m_slots[1].HitTest(point);
         if (first)
-            return 2;
+            return kFirstSlotPart;
         if (second)
-            return 3;
+            return kFirstSlotPart + 1;
     }
     if (m_level >= m_maxLevel)
         return 0;

@@ -33,7 +33,10 @@ public:
     bool IsKindOf(int32_t type) const override;
     void Init(const std::string& typeName) override;
     uint32_t GetColor() const override;
+    // 1 for the body, kFirstSlotPart plus the slot's index for a slot button, 0 for a miss.
     int32_t HitTest(const vec2& point) override;
+    static constexpr int32_t kFirstSlotPart = 2;
+    static bool IsSlotPart(int32_t part) { return part == kFirstSlotPart || part == kFirstSlotPart + 1; }
     int32_t CheckOrder() override;
     cResources GetPrice() override;
     std::string GetHintText() override;

@@ -27,6 +27,7 @@
 #include <GL/gl.h>
 
 #include <cstdlib>
+#include <utility>
 #include <sys/stat.h>
 
 namespace
@@ -380,6 +381,16 @@ private:
     float m_shownFor = 0.0f;
 };
 }  // namespace
+
+cTour QuickLevelTour(std::vector<int> levels)
+{
+    cTour tour;
+    tour.secondsPerWindow = 0.05f;
+    tour.secondsAtStart = 0.25f;
+    tour.secondsInPlay = 0.25f;
+    tour.levels = std::move(levels);
+    return tour;
+}
 
 int RunTour(cTour& tour, const std::string& root)
 {

@@ -46,6 +46,10 @@ struct cTour
     bool finished = false;
 };
 
+// A tour that passes each window quickly and gives each of these levels a short look, for
+// checks about the levels.
+cTour QuickLevelTour(std::vector<int> levels);
+
 // Runs the game until the tour has shown every window; private user folders under root. Answers
 // the exit code of the game's entry point.
 int RunTour(cTour& tour, const std::string& root);

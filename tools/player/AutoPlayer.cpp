@@ -162,12 +162,14 @@ bool cSession::PostNext()
         auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
         // A person looks before pressing: where something else has come under the pointer (an
         // animal walked over, a flame rose), the press is not made and the next choice is new.
-        if (in.message == WM_LBUTTONDOWN && screen && !m_input.empty() && m_input.front().message == WM_LBUTTONUP &&
-            !PressFault(m_input.front(), screen->GetHovered(), screen->GetHoveredPart()).empty())
+        const std::string withheld =
+            in.message == WM_LBUTTONDOWN && screen && !m_input.empty() && m_input.front().message == WM_LBUTTONUP
+                ? PressFault(m_input.front(), screen->GetHovered(), screen->GetHoveredPart())
+                : std::string();
+        if (!withheld.empty())
         {
             if (m_options.trace)
-                std::printf("           withheld: %s\n",
-                            PressFault(m_input.front(), screen->GetHovered(), screen->GetHoveredPart()).c_str());
+                std::printf("           withheld: %s\n", withheld.c_str());
             m_input.pop_front();
             if (m_runner)
                 m_runner->OnRelease(nullptr);

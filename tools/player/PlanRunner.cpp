@@ -103,7 +103,7 @@ std::string ObjectLabel(cObject* object)
 
 bool IsSlotPart(cObject* object, int32_t part)
 {
-    return object->IsKindOf(OBJ_BUILD) && (part == 2 || part == 3);
+    return object->IsKindOf(OBJ_BUILD) && cBuild::IsSlotPart(part);
 }
 
 bool IsSameOrder(cObject* meant, cObject* hit)
@@ -124,7 +124,7 @@ bool FindFreeSlotOf(cVamirWidget& level, cObject* object, vec2& button, int32_t&
     {
         if (!building->IsSlotButtonLive(index))
             continue;
-        part = index + 2;
+        part = index + cBuild::kFirstSlotPart;
         // A person already sent there would find it taken.
         bool booked = false;
         for (cObject* person : persons)

@@ -30,14 +30,10 @@ protected:
     // A burger bar at level 1 with its door below it, a raider walking to it from above.
     cBuild* MakeRaidedBurger(const vec2& position)
     {
-        cObject* burger = level->CreateObject(OBJ_BUILD, 0);
-        burger->SetTag("1;2");
-        burger->SetPosition(position);
-        burger->Init("burger");
-        burger->SetName("burger0");
+        cBuild* burger = MakeBurger("1;2", position);
         Make<cObject>(OBJ_NODE, "", {position.x, position.y - 80.0f})->SetData(burger->GetId());
         Make(OBJ_MARAUDER, "", {position.x + 200.0f, position.y - 80.0f});
-        return static_cast<cBuild*>(burger);
+        return burger;
     }
     cBuild* Burger() { return static_cast<cBuild*>(level->FindObjectByName("burger0", -1)); }
     // The level with the police and the burger bar, played until the raider walked into it.

@@ -28,11 +28,7 @@ TEST_F(FireOrdersTest, AFiresFlamesDoNotDependOnTheParticlesDrawnBeforeTheLevel)
     {
         level->ClearLevel();
         OpenGrid();
-        cObject* burger = level->CreateObject(OBJ_BUILD, 0);
-        burger->SetTag("1;2");
-        burger->SetPosition({500, 400});
-        burger->Init("burger");
-        burger->SetName("burger0");
+        MakeBurger("1;2", {500, 400});
         cParticleEmitter::s_randomState = drawnBefore;
         cShineEmitter::s_randomState = drawnBefore;
         StoreAndPlay("004");
@@ -102,11 +98,7 @@ TEST_F(FireOrdersTest, ABurningRaidedBuildingGetsTheCopFirstThenTheFirefighter)
     MakeBase({160, 400});
     MakeStation(OBJ_FIRE_STATION, "firestation", OBJ_FIREFIGHTER, {800, 600});
     MakeStation(OBJ_POLICE_STATION, "police", OBJ_COP, {800, 200});
-    cObject* burger = level->CreateObject(OBJ_BUILD, 0);
-    burger->SetTag("1;2");
-    burger->SetPosition({500, 400});
-    burger->Init("burger");
-    burger->SetName("burger0");
+    MakeBurger("1;2", {500, 400});
     Make(OBJ_MARAUDER, "", {500, 300});
     StoreAndPlay("004");
     auto* building = static_cast<cBuild*>(level->FindObjectByName("burger0", -1));

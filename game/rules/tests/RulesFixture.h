@@ -16,6 +16,7 @@
 #include "game/scene/ObjectTypes.h"
 #include "game/world/Barrier.h"
 #include "game/world/Base.h"
+#include "game/world/Build.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Person.h"
 #include "game/world/Worker.h"
@@ -183,6 +184,17 @@ protected:
         cObject* node = Make<cObject>(OBJ_NODE, "", {position.x + 96.0f, position.y});
         node->SetData(base->GetId());
         return base;
+    }
+
+    // A burger bar named "burger0"; its tag is "<highest level>;<starting level>".
+    cBuild* MakeBurger(const std::string& tag, const vec2& position)
+    {
+        cObject* burger = level->CreateObject(OBJ_BUILD, 0);
+        burger->SetTag(tag);
+        burger->SetPosition(position);
+        burger->Init("burger");
+        burger->SetName("burger0");
+        return static_cast<cBuild*>(burger);
     }
 
     // The scene as the record of the level index, made current and played from its start.

@@ -27,11 +27,7 @@ TEST(HudFields, StocksOfManyDigitsEndBeforeTheNextIcon)
 {
     char pattern[] = "/tmp/dataset-hud-XXXXXX";
     const std::string root = mkdtemp(pattern);
-    cTour tour;
-    tour.secondsPerWindow = 0.05f;
-    tour.secondsAtStart = 0.25f;
-    tour.secondsInPlay = 0.25f;
-    tour.levels = {1};
+    cTour tour = QuickLevelTour({1});
     std::vector<std::string> overflows;
     bool measured = false;
     tour.capture = [&](const std::string& moment) {

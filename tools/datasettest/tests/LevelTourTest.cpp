@@ -18,10 +18,7 @@ TEST(LevelTour, EveryLevelStartsAndPlaysWithoutDataWarnings)
 {
     char pattern[] = "/tmp/dataset-levels-XXXXXX";
     const std::string root = mkdtemp(pattern);
-    cTour tour;
-    tour.secondsPerWindow = 0.05f;
-    tour.secondsAtStart = 0.25f;
-    tour.secondsInPlay = 0.25f;
+    cTour tour = QuickLevelTour({});
     std::vector<std::string> keys;
     for (int i = 0; i <= 40; ++i)
     {

@@ -7,6 +7,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/OrderStatus.h"
+#include "game/scene/PathGrid.h"
 #include "game/world/Base.h"
 #include "game/world/Person.h"
 
@@ -77,10 +78,10 @@ protected:
                 if (object->GetTypeId() != type || object == static_cast<cObject*>(level->GetBase()) || NeedsNoPath(object) ||
                     static_cast<cGameObject*>(object)->IsActive())
                     continue;
-                const vec2 at = object->GetPosition();
+                GridCell at;
+                level->GetObjectCell(at, object);
                 char cell[32];
-                std::snprintf(cell, sizeof cell, " (%d, %d)", static_cast<int>(at.x / 32.0f),
-                              static_cast<int>(at.y / 32.0f));
+                std::snprintf(cell, sizeof cell, " (%d, %d)", at.column, at.row);
                 found.push_back(std::to_string(type) + " " + object->GetTypeName() + cell);
             }
         }

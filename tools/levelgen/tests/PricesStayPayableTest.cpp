@@ -52,12 +52,6 @@ struct cProducer
     bool raided = false;          // a raider can shut it for good
 };
 
-bool IsBuildingType(int32_t type)
-{
-    return type == OBJ_BUILD || type == OBJ_HELIPORT || type == OBJ_SEAPORT || type == OBJ_HOSPITAL ||
-           type == OBJ_TERMINAL || type == OBJ_POLICE_STATION || type == OBJ_FIRE_STATION;
-}
-
 int Amount(const cResources& r, int kind)
 {
     return static_cast<size_t>(kind) < r.amounts.size() ? r.amounts[static_cast<size_t>(kind)] : 0;
@@ -216,7 +210,7 @@ private:
         {
             const int32_t type = o->GetTypeId();
             const bool barrier = type == OBJ_BARRIER || (type == OBJ_MARAUDER && o->GetTypeName() == "barrier");
-            if (!barrier && !IsBuildingType(type) && type != OBJ_BASE && type != OBJ_TAP)
+            if (!barrier && !o->IsKindOf(OBJ_BUILD) && type != OBJ_BASE && type != OBJ_TAP)
                 continue;
             if (barrier && (o->GetTypeName() == "fire" || o->GetTypeName() == "green_fog"))
                 continue;  // areas, walked through
@@ -313,12 +307,12 @@ private:
         if (type == OBJ_ITEM)
         {
             cObject* owner = o->GetData() ? m_played.Find(o->GetData()) : nullptr;
-            if (!owner || !IsBuildingType(owner->GetTypeId()))
+            if (!owner || !owner->IsKindOf(OBJ_BUILD))
                 for (int k = 0; k < 4; ++k)
                     m_once[k] += Amount(o->GetProfit(), k);
             return;
         }
-        if (IsBuildingType(type))
+        if (o->IsKindOf(OBJ_BUILD))
         {
             ReadLevels(static_cast<cBuild*>(o));
             return;
@@ -358,7 +352,7 @@ private:
                         m_purchases[purchases.front()].after.push_back(*repair);
                 continue;
             }
-            cObject* node = IsBuildingType(type) ? NodeOf(object) : object;
+            cObject* node = object->IsKindOf(OBJ_BUILD) ? NodeOf(object) : object;
             if (!node)
                 continue;
             for (cObject* barrier : BarriersOnTheWay(CellOf(node)))

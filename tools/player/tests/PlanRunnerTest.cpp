@@ -150,11 +150,7 @@ TEST_F(PlanRunnerSlots, OnlyALiveSlotButtonIsPressedAndAPressOnTheBodyIsAFault)
 {
     AddSprite("smbtn_add", 24, 24, 3);
     MakeBase({160, 100});
-    cObject* burger = level->CreateObject(OBJ_BUILD, 0);
-    burger->SetTag("1;1");
-    burger->SetPosition({500, 400});
-    burger->Init("burger");
-    burger->SetName("burger0");
+    MakeBurger("1;1", {500, 400});
     Make(OBJ_PERSON, "", {160, 100});
     Make(OBJ_MARAUDER, "", {500, 300});
     Make(OBJ_BARRIER, "tree00", {800, 600});
