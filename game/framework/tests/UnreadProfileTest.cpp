@@ -281,6 +281,27 @@ TEST_F(UnreadProfileTest, ABrokenSettingsFileIsKeptBesideAndTold)
         EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the defaults are written";
     }
 }
+// A pipe in place of the settings would keep every change from being saved, run after run.
+TEST_F(UnreadProfileTest, ASettingsFileThatIsAPipeIsMovedAsideAndTold)
+{
+    delete app;
+    delete game;
+    const std::string settings = AppFile("conf/settings.lua");
+    std::filesystem::remove_all(AppFile("conf"));
+    std::filesystem::create_directories(AppFile("conf"));
+    ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0);
+    game = new cGame();
+    app = new cTolvar();
+    (*gLocaleTable)["ErrorSettingsUnread"] = "Settings unread, kept as %s in %s.";
+    app->Init();
+    app->Save();
+
+    const std::vector<std::string> kept = Named(AppFile("conf"), "settings.lua.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_fifo(kept[0]));
+    EXPECT_EQ(app->GetPendingNotice(), "Settings unread, kept as " + Name(kept[0]) + " in conf.");
+    EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the settings are saved again";
+}
 // A name from a file draws in the same boxes as a typed one: cut to the same length.
 TEST_F(UnreadProfileTest, ALongNameReadFromTheFilesIsCutAsATypedOneIs)
 {
