@@ -302,6 +302,26 @@ TEST_F(UnreadProfileTest, ASettingsFileThatIsAPipeIsMovedAsideAndTold)
     EXPECT_EQ(app->GetPendingNotice(), "Settings unread, kept as " + Name(kept[0]) + " in conf.");
     EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the settings are saved again";
 }
+// Saves refuse a player folder that is a link: the player is told at the start, not after losing a level.
+TEST_F(UnreadProfileTest, APlayerFolderThatIsALinkIsToldAtTheStart)
+{
+    StartWithProgress("Ann");
+    const std::string outside = root + "/outside";
+    std::filesystem::rename(AppFile("profile/plr000"), outside);
+    ASSERT_EQ(symlink(outside.c_str(), AppFile("profile/plr000").c_str()), 0);
+    delete app;
+    app = new cTolvar();
+    (*gLocaleTable)["ErrorSaveAtStart"] = "Not kept: %s.";
+    (*gLocaleTable)["SaveCauseLinked"] = "linked";
+    app->Init();
+    EXPECT_EQ(app->GetPendingNotice(), "Not kept: linked.");
+
+    // Negative control: the same folder in its place.
+    std::filesystem::remove(AppFile("profile/plr000"));
+    std::filesystem::rename(outside, AppFile("profile/plr000"));
+    Restart();
+    EXPECT_EQ(app->GetPendingNotice(), "");
+}
 // A name from a file draws in the same boxes as a typed one: cut to the same length.
 TEST_F(UnreadProfileTest, ALongNameReadFromTheFilesIsCutAsATypedOneIs)
 {
