@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <utime.h>
 
@@ -54,6 +55,21 @@ protected:
         delete app;
         app = new cTolvar();
         app->Init();
+    }
+
+    // A new start whose settings file place puts in.
+    void StartOnSettings(const std::function<void(const std::string&)>& place)
+    {
+        delete app;
+        delete game;
+        std::filesystem::remove_all(AppFile("conf"));
+        std::filesystem::create_directories(AppFile("conf"));
+        place(AppFile("conf/settings.lua"));
+        game = new cGame();
+        app = new cTolvar();
+        (*gLocaleTable)["ErrorSettingsUnread"] = "Settings unread, kept as %s in %s.";
+        app->Init();
+        app->Save();
     }
 
     static std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
@@ -257,15 +273,7 @@ TEST_F(UnreadProfileTest, ABrokenSettingsFileIsKeptBesideAndTold)
     for (const char* text : {"runWindowed=true\nsoundVolume=0.5\nmusicVolume=0.5\ncurrentLocale='en\n",
                              "runWindowed=true\nwhile true do end\n", "runWindowed=true\n"})
     {
-        delete app;
-        delete game;
-        std::filesystem::remove_all(AppFile("conf"));
-        WriteFile(settings, text);
-        game = new cGame();
-        app = new cTolvar();
-        (*gLocaleTable)["ErrorSettingsUnread"] = "Settings unread, kept as %s in %s.";
-        app->Init();
-        app->Save();
+        StartOnSettings([&](const std::string& path) { WriteFile(path, text); });
 
         const std::vector<std::string> kept = Named(AppFile("conf"), "settings.lua.damaged-");
         if (std::string(text) == "runWindowed=true\n")
@@ -284,17 +292,8 @@ TEST_F(UnreadProfileTest, ABrokenSettingsFileIsKeptBesideAndTold)
 // A pipe in place of the settings would keep every change from being saved, run after run.
 TEST_F(UnreadProfileTest, ASettingsFileThatIsAPipeIsMovedAsideAndTold)
 {
-    delete app;
-    delete game;
     const std::string settings = AppFile("conf/settings.lua");
-    std::filesystem::remove_all(AppFile("conf"));
-    std::filesystem::create_directories(AppFile("conf"));
-    ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0);
-    game = new cGame();
-    app = new cTolvar();
-    (*gLocaleTable)["ErrorSettingsUnread"] = "Settings unread, kept as %s in %s.";
-    app->Init();
-    app->Save();
+    StartOnSettings([](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); });
 
     const std::vector<std::string> kept = Named(AppFile("conf"), "settings.lua.damaged-");
     ASSERT_EQ(kept.size(), 1u);
