@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -128,6 +129,11 @@ int RunSettingsFile(const cFilePath& path)
     if (ReadText(&text, path) != DATA_OK)
     {
         Log("cScript", "^5", "luafile: error in file %s", path.GetFullPath());
+        // A pipe or a folder in its place is never read nor written over: it is damaged, not
+        // missing, so that it is moved aside and the settings can be kept again.
+        struct stat status;
+        if (lstat(path.GetFullPath().c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+            return LUA_ERRFILE;
         return 1;
     }
     if (!g_script)

@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -59,6 +60,12 @@ void cMiddle::TellWhenProgressCannotBeKept()
     for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/"})
         if (cause == 0)
             cause = FolderWriteError(cFilePath(folder));
+    // The player's own folder may be a link that every save refuses; a new player has none yet.
+    if (cause == 0 && m_player)
+    {
+        const int own = FolderWriteError(cFilePath("{AppPath}/profile/" + m_player->id + "/"));
+        cause = own == ENOENT ? 0 : own;
+    }
     // A damaged profile that could not be moved aside was told with its cause already.
     if (cause == 0 || (m_player && m_player->UnreadFileInPlace()))
         return;

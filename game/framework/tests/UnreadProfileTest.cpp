@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <utime.h>
 
@@ -54,6 +55,21 @@ protected:
         delete app;
         app = new cTolvar();
         app->Init();
+    }
+
+    // A new start whose settings file place puts in.
+    void StartOnSettings(const std::function<void(const std::string&)>& place)
+    {
+        delete app;
+        delete game;
+        std::filesystem::remove_all(AppFile("conf"));
+        std::filesystem::create_directories(AppFile("conf"));
+        place(AppFile("conf/settings.lua"));
+        game = new cGame();
+        app = new cTolvar();
+        (*gLocaleTable)["ErrorSettingsUnread"] = "Settings unread, kept as %s in %s.";
+        app->Init();
+        app->Save();
     }
 
     static std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
@@ -257,15 +273,7 @@ TEST_F(UnreadProfileTest, ABrokenSettingsFileIsKeptBesideAndTold)
     for (const char* text : {"runWindowed=true\nsoundVolume=0.5\nmusicVolume=0.5\ncurrentLocale='en\n",
                              "runWindowed=true\nwhile true do end\n", "runWindowed=true\n"})
     {
-        delete app;
-        delete game;
-        std::filesystem::remove_all(AppFile("conf"));
-        WriteFile(settings, text);
-        game = new cGame();
-        app = new cTolvar();
-        (*gLocaleTable)["ErrorSettingsUnread"] = "Settings unread, kept as %s in %s.";
-        app->Init();
-        app->Save();
+        StartOnSettings([&](const std::string& path) { WriteFile(path, text); });
 
         const std::vector<std::string> kept = Named(AppFile("conf"), "settings.lua.damaged-");
         if (std::string(text) == "runWindowed=true\n")
@@ -280,6 +288,38 @@ TEST_F(UnreadProfileTest, ABrokenSettingsFileIsKeptBesideAndTold)
         EXPECT_EQ(app->GetPendingNotice(), "Settings unread, kept as " + Name(kept[0]) + " in conf.") << text;
         EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the defaults are written";
     }
+}
+// A pipe in place of the settings would keep every change from being saved, run after run.
+TEST_F(UnreadProfileTest, ASettingsFileThatIsAPipeIsMovedAsideAndTold)
+{
+    const std::string settings = AppFile("conf/settings.lua");
+    StartOnSettings([](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); });
+
+    const std::vector<std::string> kept = Named(AppFile("conf"), "settings.lua.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_fifo(kept[0]));
+    EXPECT_EQ(app->GetPendingNotice(), "Settings unread, kept as " + Name(kept[0]) + " in conf.");
+    EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the settings are saved again";
+}
+// Saves refuse a player folder that is a link: the player is told at the start, not after losing a level.
+TEST_F(UnreadProfileTest, APlayerFolderThatIsALinkIsToldAtTheStart)
+{
+    StartWithProgress("Ann");
+    const std::string outside = root + "/outside";
+    std::filesystem::rename(AppFile("profile/plr000"), outside);
+    ASSERT_EQ(symlink(outside.c_str(), AppFile("profile/plr000").c_str()), 0);
+    delete app;
+    app = new cTolvar();
+    (*gLocaleTable)["ErrorSaveAtStart"] = "Not kept: %s.";
+    (*gLocaleTable)["SaveCauseLinked"] = "linked";
+    app->Init();
+    EXPECT_EQ(app->GetPendingNotice(), "Not kept: linked.");
+
+    // Negative control: the same folder in its place.
+    std::filesystem::remove(AppFile("profile/plr000"));
+    std::filesystem::rename(outside, AppFile("profile/plr000"));
+    Restart();
+    EXPECT_EQ(app->GetPendingNotice(), "");
 }
 // A name from a file draws in the same boxes as a typed one: cut to the same length.
 TEST_F(UnreadProfileTest, ALongNameReadFromTheFilesIsCutAsATypedOneIs)
