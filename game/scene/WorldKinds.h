@@ -1,14 +1,52 @@
 #pragma once
-// What each kind of the world looks like: its pictures' names, the cells it covers and the
-// colours of its walls and roof. The game, the art generator and the level check all read this
-// one table, so that a picture, its footprint and the level's cells never disagree.
-// Header only: the art generator uses it without linking the game.
+// One row per kind of the world: what it looks like (its pictures' names, the cells it covers,
+// the colours of its walls and roof) and the rules it is played by (what it earns, costs and
+// takes, whether it burns, what its clearing counts for). The game, the art generator, the
+// level sources and the level check all read this one table, so that a picture, its
+// footprint, the level's cells and the kind's rules never disagree.
+// Header only: the art and level generators use it without linking the game.
 
+#include "game/scene/BarrierCounter.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/scene/Resources.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+// What an economy building (a row of type OBJ_BUILD) earns and costs.
+struct cEconomyRules
+{
+    int32_t resource;        // eResourceKind of its income and of its slots' reward
+    bool flammable;
+    float burnTime;          // seconds a fire takes to burn it down
+    int32_t prices[3];       // wood for the repair, the upgrade to 1 and the upgrade to 2
+    const char* startSound;  // played as it reaches a level
+};
+
+// How a barrier goes away.
+enum eBarrierRole
+{
+    BARRIER_CLEARED,   // a worker clears it and it is gone
+    BARRIER_BRIDGE,    // a worker builds it and it stays, to burn down or fall apart later
+    BARRIER_DYNAMITE,  // only its dynamite clears it, as long as the worker's gather picture
+    BARRIER_FIRE,      // a patch of fire that a firefighter puts out, at the call's price
+    BARRIER_FOG,       // a patch of fog that its tap switches off
+};
+
+// What clearing a barrier (a row of type OBJ_BARRIER) costs and brings.
+struct cBarrierRules
+{
+    eBarrierRole role;
+    int32_t price[3];  // food, wood and money for the worker's job
+    int32_t profitWood;
+    float workTime;    // seconds of work
+    bool flammable;
+    float burnTime;    // seconds a built bridge burns before it is gone; 0 for no end
+    eBarrierCounter counter;
+    const char* achievementLevel;  // where clearing the last of its count completes...
+    const char* achievement;       // ...this achievement
+};
 
 struct cWorldKind
 {
@@ -19,34 +57,53 @@ struct cWorldKind
     int levels;          // pictures numbered 0.. up to this count; 0: one picture named as the sprite
     bool breaks;         // has the broken pictures ("_br")
     uint32_t wall, roof; // 0xRRGGBB
+    // The rules of its type; the other type's stay empty.
+    cEconomyRules economy;
+    cBarrierRules barrier;
 };
 
+// The stations, ports, terminal and base have no economy rules: the level's own rules and
+// their job's price apply.
 inline constexpr cWorldKind kBuildingKinds[] = {
-    {"house", "house", OBJ_BUILD, 3, 3, 3, true, 0xF3E0B5, 0xC0462E},
-    {"sawmill", "sawmill", OBJ_BUILD, 3, 2, 3, true, 0xB07840, 0x5A3A1E},
-    {"burger", "burger", OBJ_BUILD, 2, 2, 3, true, 0xF7C23B, 0xD8322A},
-    {"derrick", "gas", OBJ_BUILD, 4, 3, 3, true, 0xF08A24, 0xE6EAEE},
-    {"police", "police", OBJ_POLICE_STATION, 3, 3, 0, true, 0x2F5DA8, 0x1F3A6B},
-    {"firestation", "firestation", OBJ_FIRE_STATION, 3, 3, 0, true, 0xC8382C, 0xE8E8E8},
-    {"hospital", "hospital", OBJ_HOSPITAL, 3, 3, 0, true, 0xF6F6F2, 0xD62E2E},
-    {"seaport", "seaport", OBJ_SEAPORT, 3, 3, 0, true, 0x2A7F8F, 0xF2C230},
-    {"heliport", "heliport", OBJ_HELIPORT, 3, 3, 0, true, 0x4A4F58, 0xF2C230},
-    {"terminal", "railstation", OBJ_TERMINAL, 4, 4, 3, true, 0xE2CFA0, 0x6B4A8A},
-    {"base", "base", OBJ_BASE, 5, 3, 1, false, 0xC9A66B, 0x3E8A3A},
+    {"house", "house", OBJ_BUILD, 3, 3, 3, true, 0xF3E0B5, 0xC0462E,
+     {RES_MONEY, false, 0.0f, {60, 100, 120}, "house_start"}, {}},
+    {"sawmill", "sawmill", OBJ_BUILD, 3, 2, 3, true, 0xB07840, 0x5A3A1E,
+     {RES_WOOD, false, 0.0f, {30, 50, 70}, "sawmill_start"}, {}},
+    {"burger", "burger", OBJ_BUILD, 2, 2, 3, true, 0xF7C23B, 0xD8322A,
+     {RES_FOOD, true, 100.0f, {50, 80, 110}, "burger_start"}, {}},
+    {"derrick", "gas", OBJ_BUILD, 4, 3, 3, true, 0xF08A24, 0xE6EAEE,
+     {RES_GAS, true, 100.0f, {80, 120, 150}, "gas_start"}, {}},
+    {"police", "police", OBJ_POLICE_STATION, 3, 3, 0, true, 0x2F5DA8, 0x1F3A6B, {}, {}},
+    {"firestation", "firestation", OBJ_FIRE_STATION, 3, 3, 0, true, 0xC8382C, 0xE8E8E8, {}, {}},
+    {"hospital", "hospital", OBJ_HOSPITAL, 3, 3, 0, true, 0xF6F6F2, 0xD62E2E, {}, {}},
+    {"seaport", "seaport", OBJ_SEAPORT, 3, 3, 0, true, 0x2A7F8F, 0xF2C230, {}, {}},
+    {"heliport", "heliport", OBJ_HELIPORT, 3, 3, 0, true, 0x4A4F58, 0xF2C230, {}, {}},
+    {"terminal", "railstation", OBJ_TERMINAL, 4, 4, 3, true, 0xE2CFA0, 0x6B4A8A, {}, {}},
+    {"base", "base", OBJ_BASE, 5, 3, 1, false, 0xC9A66B, 0x3E8A3A, {}, {}},
 };
 
-// Barriers have no walls or roof: their colours are unused.
+// Barriers have no walls or roof: their colours are unused. In the editor palette's order.
 inline constexpr cWorldKind kBarrierKinds[] = {
-    {"stone00", "bar_stone00", OBJ_BARRIER, 1, 1, 0, false, 0, 0},
-    {"stone_big00", "stone_big00", OBJ_BARRIER, 1, 1, 0, false, 0, 0},
-    {"tree00", "bar_tree00", OBJ_BARRIER, 1, 1, 0, false, 0, 0},
-    {"stone_dynamite", "stone_dynamite", OBJ_BARRIER, 1, 1, 0, false, 0, 0},
-    {"bridge_wood00", "bridge_wood00", OBJ_BARRIER, 2, 1, 0, false, 0, 0},
-    {"bridge_wood01", "bridge_wood01", OBJ_BARRIER, 1, 2, 0, false, 0, 0},
-    {"bridge_auto00", "bridge_auto00", OBJ_BARRIER, 2, 1, 0, false, 0, 0},
-    {"bridge_auto01", "bridge_auto01", OBJ_BARRIER, 1, 2, 0, false, 0, 0},
-    {"green_fog", "", OBJ_BARRIER, 2, 2, 0, false, 0, 0},
-    {"fire", "", OBJ_BARRIER, 1, 1, 0, false, 0, 0},
+    {"stone00", "bar_stone00", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
+     {BARRIER_CLEARED, {50, 0, 50}, 0, 7.0f, false, 0.0f, BARRIER_COUNT_STONES, "002", "achieve_stone_barrier"}},
+    {"stone_big00", "stone_big00", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
+     {BARRIER_CLEARED, {100, 0, 100}, 0, 9.0f, false, 0.0f, BARRIER_COUNT_STONES, "002", "achieve_stone_barrier"}},
+    {"tree00", "bar_tree00", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
+     {BARRIER_CLEARED, {20, 0, 0}, 20, 6.0f, true, 0.0f, BARRIER_COUNT_TREES, "010", "achieve_wood_barrier"}},
+    {"bridge_wood00", "bridge_wood00", OBJ_BARRIER, 2, 1, 0, false, 0, 0, {},
+     {BARRIER_BRIDGE, {50, 50, 0}, 0, 7.0f, true, 60.0f, BARRIER_COUNT_NONE, nullptr, nullptr}},
+    {"bridge_wood01", "bridge_wood01", OBJ_BARRIER, 1, 2, 0, false, 0, 0, {},
+     {BARRIER_BRIDGE, {50, 50, 0}, 0, 7.0f, true, 60.0f, BARRIER_COUNT_NONE, nullptr, nullptr}},
+    {"bridge_auto00", "bridge_auto00", OBJ_BARRIER, 2, 1, 0, false, 0, 0, {},
+     {BARRIER_BRIDGE, {100, 100, 0}, 0, 9.0f, true, 100.0f, BARRIER_COUNT_STONE_BRIDGES, "036", "achieve_bridge_auto"}},
+    {"bridge_auto01", "bridge_auto01", OBJ_BARRIER, 1, 2, 0, false, 0, 0, {},
+     {BARRIER_BRIDGE, {100, 100, 0}, 0, 9.0f, true, 100.0f, BARRIER_COUNT_STONE_BRIDGES, "036", "achieve_bridge_auto"}},
+    {"stone_dynamite", "stone_dynamite", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
+     {BARRIER_DYNAMITE, {0, 0, 0}, 0, 0.0f, false, 0.0f, BARRIER_COUNT_NONE, nullptr, nullptr}},
+    {"fire", "", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
+     {BARRIER_FIRE, {0, 0, 0}, 0, 8.0f, false, 0.0f, BARRIER_COUNT_NONE, nullptr, nullptr}},
+    {"green_fog", "", OBJ_BARRIER, 2, 2, 0, false, 0, 0, {},
+     {BARRIER_FOG, {0, 0, 0}, 0, 0.0f, false, 0.0f, BARRIER_COUNT_NONE, nullptr, nullptr}},
 };
 
 // The kind of that object type with that level-file name ("gas" is the derrick's older name);
@@ -67,7 +124,7 @@ inline const cWorldKind* FindWorldKind(int32_t type, const std::string& name)
     {
         const std::string row = kind.name;
         const size_t stem = row.size() - 2;
-        if (row.rfind("bridge_", 0) == 0 && wanted.size() > stem && wanted.compare(0, stem, row, 0, stem) == 0 &&
+        if (kind.barrier.role == BARRIER_BRIDGE && wanted.size() > stem && wanted.compare(0, stem, row, 0, stem) == 0 &&
             (row.back() == '0') == (wanted.back() == '0'))
             return &kind;
     }

@@ -13,52 +13,15 @@
 #include "game/world/JobCheck.h"
 #include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
-#include "game/scene/WorldKinds.h"
 #include "game/world/WorldLevel.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
 constexpr float kStep = 0.033333335f;
 constexpr float kFuseTime = 5.0f;
 constexpr float kCollapseFrameTime = 2.0f;
-
-struct BarrierKind
-{
-    const char* name;
-    bool prefix;
-    int32_t food, wood, money;
-    int32_t profitWood;
-    float workTime;
-    bool disappears;
-    bool flammable;
-    float burnTime;
-    int32_t counter;
-    const char* achievementLevel;
-    const char* achievement;
-};
-
-const BarrierKind kKinds[] = {
-    {"stone00", false, 50, 0, 50, 0, 7.0f, true, false, 0.0f, BARRIER_COUNT_STONES, "002",
-     "achieve_stone_barrier"},
-    {"stone_big00", false, 100, 0, 100, 0, 9.0f, true, false, 0.0f, BARRIER_COUNT_STONES, "002",
-     "achieve_stone_barrier"},
-    {"tree00", false, 20, 0, 0, 20, 6.0f, true, true, 0.0f, BARRIER_COUNT_TREES, "010",
-     "achieve_wood_barrier"},
-    {"bridge_wood", true, 50, 50, 0, 0, 7.0f, false, true, 60.0f, -1, nullptr, nullptr},
-    {"bridge_auto", true, 100, 100, 0, 0, 9.0f, false, true, 100.0f, BARRIER_COUNT_STONE_BRIDGES, "036",
-     "achieve_bridge_auto"},
-};
-
-const BarrierKind* FindKind(const std::string& typeName)
-{
-    for (const BarrierKind& kind : kKinds)
-        if (kind.prefix ? typeName.compare(0, std::strlen(kind.name), kind.name) == 0 : typeName == kind.name)
-            return &kind;
-    return nullptr;
-}
 
 bool IsFirstEmitterOff(const cParticleEffect& effect)
 {
@@ -81,23 +44,25 @@ void cBarrier::Init(const std::string& typeName)
     m_profit = cResources(4);
     cBatch* batch = GetOwner()->GetBatch();
 
-    if (const BarrierKind* kind = FindKind(typeName))
+    m_kind = FindWorldKind(OBJ_BARRIER, typeName);
+    if (m_kind)
     {
-        const cWorldKind* look = FindWorldKind(OBJ_BARRIER, typeName);
-        AddAnimation("life", look && typeName == look->name ? look->sprite : typeName);
-        m_price.amounts = {kind->food, kind->wood, kind->money, 0};
-        m_profit.amounts[RES_WOOD] = kind->profitWood;
-        SetWorkTime(kind->workTime);
-        m_disappears = kind->disappears;
-        m_flammable = kind->flammable;
-        m_burnTime = kind->burnTime;
-        m_counter = kind->counter;
+        const cBarrierRules& rules = m_kind->barrier;
+        // A bridge of another number shows the pictures of that number.
+        if (*m_kind->sprite)
+            AddAnimation("life", typeName == m_kind->name ? m_kind->sprite : typeName);
+        m_price.amounts = {rules.price[0], rules.price[1], rules.price[2], 0};
+        m_profit.amounts[RES_WOOD] = rules.profitWood;
+        SetWorkTime(rules.workTime);
+        m_disappears = rules.role == BARRIER_CLEARED || rules.role == BARRIER_DYNAMITE;
+        m_flammable = rules.flammable;
+        m_burnTime = rules.burnTime;
+        m_counter = rules.counter;
+        m_area = rules.role == BARRIER_FIRE || rules.role == BARRIER_FOG;
     }
-    else if (typeName == "stone_dynamite")
+    if (HasRole(BARRIER_DYNAMITE))
     {
-        AddAnimation("life", typeName);
         SetWorkTime(g_middle->GetSpriteDuration("worker_gather0"));
-        m_disappears = true;
         m_dynamite = true;
         if (g_vamirWidget)
             g_vamirWidget->SetDynamiteBarrier(this);
@@ -107,20 +72,15 @@ void cBarrier::Init(const std::string& typeName)
         m_explosions = std::make_unique<cSpriteEffectList>();
         GetOwner()->RequireSprite("effect_explosion");
     }
-    else if (typeName == "fire")
+    else if (HasRole(BARRIER_FIRE))
     {
         m_price = JobPrice(JOB_PUT_OUT);
-        SetWorkTime(8.0f);
-        m_area = true;
         m_effects[0].Create(batch, "fire_with_smoke");
     }
-    else if (typeName == "green_fog")
-    {
-        m_area = true;
+    else if (HasRole(BARRIER_FOG))
         m_effects[0].Create(batch, "green_fog");
-    }
-    if (const cWorldKind* look = FindWorldKind(OBJ_BARRIER, typeName))
-        SetFootprint(look->footprintW, look->footprintH);
+    if (m_kind)
+        SetFootprint(m_kind->footprintW, m_kind->footprintH);
     if (m_counter >= 0 && g_vamirWidget)
         g_vamirWidget->ChangeBarrierCount(m_counter, 1);
 
@@ -154,6 +114,11 @@ bool cBarrier::CanCatchFire()
     return m_disappears ? !IsCleared() : IsCleared();
 }
 
+bool cBarrier::HasRole(eBarrierRole role) const
+{
+    return m_kind && m_kind->barrier.role == role;
+}
+
 bool cBarrier::IsBurning()
 {
     return m_burning;
@@ -179,7 +144,7 @@ void cBarrier::StartFire()
 
 void cBarrier::StartBridge()
 {
-    if (GetTypeName().compare(0, 6, "bridge") != 0)
+    if (!HasRole(BARRIER_BRIDGE))
         return;
     m_collapsing = true;
     m_collapseTimer = 0.0f;
@@ -188,7 +153,7 @@ void cBarrier::StartBridge()
 
 float cBarrier::GetApproachRadius()
 {
-    if (GetTypeName() == "fire")
+    if (HasRole(BARRIER_FIRE))
         return 36.0f;
     return cGameObject::GetApproachRadius();
 }
@@ -228,7 +193,7 @@ int32_t cBarrier::HitTest(const vec2& point)
     if (point.x > r.x && point.x < r.x + r.w && point.y > r.y && point.y < r.y + r.h)
         return 1;
     // A fire is clicked on the flames a player sees, which rise above its cells.
-    if (m_burning || GetTypeName() == "fire")
+    if (m_burning || HasRole(BARRIER_FIRE))
         for (const cParticleEffect& effect : m_effects)
             if (effect.FlamesContain(point))
                 return 1;
@@ -336,9 +301,9 @@ void cBarrier::CountCleared()
     if (m_counter < 0 || !g_vamirWidget)
         return;
     const int32_t left = g_vamirWidget->ChangeBarrierCount(m_counter, -1);
-    const BarrierKind* kind = FindKind(GetTypeName());
-    if (left < 1 && kind && kind->achievement && GetOwner()->GetLevelName() == kind->achievementLevel && g_tolvar)
-        g_tolvar->CompleteAchievement(kind->achievement);
+    const cBarrierRules& rules = m_kind->barrier;
+    if (left < 1 && rules.achievement && GetOwner()->GetLevelName() == rules.achievementLevel && g_tolvar)
+        g_tolvar->CompleteAchievement(rules.achievement);
 }
 
 int32_t cBarrier::OnStateChange(int32_t oldState, int32_t newState)

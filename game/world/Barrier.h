@@ -7,6 +7,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/ParticleEffect.h"
 #include "game/scene/Resources.h"
+#include "game/scene/WorldKinds.h"
 
 #include <memory>
 
@@ -68,6 +69,7 @@ public:
 
 private:
     bool IsCleared() const { return GetState() == 1; }
+    bool HasRole(eBarrierRole role) const;
     void PutOut();
     void UpdateEffects();
     void UpdateFuse();
@@ -93,5 +95,7 @@ private:
     bool m_area = false;
     bool m_collapsing = false;
     float m_collapseTimer = 0.0f;
-    int32_t m_counter = -1;  // eBarrierCounter, -1 for none
+    // The kind's row; null for a name the table does not know, which plays as a bare barrier.
+    const cWorldKind* m_kind = nullptr;
+    int32_t m_counter = BARRIER_COUNT_NONE;
 };

@@ -141,4 +141,7 @@ protected:
     bool m_slotButtonsShown = true;
     // The highest level the building's sprites have; the stations have level 0 only.
     int32_t m_levelLimit = 2;
+    // An economy building's row of the kinds' table: what it earns and costs; null for a
+    // station, the base and a name the table does not know.
+    const cWorldKind* m_economy = nullptr;
 };

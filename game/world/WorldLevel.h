@@ -2,6 +2,7 @@
 // The played level as the world objects see it. The level rules implement it; the world
 // objects reach it through g_vamirWidget and never include the rules.
 
+#include "game/scene/BarrierCounter.h"
 #include "game/scene/LevelWidget.h"
 #include "game/world/WorldObjects.h"
 
@@ -13,14 +14,6 @@ class cGameObject;
 class cItem;
 class cMan;
 class cStation;
-
-// The level's counts of standing barriers that the achievements read.
-enum eBarrierCounter
-{
-    BARRIER_COUNT_TREES = 0,
-    BARRIER_COUNT_STONES = 1,
-    BARRIER_COUNT_STONE_BRIDGES = 2,
-};
 
 class cWorldLevel : public cLevelWidget
 {
