@@ -4,6 +4,7 @@
 #include "game/scene/LevelRecord.h"
 #include "game/scene/Object.h"
 #include "game/scene/PathGrid.h"
+#include "game/scene/WorldKinds.h"
 
 #include <lua.hpp>
 
@@ -165,6 +166,29 @@ int Grid(lua_State* L)
     return 0;
 }
 
+// The kind of a building's or a barrier's level-file name, by the game's own lookup.
+const cWorldKind* KindNamed(const std::string& name)
+{
+    for (const cWorldKind& row : kBuildingKinds)
+        if (const cWorldKind* kind = FindWorldKind(row.type, name))
+            return kind;
+    return FindWorldKind(OBJ_BARRIER, name);
+}
+
+// footprint(name): the kind's width and height in cells and its object type, so the sources
+// place every object on the cells the game gives its kind.
+int Footprint(lua_State* L)
+{
+    const char* name = luaL_checkstring(L, 1);
+    const cWorldKind* kind = KindNamed(name);
+    if (!kind)
+        return luaL_error(L, "footprint: no building or barrier kind is named '%s'", name);
+    lua_pushinteger(L, kind->footprintW);
+    lua_pushinteger(L, kind->footprintH);
+    lua_pushinteger(L, kind->type);
+    return 3;
+}
+
 // Helper modules beside the source: data/level/lib/<name>.lua.
 void AddSourceFolderToPath(lua_State* L, const std::string& path)
 {
@@ -188,6 +212,7 @@ bool ReadLevelSource(const std::string& path, cLevelSource& source, std::string&
         lua_setglobal(L, t.name);
     }
     AddSourceFolderToPath(L, path);
+    lua_register(L, "footprint", Footprint);
     for (const auto& [name, function] :
          {std::pair<const char*, lua_CFunction>{"level", Level}, {"add", Add}, {"grid", Grid}, {"expect", Expect}})
     {

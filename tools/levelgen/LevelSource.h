@@ -7,6 +7,8 @@
 // grid{...}: 24 strings of 32 characters, the top row first, one character per cell (see
 // kGroundCosts). An object may carry key = "label"; another object's owner = "label" sets its
 // data to that object's id in the record (a node's owner, an item's building).
+// footprint(name) answers a building's or barrier's width and height in cells and its object
+// type, from the game's table of kinds.
 // expect(rule, arg, ...) declares what the level must hold for the level tests (its threats,
 // what they must reach, its exceptions); the record does not carry it.
 

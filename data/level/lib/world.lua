@@ -39,44 +39,32 @@ function W.node(owner, col, row)
   return place({type = OBJ_NODE, layer = 7, owner = owner}, col, row)
 end
 
-local footprints = {
-  house = {3, 3}, sawmill = {3, 2}, burger = {2, 2}, derrick = {4, 3},
-  police = {3, 3, OBJ_POLICE_STATION}, firestation = {3, 3, OBJ_FIRE_STATION},
-  hospital = {3, 3, OBJ_HOSPITAL}, heliport = {3, 3, OBJ_HELIPORT}, seaport = {3, 3, OBJ_SEAPORT},
-  terminal = {4, 4, OBJ_TERMINAL},
-}
-
 -- A building or station; o.tag "max;start" ("" or nil: broken), o.name, o.key. The node goes
 -- on the cell below the middle of the footprint, or o.node = {col, row}.
 function W.build(kind, col, row, o)
   o = o or {}
-  local f = footprints[kind]
+  local w, h, objectType = footprint(kind)
   local key = o.key or newKey(kind)
-  place({type = f[3] or OBJ_BUILD, init = kind, layer = 5, key = key, name = o.name, tag = o.tag or ""},
-        col, row, f[1], f[2])
-  local node = o.node or {col + math.floor(f[1] / 2), row - 1}
+  place({type = objectType, init = kind, layer = 5, key = key, name = o.name, tag = o.tag or ""}, col, row, w, h)
+  local node = o.node or {col + math.floor(w / 2), row - 1}
   W.node(key, node[1], node[2])
   return key
 end
 
--- The home base, 5 x 3, with its spot below the middle.
+-- The home base, with its spot below the middle.
 function W.base(col, row)
   local key = newKey("base")
-  place({type = OBJ_BASE, init = "base", layer = 5, key = key}, col, row, 5, 3)
-  W.node(key, col + 2, row - 1)
+  local w, h = footprint("base")
+  place({type = OBJ_BASE, init = "base", layer = 5, key = key}, col, row, w, h)
+  W.node(key, col + math.floor(w / 2), row - 1)
   return key
 end
 
--- A barrier: "stone00", "stone_big00", "tree00", "bridge_wood00" (2 x 1), "bridge_wood01"
--- (1 x 2), the "bridge_auto" pair, "stone_dynamite", "fire", "green_fog" (2 x 2).
+-- A barrier: "stone00", "stone_big00", "tree00", "bridge_wood00" (across), "bridge_wood01"
+-- (along), the "bridge_auto" pair, "stone_dynamite", "fire", "green_fog".
 function W.barrier(kind, col, row, o)
   o = o or {}
-  local w, h = 1, 1
-  if kind:find("^bridge") then
-    if kind:sub(-1) == "0" then w = 2 else h = 2 end
-  elseif kind == "green_fog" then
-    w, h = 2, 2
-  end
+  local w, h = footprint(kind)
   return place({type = OBJ_BARRIER, init = kind, layer = 5, name = o.name, tag = o.tag, key = o.key, data = o.data},
                col, row, w, h)
 end

@@ -1,6 +1,7 @@
 #include "tools/levelgen/LevelSource.h"
 
 #include "game/scene/ObjectTypes.h"
+#include "game/scene/WorldKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,56 @@ TEST(LevelSource, PlayedLevelLinksOwnersByKeyAndAppendsItsGrid)
     std::remove(path.c_str());
 }
 
+// The level helpers place every building and barrier on the cells the game gives its kind, so
+// a footprint changed in the kinds' table moves the levels' objects with it.
+TEST(LevelSource, HelpersPlaceEachKindOnItsFootprintFromTheKindsTable)
+{
+    struct Placed
+    {
+        std::string call;
+        const cWorldKind* kind;
+    };
+    std::vector<Placed> placed;
+    for (const cWorldKind& kind : kBuildingKinds)
+        placed.push_back({kind.type == OBJ_BASE ? "W.base(4, 6)" : "W.build('" + std::string(kind.name) + "', 4, 6)", &kind});
+    for (const cWorldKind& kind : kBarrierKinds)
+        placed.push_back({"W.barrier('" + std::string(kind.name) + "', 4, 6)", &kind});
+    // An older name and a bridge of another number lie as the game finds their kinds.
+    placed.push_back({"W.build('gas', 4, 6)", FindWorldKind(OBJ_BUILD, "gas")});
+    placed.push_back({"W.barrier('bridge_auto7', 4, 6)", FindWorldKind(OBJ_BARRIER, "bridge_auto7")});
+
+    const std::string path = testing::TempDir() + "levelgen_kinds.lua";
+    {
+        std::ofstream source(path);
+        source << "package.path = '" << kLevels << "lib/?.lua'\nlocal W = require 'world'\nlevel('007')\n";
+        for (const Placed& p : placed)
+            source << p.call << "\n";
+    }
+    cLevelSource source;
+    std::string error;
+    ASSERT_TRUE(ReadLevelSource(path, source, error)) << error;
+    std::vector<const cSourceObject*> objects, nodes;
+    for (const cSourceObject& object : source.objects)
+        (object.type == OBJ_NODE ? nodes : objects).push_back(&object);
+    ASSERT_EQ(objects.size(), placed.size());
+    size_t node = 0;
+    for (size_t i = 0; i < placed.size(); ++i)
+    {
+        const cWorldKind& kind = *placed[i].kind;
+        const ObjectRecord& record = objects[i]->record;
+        EXPECT_EQ(objects[i]->type, kind.type) << placed[i].call;
+        EXPECT_EQ(record.position.x, (4 + kind.footprintW / 2.0f) * 32) << placed[i].call;
+        EXPECT_EQ(record.position.y, (6 + kind.footprintH / 2.0f) * 32) << placed[i].call;
+        if (kind.type == OBJ_BARRIER)
+            continue;
+        // A building's node is on the cell below the middle of its footprint.
+        ASSERT_LT(node, nodes.size());
+        EXPECT_EQ(nodes[node]->record.position.x, (4 + kind.footprintW / 2 + 0.5f) * 32) << placed[i].call;
+        EXPECT_EQ(nodes[node++]->record.position.y, 5.5f * 32) << placed[i].call;
+    }
+    std::remove(path.c_str());
+}
+
 TEST(LevelSource, BadSourcesAreRefusedWithTheReason)
 {
     const std::string path = testing::TempDir() + "levelgen_bad.lua";
@@ -197,6 +248,7 @@ TEST(LevelSource, BadSourcesAreRefusedWithTheReason)
         {"add{}", "unknown object type 0"},
         {"add('x')", "table expected"},
         {"level(", "expected"},
+        {"footprint('castle')", "footprint: no building or barrier kind is named 'castle'"},
     };
     for (const auto& row : cases)
     {
