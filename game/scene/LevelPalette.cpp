@@ -8,11 +8,34 @@ namespace
 {
 constexpr int32_t kAreaTool = 11;
 
-// A world kind's item: its first picture, from the kinds' table.
+// A kind's icon: its first picture from the kinds' table, or for a patch, which has none, one of
+// its particles.
+std::string KindIcon(const cWorldKind& kind)
+{
+    if (*kind.sprite)
+        return WorldKindSprite(kind, 0, false);
+    return kind.barrier.role == BARRIER_FIRE ? "part_fire" : "part_fog";
+}
+
+// A world kind's item, placing that kind.
 cLevelPaletteItem KindItem(int32_t type, const char* name)
 {
-    const cWorldKind* kind = FindWorldKind(type, name);
-    return {kind ? WorldKindSprite(*kind, 0, false) : std::string(name), type, name};
+    return {KindIcon(*FindWorldKind(type, name)), type, name};
+}
+
+// A page's way to another page, shown by a kind's icon.
+cLevelPaletteItem KindPage(int32_t type, const char* name, const char* page)
+{
+    return {KindIcon(*FindWorldKind(type, name)), 0, page};
+}
+
+// Every barrier kind, in the table's order.
+std::vector<cLevelPaletteItem> BarrierItems()
+{
+    std::vector<cLevelPaletteItem> items;
+    for (const cWorldKind& kind : kBarrierKinds)
+        items.push_back({KindIcon(kind), OBJ_BARRIER, kind.name});
+    return items;
 }
 
 struct cPage
@@ -29,9 +52,9 @@ const cPage kPages[] = {
       {"editor_info", OBJ_BACK, ""},
       {"editor_node", OBJ_NODE, ""},
       {"food", 0, "res"},
-      {"house0", 0, "build"},
+      KindPage(OBJ_BUILD, "house", "build"),
       {"worker_run0", 0, "man"},
-      {"bar_stone00", 0, "barrier"},
+      KindPage(OBJ_BARRIER, "stone00", "barrier"),
       {"helicopter_base", 0, "helicopter"},
       {"boat", 0, "boat"},
       {"train", 0, "train"},
@@ -81,17 +104,7 @@ const cPage kPages[] = {
       {"firefighter_idle0a", OBJ_FIREFIGHTER, "firefighter"},
       {"chip_run0", OBJ_ANIMAL_EX, "chip"},
       {"rabbit_run0", OBJ_ANIMAL_EX, "rabbit"}}},
-    {"barrier",
-     {KindItem(OBJ_BARRIER, "stone00"),
-      KindItem(OBJ_BARRIER, "stone_big00"),
-      KindItem(OBJ_BARRIER, "tree00"),
-      KindItem(OBJ_BARRIER, "bridge_wood00"),
-      KindItem(OBJ_BARRIER, "bridge_wood01"),
-      KindItem(OBJ_BARRIER, "bridge_auto00"),
-      KindItem(OBJ_BARRIER, "bridge_auto01"),
-      KindItem(OBJ_BARRIER, "stone_dynamite"),
-      {"part_fire", OBJ_BARRIER, "fire"},
-      {"part_fog", OBJ_BARRIER, "green_fog"}}},
+    {"barrier", BarrierItems()},
     {"helicopter",
      {{"helicopter_base", OBJ_HELICOPTER, ""},
       KindItem(OBJ_HELIPORT, "heliport"),

@@ -4,10 +4,12 @@
 #include "engine/render/Texture.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/ResourceText.h"
 #include "tools/datagen/ArtCatalogue.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -19,29 +21,32 @@ struct cSheetItem
     bool onWater;  // a bridge site, drawn over a strip of river
 };
 
-// Rows that keep the top right corner free for the goal panels.
+// Every kind of the world's table: three buildings a row, each standing and broken, keep the top
+// right corner free for the goal panels; the barriers follow the third row's buildings and the
+// bridges, each unbuilt and built, the last row's.
 const std::vector<std::vector<cSheetItem>>& WorldRows()
 {
     static const std::vector<std::vector<cSheetItem>> rows = [] {
-        const std::vector<std::vector<std::string>> buildings = {
-            {"house0", "burger0", "sawmill0"},
-            {"police", "firestation", "hospital"},
-            {"gas0", "heliport", "seaport"},
-            {"railstation0"}};
-        std::vector<std::vector<cSheetItem>> r(buildings.size());
-        for (size_t i = 0; i < buildings.size(); ++i)
-            for (const std::string& name : buildings[i])
-            {
-                r[i].push_back({name, 0, false});
-                r[i].push_back({name + "_br", 0, false});
-            }
-        for (const char* name : {"bar_stone00", "stone_big00", "bar_tree00", "stone_dynamite"})
-            r[2].push_back({name, 0, false});
-        r[3].push_back({"base0", 0, false});
-        // Each bridge unbuilt and built.
-        for (const char* name : {"bridge_wood00", "bridge_wood01", "bridge_auto00", "bridge_auto01"})
-            for (int frame : {0, 3})
-                r[3].push_back({name, frame, true});
+        std::vector<std::vector<cSheetItem>> r;
+        for (size_t i = 0; i < std::size(kBuildingKinds); ++i)
+        {
+            if (i % 3 == 0)
+                r.emplace_back();
+            const cWorldKind& kind = kBuildingKinds[i];
+            r.back().push_back({WorldKindSprite(kind, 0, false), 0, false});
+            if (kind.breaks)
+                r.back().push_back({WorldKindSprite(kind, 0, true), 0, false});
+        }
+        for (const cWorldKind& kind : kBarrierKinds)
+        {
+            if (!*kind.sprite)
+                continue;
+            if (kind.barrier.role != BARRIER_BRIDGE)
+                r[2].push_back({kind.sprite, 0, false});
+            else
+                for (int frame : {0, 3})
+                    r.back().push_back({kind.sprite, frame, true});
+        }
         return r;
     }();
     return rows;

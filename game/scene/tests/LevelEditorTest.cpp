@@ -9,6 +9,7 @@
 #include "game/framework/PlayerBase.h"
 #include "game/scene/LevelPalette.h"
 #include "game/scene/LevelWidget.h"
+#include "game/scene/WorldKinds.h"
 
 #include <sys/stat.h>
 
@@ -133,6 +134,31 @@ TEST(LevelPaletteTest, PagesInTheirOrder)
         EXPECT_EQ(item.frame, c.frame) << c.page;
     }
     EXPECT_TRUE(LevelPalettePage("theme3").empty());
+}
+
+// A kind added to the kinds' table can be placed in the editor, with its picture for an icon.
+TEST(LevelPaletteTest, EveryKindOfTheWorldIsOnAPage)
+{
+    std::vector<cLevelPaletteItem> items;
+    for (const char* page : {"build", "barrier", "helicopter", "boat", "train"})
+        for (const cLevelPaletteItem& item : LevelPalettePage(page))
+            items.push_back(item);
+    std::vector<const cWorldKind*> kinds;
+    for (const cWorldKind& kind : kBuildingKinds)
+        kinds.push_back(&kind);
+    for (const cWorldKind& kind : kBarrierKinds)
+        kinds.push_back(&kind);
+    for (const cWorldKind* kind : kinds)
+    {
+        const auto placing = std::find_if(items.begin(), items.end(), [kind](const cLevelPaletteItem& item) {
+            return item.tool == kind->type && item.command == kind->name;
+        });
+        ASSERT_NE(placing, items.end()) << kind->name << " is on no page";
+        if (*kind->sprite)
+        {
+            EXPECT_EQ(placing->icon, WorldKindSprite(*kind, 0, false)) << kind->name;
+        }
+    }
 }
 
 TEST_F(LevelEditorTest, EnteringShowsTheMainPageAndAPageItemBecomesTheTool)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "game/scene/WorldKinds.h"
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/FaceLayout.h"
 #include "tools/datagen/FontAtlas.h"
@@ -58,25 +59,26 @@ void ExpectToldApart(const std::vector<std::pair<std::string, Canvas>>& looks) {
     }
 }
 
-const char* const kBuildingPictures[] = {"house0", "burger0", "sawmill0", "gas0", "police", "firestation",
-                                         "hospital", "seaport", "heliport", "railstation0", "base0"};
-
 TEST(ArtLooks, EachBuildingKindHasASilhouetteAndColoursOfItsOwn) {
   std::vector<std::pair<std::string, Canvas>> looks;
-  for (const char* kind : kBuildingPictures) looks.emplace_back(kind, Drawn(kind));
+  for (const cWorldKind& kind : kBuildingKinds) {
+    const std::string picture = WorldKindSprite(kind, 0, false);
+    looks.emplace_back(picture, Drawn(picture));
+  }
   ExpectToldApart(looks);
 }
 
 // A ruin is its own building broken: mostly its outline and colours, and unlike every other ruin.
 TEST(ArtLooks, EachRuinKeepsItsKindsSilhouetteAndColours) {
   std::vector<std::pair<std::string, Canvas>> ruins;
-  for (const char* kind : kBuildingPictures) {
-    if (std::string(kind) == "base0") continue;
-    const Canvas ruin = Drawn(std::string(kind) + "_br");
-    const Unlikeness own = Compare(ruin, Drawn(kind));
-    EXPECT_LT(own.outline, 0.3) << kind << "'s ruin has lost its outline";
-    EXPECT_LT(own.colour, 90) << kind << "'s ruin has lost its colours";
-    ruins.emplace_back(std::string(kind) + "_br", ruin);
+  for (const cWorldKind& kind : kBuildingKinds) {
+    if (!kind.breaks) continue;
+    const std::string picture = WorldKindSprite(kind, 0, false);
+    const Canvas ruin = Drawn(WorldKindSprite(kind, 0, true));
+    const Unlikeness own = Compare(ruin, Drawn(picture));
+    EXPECT_LT(own.outline, 0.3) << picture << "'s ruin has lost its outline";
+    EXPECT_LT(own.colour, 90) << picture << "'s ruin has lost its colours";
+    ruins.emplace_back(WorldKindSprite(kind, 0, true), ruin);
   }
   ExpectToldApart(ruins);
 }
