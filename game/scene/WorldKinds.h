@@ -34,10 +34,20 @@ enum eBarrierRole
     BARRIER_FOG,       // a patch of fog that its tap switches off
 };
 
+// What a worker at work on a barrier shows and plays: the job's pictures ("pick": worker_pick0..),
+// its sound and the sound's period in seconds; empty for a job no worker does.
+struct cWorkLook
+{
+    const char* animation;
+    const char* sound;
+    float period;
+};
+
 // What clearing a barrier (a row of type OBJ_BARRIER) costs and brings.
 struct cBarrierRules
 {
     eBarrierRole role;
+    cWorkLook work;
     int32_t price[3];  // food, wood and money for the worker's job
     int32_t profitWood;
     float workTime;    // seconds of work
@@ -64,6 +74,7 @@ struct cWorldKind
 
 // The stations, ports, terminal and base have no economy rules: the level's own rules and
 // their job's price apply.
+//   {resource, flammable, burn time, wood prices, start sound}
 inline constexpr cWorldKind kBuildingKinds[] = {
     {"house", "house", OBJ_BUILD, 3, 3, 3, true, 0xF3E0B5, 0xC0462E,
      {RES_MONEY, false, 0.0f, {60, 100, 120}, "house_start"}, {}},
@@ -83,27 +94,39 @@ inline constexpr cWorldKind kBuildingKinds[] = {
 };
 
 // Barriers have no walls or roof: their colours are unused. In the editor palette's order.
+//   {role, worker's job, price, profit, work time, flammable, burn time,
+//    counter, achievement's level, achievement}
 inline constexpr cWorldKind kBarrierKinds[] = {
     {"stone00", "bar_stone00", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
-     {BARRIER_CLEARED, {50, 0, 50}, 0, 7.0f, false, 0.0f, BARRIER_COUNT_STONES, "002", "achieve_stone_barrier"}},
+     {BARRIER_CLEARED, {"pick", "bar_stone", 0.526f}, {50, 0, 50}, 0, 7.0f, false, 0.0f,
+      BARRIER_COUNT_STONES, "002", "achieve_stone_barrier"}},
     {"stone_big00", "stone_big00", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
-     {BARRIER_CLEARED, {100, 0, 100}, 0, 9.0f, false, 0.0f, BARRIER_COUNT_STONES, "002", "achieve_stone_barrier"}},
+     {BARRIER_CLEARED, {"pick", "bar_stone", 0.526f}, {100, 0, 100}, 0, 9.0f, false, 0.0f,
+      BARRIER_COUNT_STONES, "002", "achieve_stone_barrier"}},
     {"tree00", "bar_tree00", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
-     {BARRIER_CLEARED, {20, 0, 0}, 20, 6.0f, true, 0.0f, BARRIER_COUNT_TREES, "010", "achieve_wood_barrier"}},
+     {BARRIER_CLEARED, {"wood", "bar_tree", 0.5f}, {20, 0, 0}, 20, 6.0f, true, 0.0f,
+      BARRIER_COUNT_TREES, "010", "achieve_wood_barrier"}},
     {"bridge_wood00", "bridge_wood00", OBJ_BARRIER, 2, 1, 0, false, 0, 0, {},
-     {BARRIER_BRIDGE, {50, 50, 0}, 0, 7.0f, true, 60.0f, BARRIER_COUNT_NONE, nullptr, nullptr}},
+     {BARRIER_BRIDGE, {"srepair", "build", 0.5f}, {50, 50, 0}, 0, 7.0f, true, 60.0f,
+      BARRIER_COUNT_NONE, nullptr, nullptr}},
     {"bridge_wood01", "bridge_wood01", OBJ_BARRIER, 1, 2, 0, false, 0, 0, {},
-     {BARRIER_BRIDGE, {50, 50, 0}, 0, 7.0f, true, 60.0f, BARRIER_COUNT_NONE, nullptr, nullptr}},
+     {BARRIER_BRIDGE, {"srepair", "build", 0.5f}, {50, 50, 0}, 0, 7.0f, true, 60.0f,
+      BARRIER_COUNT_NONE, nullptr, nullptr}},
     {"bridge_auto00", "bridge_auto00", OBJ_BARRIER, 2, 1, 0, false, 0, 0, {},
-     {BARRIER_BRIDGE, {100, 100, 0}, 0, 9.0f, true, 100.0f, BARRIER_COUNT_STONE_BRIDGES, "036", "achieve_bridge_auto"}},
+     {BARRIER_BRIDGE, {"srepair", "build", 0.5f}, {100, 100, 0}, 0, 9.0f, true, 100.0f,
+      BARRIER_COUNT_STONE_BRIDGES, "036", "achieve_bridge_auto"}},
     {"bridge_auto01", "bridge_auto01", OBJ_BARRIER, 1, 2, 0, false, 0, 0, {},
-     {BARRIER_BRIDGE, {100, 100, 0}, 0, 9.0f, true, 100.0f, BARRIER_COUNT_STONE_BRIDGES, "036", "achieve_bridge_auto"}},
+     {BARRIER_BRIDGE, {"srepair", "build", 0.5f}, {100, 100, 0}, 0, 9.0f, true, 100.0f,
+      BARRIER_COUNT_STONE_BRIDGES, "036", "achieve_bridge_auto"}},
     {"stone_dynamite", "stone_dynamite", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
-     {BARRIER_DYNAMITE, {0, 0, 0}, 0, 0.0f, false, 0.0f, BARRIER_COUNT_NONE, nullptr, nullptr}},
+     {BARRIER_DYNAMITE, {"pick", "bar_stone", 0.526f}, {0, 0, 0}, 0, 0.0f, false, 0.0f,
+      BARRIER_COUNT_NONE, nullptr, nullptr}},
     {"fire", "", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
-     {BARRIER_FIRE, {0, 0, 0}, 0, 8.0f, false, 0.0f, BARRIER_COUNT_NONE, nullptr, nullptr}},
+     {BARRIER_FIRE, {"", "", 0.0f}, {0, 0, 0}, 0, 8.0f, false, 0.0f,
+      BARRIER_COUNT_NONE, nullptr, nullptr}},
     {"green_fog", "", OBJ_BARRIER, 2, 2, 0, false, 0, 0, {},
-     {BARRIER_FOG, {0, 0, 0}, 0, 0.0f, false, 0.0f, BARRIER_COUNT_NONE, nullptr, nullptr}},
+     {BARRIER_FOG, {"", "", 0.0f}, {0, 0, 0}, 0, 0.0f, false, 0.0f,
+      BARRIER_COUNT_NONE, nullptr, nullptr}},
 };
 
 // The kind of that object type with that level-file name ("gas" is the derrick's older name);

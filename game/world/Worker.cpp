@@ -4,6 +4,7 @@
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Vec2Math.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/Base.h"
 #include "game/world/Build.h"
 #include "game/world/GameEvents.h"
@@ -47,14 +48,11 @@ bool FindJob(cObject* target, WorkerJob& job)
         job = {target->IsKindOf(OBJ_TAP) ? "tap" : "repair", "build", 0.526f};
     else if (target->IsKindOf(OBJ_BARRIER))
     {
+        const cWorldKind* row = FindWorldKind(OBJ_BARRIER, kind);
         if (target == g_vamirWidget->GetDynamiteBarrier())
             job = {"gather", "", 0.0f};
-        else if (StartsWith(kind, "stone"))
-            job = {"pick", "bar_stone", 0.526f};
-        else if (StartsWith(kind, "tree"))
-            job = {"wood", "bar_tree", 0.5f};
-        else if (StartsWith(kind, "bridge"))
-            job = {"srepair", "build", 0.5f};
+        else if (row)
+            job = {row->barrier.work.animation, row->barrier.work.sound, row->barrier.work.period};
         else
             job = {"", "", 0.0f};
     }
