@@ -1,7 +1,8 @@
 #pragma once
 // An obstacle that closes grid cells: stones and trees a worker clears, bridges a worker
 // builds, the rock only dynamite removes, fire patches a firefighter puts out and fog a tap
-// switches off. The kind comes from the type name; every change of the paths is posted.
+// switches off. The type name finds its row in the kinds' table, which holds its rules; every
+// change of the paths is posted.
 
 #include "game/framework/SpriteAnim.h"
 #include "game/scene/GameObject.h"

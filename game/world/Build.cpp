@@ -27,7 +27,6 @@ void WrapPhase(float& phase)
 }
 }  // namespace
 
-
 cBuild::cBuild(cBaseWidget* owner) : cGameObject(owner)
 {
     const int kinds = g_middle->GetResourceKindCount();
