@@ -179,8 +179,9 @@ ArtItem Shadow(const std::string& name, float rx, float ry) {
 }
 
 // A small animal, outlined in ink so that it stands out on grass: a round white body with long
-// ears (rabbit), or a chipmunk in bright orange with a pale belly, black and white back stripes
-// and a bushy tail held up.
+// ears (rabbit), or a chipmunk in bright orange with a pale belly, black and white stripes along
+// its back and a bushy tail held up beside it. Seen from behind it still shows its striped back,
+// both ears and the tail; seen from in front, its face.
 void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert) {
   const float k = rabbit ? 1.0f : 1.3f;  // the chipmunk a size larger, to be seen among the grass
   const float cx = kW / 2.0f, base = kH - kFeet;
@@ -188,14 +189,35 @@ void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert
   const float hop = alert ? 0 : std::fabs(std::sin(phase * 2 * float(M_PI))) * 4;
   const Color fur = rabbit ? Rgb(0xE8E4DC) : Rgb(0xE08A3C), ink = Rgb(kInk);
   const float hx = cx + dx * 7 * k, hy = base - (11 + hop - dy * 3) * k;
-  if (!rabbit) {  // the tail behind the body
-    const float tx = cx - dx * 10 * k, ty = base - (13 + hop) * k;
+  const float side = 1 - std::fabs(dx);  // 0 in profile, 1 seen from in front or behind
+  const bool away = dy < -0.3f, tailNear = dy < -0.9f;
+  // The tail stands behind the body, or beside it where the body would hide it, nearer than the
+  // body when the chipmunk runs straight away from the viewer.
+  auto tail = [&] {
+    const float tx = cx - dx * 10 * k + side * 9 * k, ty = base - (13 + hop) * k;
     c.FillEllipse(tx, ty, 5 * k, 8 * k, ink);
     c.FillEllipse(tx, ty, 4 * k, 7 * k, Shade(fur, 0.85f));
-  }
+    c.FillEllipse(tx + side * k, ty - 4 * k, 2.5f * k, 2.5f * k, Shade(fur, 1.15f));
+  };
+  if (!rabbit && !tailNear) tail();
   const float bx = cx - dx * 2 * k, by = base - (7 + hop) * k;
-  c.FillEllipse(bx, by, 9 * k + 1, 6.5f * k + 1, ink);
-  c.FillEllipse(bx, by, 9 * k, 6.5f * k, fur);
+  const float rx = rabbit ? 9 * k : (6.5f + 2.5f * std::fabs(dx)) * k, ry = 6.5f * k + side * k;
+  c.FillEllipse(bx, by, rx + 1, ry + 1, ink);
+  c.FillEllipse(bx, by, rx, ry, fur);
+  if (!rabbit) {
+    if (!away) c.FillEllipse(bx, base - (4 + hop) * k, (6 - 2 * side) * k, 2.5f * k, Rgb(0xFFE8C8));  // the belly
+    if (!(dy > 0.7f)) {  // the stripes along the back, from the rump to the neck
+      const float len = std::hypot(dx, dy * 0.8f), ux = dx / len, uy = dy * 0.8f / len;
+      const float sx = cx - dx * 2 * k, sy = base - (10 + hop) * k + side * 2 * k;
+      const float back = 6 * k, front = 4 * k;
+      auto stripe = [&](float off, float width, Color col) {
+        const float ox = -uy * off * k, oy = ux * off * k;
+        c.Line(sx - ux * back + ox, sy - uy * back + oy, sx + ux * front + ox, sy + uy * front + oy, width * k, col);
+      };
+      for (float off : {-1.6f, 1.6f}) stripe(off, 1.4f, ink);
+      stripe(0, 1.2f, Rgb(0xFFF4E0));
+    }
+  }
   c.FillCircle(hx, hy, 4.5f * k + 1, ink);
   c.FillCircle(hx, hy, 4.5f * k, fur);
   if (rabbit) {
@@ -203,13 +225,24 @@ void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert
     c.Line(hx - 1.5f, hy - 2, hx - 2.5f - dx, hy - ear, 2.5f, fur);
     c.Line(hx + 1.5f, hy - 2, hx + 1 - dx, hy - ear, 2.5f, fur);
   } else {
-    c.FillEllipse(bx, base - (4 + hop) * k, 6 * k, 2.5f * k, Rgb(0xFFE8C8));  // the belly
-    const float sy = base - (10 + hop) * k;
-    for (float off : {-1.6f, 1.6f}) c.Line(cx - dx * 8 * k, sy + off * k, cx + dx * 4 * k, sy + off * k, 1.4f * k, ink);
-    c.Line(cx - dx * 8 * k, sy, cx + dx * 4 * k, sy, 1.2f * k, Rgb(0xFFF4E0));
-    c.FillCircle(hx - dx * k, hy - 4.5f * k, 1.6f * k, fur);  // the ears
+    for (int e = -1; e <= 1; e += 2) {  // the ears: one in profile, both from in front or behind
+      if (e == 1 && side < 0.5f) continue;
+      const float ex = hx - dx * k + e * side * 3 * k, ey = hy - 4.2f * k;
+      c.FillCircle(ex, ey, 1.6f * k + 0.8f, ink);
+      c.FillCircle(ex, ey, 1.6f * k, fur);
+    }
+    if (dy > 0.7f) {  // the face: pale cheeks round a dark nose, a stripe over each eye
+      c.FillEllipse(hx, hy + 1.6f * k, 2.8f * k, 1.8f * k, Rgb(0xFFE8C8));
+      c.FillCircle(hx, hy + 0.8f * k, 0.8f * k, ink);
+      for (int e = -1; e <= 1; e += 2) c.Line(hx + e * 1.4f * k, hy - 3.6f * k, hx + e * 1.8f * k, hy - 1.8f * k, 0.8f * k, ink);
+    }
   }
-  c.FillCircle(hx + dx * 2 * k, hy - 0.5f, k, Rgb(kInk));
+  if (!rabbit && tailNear) tail();
+  if (away) return;
+  for (int e = -1; e <= 1; e += 2) {
+    if (e == 1 && side < 0.5f) continue;
+    c.FillCircle(hx + dx * 2 * k + e * side * 1.6f * k, hy - 0.5f, k, Rgb(kInk));
+  }
 }
 
 }  // namespace
