@@ -60,6 +60,18 @@ const BarrierKind* FindKind(const std::string& typeName)
     return nullptr;
 }
 
+// A fog that has lain there for a while: a whole life of puffs run through at once, so that it
+// shows from the level's first frame, before the world is first updated.
+void FillWithOneLife(cParticleEffect& effect, const vec2& at)
+{
+    const cParticleEmitter* emitter = effect.GetFirstEmitter();
+    if (!emitter)
+        return;
+    effect.SetPosition(at);
+    for (float t = 0.0f; t < emitter->lifeMax; t += kStep)
+        effect.Update(kStep);
+}
+
 bool IsFirstEmitterOff(const cParticleEffect& effect)
 {
     const cParticleEmitter* emitter = effect.GetFirstEmitter();
@@ -118,6 +130,7 @@ void cBarrier::Init(const std::string& typeName)
     {
         m_area = true;
         m_effects[0].Create(batch, "green_fog");
+        FillWithOneLife(m_effects[0], GetPosition());
     }
     if (const cWorldKind* look = FindWorldKind(OBJ_BARRIER, typeName))
         SetFootprint(look->footprintW, look->footprintH);
