@@ -53,7 +53,7 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
     }
     return;
   }
-  if (pose == POSE_LIE) {  // ill in bed: on a mat under a blanket, feverish, a thermometer in the mouth
+  if (pose == POSE_LIE) {  // ill in bed: green in the face, a thermometer in the mouth, a red cross over the bed
     c.FillRoundRect(cx - 19, base - 10, 38, 10, 3, Rgb(kInk));
     c.FillRoundRect(cx - 18, base - 9, 36, 8, 2.5f, Rgb(0xE8EEF2));
     c.FillEllipse(cx + 11, base - 8, 7, 4, Rgb(0xFFFFFF));  // the pillow
@@ -62,18 +62,26 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
     for (float x = cx - 12; x < cx + 5; x += 5) c.Line(x, base - 14, x, base - 5, 1, Shade(Rgb(f.clothes), 0.8f));
     const float hx = cx + 12, hy = base - 12;
     c.FillCircle(hx, hy, 6.5f, Rgb(kInk));
-    c.FillCircle(hx, hy, 5.5f, Mix(Rgb(kSkin), Rgb(0xA8D080), 0.45f));  // pale green with fever
+    c.FillCircle(hx, hy, 5.5f, Mix(Rgb(kSkin), Rgb(0x9CCB5A), 0.7f));  // green with sickness
     c.FillEllipse(hx, hy - 4, 5, 2.5f, Rgb(0x4A3222));
-    for (int side = -1; side <= 1; side += 2) {
-      c.Line(hx + side * 2.5f - 1, hy - 0.5f, hx + side * 2.5f + 1, hy - 0.5f, 1, Rgb(kInk));  // eyes shut
-      c.FillCircle(hx + side * 3.2f, hy + 1.8f, 1.2f, Rgb(0xE8624A, 200));
+    c.FillRoundRect(hx - 5, hy - 3.5f, 10, 2.5f, 1, Rgb(0xFFFFFF));  // a cold cloth on the brow
+    for (int side = -1; side <= 1; side += 2) {  // eyes open, dull and ringed
+      c.FillCircle(hx + side * 2.5f, hy + 0.3f, 1.6f, Rgb(0x6A7A4A));
+      c.FillCircle(hx + side * 2.5f, hy + 0.3f, 0.9f, Rgb(kInk));
     }
-    c.Line(hx, hy + 3, hx + 7, hy + 1, 1.3f, Rgb(0xFFFFFF));  // the thermometer
-    c.FillCircle(hx + 7, hy + 1, 1.4f, Rgb(kRed));
-    for (int k = 0; k < 3; ++k) {  // sweat
-      const float sx = hx - 6 + k * 5, sy = hy - 11 + (k % 2) * 2;
-      c.FillPolygon({{sx, sy - 2.5f}, {sx + 1.6f, sy + 0.5f}, {sx - 1.6f, sy + 0.5f}}, Rgb(0x7FC8FF));
-      c.FillCircle(sx, sy + 0.6f, 1.6f, Rgb(0x7FC8FF));
+    c.Line(hx - 2, hy + 3.6f, hx + 2, hy + 3.6f, 1, Rgb(kInk));  // a sick, flat mouth
+    c.Line(hx + 1, hy + 3.4f, hx + 8, hy + 1.5f, 1.5f, Rgb(0xFFFFFF));  // the thermometer
+    c.FillCircle(hx + 8, hy + 1.5f, 1.7f, Rgb(kRed));
+    // The sign that calls the doctor: a red cross on a white disc, like the hospital's.
+    const float sx = cx + 4, sy = base - 30;
+    c.FillCircle(sx, sy, 8, Rgb(kInk));
+    c.FillCircle(sx, sy, 6.8f, Rgb(0xFFFFFF));
+    c.FillRect(sx - 1.6f, sy - 4.6f, 3.2f, 9.2f, Rgb(kRed));
+    c.FillRect(sx - 4.6f, sy - 1.6f, 9.2f, 3.2f, Rgb(kRed));
+    for (int k = 0; k < 2; ++k) {  // sweat
+      const float dx0 = hx - 8 + k * 16, dy0 = hy - 6 - k;
+      c.FillPolygon({{dx0, dy0 - 2.5f}, {dx0 + 1.6f, dy0 + 0.5f}, {dx0 - 1.6f, dy0 + 0.5f}}, Rgb(0x7FC8FF));
+      c.FillCircle(dx0, dy0 + 0.6f, 1.6f, Rgb(0x7FC8FF));
     }
     return;
   }
