@@ -216,6 +216,11 @@ void Bridge(Canvas& c, bool along, bool stone, float built) {
       for (float t : {8.0f, wide - 8}) line(s, t, to, t, 1.6f, Rgb(kAmber));
     }
     for (float end : {from + 1, len - 6}) line(end, 8, end, wide - 8, 1.6f, Rgb(kAmber));
+    // The works' boards across both banks, striped amber and black.
+    for (float s : {1.5f, len - 5.5f}) {
+      rect(s - 0.8f, 1.2f, 5.6f, wide - 2.4f, Rgb(kInk));
+      for (float t = 2; t < wide - 2; t += 6) rect(s, t, 4, std::min(3.0f, wide - 2 - t), Rgb(kAmber));
+    }
     return;
   }
   line(1, 5, len - 1, 5, 2.5f, rail);
