@@ -44,7 +44,7 @@ W.people(6, 10, 16, 3)
 W.item("money", 12, 14)
 W.item("money", 10, 14)
 W.item("money", 11, 14)
-W.item("money", 12, 17)
+W.item("money", 11, 15)
 -- The burning forest: lit at the start, it spreads from tree to tree; the two trees between
 -- it and the pen carry it to the villagers unless they are cut first.
 for i = 0, 2 do W.barrier("tree00", 6, 15 + i, {name = "fire" .. i}) end

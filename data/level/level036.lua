@@ -40,7 +40,7 @@ W.build("firestation", 20, 8, {tag = "0;0"})
 W.build("house", 28, 9, {tag = "1;0"})
 W.unit("firefighter", 21, 9)
 W.workers(3, 12, 7, 3)
-for _, p in ipairs{{11, 6}, {14, 8}, {18, 6}, {19, 11}} do W.item("food", p[1], p[2]) end
+for _, p in ipairs{{11, 6}, {15, 8}, {18, 6}, {19, 11}} do W.item("food", p[1], p[2]) end
 W.item("wood", 13, 11)
 W.item("wood", 17, 12)
 W.barrier("tree00", 7, 9)

@@ -23,6 +23,18 @@ constexpr float kStep = 0.033333335f;
 constexpr float kFuseTime = 5.0f;
 constexpr float kCollapseFrameTime = 2.0f;
 
+// A fog that has lain there for a while: a whole life of puffs run through at once, so that it
+// shows from the level's first frame, before the world is first updated.
+void FillWithOneLife(cParticleEffect& effect, const vec2& at)
+{
+    const cParticleEmitter* emitter = effect.GetFirstEmitter();
+    if (!emitter)
+        return;
+    effect.SetPosition(at);
+    for (float t = 0.0f; t < emitter->lifeMax; t += kStep)
+        effect.Update(kStep);
+}
+
 bool IsFirstEmitterOff(const cParticleEffect& effect)
 {
     const cParticleEmitter* emitter = effect.GetFirstEmitter();
@@ -78,7 +90,10 @@ void cBarrier::Init(const std::string& typeName)
         m_effects[0].Create(batch, "fire_with_smoke");
     }
     else if (HasRole(BARRIER_FOG))
+    {
         m_effects[0].Create(batch, "green_fog");
+        FillWithOneLife(m_effects[0], GetPosition());
+    }
     if (m_kind)
         SetFootprint(m_kind->footprintW, m_kind->footprintH);
     if (m_counter >= 0 && g_vamirWidget)

@@ -173,10 +173,21 @@ std::vector<ArtItem> BuildingArt() {
   }));
   // Slot buttons: the add button (normal, hover, pressed), its back, the work (green) and rest
   // (red) pies, and the man and lock marks on them.
-  items.push_back(Icon("smbtn_add", 24, 3, [](Canvas& c, TextPainter& t, int f) {
+  // The free slot asks for a worker: a worker in his amber hat on the button, a green "+" at his
+  // shoulder.
+  items.push_back(Icon("smbtn_add", 24, 3, [](Canvas& c, TextPainter&, int f) {
+    const float y = f == 2 ? 1 : 0;
     c.FillCircle(12, 12, 11, Rgb(kInk));
-    c.FillCircle(12, 12 + (f == 2 ? 1 : 0), 9.5f, Rgb(f == 1 ? kTealLight : f == 2 ? kTealDark : kTeal));
-    t.Centered(c, "+", 12, 12 + (f == 2 ? 1 : 0), 16, Rgb(kCream));
+    c.FillCircle(12, 12 + y, 9.5f, Rgb(f == 1 ? kTealLight : f == 2 ? kTealDark : kTeal));
+    c.FillRoundRect(3.5f, 13 + y, 13, 8, 3.5f, Rgb(kInk));
+    c.FillRoundRect(4.5f, 14 + y, 11, 6.5f, 3, Rgb(kAmberDark));  // the shoulders in the workers' shirt
+    c.FillCircle(10, 10 + y, 3.9f, Rgb(kInk));
+    c.FillCircle(10, 10 + y, 3.1f, Rgb(kSkin));
+    c.FillEllipse(10, 7.4f + y, 4.2f, 1.9f, Rgb(kAmber));  // the hard hat
+    c.FillCircle(18, 6.5f + y, 5.5f, Rgb(kInk));
+    c.FillCircle(18, 6.5f + y, 4.5f, Rgb(kGreen));
+    c.FillRect(17, 3.5f + y, 2, 6, Rgb(0xFFFFFF));
+    c.FillRect(15, 5.5f + y, 6, 2, Rgb(0xFFFFFF));
   }));
   items.push_back(Icon("smbtn_back", 24, 1, [](Canvas& c, TextPainter&, int) {
     c.FillCircle(12, 12, 11, Rgb(kInk));

@@ -53,7 +53,7 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
     }
     return;
   }
-  if (pose == POSE_LIE) {  // ill in bed: on a mat under a blanket, feverish, a thermometer in the mouth
+  if (pose == POSE_LIE) {  // ill in bed: green in the face, a thermometer in the mouth, a red cross over the bed
     c.FillRoundRect(cx - 19, base - 10, 38, 10, 3, Rgb(kInk));
     c.FillRoundRect(cx - 18, base - 9, 36, 8, 2.5f, Rgb(0xE8EEF2));
     c.FillEllipse(cx + 11, base - 8, 7, 4, Rgb(0xFFFFFF));  // the pillow
@@ -62,18 +62,26 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
     for (float x = cx - 12; x < cx + 5; x += 5) c.Line(x, base - 14, x, base - 5, 1, Shade(Rgb(f.clothes), 0.8f));
     const float hx = cx + 12, hy = base - 12;
     c.FillCircle(hx, hy, 6.5f, Rgb(kInk));
-    c.FillCircle(hx, hy, 5.5f, Mix(Rgb(kSkin), Rgb(0xA8D080), 0.45f));  // pale green with fever
+    c.FillCircle(hx, hy, 5.5f, Mix(Rgb(kSkin), Rgb(0x9CCB5A), 0.7f));  // green with sickness
     c.FillEllipse(hx, hy - 4, 5, 2.5f, Rgb(0x4A3222));
-    for (int side = -1; side <= 1; side += 2) {
-      c.Line(hx + side * 2.5f - 1, hy - 0.5f, hx + side * 2.5f + 1, hy - 0.5f, 1, Rgb(kInk));  // eyes shut
-      c.FillCircle(hx + side * 3.2f, hy + 1.8f, 1.2f, Rgb(0xE8624A, 200));
+    c.FillRoundRect(hx - 5, hy - 3.5f, 10, 2.5f, 1, Rgb(0xFFFFFF));  // a cold cloth on the brow
+    for (int side = -1; side <= 1; side += 2) {  // eyes open, dull and ringed
+      c.FillCircle(hx + side * 2.5f, hy + 0.3f, 1.6f, Rgb(0x6A7A4A));
+      c.FillCircle(hx + side * 2.5f, hy + 0.3f, 0.9f, Rgb(kInk));
     }
-    c.Line(hx, hy + 3, hx + 7, hy + 1, 1.3f, Rgb(0xFFFFFF));  // the thermometer
-    c.FillCircle(hx + 7, hy + 1, 1.4f, Rgb(kRed));
-    for (int k = 0; k < 3; ++k) {  // sweat
-      const float sx = hx - 6 + k * 5, sy = hy - 11 + (k % 2) * 2;
-      c.FillPolygon({{sx, sy - 2.5f}, {sx + 1.6f, sy + 0.5f}, {sx - 1.6f, sy + 0.5f}}, Rgb(0x7FC8FF));
-      c.FillCircle(sx, sy + 0.6f, 1.6f, Rgb(0x7FC8FF));
+    c.Line(hx - 2, hy + 3.6f, hx + 2, hy + 3.6f, 1, Rgb(kInk));  // a sick, flat mouth
+    c.Line(hx + 1, hy + 3.4f, hx + 8, hy + 1.5f, 1.5f, Rgb(0xFFFFFF));  // the thermometer
+    c.FillCircle(hx + 8, hy + 1.5f, 1.7f, Rgb(kRed));
+    // The sign that calls the doctor: a red cross on a white disc, like the hospital's.
+    const float sx = cx + 4, sy = base - 30;
+    c.FillCircle(sx, sy, 8, Rgb(kInk));
+    c.FillCircle(sx, sy, 6.8f, Rgb(0xFFFFFF));
+    c.FillRect(sx - 1.6f, sy - 4.6f, 3.2f, 9.2f, Rgb(kRed));
+    c.FillRect(sx - 4.6f, sy - 1.6f, 9.2f, 3.2f, Rgb(kRed));
+    for (int k = 0; k < 2; ++k) {  // sweat
+      const float dx0 = hx - 8 + k * 16, dy0 = hy - 6 - k;
+      c.FillPolygon({{dx0, dy0 - 2.5f}, {dx0 + 1.6f, dy0 + 0.5f}, {dx0 - 1.6f, dy0 + 0.5f}}, Rgb(0x7FC8FF));
+      c.FillCircle(dx0, dy0 + 0.6f, 1.6f, Rgb(0x7FC8FF));
     }
     return;
   }
@@ -179,8 +187,9 @@ ArtItem Shadow(const std::string& name, float rx, float ry) {
 }
 
 // A small animal, outlined in ink so that it stands out on grass: a round white body with long
-// ears (rabbit), or a chipmunk in bright orange with a pale belly, black and white back stripes
-// and a bushy tail held up.
+// ears (rabbit), or a chipmunk in bright orange with a pale belly, black and white stripes along
+// its back and a bushy tail held up beside it. Seen from behind it still shows its striped back,
+// both ears and the tail; seen from in front, its face.
 void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert) {
   const float k = rabbit ? 1.0f : 1.3f;  // the chipmunk a size larger, to be seen among the grass
   const float cx = kW / 2.0f, base = kH - kFeet;
@@ -188,14 +197,35 @@ void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert
   const float hop = alert ? 0 : std::fabs(std::sin(phase * 2 * float(M_PI))) * 4;
   const Color fur = rabbit ? Rgb(0xE8E4DC) : Rgb(0xE08A3C), ink = Rgb(kInk);
   const float hx = cx + dx * 7 * k, hy = base - (11 + hop - dy * 3) * k;
-  if (!rabbit) {  // the tail behind the body
-    const float tx = cx - dx * 10 * k, ty = base - (13 + hop) * k;
+  const float side = 1 - std::fabs(dx);  // 0 in profile, 1 seen from in front or behind
+  const bool away = dy < -0.3f, tailNear = dy < -0.9f;
+  // The tail stands behind the body, or beside it where the body would hide it, nearer than the
+  // body when the chipmunk runs straight away from the viewer.
+  auto tail = [&] {
+    const float tx = cx - dx * 10 * k + side * 9 * k, ty = base - (13 + hop) * k;
     c.FillEllipse(tx, ty, 5 * k, 8 * k, ink);
     c.FillEllipse(tx, ty, 4 * k, 7 * k, Shade(fur, 0.85f));
-  }
+    c.FillEllipse(tx + side * k, ty - 4 * k, 2.5f * k, 2.5f * k, Shade(fur, 1.15f));
+  };
+  if (!rabbit && !tailNear) tail();
   const float bx = cx - dx * 2 * k, by = base - (7 + hop) * k;
-  c.FillEllipse(bx, by, 9 * k + 1, 6.5f * k + 1, ink);
-  c.FillEllipse(bx, by, 9 * k, 6.5f * k, fur);
+  const float rx = rabbit ? 9 * k : (6.5f + 2.5f * std::fabs(dx)) * k, ry = 6.5f * k + side * k;
+  c.FillEllipse(bx, by, rx + 1, ry + 1, ink);
+  c.FillEllipse(bx, by, rx, ry, fur);
+  if (!rabbit) {
+    if (!away) c.FillEllipse(bx, base - (4 + hop) * k, (6 - 2 * side) * k, 2.5f * k, Rgb(0xFFE8C8));  // the belly
+    if (!(dy > 0.7f)) {  // the stripes along the back, from the rump to the neck
+      const float len = std::hypot(dx, dy * 0.8f), ux = dx / len, uy = dy * 0.8f / len;
+      const float sx = cx - dx * 2 * k, sy = base - (10 + hop) * k + side * 2 * k;
+      const float back = 6 * k, front = 4 * k;
+      auto stripe = [&](float off, float width, Color col) {
+        const float ox = -uy * off * k, oy = ux * off * k;
+        c.Line(sx - ux * back + ox, sy - uy * back + oy, sx + ux * front + ox, sy + uy * front + oy, width * k, col);
+      };
+      for (float off : {-1.6f, 1.6f}) stripe(off, 1.4f, ink);
+      stripe(0, 1.2f, Rgb(0xFFF4E0));
+    }
+  }
   c.FillCircle(hx, hy, 4.5f * k + 1, ink);
   c.FillCircle(hx, hy, 4.5f * k, fur);
   if (rabbit) {
@@ -203,13 +233,24 @@ void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert
     c.Line(hx - 1.5f, hy - 2, hx - 2.5f - dx, hy - ear, 2.5f, fur);
     c.Line(hx + 1.5f, hy - 2, hx + 1 - dx, hy - ear, 2.5f, fur);
   } else {
-    c.FillEllipse(bx, base - (4 + hop) * k, 6 * k, 2.5f * k, Rgb(0xFFE8C8));  // the belly
-    const float sy = base - (10 + hop) * k;
-    for (float off : {-1.6f, 1.6f}) c.Line(cx - dx * 8 * k, sy + off * k, cx + dx * 4 * k, sy + off * k, 1.4f * k, ink);
-    c.Line(cx - dx * 8 * k, sy, cx + dx * 4 * k, sy, 1.2f * k, Rgb(0xFFF4E0));
-    c.FillCircle(hx - dx * k, hy - 4.5f * k, 1.6f * k, fur);  // the ears
+    for (int e = -1; e <= 1; e += 2) {  // the ears: one in profile, both from in front or behind
+      if (e == 1 && side < 0.5f) continue;
+      const float ex = hx - dx * k + e * side * 3 * k, ey = hy - 4.2f * k;
+      c.FillCircle(ex, ey, 1.6f * k + 0.8f, ink);
+      c.FillCircle(ex, ey, 1.6f * k, fur);
+    }
+    if (dy > 0.7f) {  // the face: pale cheeks round a dark nose, a stripe over each eye
+      c.FillEllipse(hx, hy + 1.6f * k, 2.8f * k, 1.8f * k, Rgb(0xFFE8C8));
+      c.FillCircle(hx, hy + 0.8f * k, 0.8f * k, ink);
+      for (int e = -1; e <= 1; e += 2) c.Line(hx + e * 1.4f * k, hy - 3.6f * k, hx + e * 1.8f * k, hy - 1.8f * k, 0.8f * k, ink);
+    }
   }
-  c.FillCircle(hx + dx * 2 * k, hy - 0.5f, k, Rgb(kInk));
+  if (!rabbit && tailNear) tail();
+  if (away) return;
+  for (int e = -1; e <= 1; e += 2) {
+    if (e == 1 && side < 0.5f) continue;
+    c.FillCircle(hx + dx * 2 * k + e * side * 1.6f * k, hy - 0.5f, k, Rgb(kInk));
+  }
 }
 
 }  // namespace

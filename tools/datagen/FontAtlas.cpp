@@ -37,13 +37,14 @@ void DrawResourceIcon(Canvas& c, int which, float x, float y, float s) {
       c.FillCircle(cx, cy, r, Rgb(palette::kGold));
       c.StrokeCircle(cx, cy, r * 0.7f, s * 0.07f, Rgb(0xFFE680));
       break;
-    default:  // gas: the red jerry can of the world and the goal icons, with its spout and the
-              // cross pressed into its side: darker than the can, as a pale one reads as "none"
+    default:  // gas: the red jerry can of the world and the goal icons, with its cap, its spout,
+              // the handle's slot at its top and a shine down its side; no cross, which at this
+              // size reads as "none"
       c.FillRoundRect(x + s * 0.18f, y + s * 0.22f, s * 0.64f, s * 0.74f, s * 0.1f, Rgb(0xFF5A48));
       c.FillRect(x + s * 0.3f, y + s * 0.06f, s * 0.18f, s * 0.18f, Rgb(0xFFB0A0));
       c.Line(x + s * 0.56f, y + s * 0.16f, x + s * 0.8f, y + s * 0.28f, s * 0.1f, Rgb(0xFFB0A0));
-      c.Line(x + s * 0.3f, y + s * 0.38f, x + s * 0.7f, y + s * 0.84f, s * 0.07f, Rgb(0xB8342A));
-      c.Line(x + s * 0.7f, y + s * 0.38f, x + s * 0.3f, y + s * 0.84f, s * 0.07f, Rgb(0xB8342A));
+      c.FillRoundRect(x + s * 0.52f, y + s * 0.3f, s * 0.2f, s * 0.08f, s * 0.03f, Rgb(0x8A2418));
+      c.FillRect(x + s * 0.28f, y + s * 0.42f, s * 0.08f, s * 0.42f, Rgb(0xFFA898));
       break;
   }
 }

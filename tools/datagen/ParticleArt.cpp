@@ -83,16 +83,19 @@ std::vector<ArtItem> ParticleArt() {
   }));
   items.push_back(Item("part_fog", 64, 64, [](Canvas& c, TextPainter&) { Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 200)); }));
   // The poison fog: the system tints it the grass's own green, so it reads by its shape and
-  // shade instead: a murky, dark billowing puff with pale bubbling highlights.
+  // shade instead: a pale, billowing vapour, lighter than the grass, with dark curls of swirling
+  // gas in it, and no leafy spots that would make it a bush.
   items.push_back(Item("part_fog_green", 64, 64, [](Canvas& c, TextPainter&) {
-    Glow(c, 32, 32, 31, Rgb(0x505050, 255));
-    for (const Point& p : {Point{22, 28}, Point{40, 24}, Point{32, 38}, Point{44, 38}, Point{20, 40}})
-      Glow(c, p.x, p.y, 14, Rgb(0x383838, 255));
-    for (const Point& p : {Point{24, 22}, Point{38, 18}, Point{46, 30}})
-      Glow(c, p.x, p.y, 7, Rgb(0xFFFF80, 255));
-    for (const Point& p : {Point{28, 30}, Point{38, 34}, Point{20, 36}}) {
-      c.StrokeCircle(p.x, p.y, 3, 1, Rgb(0xFFFFA0, 200));
-    }
+    Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 255));
+    for (const Point& p : {Point{22, 28}, Point{41, 25}, Point{32, 40}})
+      Glow(c, p.x, p.y, 15, Rgb(0xFFFFFF, 255));
+    // Two curls, each a spiral drawn from its outer end inward.
+    for (const auto& [cx, cy, r0, turn] : {std::tuple{26.0f, 30.0f, 9.0f, 0.0f}, {40.0f, 36.0f, 7.0f, 2.5f}})
+      for (int k = 0; k < 24; ++k) {
+        const float a0 = turn + k * 0.3f, a1 = a0 + 0.3f, ra = r0 * (1 - k / 30.0f), rb = r0 * (1 - (k + 1) / 30.0f);
+        c.Line(cx + ra * std::cos(a0), cy + ra * std::sin(a0), cx + rb * std::cos(a1), cy + rb * std::sin(a1), 1.6f,
+               Rgb(0x4A4A4A, 190));
+      }
   }));
   items.push_back(Item("part_fire", 256, 128, [](Canvas& c, TextPainter&) {
     for (int f = 0; f < 32; ++f) Flame(c, 32.0f * (f % 8) + 16, 32.0f * (f / 8) + 30, f / 31.0f, f);

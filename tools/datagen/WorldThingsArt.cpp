@@ -36,30 +36,25 @@ void Rock(Canvas& c, float cx, float cy, float r, uint32_t color) {
                 Shade(Rgb(color), 1.25f));
 }
 
-// A barrier that the workers clear: warm sandstone with an outline and cracks, and a red and
-// white stake beside it, unlike the grey cobbles of the walls.
-void ClearableRock(Canvas& c, float cx, float cy, float r, uint32_t color) {
-  c.FillEllipse(cx, cy + r * 0.55f, r * 1.05f, r * 0.35f, Rgb(kInk, 80));
-  const std::vector<Point> outline{{cx - r, cy + r * 0.4f}, {cx - r * 0.7f, cy - r * 0.5f},
-                                   {cx - r * 0.1f, cy - r * 0.8f}, {cx + r * 0.8f, cy - r * 0.4f},
-                                   {cx + r, cy + r * 0.45f}};
-  c.FillPolygon(outline, Rgb(color));
-  for (size_t i = 0; i < outline.size(); ++i) {
-    const Point p = outline[i], q = outline[(i + 1) % outline.size()];
-    c.Line(p.x, p.y, q.x, q.y, 1.5f, Rgb(kInk));
-  }
-  c.FillPolygon({{cx - r * 0.5f, cy - r * 0.45f}, {cx - r * 0.1f, cy - r * 0.7f}, {cx + r * 0.4f, cy - r * 0.4f}},
-                Shade(Rgb(color), 1.3f));
-  c.Line(cx - r * 0.1f, cy - r * 0.3f, cx + r * 0.15f, cy + r * 0.05f, 1.2f, Rgb(kInk));
-  c.Line(cx + r * 0.15f, cy + r * 0.05f, cx - r * 0.05f, cy + r * 0.35f, 1.2f, Rgb(kInk));
+// A barrier that the workers clear: a rounded field stone of blue-grey slate, lit on its upper
+// left and shaded on its lower right, speckled and outlined, so that it reads as stone, never as
+// cut wood, and stays apart from the walls' beige cobbles.
+void FieldStone(Canvas& c, float cx, float cy, float rx, float ry) {
+  c.FillEllipse(cx + 1, cy + ry * 0.75f, rx * 1.05f, ry * 0.4f, Rgb(kInk, 80));
+  c.FillEllipse(cx, cy, rx + 1.5f, ry + 1.5f, Rgb(kInk));
+  c.FillEllipse(cx, cy, rx, ry, Rgb(0x5E666E));
+  c.FillEllipse(cx - rx * 0.12f, cy - ry * 0.14f, rx * 0.86f, ry * 0.8f, Rgb(0x8C96A0));
+  c.FillEllipse(cx - rx * 0.38f, cy - ry * 0.42f, rx * 0.34f, ry * 0.24f, Rgb(0xC8D0D8));
+  for (const auto& [u, v] : {std::pair{0.3f, 0.1f}, {-0.2f, 0.35f}, {0.55f, -0.25f}, {0.05f, -0.15f}})
+    c.FillCircle(cx + u * rx, cy + v * ry, std::max(rx * 0.09f, 0.9f), Rgb(0x4E565E));
 }
 
-// A heap of sandstone rocks, largest at the back; none leaves a little gravel.
+// A heap of field stones, largest at the back; none leaves a little gravel.
 void RockHeap(Canvas& c, int count) {
-  const struct { float x, y, r; } rocks[] = {{17, 20, 11}, {10, 28, 7.5f}, {25, 29, 8.5f}};
-  for (int i = 0; i < count; ++i) ClearableRock(c, rocks[i].x, rocks[i].y, rocks[i].r, i ? 0xC9A06A : 0xB8864E);
+  const struct { float x, y, rx, ry; } stones[] = {{23, 16, 8.5f, 7.5f}, {16, 28, 9, 6.5f}, {31, 28, 8, 6.5f}};
+  for (int i = 0; i < count; ++i) FieldStone(c, stones[i].x, stones[i].y, stones[i].rx, stones[i].ry);
   if (count == 0)
-    for (int k = 0; k < 5; ++k) c.FillCircle(9 + k * 5.0f, 30 + (k % 2) * 2.0f, 1.8f, Rgb(0xB8864E));
+    for (int k = 0; k < 5; ++k) c.FillCircle(13 + k * 5.0f, 30 + (k % 2) * 2.0f, 1.8f, Rgb(0x8C96A0));
 }
 
 // One tall angular boulder of grey granite with facets and moss; it splits in two, then into
@@ -75,6 +70,8 @@ void Boulder(Canvas& c, int frame) {
     c.FillPolygon(outline, Rgb(granite));
     c.FillPolygon({outline[1], outline[2], outline[3], {x, g - h * 0.55f}}, Rgb(light));
     c.FillPolygon({outline[3], outline[4], outline[5], {x + w * 0.1f, g}, {x, g - h * 0.55f}}, Rgb(dark));
+    for (const auto& [u, v] : {std::pair{-0.2f, 0.3f}, {0.15f, 0.7f}, {0.3f, 0.35f}, {-0.3f, 0.75f}})
+      c.FillCircle(x + u * w, g - v * h, 1.1f, Rgb(0x55534F));  // the granite's grain
     for (size_t i = 0; i < outline.size(); ++i) {
       const Point p = outline[i], q = outline[(i + 1) % outline.size()];
       c.Line(p.x, p.y, q.x, q.y, 1.5f, Rgb(kInk));
@@ -219,6 +216,11 @@ void Bridge(Canvas& c, bool along, bool stone, float built) {
       for (float t : {8.0f, wide - 8}) line(s, t, to, t, 1.6f, Rgb(kAmber));
     }
     for (float end : {from + 1, len - 6}) line(end, 8, end, wide - 8, 1.6f, Rgb(kAmber));
+    // The works' boards across both banks, striped amber and black.
+    for (float s : {1.5f, len - 5.5f}) {
+      rect(s - 0.8f, 1.2f, 5.6f, wide - 2.4f, Rgb(kInk));
+      for (float t = 2; t < wide - 2; t += 6) rect(s, t, 4, std::min(3.0f, wide - 2 - t), Rgb(kAmber));
+    }
     return;
   }
   line(1, 5, len - 1, 5, 2.5f, rail);
@@ -356,10 +358,10 @@ void Tornado(Canvas& c, int frame) {
 std::vector<ArtItem> WorldThingsArt() {
   std::vector<ArtItem> items;
   // Barriers: four frames from standing to cleared.
-  // Rocks: a heap of three sandstone rocks, one fewer per frame.
+  // Rocks: a heap of three field stones, one fewer per frame.
   items.push_back(Centred("bar_stone00", 40, 40, 4, 0, [](Canvas& c, TextPainter&, int f) {
     RockHeap(c, 3 - f);
-    if (f < 3) MarkerStake(c, 34, 36, 22);
+    if (f < 3) MarkerStake(c, 5, 36, 22);
   }));
   // The big rock: one tall grey boulder that splits and crumbles.
   items.push_back(Centred("stone_big00", 48, 48, 4, 0, [](Canvas& c, TextPainter&, int f) {

@@ -541,8 +541,9 @@ TEST_F(BarrierTest, DrawsItsSpriteDynamiteAndBurnCountdown)
     level->SetLevelName("001");
     cBatch* batch = level->GetBatch();
     ASSERT_NE(batch, nullptr);
+    // A fog shows its puffs before the world is first updated: ten seconds' worth, one a second.
     cBarrier* fog = MakeBarrier("green_fog", {512, 512});
-    EXPECT_EQ(VerticesOf(batch, [&] { fog->Render(); }), 0);
+    EXPECT_GE(VerticesOf(batch, [&] { fog->Render(); }), 6 * 10);
     cBarrier* rock = MakeBarrier("stone_dynamite");
     EXPECT_EQ(VerticesOf(batch, [&] { rock->Render(); }), 6);
     rock->OnMessage(OBJMSG_WORK_DONE, 0);

@@ -651,6 +651,26 @@ TEST_P(LevelFiles, NothingToWorkOnIsHiddenAndNoBuildingsOverlap)
         }
 }
 
+// An item drawn behind a figure's head or at its feet merges with it (coins behind a head read
+// as pigtails): no item's picture overlaps a figure standing at the start. A figure's picture has
+// a margin round it; what is drawn is its body, 22 wide, from the feet' shadow to the top of the
+// head.
+TEST_P(LevelFiles, NoItemIsDrawnIntoAFigure)
+{
+    auto figure = [](const cFileObject& o) {
+        return o.type == OBJ_PERSON || o.type == OBJ_WORKER || o.type == OBJ_COP || o.type == OBJ_FIREFIGHTER ||
+               o.type == OBJ_MEDIC || o.type == OBJ_MARAUDER;
+    };
+    for (const cFileObject& item : OfType(m_level, OBJ_ITEM))
+        for (const cFileObject& o : m_level.objects)
+            if (figure(o))
+            {
+                const vec2 feet = o.record.position;
+                const rect body{feet.x - 11.0f, feet.y - 4.0f, 22.0f, 48.0f};
+                EXPECT_FALSE(Overlap(Picture(item), body)) << Describe(item) << " and " << Describe(o);
+            }
+}
+
 // What the level's source declares it must hold (data/level/lib/world.lua lists the rules):
 // the names its scripts light in order, what its fires must reach so that the player has to
 // answer them, and its exceptions to the reach checks. What burns and how far fire reaches
