@@ -36,6 +36,8 @@ local sawmill = W.build("sawmill", 22, 3, {tag = "1;0"})
 local bar = W.build("burger", 4, 4, {tag = "2;0", name = "burger0"})
 local lineHouse = W.build("house", 9, 5)
 W.workers(3, 18, 6, 3)
+-- A family by the base, who take the worker slots of the buildings.
+W.people(2, 17, 4, 2)
 W.barrier("tree00", 13, W.trackRow(13), {name = "train", data = 1})
 W.barrier("stone00", 17, W.trackRow(17), {name = "train", data = 2})
 W.barrier("tree00", 22, W.trackRow(22), {name = "train"})

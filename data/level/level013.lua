@@ -64,5 +64,6 @@ W.person(2, 18, {kind = "helicopter"})
 W.person(6, 19, {kind = "helicopter"})
 -- By sea.
 W.person(27, 13, {kind = "boat"})
-W.person(28, 4, {kind = "boat"})
+-- Clear of the talk's faces, so that all eighteen show while the talk counts them.
+W.person(26, 9, {kind = "boat"})
 W.person(29, 10, {kind = "boat"})

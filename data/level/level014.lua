@@ -37,5 +37,7 @@ W.build("house", 7, 3, {tag = "2;2"})
 W.build("house", 3, 8, {tag = "2;2"})
 W.build("house", 7, 8, {tag = "2;1"})
 W.workers(4, 12, 7, 4)
+-- A family by the base, who take the worker slots of the buildings.
+W.people(2, 17, 4, 2)
 W.barrier("tree00", 20, 4)
 W.animals("rabbit", 13, 21, 2, 5, true)

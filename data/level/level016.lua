@@ -44,6 +44,8 @@ W.build("house", 26, 2, {name = "dune"})
 W.build("house", 22, 8, {name = "dune"})
 W.build("house", 26, 8, {name = "dune"})
 W.workers(2, 14, 8, 2)
+-- A family by the base, who take the worker slots of the buildings.
+W.people(2, 17, 4, 2)
 W.barrier("bridge_wood00", 9, 16, {key = "wadi"})
 W.node("wadi", 11, 16)
 W.workers(2, 3, 16, 2)

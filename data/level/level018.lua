@@ -37,7 +37,9 @@ W.base(13, 2)
 W.build("police", 20, 3, {tag = "0;0"})
 W.unit("cop", 21, 4)
 -- The houses' coins come round again too; a grove by the sawmill gives wood for the houses.
-W.item("money", 12, 4, {owner = W.build("house", 9, 3, {tag = "1;1"})})
+-- The house by the base can be raised once: answering every raid from its coins alone would
+-- leave the stock short of the big stones' money for good.
+W.item("money", 12, 4, {owner = W.build("house", 9, 3, {tag = "2;1"})})
 W.item("money", 6, 2, {owner = W.build("house", 3, 1, {tag = "1;0", name = "raided"})})
 for _, p in ipairs{{28, 8}, {20, 10}} do W.barrier("tree00", p[1], p[2], {name = "grove"}) end
 W.build("sawmill", 24, 9, {tag = "1;0", name = "raided"})

@@ -34,6 +34,8 @@ W.base(13, 2)
 W.train(40, 720)
 W.build("terminal", 6, 16, {tag = "1;0"})
 W.workers(3, 12, 7, 3)
+-- A family by the base, who take the worker slots of the buildings.
+W.people(2, 17, 4, 2)
 W.barrier("stone_big00", 14, W.trackRow(14), {name = "train"})
 W.barrier("stone00", 20, W.trackRow(20), {name = "train"})
 W.item("money", 28, 2, {owner = W.build("house", 25, 3, {tag = "2", name = "house0"})})

@@ -66,7 +66,7 @@ bool cTraining::GetFocus(vec2& point, float& radius)
 
 bool cTraining::IsActionDone()
 {
-    if (!m_modal || !m_targetObject || !m_targetObject->IsKindOf(OBJ_GAME_OBJECT) ||
+    if (!m_targetObject || !m_targetObject->IsKindOf(OBJ_GAME_OBJECT) ||
         m_targetObject->IsKindOf(OBJ_BUILD))
         return false;
     auto* target = static_cast<cGameObject*>(m_targetObject);
@@ -94,7 +94,7 @@ std::unique_ptr<cTraining> cTraining::Update(cTrainingWF* window)
             m_state = TRAINING_CLOSE;
             return nullptr;
         }
-        if (IsDone() || IsActionDone())
+        if (IsDone() || (m_modal && IsActionDone()))
             m_state = TRAINING_CLOSE;
         return nullptr;
     case TRAINING_CLOSE:

@@ -40,9 +40,10 @@ public:
     virtual std::unique_ptr<cTraining> Next();
     // Where the arrow points and how far off it stands; false without a target.
     virtual bool GetFocus(vec2& point, float& radius);
-    // The player was quicker than a modal step: its object took an order, is being worked
-    // at, was taken or cleared. Such a step is passed over, or closes while it shows. A
-    // building's step tells of the building, not of one order on it, and is never passed.
+    // The player was quicker than the step: its object took an order, is being worked at,
+    // was taken or cleared. Such a step is passed over rather than flash up as the act
+    // completes; a modal one also closes while it shows. A building's step tells of the
+    // building, not of one order on it, and is never passed.
     virtual bool IsActionDone();
 
     // One game step, the hint shown through the window function (none: only the window).

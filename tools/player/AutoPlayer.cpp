@@ -374,7 +374,8 @@ void cSession::OnLevel(cVamirWidget& level)
     RecordEnd(level);
     cGUI* gui = g_game->GetGUI();
     for (const auto& answer : kAnswers)
-        if (gui->IsWndShown(answer.window) && (answer.window != std::string("training") || ModalHintShown(level)))
+        if (gui->IsWndShown(answer.window) &&
+            (answer.window != std::string("training") || (ModalHintShown(level) && (!m_follower || m_follower->HasRead(level)))))
         {
             if (m_frames % kAnswerEvery == 0)
             {

@@ -55,6 +55,7 @@ bool Names(const std::string& text, const std::string& word)
 void cHintFollower::Note(cVamirWidget& level, const cTraining* step)
 {
     m_step = step;
+    m_stepOpen = true;
     m_shownClock = level.GetElapsedTime();
     m_lastShownClock = m_shownClock;
     m_clickFrames = kClickEvery;
@@ -69,10 +70,33 @@ void cHintFollower::Note(cVamirWidget& level, const cTraining* step)
         std::printf("  %7.1f  hint    %s\n", static_cast<double>(m_shownClock), Quoted(step).c_str());
 }
 
+void cHintFollower::NoteClosed(const cVamirWidget& level)
+{
+    m_stepOpen = false;
+    const float seconds = level.GetElapsedTime() - m_shownClock;
+    if (m_trace)
+        std::printf("  %7.1f  closed  after %.1f s\n", static_cast<double>(level.GetElapsedTime()),
+                    static_cast<double>(seconds));
+    if (seconds >= kGlanceSeconds || !m_fault.empty())
+        return;
+    char shown[32];
+    std::snprintf(shown, sizeof(shown), "%.1f", static_cast<double>(seconds));
+    m_fault = "hint " + std::to_string(m_shown.size()) + " \"" + m_shown.back() + "\" showed only " + shown +
+              " s before it closed";
+}
+
+bool cHintFollower::HasRead(const cVamirWidget& level) const
+{
+    return m_stepOpen && level.GetTraining() == m_step && level.GetElapsedTime() - m_shownClock >= kGlanceSeconds;
+}
+
 void cHintFollower::Watch(cVamirWidget& level)
 {
     const cTraining* step = level.GetTraining();
-    if (!step || step->GetState() != TRAINING_SHOWN || !m_fault.empty())
+    const bool shown = step && step->GetState() == TRAINING_SHOWN;
+    if (m_stepOpen && (!shown || step != m_step))
+        NoteClosed(level);
+    if (!shown || !m_fault.empty())
         return;
     if (step != m_step)
         Note(level, step);
@@ -196,6 +220,9 @@ bool cHintFollower::Act(cVamirWidget& level, std::deque<cPlayerInput>& input)
     }
     if (!step || step != m_step || step->GetState() != TRAINING_SHOWN || step->IsModal() || !input.empty())
         return false;
+    // The novice reads the hint before doing what it asks.
+    if (level.GetElapsedTime() - m_shownClock < kGlanceSeconds)
+        return true;
     // A click at most every kClickEvery frames, so that the last one's order is queued first.
     auto clickAt = [&](const vec2& guiPoint, cObject* aim, int32_t part) {
         if (++m_clickFrames < kClickEvery)
@@ -235,11 +262,10 @@ void cHintFollower::OnLevelEnd(cVamirWidget& level)
         return;
     cTraining* step = level.GetTraining();
     const float clock = level.GetElapsedTime();
-    // The act that wins may be the one the open hint asks for: the level ends before the chain
-    // is told, so ask it whether this step was its last.
-    if (step && step == m_step && step->GetState() == TRAINING_SHOWN && !step->IsFinished() && step->IsDone())
-        step->Next();
-    if (step && !step->IsFinished())
+    // The level's end freezes the chain where it stands: a hint done by the act that won
+    // stays open, and the step's own condition says it asks for nothing more.
+    const bool doneByTheWin = step && step == m_step && step->GetState() == TRAINING_SHOWN && step->IsDone();
+    if (step && !step->IsFinished() && !doneByTheWin)
     {
         const char* how = step->GetState() == TRAINING_WAIT ? "had not shown" : "was still open";
         m_fault = "the level ended while hint " + std::to_string(m_shown.size() + (step == m_step ? 0 : 1)) +

@@ -5,8 +5,8 @@
 // what it has learned from them (objects of a kind a hint pointed at or named, the worker
 // slots once a hint showed one) when they take an order and the stock pays. Once the chain is over, the
 // player's order of clicks goes on. It finds fault with a chain that a novice cannot get
-// through: a hint left open too long, a chain not over when the level ends, a last hint that
-// only flashed.
+// through: a hint left open too long, a hint over before it could be read, a chain not over
+// when the level ends, a last hint that only flashed.
 
 #include "tools/player/PlanRunner.h"
 
@@ -26,6 +26,9 @@ public:
     static constexpr float kReadSeconds = 3.0f;
     // A novice does nothing on a tutorial level before its next hint has had this long to show.
     static constexpr float kAwaitSeconds = 2.0f;
+    // A novice reads a shown hint this long before doing what it asks; a hint that is over
+    // sooner, closed by the game, flashed by unread.
+    static constexpr float kGlanceSeconds = 1.0f;
 
     // With ignoreHints the novice reads the hints but never acts on them: a control that shows
     // the hints carry the run.
@@ -40,11 +43,15 @@ public:
     static bool IsChainOver(const cVamirWidget& level);
     // Once, as the level ends: the chain must be over and its last hint readable.
     void OnLevelEnd(cVamirWidget& level);
+    // The shown hint has been read: a modal one may be answered.
+    bool HasRead(const cVamirWidget& level) const;
     const std::vector<std::string>& GetShown() const { return m_shown; }
     const std::string& GetFault() const { return m_fault; }
 
 private:
     void Note(cVamirWidget& level, const cTraining* step);
+    // The hint noted last is over: it must have shown long enough to be read.
+    void NoteClosed(const cVamirWidget& level);
     // Between hints: a free slot once slots were shown, else what PickLearned finds.
     bool ActLearned(cVamirWidget& level, std::deque<cPlayerInput>& input);
     // Of a kind the hints or goals asked for; else what its refusal asks for first: what gives
@@ -55,6 +62,7 @@ private:
     bool m_trace = false;
     bool m_ignoreHints = false;
     const cTraining* m_step = nullptr;  // the step last seen shown; compared, never touched
+    bool m_stepOpen = false;             // m_step was still shown at the last look
     const cTraining* m_awaited = nullptr;  // the step last seen waiting to show
     float m_awaitClock = 0.0f;
     float m_shownClock = 0.0f;

@@ -377,6 +377,40 @@ TEST_F(TrainingTest, AStepWhoseClickWasAlreadyMadeIsPassedOver)
     }
 }
 
+// The coin was clicked before its hint's turn and the worker picks it up just as the hint
+// would show: a hint that asks for what is already under way is passed over, modal or not,
+// rather than flash up for a frame.
+TEST_F(TrainingTest, AHintForAnActAlreadyUnderWayIsPassedOverModalOrNot)
+{
+    for (const bool modal : {false, true})
+        for (const bool clicked : {true, false})
+        {
+            level->ClearLevel();
+            OpenGrid();
+            MakeBase({100, 100});
+            Make(OBJ_WORKER, "", {200, 300});
+            Make(OBJ_ITEM, "food", {900, 600});
+            StoreAndPlay("001");
+            cGameObject* coin = All(OBJ_ITEM).front();
+            if (clicked)
+            {
+                level->OnObjectClicked(coin);
+                ASSERT_GT(coin->GetTargetMarks(), 0);
+            }
+            int nexts = 0;
+            cProbeStep step(coin, modal, 1, 0, &nexts);
+            bool shown = false;
+            for (int call = 0; call < 60; ++call)
+            {
+                step.Update(nullptr);
+                shown = shown || step.GetState() == TRAINING_SHOWN;
+            }
+            const std::string what = std::string(modal ? "modal" : "plain") + (clicked ? ", clicked" : "");
+            EXPECT_EQ(shown, !clicked) << what;
+            EXPECT_EQ(nexts, clicked ? 1 : 0) << what << ": a passed step hands on to the next";
+        }
+}
+
 TEST_F(TrainingTest, TheLevelsBackstopClosesAModalHintLeftOpenTenSeconds)
 {
     // A modal step put into view by hand once its delay is spent never runs its own 7 s:

@@ -1,6 +1,7 @@
 // Every generated played level, started in the real level screen with every barrier cleared:
 // each item, person and target the player may click must then be reachable by the level's own
-// reach rule, or its click can only ever answer "The way there is blocked".
+// reach rule, or its click can only ever answer "The way there is blocked"; and a level whose
+// buildings show slot buttons has people to send to them.
 #include "game/framework/Player.h"
 #include "game/framework/tests/AppFixture.h"
 #include "game/rules/VamirWidget.h"
@@ -9,6 +10,7 @@
 #include "game/scene/OrderStatus.h"
 #include "game/scene/PathGrid.h"
 #include "game/world/Base.h"
+#include "game/world/Build.h"
 #include "game/world/Person.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,27 @@ TEST_P(LevelReach, EveryTargetIsReachableOnceTheBarriersAreCleared)
     ASSERT_TRUE(StartCleared(GetParam()));
     for (const std::string& target : Unreachable())
         ADD_FAILURE() << "level " << GetParam() << ": no path to " << target;
+}
+
+// A building's slot button ("+") promises work for a villager: a level that shows one must
+// have someone to send, or the button can never be filled.
+TEST_P(LevelReach, SlotButtonsShowOnlyWhereSomeoneCanFillThem)
+{
+    ASSERT_TRUE(StartCleared(GetParam()));
+    std::vector<cObject*> people;
+    level->FindObjectsOfType(people, OBJ_PERSON, -1);
+    if (!people.empty())
+        return;
+    std::vector<cObject*> buildings;
+    level->FindObjectsOfType(buildings, OBJ_BUILD, -1);
+    for (cObject* object : buildings)
+        if (object->GetTypeId() == OBJ_BUILD && static_cast<cBuild*>(object)->AreSlotButtonsShown())
+        {
+            GridCell at;
+            level->GetObjectCell(at, object);
+            ADD_FAILURE() << "level " << GetParam() << ": the " << object->GetTypeName() << " at (" << at.column
+                          << ", " << at.row << ") shows slot buttons, but no one lives on the level";
+        }
 }
 
 // Levels 1 to 40; the intro has nothing to click.
