@@ -5,6 +5,9 @@
 
 namespace datagen {
 
+// How a sound's ends meet: a loop's end runs on into its start.
+enum class Edges { Open, Loop };
+
 // Equal temperament, A4 (pitch 69) at 440 Hz.
 float PitchFrequency(int pitch);
 
@@ -12,8 +15,10 @@ float PitchFrequency(int pitch);
 // of 400 ms. A sound shorter than one block is one block. Silence answers -70.
 double IntegratedLoudness(const std::vector<float>& stereo);
 
-// How a sound's ends meet: a loop's end runs on into its start.
-enum class Edges { Open, Loop };
+// Short-term loudness in LUFS (ungated, as a meter shows it) of windows of 3 s, one starting
+// every 100 ms: of an open sound, the windows inside it; of a loop, one from every step, the
+// last ones running on into its start.
+std::vector<double> ShortTermLoudness(const std::vector<float>& stereo, Edges edges);
 
 // Scales interleaved stereo to targetLufs; where a peak would pass peakCeiling, the gain
 // comes down smoothly a few milliseconds ahead of it and back after it.

@@ -327,7 +327,7 @@ std::vector<SoundItem> SoundCatalogue() {
                {"ambi_sea", kSea, {1.0f, 1000, 0.7f, 7, 0.5f, {}, kAmbiencePeriodSeconds, 80, 0.25f}},
                {"ambi_jungle", kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, kAmbiencePeriodSeconds}},
                // Gusts of dark wind with a whistle in them.
-               {"ambi_mountain", kBed, {0.6f, 600, 0.6f, 8, 0.1f, {}, kAmbiencePeriodSeconds, 0, 0, 0.12f, 700}},
+               {"ambi_mountain", kBed, {0.6f, 600, 0.4f, 8, 0.1f, {}, kAmbiencePeriodSeconds, 0, 0, 0.08f, 700}},
                // A thin, high, icy wind that howls higher, and now and then a tick of ice.
                {"ambi_winter", kBed, {0.7f, 5000, 0.7f, 6, 0.05f, {}, kAmbiencePeriodSeconds, 1500, 0, 0.06f, 1400, 3}},
                // A low, dry wind full of blown sand.

@@ -213,3 +213,22 @@ double DeepestDipDb(const std::vector<float>& stereo, int rate, const std::vecto
   }
   return deepest;
 }
+
+double SeamLoudnessStep(const std::vector<float>& stereo) {
+  const std::vector<double> windows = datagen::ShortTermLoudness(stereo, datagen::Edges::Loop);
+  const long count = long(windows.size()), apart = 30, near = 15;  // 3 s apart, within 1.5 s
+  if (count <= apart) return 0;
+  const auto at = [&](long w) { return windows[size_t((w % count + count) % count)]; };
+  double step = 0;
+  for (long w = -near; w <= near; ++w) step = std::max(step, std::fabs(at(w) - at(w - apart)));
+  return step;
+}
+
+LoudnessRange ShortTermRange(const std::vector<float>& stereo, datagen::Edges edges) {
+  const std::vector<double> windows = datagen::ShortTermLoudness(stereo, edges);
+  if (windows.empty()) return {};
+  std::vector<double> sorted = windows;
+  std::sort(sorted.begin(), sorted.end());
+  const double median = sorted[sorted.size() / 2];
+  return {median, median - sorted.front(), sorted.back() - median};
+}

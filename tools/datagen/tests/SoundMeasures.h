@@ -3,6 +3,8 @@
 // sits under its body, how alike the two sides or two sounds are, and how much is bass.
 #include <vector>
 
+#include "tools/datagen/AudioLevel.h"
+
 // Seconds below floorDb (RMS of both sides over 50 ms windows, every 10 ms) in the span of
 // spanSeconds either side of the seam, where the loop's end runs into its start.
 double SeamGapSeconds(const std::vector<float>& stereo, int rate, double floorDb = -30, double spanSeconds = 5);
@@ -38,3 +40,14 @@ Likeness SoundLikeness(const std::vector<float>& a, const std::vector<float>& b,
 // the median level of the windows within a second around it, at the moments given.
 double DeepestDipDb(const std::vector<float>& stereo, int rate, const std::vector<double>& atSeconds,
                     double windowSeconds = 0.02);
+
+// The largest step of short-term loudness (3 s windows) from the window that ends to the one
+// that starts, within 1.5 s of a loop's seam, in LU.
+double SeamLoudnessStep(const std::vector<float>& stereo);
+
+// Short-term loudness over time (3 s windows every 100 ms): its median in LUFS and how far the
+// quietest and the loudest window stand from it, in LU.
+struct LoudnessRange {
+  double median = -70, dip = 0, rise = 0;
+};
+LoudnessRange ShortTermRange(const std::vector<float>& stereo, datagen::Edges edges);
