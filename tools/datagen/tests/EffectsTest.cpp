@@ -12,6 +12,7 @@
 #include "SoundMeasures.h"
 #include "tools/datagen/AmbienceSynth.h"
 #include "tools/datagen/AudioLevel.h"
+#include "tools/datagen/MusicScore.h"
 #include "tools/datagen/SoundSynth.h"
 
 namespace {
@@ -89,7 +90,13 @@ TEST(Effects, SoundsHeardSideBySideAreUnlikeInColourAndShape) {
                             {"fire_start", "firefighter_stew"}, {"ambi_sea", "ambi_mountain"},
                             {"ambi_sea", "ambi_winter"},       {"ambi_sea", "ambi_sands"},
                             {"ambi_mountain", "ambi_winter"},  {"ambi_mountain", "ambi_sands"},
-                            {"ambi_winter", "ambi_sands"}};
+                            {"ambi_winter", "ambi_sands"},     {"people_joy", "people_joy_man0"},
+                            {"people_joy", "people_joy_man1"}, {"people_joy", "people_joy_woman0"},
+                            {"people_joy", "people_joy_woman1"}, {"people_joy_man0", "people_joy_man1"},
+                            {"people_joy_man0", "people_joy_woman0"}, {"people_joy_man0", "people_joy_woman1"},
+                            {"people_joy_man1", "people_joy_woman0"}, {"people_joy_man1", "people_joy_woman1"},
+                            {"people_joy_woman0", "people_joy_woman1"}, {"res_income", "res_income1"},
+                            {"res_income", "res_income2"},     {"res_income1", "res_income2"}};
   auto decode = [](const char* name) {
     const DecodedSound sound = DecodeOgg(kData + "/sound/" + name + ".ogg", 8);
     return std::make_pair(sound.rate, Mono(sound.stereo));
@@ -106,6 +113,38 @@ TEST(Effects, SoundsHeardSideBySideAreUnlikeInColourAndShape) {
   std::vector<float> darker(sea.second.size());
   for (size_t i = 1; i < darker.size(); ++i) darker[i] = 0.4f * (sea.second[i] + 0.5f * sea.second[i - 1]);
   EXPECT_GT(SoundLikeness(sea.second, darker, sea.first).timbre, kMostLikeness);
+}
+
+// Loudness of the loudest 400 ms of a sound (a momentary meter's window) scaled by gain.
+double MomentaryPeak(std::vector<float> stereo, double gain, int rate) {
+  const size_t window = size_t(0.4 * rate) * 2;
+  stereo.resize(std::max(stereo.size(), window), 0.0f);
+  double loudest = -70;
+  for (size_t at = 0; at + window <= stereo.size(); at += size_t(rate / 20) * 2)
+    loudest = std::max(loudest, datagen::IntegratedLoudness({stereo.begin() + long(at), stereo.begin() + long(at + window)}));
+  return loudest + 20 * std::log10(gain);
+}
+
+// At the default volumes (effects at 0.5, the music at 0.5 on a channel of 0.5) the job knocks
+// and the coins, the effects heard most, rise clearly over the loudest stretch of any track.
+TEST(Effects, CommonEffectsRiseClearlyOverTheMusic) {
+  constexpr double kEffectGain = 0.5, kMusicGain = 0.25, kLeastOverMusic = 3;
+  double music = -70;
+  for (int track = 0; track < datagen::kMusicTracks; ++track) {
+    const DecodedSound sound = DecodeOgg(kData + "/music/music" + std::to_string(track) + ".ogg");
+    ASSERT_FALSE(sound.stereo.empty()) << track;
+    const LoudnessRange range = ShortTermRange(sound.stereo, datagen::Edges::Loop);
+    music = std::max(music, range.median + range.rise + 20 * std::log10(kMusicGain));
+  }
+  std::printf("the loudest 3 s of music: %.1f LUFS\n", music);
+  for (const char* name : {"build", "build1", "build2", "bar_stone", "bar_stone1", "bar_stone2", "bar_tree", "bar_tree1",
+                           "bar_tree2", "res_income", "res_income1", "res_income2"}) {
+    const DecodedSound sound = DecodeOgg(kData + "/sound/" + name + ".ogg");
+    ASSERT_FALSE(sound.stereo.empty()) << name;
+    const double over = MomentaryPeak(sound.stereo, kEffectGain, sound.rate) - music;
+    std::printf("%s: %.1f LU over it\n", name, over);
+    EXPECT_GE(over, kLeastOverMusic) << name;
+  }
 }
 
 // The voices speak, not murmur: most carry a share of their energy above 2 kHz, where the
