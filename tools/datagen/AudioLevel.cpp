@@ -15,8 +15,6 @@ constexpr double kSilence = -70.0;
 // The limiter's reach on either side of a peak.
 constexpr size_t kLimitFrames = kSampleRate / 200;
 constexpr size_t kLoudnessStepFrames = kSampleRate / 10;
-// A short-term window of 3 s in steps.
-constexpr size_t kShortTermSteps = 30;
 
 struct Biquad {
   double b0, b1, b2, a1, a2;
@@ -139,18 +137,43 @@ double IntegratedLoudness(const std::vector<float>& stereo) {
   return std::max(kSilence, loudness);
 }
 
-std::vector<double> ShortTermLoudness(const std::vector<float>& stereo, Edges edges) {
-  const std::vector<double> steps = WeightedSteps(stereo, edges);
-  const size_t count = steps.size();
-  const size_t windows = edges == Edges::Loop ? count : (count >= kShortTermSteps ? count - kShortTermSteps + 1 : 0);
+std::vector<double> ShortTermLoudness(const std::vector<float>& stereo, Edges edges, size_t steps) {
+  const std::vector<double> energy = WeightedSteps(stereo, edges);
+  const size_t count = energy.size();
+  const size_t windows = edges == Edges::Loop ? count : (count >= steps ? count - steps + 1 : 0);
   std::vector<double> loudness;
   loudness.reserve(windows);
   for (size_t w = 0; w < windows; ++w) {
     double sum = 0;
-    for (size_t k = 0; k < kShortTermSteps; ++k) sum += steps[(w + k) % count];
-    loudness.push_back(std::max(kSilence, Lufs(sum / double(kShortTermSteps * kLoudnessStepFrames))));
+    for (size_t k = 0; k < steps; ++k) sum += energy[(w + k) % count];
+    loudness.push_back(std::max(kSilence, Lufs(sum / double(steps * kLoudnessStepFrames))));
   }
   return loudness;
+}
+
+double TruePeakDb(const std::vector<float>& stereo) {
+  constexpr int kFactor = 4, kHalf = 16;
+  const double pi = 3.14159265358979;
+  double kernel[kFactor][2 * kHalf];
+  for (int phase = 0; phase < kFactor; ++phase)
+    for (int tap = 0; tap < 2 * kHalf; ++tap) {
+      const double t = double(tap - kHalf + 1) - double(phase) / kFactor;
+      const double window = 0.5 * (1 + std::cos(pi * t / kHalf));
+      kernel[phase][tap] = std::fabs(t) < 1e-9 ? 1.0 : std::sin(pi * t) / (pi * t) * window;
+    }
+  const long frames = long(stereo.size() / 2);
+  double peak = 0;
+  for (int side = 0; side < 2; ++side)
+    for (long i = 0; i < frames; ++i)
+      for (int phase = 0; phase < kFactor; ++phase) {
+        double level = 0;
+        for (int tap = 0; tap < 2 * kHalf; ++tap) {
+          const long j = i + tap - kHalf + 1;
+          if (j >= 0 && j < frames) level += kernel[phase][tap] * stereo[size_t(j) * 2 + size_t(side)];
+        }
+        peak = std::max(peak, std::fabs(level));
+      }
+  return 20 * std::log10(std::max(peak, 1e-10));
 }
 
 void MasterToLoudness(std::vector<float>& stereo, float targetLufs, float peakCeiling, Edges edges) {

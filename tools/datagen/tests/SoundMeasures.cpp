@@ -101,31 +101,6 @@ double ShareBelow(const std::vector<float>& mono, int rate, double hz) {
   return all > 0 ? low / all : 0;
 }
 
-double TruePeakDb(const std::vector<float>& stereo) {
-  constexpr int kFactor = 4, kHalf = 16;
-  const double pi = 3.14159265358979;
-  double kernel[kFactor][2 * kHalf];
-  for (int phase = 0; phase < kFactor; ++phase)
-    for (int tap = 0; tap < 2 * kHalf; ++tap) {
-      const double t = double(tap - kHalf + 1) - double(phase) / kFactor;
-      const double window = 0.5 * (1 + std::cos(pi * t / kHalf));
-      kernel[phase][tap] = std::fabs(t) < 1e-9 ? 1.0 : std::sin(pi * t) / (pi * t) * window;
-    }
-  const long frames = long(stereo.size() / 2);
-  double peak = 0;
-  for (int side = 0; side < 2; ++side)
-    for (long i = 0; i < frames; ++i)
-      for (int phase = 0; phase < kFactor; ++phase) {
-        double level = 0;
-        for (int tap = 0; tap < 2 * kHalf; ++tap) {
-          const long j = i + tap - kHalf + 1;
-          if (j >= 0 && j < frames) level += kernel[phase][tap] * stereo[size_t(j) * 2 + size_t(side)];
-        }
-        peak = std::max(peak, std::fabs(level));
-      }
-  return 20 * std::log10(std::max(peak, 1e-10));
-}
-
 namespace {
 
 constexpr int kBands = 25;  // third octaves from 50 Hz

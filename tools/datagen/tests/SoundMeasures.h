@@ -23,10 +23,6 @@ double OnsetCorrelation(const std::vector<float>& a, const std::vector<float>& b
 // Share of a mono sound's energy below hz.
 double ShareBelow(const std::vector<float>& mono, int rate, double hz);
 
-// The highest level the converter rebuilds between samples, in dBTP: both sides four times
-// oversampled through a windowed sinc.
-double TruePeakDb(const std::vector<float>& stereo);
-
 // How alike two mono sounds are in colour and in shape, each -1..1. Timbre: the correlation
 // of their third-octave band levels in dB, 50 Hz to 16 kHz, down to 40 dB under the loudest. Shape: the correlation of their
 // band levels in 20 ms frames over the length of the shorter one, so that two sounds alike in
