@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OggDecode.h"
@@ -80,33 +81,31 @@ TEST(Effects, OnsetMeasureCatchesOneNoiseUnderTwoRecipes) {
 }
 
 // Sounds a player hears side by side, each told apart from the others: the explosion from the
-// thunder, the workers' calls from one another, the jobs, the fire from the hose, the grounds.
+// thunder, the workers' calls from one another, the jobs, the fire from the hose, and each of
+// the grounds, the joy calls and the coin takes from every other of its group.
 TEST(Effects, SoundsHeardSideBySideAreUnlikeInColourAndShape) {
-  const char* pairs[][2] = {{"explosion00", "lighting"},       {"explosion01", "lighting"},
-                            {"explosion02", "lighting"},       {"worker_out", "firefighter_out"},
-                            {"worker_out", "doctor_out0"},     {"firefighter_out", "doctor_out0"},
-                            {"worker_in", "worker_out"},       {"build", "bar_tree"},
-                            {"build", "bar_tree2"},            {"build", "bar_stone"},
-                            {"fire_start", "firefighter_stew"}, {"ambi_sea", "ambi_mountain"},
-                            {"ambi_sea", "ambi_winter"},       {"ambi_sea", "ambi_sands"},
-                            {"ambi_mountain", "ambi_winter"},  {"ambi_mountain", "ambi_sands"},
-                            {"ambi_winter", "ambi_sands"},     {"people_joy", "people_joy_man0"},
-                            {"people_joy", "people_joy_man1"}, {"people_joy", "people_joy_woman0"},
-                            {"people_joy", "people_joy_woman1"}, {"people_joy_man0", "people_joy_man1"},
-                            {"people_joy_man0", "people_joy_woman0"}, {"people_joy_man0", "people_joy_woman1"},
-                            {"people_joy_man1", "people_joy_woman0"}, {"people_joy_man1", "people_joy_woman1"},
-                            {"people_joy_woman0", "people_joy_woman1"}, {"res_income", "res_income1"},
-                            {"res_income", "res_income2"},     {"res_income1", "res_income2"}};
-  auto decode = [](const char* name) {
+  std::vector<std::pair<std::string, std::string>> pairs = {
+      {"explosion00", "lighting"},  {"explosion01", "lighting"},   {"explosion02", "lighting"},
+      {"worker_out", "firefighter_out"}, {"worker_out", "doctor_out0"}, {"firefighter_out", "doctor_out0"},
+      {"worker_in", "worker_out"},  {"build", "bar_tree"},          {"build", "bar_tree2"},
+      {"build", "bar_stone"},       {"fire_start", "firefighter_stew"}};
+  const std::vector<std::vector<std::string>> groups = {
+      {"ambi_sea", "ambi_mountain", "ambi_winter", "ambi_sands"},
+      {"people_joy", "people_joy_man0", "people_joy_man1", "people_joy_woman0", "people_joy_woman1"},
+      {"res_income", "res_income1", "res_income2"}};
+  for (const std::vector<std::string>& group : groups)
+    for (size_t a = 0; a < group.size(); ++a)
+      for (size_t b = a + 1; b < group.size(); ++b) pairs.emplace_back(group[a], group[b]);
+  auto decode = [](const std::string& name) {
     const DecodedSound sound = DecodeOgg(kData + "/sound/" + name + ".ogg", 8);
     return std::make_pair(sound.rate, Mono(sound.stereo));
   };
-  for (const auto& pair : pairs) {
-    const auto a = decode(pair[0]), b = decode(pair[1]);
-    ASSERT_FALSE(a.second.empty() || b.second.empty()) << pair[0] << " " << pair[1];
+  for (const auto& [first, second] : pairs) {
+    const auto a = decode(first), b = decode(second);
+    ASSERT_FALSE(a.second.empty() || b.second.empty()) << first << " " << second;
     const Likeness likeness = SoundLikeness(a.second, b.second, a.first);
-    std::printf("%-16s %-17s timbre %5.2f shape %5.2f\n", pair[0], pair[1], likeness.timbre, likeness.shape);
-    EXPECT_LE(std::max(likeness.timbre, likeness.shape), kMostLikeness) << pair[0] << " and " << pair[1];
+    std::printf("%-17s %-17s timbre %5.2f shape %5.2f\n", first.c_str(), second.c_str(), likeness.timbre, likeness.shape);
+    EXPECT_LE(std::max(likeness.timbre, likeness.shape), kMostLikeness) << first << " and " << second;
   }
   // The measure catches one recipe under two names: the same bed a little darker and quieter.
   const auto sea = decode("ambi_sea");
