@@ -11,7 +11,7 @@ public:
     // -1.3 dB: the estimate between samples runs up to 0.15 dB low on a real mix (a game
     // recording peaked at -0.96 dBTP under -1.1), so the true peak stays under -1 dB.
     static constexpr float kCeiling = 0.861f;
-    static constexpr float kReleaseSeconds = 0.25f;
+    static constexpr float kReleaseSeconds = 0.1f;
     static constexpr int kLookAheadFrames = 88;  // 2 ms
     // The level between two frames is known once the frames either side of them are in.
     static constexpr int kBetweenTaps = 8;

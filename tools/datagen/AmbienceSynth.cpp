@@ -72,7 +72,7 @@ class BedSide {
     if (s.lowCut > 0) body -= m_floor.Next(body);
     const float hiss = m_hiss.Next(noise.Next());
     const float surf = (hiss - m_hissFloor.Next(hiss)) * s.surf * (1 - swell) * 3;
-    const float whistle = m_whistle.Next(noise.Next(), whistleHz) * s.whistle * 40 * (1.2f - swell);
+    const float whistle = m_whistle.Next(noise.Next(), whistleHz) * s.whistle * 40 * (0.6f + s.swell * wave);
     if (s.grains > 0 && (noise.Next() + 1) * 0.5f < s.grains / kRate) m_grain = 0.15f + 0.1f * noise.Next();
     m_grain *= 0.992f;
     const float grainNoise = m_grainBand.Next(noise.Next());

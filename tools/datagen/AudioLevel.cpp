@@ -14,6 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kSilence = -70.0;
 // The limiter's reach on either side of a peak.
 constexpr size_t kLimitFrames = kSampleRate / 200;
+constexpr size_t kLoudnessStepFrames = kSampleRate / 10;
 
 struct Biquad {
   double b0, b1, b2, a1, a2;
@@ -46,6 +47,23 @@ Biquad HighPass() {
 }
 
 double Lufs(double meanSquare) { return meanSquare > 0 ? -0.691 + 10 * std::log10(meanSquare) : kSilence - 1; }
+
+// The K-weighted energy of both sides, summed over each step of 100 ms. A loop's filters
+// first run over its last second, so its start sounds as it does after its end.
+std::vector<double> WeightedSteps(const std::vector<float>& stereo, Edges edges) {
+  const size_t frames = stereo.size() / 2, step = kLoudnessStepFrames;
+  std::vector<double> steps((frames + step - 1) / step, 0.0);
+  const size_t lead = edges == Edges::Loop ? std::min(frames, size_t(kSampleRate)) : 0;
+  for (int side = 0; side < 2; ++side) {
+    Biquad shelf = Shelf(), pass = HighPass();
+    for (size_t i = frames - lead; i < frames; ++i) pass.Next(shelf.Next(double(stereo[i * 2 + size_t(side)])));
+    for (size_t i = 0; i < frames; ++i) {
+      const double y = pass.Next(shelf.Next(double(stereo[i * 2 + size_t(side)])));
+      steps[i / step] += y * y;
+    }
+  }
+  return steps;
+}
 
 // The smallest gain of each frame that keeps its peak under the ceiling, then the least of
 // those within reach on either side, averaged over the reach: a gain that never lets a
@@ -93,16 +111,8 @@ float PitchFrequency(int pitch) { return 440.0f * std::pow(2.0f, float(pitch - 6
 double IntegratedLoudness(const std::vector<float>& stereo) {
   const size_t frames = stereo.size() / 2;
   if (frames == 0) return kSilence;
-  // K-weighted energy of both sides in steps of 100 ms.
-  const size_t step = kSampleRate / 10;
-  std::vector<double> steps((frames + step - 1) / step, 0.0);
-  for (int side = 0; side < 2; ++side) {
-    Biquad shelf = Shelf(), pass = HighPass();
-    for (size_t i = 0; i < frames; ++i) {
-      const double y = pass.Next(shelf.Next(double(stereo[i * 2 + size_t(side)])));
-      steps[i / step] += y * y;
-    }
-  }
+  const size_t step = kLoudnessStepFrames;
+  const std::vector<double> steps = WeightedSteps(stereo, Edges::Open);
   std::vector<double> blocks;
   if (frames < 4 * step) {
     double sum = 0;
@@ -125,6 +135,45 @@ double IntegratedLoudness(const std::vector<float>& stereo) {
   if (absolute <= 0) return kSilence;
   const double loudness = Lufs(gatedMean(Lufs(absolute) - 10));
   return std::max(kSilence, loudness);
+}
+
+std::vector<double> ShortTermLoudness(const std::vector<float>& stereo, Edges edges, size_t steps) {
+  const std::vector<double> energy = WeightedSteps(stereo, edges);
+  const size_t count = energy.size();
+  const size_t windows = edges == Edges::Loop ? count : (count >= steps ? count - steps + 1 : 0);
+  std::vector<double> loudness;
+  loudness.reserve(windows);
+  for (size_t w = 0; w < windows; ++w) {
+    double sum = 0;
+    for (size_t k = 0; k < steps; ++k) sum += energy[(w + k) % count];
+    loudness.push_back(std::max(kSilence, Lufs(sum / double(steps * kLoudnessStepFrames))));
+  }
+  return loudness;
+}
+
+double TruePeakDb(const std::vector<float>& stereo) {
+  constexpr int kFactor = 4, kHalf = 16;
+  const double pi = 3.14159265358979;
+  double kernel[kFactor][2 * kHalf];
+  for (int phase = 0; phase < kFactor; ++phase)
+    for (int tap = 0; tap < 2 * kHalf; ++tap) {
+      const double t = double(tap - kHalf + 1) - double(phase) / kFactor;
+      const double window = 0.5 * (1 + std::cos(pi * t / kHalf));
+      kernel[phase][tap] = std::fabs(t) < 1e-9 ? 1.0 : std::sin(pi * t) / (pi * t) * window;
+    }
+  const long frames = long(stereo.size() / 2);
+  double peak = 0;
+  for (int side = 0; side < 2; ++side)
+    for (long i = 0; i < frames; ++i)
+      for (int phase = 0; phase < kFactor; ++phase) {
+        double level = 0;
+        for (int tap = 0; tap < 2 * kHalf; ++tap) {
+          const long j = i + tap - kHalf + 1;
+          if (j >= 0 && j < frames) level += kernel[phase][tap] * stereo[size_t(j) * 2 + size_t(side)];
+        }
+        peak = std::max(peak, std::fabs(level));
+      }
+  return 20 * std::log10(std::max(peak, 1e-10));
 }
 
 void MasterToLoudness(std::vector<float>& stereo, float targetLufs, float peakCeiling, Edges edges) {

@@ -16,9 +16,10 @@ using W = Wave;
 
 // Loudness of each kind of effect in LUFS, all within a few LU of each other. At the default
 // volumes (effects at 0.5, the music at 0.25 of a track mastered to -15 LUFS) even the soft
-// ones sit 4 LU or more over the music, the common job knocks and coins about 5 to 6.
-constexpr float kUi = -15, kSoftUi = -17, kJingle = -14, kVoice = -14, kWorld = -15, kJob = -15, kBig = -12,
-                kVehicle = -15, kIncome = -16;
+// ones sit 4 LU or more over the music. The job knocks and coins, heard most, stand 3 LU or
+// more over the music's loudest stretch, some 6 to 9 over its middle.
+constexpr float kUi = -15, kSoftUi = -17, kJingle = -14, kVoice = -14, kWorld = -15, kJob = -12.5f, kBig = -12,
+                kVehicle = -15, kIncome = -11.5f;
 // Loudness of the beds: some 4 LU under the music; the sea a little under the others, as the
 // map plays it more often.
 constexpr float kBed = -25, kSea = -27, kWeather = -24;
@@ -104,9 +105,10 @@ EffectTrack JobTake(uint32_t seed, const std::string& job, int take) {
       t.Note(at, 0.08f, tok * 2.7f, tok * 2.7f, W::Sine, 0.2f, 0.0005f, 0.012f);
     }
   } else if (job == "bar_stone") {
-    t.Noise(0, 0.2f, 1500, 9000 - 800 * f, 1.0f, 0.0005f, 0.02f);
-    t.Note(0, 0.25f, 1900 + 170 * f, 1850 + 170 * f, W::Sine, 0.3f, 0.0005f, 0.05f);
-    t.Noise(0, 0.12f, 300, 1200, 0.4f, 0.001f, 0.03f);
+    // A pick on stone: a sharp crack, the stone's ringing tink and the thud of its chips.
+    t.Noise(0, 0.2f, 1500, 9000 - 800 * f, 0.7f, 0.0005f, 0.02f);
+    t.Note(0, 0.28f, 1900 + 170 * f, 1850 + 170 * f, W::Sine, 0.45f, 0.0005f, 0.07f);
+    t.Noise(0, 0.14f, 300, 1200, 0.5f, 0.001f, 0.04f);
   } else {
     // An axe into wood: a dull thud, then the wood splits.
     Knock(t, 0, 150 + 40 * f, 1500, 170 + 20 * f, 0.05f);
@@ -115,17 +117,33 @@ EffectTrack JobTake(uint32_t seed, const std::string& job, int take) {
   return t;
 }
 
-// Two light clinks of coins, each take its own pitches and spacing; short, as they come often.
+// A coin's clink: a bright strike, its inharmonic ring and a tick of metal.
+void Clink(EffectTrack& t, float at, int note, float gain, float ring) {
+  const float f = Midi(note);
+  t.Note(at, ring * 3, f, f, W::Sine, gain, 0.001f, ring);
+  t.Note(at, ring * 1.5f, f * 2.76f, f * 2.76f, W::Sine, gain * 0.4f, 0.001f, ring * 0.4f);
+  t.Noise(at, 0.01f, 5000, 12000, gain * 0.5f, 0.0003f, 0.002f);
+}
+
+// The coins of an earning, each take its own: two coins laid down, a jingle of small ones,
+// and a big coin that rings and spins to rest. Short, as they come often.
 EffectTrack Coins(uint32_t seed, int take) {
-  const int notes[][2] = {{84, 88}, {86, 89}, {83, 87}};
-  const float gap = 0.045f + 0.012f * float(take);
-  EffectTrack t(gap + 0.16f, seed);
-  for (int i = 0; i < 2; ++i) {
-    const float f = Midi(notes[take][i]), at = gap * float(i), gain = i ? 0.3f : 0.4f;
-    t.Note(at, 0.15f, f, f, W::Sine, gain, 0.001f, 0.05f);
-    t.Note(at, 0.08f, f * 2.76f, f * 2.76f, W::Sine, gain * 0.4f, 0.001f, 0.02f);
-    t.Noise(at, 0.01f, 5000, 12000, gain * 0.5f, 0.0003f, 0.002f);
+  if (take == 1) {
+    EffectTrack t(0.25f, seed);
+    const int notes[] = {91, 95, 93, 98};
+    for (int i = 0; i < 4; ++i) Clink(t, 0.012f + 0.032f * float(i), notes[i], 0.15f + 0.07f * float(i), 0.02f);
+    return t;
   }
+  if (take == 2) {
+    EffectTrack t(0.45f, seed);
+    Clink(t, 0, 75, 0.45f, 0.12f);
+    // The spin: ever faster taps of its rim.
+    t.Pulses(0.08f, 0.35f, 2000, 6000, 14, 40, 0.2f);
+    return t;
+  }
+  EffectTrack t(0.21f, seed);
+  Clink(t, 0, 84, 0.4f, 0.05f);
+  Clink(t, 0.05f, 88, 0.3f, 0.05f);
   return t;
 }
 
@@ -198,17 +216,27 @@ const Effect kEffects[] = {
     {"person_scarry", kVoice, [](uint32_t s) {
        return Voice(s, {{0.15f, 420, 520, 'a'}, {0.12f, 500, 560, 'a'}, {0.2f, 560, 430, 'i'}}, 0.02f);
      }},
+    // A worker or a crew let out: a loud, relieved "yo-ah!" that rises.
     {"people_joy", kVoice, [](uint32_t s) {
-       return Voice(s, {{0.12f, 330, 380, 'e'}, {0.12f, 380, 420, 'a'}, {0.2f, 440, 520, 'i'}});
+       return Voice(s, {{0.1f, 220, 250, 'o'}, {0.26f, 260, 360, 'a'}}, 0.02f, 1.0f);
      }},
-    {"people_joy_man0", kVoice, [](uint32_t s) { return Voice(s, {{0.14f, 180, 200, 'a'}, {0.2f, 210, 250, 'i'}}); }},
+    // A man saved: a hearty laugh, "ha-ha-ha", each falling.
+    {"people_joy_man0", kVoice, [](uint32_t s) {
+       return Voice(s, {{0.09f, 190, 165, 'a'}, {0.09f, 180, 155, 'a'}, {0.12f, 170, 140, 'a'}}, 0.07f, 0.8f);
+     }},
+    // Or a long, low whoop that swoops up: "whoo-hoo!".
     {"people_joy_man1", kVoice, [](uint32_t s) {
-       return Voice(s, {{0.1f, 150, 160, 'o'}, {0.1f, 165, 175, 'o'}, {0.22f, 180, 230, 'a'}});
+       return Voice(s, {{0.22f, 110, 150, 'u'}, {0.3f, 170, 240, 'o'}}, 0.05f, 0.2f);
      }},
+    // A woman saved: a bright cry that leaps up, "yi-ppee!".
     {"people_joy_woman0", kVoice, [](uint32_t s) {
-       return Voice(s, {{0.1f, 360, 380, 'a'}, {0.1f, 390, 420, 'e'}, {0.18f, 430, 500, 'i'}});
+       return Voice(s, {{0.07f, 380, 400, 'i'}, {0.3f, 480, 650, 'i'}}, 0.03f, 0.9f);
      }},
-    {"people_joy_woman1", kVoice, [](uint32_t s) { return Voice(s, {{0.16f, 410, 480, 'i'}, {0.22f, 470, 440, 'a'}}); }},
+    // Or a quick giggle, "hi-hee-hi-hee", each a little lower.
+    {"people_joy_woman1", kVoice, [](uint32_t s) {
+       return Voice(s, {{0.06f, 560, 530, 'i'}, {0.06f, 530, 500, 'e'}, {0.06f, 510, 480, 'i'}, {0.08f, 480, 440, 'e'}},
+                    0.05f, 0.4f);
+     }},
     {"people_fear", kVoice, [](uint32_t s) {
        return Voice(s, {{0.12f, 400, 380, 'u'}, {0.12f, 390, 360, 'o'}, {0.12f, 370, 340, 'a'}, {0.2f, 350, 280, 'o'}});
      }},
@@ -327,7 +355,7 @@ std::vector<SoundItem> SoundCatalogue() {
                {"ambi_sea", kSea, {1.0f, 1000, 0.7f, 7, 0.5f, {}, kAmbiencePeriodSeconds, 80, 0.25f}},
                {"ambi_jungle", kBed, {0.5f, 1800, 0.4f, 6, 0.1f, {79, 84, 81}, kAmbiencePeriodSeconds}},
                // Gusts of dark wind with a whistle in them.
-               {"ambi_mountain", kBed, {0.6f, 600, 0.6f, 8, 0.1f, {}, kAmbiencePeriodSeconds, 0, 0, 0.12f, 700}},
+               {"ambi_mountain", kBed, {0.6f, 600, 0.4f, 8, 0.1f, {}, kAmbiencePeriodSeconds, 0, 0, 0.08f, 700}},
                // A thin, high, icy wind that howls higher, and now and then a tick of ice.
                {"ambi_winter", kBed, {0.7f, 5000, 0.7f, 6, 0.05f, {}, kAmbiencePeriodSeconds, 1500, 0, 0.06f, 1400, 3}},
                // A low, dry wind full of blown sand.

@@ -29,6 +29,7 @@
 
 #include <GL/gl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -121,6 +123,9 @@ private:
     bool m_ended = false;
     int m_frames = 0;
     int m_answerFrames = 0;  // in a row with a window waiting for its answer
+    // With listen: the frames of the whole run and when it began.
+    int64_t m_runFrames = 0;
+    std::chrono::steady_clock::time_point m_began = std::chrono::steady_clock::now();
 };
 
 cSession* g_session = nullptr;
@@ -197,6 +202,8 @@ bool cSession::PostNext()
 void cSession::OnFrame(const std::string& screen, vgk::cWidget* widget)
 {
     Win32Test_AdvanceClock(kTicksPerFrame);
+    if (m_options.listen)
+        std::this_thread::sleep_until(m_began + std::chrono::microseconds(++m_runFrames * kTicksPerFrame));
     g_game->m_runWhileInactive = true;
     ++m_frames;
     if (!m_blankDraws.playing && g_log)
@@ -361,6 +368,12 @@ void cSession::OnLevel(cVamirWidget& level)
 {
     if (!m_runner || level.GetMode() != MODE_GAME)
         return;
+    if (!m_entered && m_options.listen)
+    {
+        std::printf("level %s starts at %.2f s of the run\n", m_reports.back().name.c_str(),
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - m_began).count());
+        std::fflush(stdout);
+    }
     m_entered = true;
     cLevelReport& report = m_reports.back();
     // Only a click that gave an order ends a wait.
@@ -518,7 +531,7 @@ int RunPlayer(const cPlayOptions& options, std::vector<cLevelReport>& reports)
     setenv("XDG_DATA_HOME", (root + "/share").c_str(), 1);
     setenv("HOME", root.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", options.listen ? 0 : 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     Win32Test_UseManualClock(true);

@@ -1,6 +1,7 @@
 // The built beds as the game plays them: looped through the real output from the screen's start.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -80,6 +81,27 @@ TEST_F(AmbienceTest, BedsLoopOnWithoutAHoleWhereTheyStartAgain) {
   const std::vector<uint8_t> file = ReadFile(kData + "/sound/ambi_jungle.ogg");
   const std::vector<float> out = Looped(file, 2 * period + 5, seams);
   EXPECT_GT(DeepestDipDb(out, kRate, seams), DeepestDipDb(out, kRate, between) + kMostDipDb);
+}
+
+// Short-term loudness (3 s windows) of each bed played on from its screen's start holds within
+// 3 LU of its median: the swell of the wind and the waves never reads as the bed dropping out.
+TEST_F(AmbienceTest, BedsHoldTheirLoudnessOverTime) {
+  const double period = datagen::kAmbiencePeriodSeconds;
+  for (const char* name : {"ambi_jungle", "ambi_mountain", "ambi_winter", "ambi_sands", "ambi_sea", "ambi_rain", "storm"}) {
+    const std::vector<uint8_t> file = ReadFile(kData + "/sound/" + name + ".ogg");
+    ASSERT_FALSE(file.empty()) << name;
+    const LoudnessRange range = ShortTermRange(Looped(file, 2 * period), datagen::Edges::Open);
+    std::printf("%s: short-term %.1f LUFS, its quietest 3 s %.1f LU under, its loudest %.1f LU over\n", name,
+                range.median, range.dip, range.rise);
+    EXPECT_LE(range.dip, kMostDipDb) << name;
+    EXPECT_LE(range.rise, kMostDipDb) << name;
+  }
+  // The measure catches a bed that swells by 4 dB either way every 12 s.
+  const std::vector<uint8_t> file = ReadFile(kData + "/sound/ambi_jungle.ogg");
+  std::vector<float> swelling = Looped(file, period);
+  for (size_t i = 0; i < swelling.size(); ++i)
+    swelling[i] *= float(std::pow(10.0, 0.2 * std::sin(6.2831853 * double(i / 2) / (12.0 * kRate))));
+  EXPECT_GT(ShortTermRange(swelling, datagen::Edges::Open).dip, kMostDipDb);
 }
 
 }  // namespace

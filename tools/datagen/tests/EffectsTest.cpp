@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OggDecode.h"
 #include "SoundMeasures.h"
 #include "tools/datagen/AmbienceSynth.h"
 #include "tools/datagen/AudioLevel.h"
+#include "tools/datagen/MusicScore.h"
 #include "tools/datagen/SoundSynth.h"
 
 namespace {
@@ -79,33 +81,69 @@ TEST(Effects, OnsetMeasureCatchesOneNoiseUnderTwoRecipes) {
 }
 
 // Sounds a player hears side by side, each told apart from the others: the explosion from the
-// thunder, the workers' calls from one another, the jobs, the fire from the hose, the grounds.
+// thunder, the workers' calls from one another, the jobs, the fire from the hose, and each of
+// the grounds, the joy calls and the coin takes from every other of its group.
 TEST(Effects, SoundsHeardSideBySideAreUnlikeInColourAndShape) {
-  const char* pairs[][2] = {{"explosion00", "lighting"},       {"explosion01", "lighting"},
-                            {"explosion02", "lighting"},       {"worker_out", "firefighter_out"},
-                            {"worker_out", "doctor_out0"},     {"firefighter_out", "doctor_out0"},
-                            {"worker_in", "worker_out"},       {"build", "bar_tree"},
-                            {"build", "bar_tree2"},            {"build", "bar_stone"},
-                            {"fire_start", "firefighter_stew"}, {"ambi_sea", "ambi_mountain"},
-                            {"ambi_sea", "ambi_winter"},       {"ambi_sea", "ambi_sands"},
-                            {"ambi_mountain", "ambi_winter"},  {"ambi_mountain", "ambi_sands"},
-                            {"ambi_winter", "ambi_sands"}};
-  auto decode = [](const char* name) {
+  std::vector<std::pair<std::string, std::string>> pairs = {
+      {"explosion00", "lighting"},  {"explosion01", "lighting"},   {"explosion02", "lighting"},
+      {"worker_out", "firefighter_out"}, {"worker_out", "doctor_out0"}, {"firefighter_out", "doctor_out0"},
+      {"worker_in", "worker_out"},  {"build", "bar_tree"},          {"build", "bar_tree2"},
+      {"build", "bar_stone"},       {"fire_start", "firefighter_stew"}};
+  const std::vector<std::vector<std::string>> groups = {
+      {"ambi_sea", "ambi_mountain", "ambi_winter", "ambi_sands"},
+      {"people_joy", "people_joy_man0", "people_joy_man1", "people_joy_woman0", "people_joy_woman1"},
+      {"res_income", "res_income1", "res_income2"}};
+  for (const std::vector<std::string>& group : groups)
+    for (size_t a = 0; a < group.size(); ++a)
+      for (size_t b = a + 1; b < group.size(); ++b) pairs.emplace_back(group[a], group[b]);
+  auto decode = [](const std::string& name) {
     const DecodedSound sound = DecodeOgg(kData + "/sound/" + name + ".ogg", 8);
     return std::make_pair(sound.rate, Mono(sound.stereo));
   };
-  for (const auto& pair : pairs) {
-    const auto a = decode(pair[0]), b = decode(pair[1]);
-    ASSERT_FALSE(a.second.empty() || b.second.empty()) << pair[0] << " " << pair[1];
+  for (const auto& [first, second] : pairs) {
+    const auto a = decode(first), b = decode(second);
+    ASSERT_FALSE(a.second.empty() || b.second.empty()) << first << " " << second;
     const Likeness likeness = SoundLikeness(a.second, b.second, a.first);
-    std::printf("%-16s %-17s timbre %5.2f shape %5.2f\n", pair[0], pair[1], likeness.timbre, likeness.shape);
-    EXPECT_LE(std::max(likeness.timbre, likeness.shape), kMostLikeness) << pair[0] << " and " << pair[1];
+    std::printf("%-17s %-17s timbre %5.2f shape %5.2f\n", first.c_str(), second.c_str(), likeness.timbre, likeness.shape);
+    EXPECT_LE(std::max(likeness.timbre, likeness.shape), kMostLikeness) << first << " and " << second;
   }
   // The measure catches one recipe under two names: the same bed a little darker and quieter.
   const auto sea = decode("ambi_sea");
   std::vector<float> darker(sea.second.size());
   for (size_t i = 1; i < darker.size(); ++i) darker[i] = 0.4f * (sea.second[i] + 0.5f * sea.second[i - 1]);
   EXPECT_GT(SoundLikeness(sea.second, darker, sea.first).timbre, kMostLikeness);
+}
+
+// Loudness of the loudest 400 ms of a sound (a momentary meter's window) scaled by gain.
+double MomentaryPeak(std::vector<float> stereo, double gain, int rate) {
+  const size_t window = size_t(0.4 * rate) * 2;
+  stereo.resize(std::max(stereo.size(), window), 0.0f);
+  double loudest = -70;
+  for (size_t at = 0; at + window <= stereo.size(); at += size_t(rate / 20) * 2)
+    loudest = std::max(loudest, datagen::IntegratedLoudness({stereo.begin() + long(at), stereo.begin() + long(at + window)}));
+  return loudest + 20 * std::log10(gain);
+}
+
+// At the default volumes (effects at 0.5, the music at 0.5 on a channel of 0.5) the job knocks
+// and the coins, the effects heard most, rise clearly over the loudest stretch of any track.
+TEST(Effects, CommonEffectsRiseClearlyOverTheMusic) {
+  constexpr double kEffectGain = 0.5, kMusicGain = 0.25, kLeastOverMusic = 3;
+  double music = -70;
+  for (int track = 0; track < datagen::kMusicTracks; ++track) {
+    const DecodedSound sound = DecodeOgg(kData + "/music/music" + std::to_string(track) + ".ogg");
+    ASSERT_FALSE(sound.stereo.empty()) << track;
+    const LoudnessRange range = ShortTermRange(sound.stereo, datagen::Edges::Loop);
+    music = std::max(music, range.median + range.rise + 20 * std::log10(kMusicGain));
+  }
+  std::printf("the loudest 3 s of music: %.1f LUFS\n", music);
+  for (const char* name : {"build", "build1", "build2", "bar_stone", "bar_stone1", "bar_stone2", "bar_tree", "bar_tree1",
+                           "bar_tree2", "res_income", "res_income1", "res_income2"}) {
+    const DecodedSound sound = DecodeOgg(kData + "/sound/" + name + ".ogg");
+    ASSERT_FALSE(sound.stereo.empty()) << name;
+    const double over = MomentaryPeak(sound.stereo, kEffectGain, sound.rate) - music;
+    std::printf("%s: %.1f LU over it\n", name, over);
+    EXPECT_GE(over, kLeastOverMusic) << name;
+  }
 }
 
 // The voices speak, not murmur: most carry a share of their energy above 2 kHz, where the

@@ -22,12 +22,13 @@ constexpr double kMostSeamGapSeconds = 0.5;
 constexpr double kMostSeamDropDb = 10;
 constexpr double kMostLoudnessSpread = 1;
 constexpr double kMostSideCorrelation = 0.8;
+constexpr double kMostSeamStep = 3;
 
 std::string TrackPath(int index) { return kData + "/music/music" + std::to_string(index) + ".ogg"; }
 
 struct TrackMeasure {
   bool decoded = false;
-  double seconds = 0, lufs = 0, seamGap = 0, seamDrop = 0, sides = 0;
+  double seconds = 0, lufs = 0, seamGap = 0, seamDrop = 0, seamStep = 0, sides = 0;
 };
 
 TrackMeasure Measure(const DecodedSound& track) {
@@ -37,6 +38,7 @@ TrackMeasure Measure(const DecodedSound& track) {
           datagen::IntegratedLoudness(track.stereo),
           SeamGapSeconds(track.stereo, track.rate),
           SeamDropDb(track.stereo, track.rate),
+          SeamLoudnessStep(track.stereo),
           SideCorrelation(track.stereo)};
 }
 
@@ -64,10 +66,11 @@ TEST(MusicLoops, EveryTrackRunsOnAcrossItsSeamAtOneLoudnessInStereo) {
     const TrackMeasure& m = measures[size_t(i)];
     ASSERT_TRUE(m.decoded) << TrackPath(i);
     std::printf("music%d: %.1f s, %.1f LUFS, %.2f s under -30 dBFS and its quietest second at the seam %.1f dB under the body, "
-                "sides correlate %.2f; %s\n",
-                i, m.seconds, m.lufs, m.seamGap, m.seamDrop, m.sides, FormOf(i).c_str());
+                "a step of %.1f LU at the seam, sides correlate %.2f; %s\n",
+                i, m.seconds, m.lufs, m.seamGap, m.seamDrop, m.seamStep, m.sides, FormOf(i).c_str());
     EXPECT_LE(m.seamGap, kMostSeamGapSeconds) << "music" << i;
     EXPECT_LE(m.seamDrop, kMostSeamDropDb) << "music" << i;
+    EXPECT_LE(m.seamStep, kMostSeamStep) << "music" << i;
     EXPECT_LE(m.sides, kMostSideCorrelation) << "music" << i;
     quietest = std::min(quietest, m.lufs);
     loudest = std::max(loudest, m.lufs);
@@ -77,11 +80,15 @@ TEST(MusicLoops, EveryTrackRunsOnAcrossItsSeamAtOneLoudnessInStereo) {
 }
 
 // The measures catch the faults: a loop that ends in silence after a fade, a track played
-// 3 dB louder than another, and the same signal on both sides.
+// 3 dB louder than another, and the same signal on both sides; a loop whose last bars play
+// 6 dB softer than its first.
 TEST(MusicLoops, MeasuresCatchASilentSeamALouderTrackAndMono) {
   DecodedSound track = DecodeOgg(TrackPath(0));
   ASSERT_FALSE(track.stereo.empty());
   const size_t frames = track.stereo.size() / 2, fade = size_t(track.rate / 2);
+  std::vector<float> softEnd = track.stereo;
+  for (size_t i = (frames - size_t(6 * track.rate)) * 2; i < softEnd.size(); ++i) softEnd[i] *= 0.5f;
+  EXPECT_GT(SeamLoudnessStep(softEnd), kMostSeamStep);
   for (size_t i = 0; i < fade; ++i)
     for (int side = 0; side < 2; ++side) track.stereo[(frames - 1 - i) * 2 + size_t(side)] *= float(i) / float(fade);
   track.stereo.insert(track.stereo.end(), size_t(3 * track.rate) * 2, 0.0f);

@@ -10,6 +10,7 @@
 
 #include "OggDecode.h"
 #include "SoundMeasures.h"
+#include "tools/datagen/AudioLevel.h"
 #include "tools/datagen/SoundSynth.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST(Peaks, EverySoundAndTrackPeaksUnderMinusOneDbTruePeak) {
     ASSERT_FALSE(sound.stereo.empty()) << item.name;
     float samplePeak = 0;
     for (float v : sound.stereo) samplePeak = std::max(samplePeak, std::fabs(v));
-    const double truePeak = TruePeakDb(sound.stereo);
+    const double truePeak = datagen::TruePeakDb(sound.stereo);
     std::printf("%s/%s: sample peak %.2f dBFS, true peak %.2f dBTP\n", item.folder.c_str(), item.name.c_str(),
                 20 * std::log10(double(samplePeak)), truePeak);
     EXPECT_LE(truePeak, kMostTruePeakDb) << item.name;
@@ -39,7 +40,7 @@ TEST(Peaks, TruePeakSeesTheCrestsBetweenSamples) {
   std::vector<float> stereo(2 * 4410);
   for (size_t i = 0; i < stereo.size() / 2; ++i)
     stereo[i * 2] = stereo[i * 2 + 1] = float(0.5 * std::sin(3.14159265358979 * (double(i) / 2 + 0.25)));
-  EXPECT_NEAR(TruePeakDb(stereo), 20 * std::log10(0.5), 0.1);
+  EXPECT_NEAR(datagen::TruePeakDb(stereo), 20 * std::log10(0.5), 0.1);
 }
 
 }  // namespace

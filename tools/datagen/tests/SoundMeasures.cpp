@@ -101,31 +101,6 @@ double ShareBelow(const std::vector<float>& mono, int rate, double hz) {
   return all > 0 ? low / all : 0;
 }
 
-double TruePeakDb(const std::vector<float>& stereo) {
-  constexpr int kFactor = 4, kHalf = 16;
-  const double pi = 3.14159265358979;
-  double kernel[kFactor][2 * kHalf];
-  for (int phase = 0; phase < kFactor; ++phase)
-    for (int tap = 0; tap < 2 * kHalf; ++tap) {
-      const double t = double(tap - kHalf + 1) - double(phase) / kFactor;
-      const double window = 0.5 * (1 + std::cos(pi * t / kHalf));
-      kernel[phase][tap] = std::fabs(t) < 1e-9 ? 1.0 : std::sin(pi * t) / (pi * t) * window;
-    }
-  const long frames = long(stereo.size() / 2);
-  double peak = 0;
-  for (int side = 0; side < 2; ++side)
-    for (long i = 0; i < frames; ++i)
-      for (int phase = 0; phase < kFactor; ++phase) {
-        double level = 0;
-        for (int tap = 0; tap < 2 * kHalf; ++tap) {
-          const long j = i + tap - kHalf + 1;
-          if (j >= 0 && j < frames) level += kernel[phase][tap] * stereo[size_t(j) * 2 + size_t(side)];
-        }
-        peak = std::max(peak, std::fabs(level));
-      }
-  return 20 * std::log10(std::max(peak, 1e-10));
-}
-
 namespace {
 
 constexpr int kBands = 25;  // third octaves from 50 Hz
@@ -212,4 +187,23 @@ double DeepestDipDb(const std::vector<float>& stereo, int rate, const std::vecto
       deepest = std::max(deepest, median - levels[size_t(i)]);
   }
   return deepest;
+}
+
+double SeamLoudnessStep(const std::vector<float>& stereo) {
+  const std::vector<double> windows = datagen::ShortTermLoudness(stereo, datagen::Edges::Loop);
+  const long count = long(windows.size()), apart = 30, near = 15;  // 3 s apart, within 1.5 s
+  if (count <= apart) return 0;
+  const auto at = [&](long w) { return windows[size_t((w % count + count) % count)]; };
+  double step = 0;
+  for (long w = -near; w <= near; ++w) step = std::max(step, std::fabs(at(w) - at(w - apart)));
+  return step;
+}
+
+LoudnessRange ShortTermRange(const std::vector<float>& stereo, datagen::Edges edges) {
+  const std::vector<double> windows = datagen::ShortTermLoudness(stereo, edges);
+  if (windows.empty()) return {};
+  std::vector<double> sorted = windows;
+  std::sort(sorted.begin(), sorted.end());
+  const double median = sorted[sorted.size() / 2];
+  return {median, median - sorted.front(), sorted.back() - median};
 }

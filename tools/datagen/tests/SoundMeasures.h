@@ -3,6 +3,8 @@
 // sits under its body, how alike the two sides or two sounds are, and how much is bass.
 #include <vector>
 
+#include "tools/datagen/AudioLevel.h"
+
 // Seconds below floorDb (RMS of both sides over 50 ms windows, every 10 ms) in the span of
 // spanSeconds either side of the seam, where the loop's end runs into its start.
 double SeamGapSeconds(const std::vector<float>& stereo, int rate, double floorDb = -30, double spanSeconds = 5);
@@ -21,10 +23,6 @@ double OnsetCorrelation(const std::vector<float>& a, const std::vector<float>& b
 // Share of a mono sound's energy below hz.
 double ShareBelow(const std::vector<float>& mono, int rate, double hz);
 
-// The highest level the converter rebuilds between samples, in dBTP: both sides four times
-// oversampled through a windowed sinc.
-double TruePeakDb(const std::vector<float>& stereo);
-
 // How alike two mono sounds are in colour and in shape, each -1..1. Timbre: the correlation
 // of their third-octave band levels in dB, 50 Hz to 16 kHz, down to 40 dB under the loudest. Shape: the correlation of their
 // band levels in 20 ms frames over the length of the shorter one, so that two sounds alike in
@@ -38,3 +36,14 @@ Likeness SoundLikeness(const std::vector<float>& a, const std::vector<float>& b,
 // the median level of the windows within a second around it, at the moments given.
 double DeepestDipDb(const std::vector<float>& stereo, int rate, const std::vector<double>& atSeconds,
                     double windowSeconds = 0.02);
+
+// The largest step of short-term loudness (3 s windows) from the window that ends to the one
+// that starts, within 1.5 s of a loop's seam, in LU.
+double SeamLoudnessStep(const std::vector<float>& stereo);
+
+// Short-term loudness over time (3 s windows every 100 ms): its median in LUFS and how far the
+// quietest and the loudest window stand from it, in LU.
+struct LoudnessRange {
+  double median = -70, dip = 0, rise = 0;
+};
+LoudnessRange ShortTermRange(const std::vector<float>& stereo, datagen::Edges edges);

@@ -20,6 +20,9 @@
 // wins or fails otherwise does, so that the list only shrinks. --check-runs FILE plays nothing
 // and fails when an entry names none of the runs listed there ("<order> <seed> <level>").
 // --table FILE also writes each level's "<level> <won> <clock in tenths of a second>" there.
+// --listen plays at the pace of the wall clock with the audio driver the environment names, so
+// that SDL_AUDIODRIVER=disk records the run as a player hears it, and prints when each level
+// starts, in seconds since the run began.
 
 #include "game/framework/Tolvar.h"
 #include "game/rules/TrainingChains.h"
@@ -39,7 +42,7 @@
 namespace
 {
 const char kUsage[] =
-    "usage: vgk_player [--draw | --draw-every N] [--trace] [--planned] [--novice] [--ignore-hints]\n"
+    "usage: vgk_player [--draw | --draw-every N] [--trace] [--listen] [--planned] [--novice] [--ignore-hints]\n"
     "                  [--watch S] [--seed N] [--late-start S] [--plans DIR] [--data DIR] [--root DIR]\n"
     "                  [--order cheap|buildings|random|shuffled] [--known FILE [--check-runs FILE]]\n"
     "                  [--table FILE] [level index ...]\n"
@@ -249,6 +252,8 @@ int main(int argc, char** argv)
             options.drawEvery = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--trace")
             options.trace = true;
+        else if (arg == "--listen")
+            options.listen = true;
         else if (arg == "--planned")
             planned = true;
         else if (arg == "--novice")
