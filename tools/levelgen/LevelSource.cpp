@@ -109,10 +109,12 @@ double NumberField(lua_State* L, const char* key, double fallback)
 int Add(lua_State* L)
 {
     luaL_checktype(L, 1, LUA_TTABLE);
+    // Checked before any C++ object lives: a Lua error jumps over their destructors.
+    const int32_t type = static_cast<int32_t>(NumberField(L, "type", 0));
+    if (!IsKnownType(type))
+        return luaL_error(L, "add: unknown object type %d", type);
     cSourceObject object;
-    object.type = static_cast<int32_t>(NumberField(L, "type", 0));
-    if (!IsKnownType(object.type))
-        return luaL_error(L, "add: unknown object type %d", object.type);
+    object.type = type;
     ObjectRecord& r = object.record;
     r.layer = static_cast<int32_t>(NumberField(L, "layer", 9));
     r.name = StringField(L, "name");
@@ -130,40 +132,66 @@ int Add(lua_State* L)
 
 int Expect(lua_State* L)
 {
-    cLevelExpectation expectation;
-    expectation.rule = luaL_checkstring(L, 1);
+    // Every argument checked before the expectation lives: a Lua error jumps over its destructor.
+    luaL_checkstring(L, 1);
     for (int i = 2; i <= lua_gettop(L); ++i)
-        expectation.args.push_back(luaL_checkstring(L, i));
+        luaL_checkstring(L, i);
+    cLevelExpectation expectation;
+    expectation.rule = lua_tostring(L, 1);
+    for (int i = 2; i <= lua_gettop(L); ++i)
+        expectation.args.push_back(lua_tostring(L, i));
     Source(L)->expectations.push_back(expectation);
     return 0;
 }
 
-int Grid(lua_State* L)
+// The source's rows, top down, into rows; the fault's text, or empty.
+std::string ReadRows(lua_State* L, std::vector<std::string>& rows)
 {
-    luaL_checktype(L, 1, LUA_TTABLE);
-    std::vector<std::string> rows;
     for (int i = 1; i <= kGridRows; ++i)
     {
         lua_rawgeti(L, 1, i);
         const char* row = lua_tostring(L, -1);
         const std::string text = row ? row : "";
         lua_pop(L, 1);
+        const std::string where = "grid: row " + std::to_string(i);
         if (static_cast<int32_t>(text.size()) != kGridColumns)
-            return luaL_error(L, "grid: row %d has %d cells, not %d", i, static_cast<int>(text.size()), kGridColumns);
+            return where + " has " + std::to_string(text.size()) + " cells, not " + std::to_string(kGridColumns);
         for (char ground : text)
         {
             float cost = 0.0f;
             if (!GroundCost(ground, cost))
-                return luaL_error(L, "grid: row %d has the unknown ground '%c'", i, ground);
+                return where + " has the unknown ground '" + ground + "'";
         }
         rows.push_back(text);
     }
     if (lua_objlen(L, 1) != static_cast<size_t>(kGridRows))
-        return luaL_error(L, "grid: %d rows, not %d", static_cast<int>(lua_objlen(L, 1)), kGridRows);
-    // The source reads top down; the grid counts rows from the bottom.
-    std::reverse(rows.begin(), rows.end());
-    Source(L)->ground = rows;
-    return 0;
+        return "grid: " + std::to_string(lua_objlen(L, 1)) + " rows, not " + std::to_string(kGridRows);
+    return "";
+}
+
+int Grid(lua_State* L)
+{
+    luaL_checktype(L, 1, LUA_TTABLE);
+    // A Lua error jumps over C++ destructors: the fault is raised once the rows are gone.
+    bool failed = false;
+    {
+        std::vector<std::string> rows;
+        const std::string fault = ReadRows(L, rows);
+        failed = !fault.empty();
+        if (failed)
+        {
+            luaL_where(L, 1);
+            lua_pushstring(L, fault.c_str());
+            lua_concat(L, 2);
+        }
+        else
+        {
+            // The source reads top down; the grid counts rows from the bottom.
+            std::reverse(rows.begin(), rows.end());
+            Source(L)->ground = std::move(rows);
+        }
+    }
+    return failed ? lua_error(L) : 0;
 }
 
 // The kind of a building's or a barrier's level-file name, by the game's own lookup.
