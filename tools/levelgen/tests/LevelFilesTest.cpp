@@ -307,11 +307,9 @@ std::string Describe(const cFileObject& o)
 
 std::string CoverOf(const rect& area, bool hintFrameShows)
 {
-    if (Overlap(area, Hud().bar))
-        return "the top bar";
-    for (const rect& panel : Hud().goalPanels)
-        if (Overlap(area, panel))
-            return "a goal panel";
+    for (const cHudPanel& panel : Hud().panels)
+        if (Overlap(area, panel.area))
+            return "the panel " + panel.name;
     return hintFrameShows && Overlap(area, Hud().hintFrame) ? "the hint frame" : "";
 }
 
