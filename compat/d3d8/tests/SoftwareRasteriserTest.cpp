@@ -9,6 +9,8 @@
 
 #include <GL/gl.h>
 
+#include <string>
+
 TEST(SoftwareRasteriser, RendererStringsNameMesasSoftwareRasterisersOnly)
 {
     const struct
@@ -46,10 +48,13 @@ TEST(SoftwareRasteriser, TheDeviceReportsItsOwnRenderer)
     ASSERT_EQ(d3d->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &params,
                                 &device),
               D3D_OK);
+    // The string lives with the context.
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    ASSERT_NE(renderer, nullptr);
+    const std::string name = renderer ? renderer : "";
+    const bool expected = IsSoftwareRenderer(renderer);
     const bool software = D3D8OnSoftwareRasteriser();
     device->Release();
     d3d->Release();
-    EXPECT_EQ(software, IsSoftwareRenderer(renderer)) << renderer;
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(software, expected) << name;
 }
