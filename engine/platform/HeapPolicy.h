@@ -12,8 +12,8 @@
 // - The heap's free top is kept for the next frame, as a frame's scratch memory runs to
 //   megabytes: up to 32 MB, or up to 64 MB under a software rasteriser. Mesa's rasteriser takes
 //   each scene's memory in 64 KiB blocks (below the mapping bound, so from the heap) and frees
-//   it once the scene is drawn; two scenes of a busy frame fit in 64 MB, and with less every
-//   page of the next scene faults in again.
+//   it once the scene is drawn; two scenes of a busy frame fit in 64 MB. A scene above the
+//   bound goes back to the system, and every page of the next one faults in again.
 // - A moment that frees a lot, as a screen switch, gives the freed pages back (ReturnFreedPages).
 
 // At the start, before the first large allocation, with false; again once the device tells

@@ -29,6 +29,8 @@ constexpr bool kGlibcHeap = true;
 constexpr size_t kPicture = 1024 * 768 * 4;
 // More than the bound kept without a software rasteriser, less than the one kept with it.
 constexpr size_t kSceneBytes = size_t{48} << 20;
+// Mesa's scene blocks.
+constexpr size_t kSceneBlock = 64 * 1024;
 
 // Seen from outside, so the compiler keeps each block.
 void* volatile g_block = nullptr;
@@ -77,9 +79,12 @@ void ExpectInFreshProcess(std::string (*check)(bool), bool softwareRasteriser)
 size_t HeldAfterAScene()
 {
     std::vector<void*> blocks;
-    for (size_t bytes = 0; bytes < kSceneBytes; bytes += 64 * 1024)
+    // Taken first, so that no block of the list lies above the scene's and keeps its memory
+    // from the heap's top.
+    blocks.reserve(kSceneBytes / kSceneBlock);
+    for (size_t bytes = 0; bytes < kSceneBytes; bytes += kSceneBlock)
     {
-        void* block = std::malloc(64 * 1024 - 64);
+        void* block = std::malloc(kSceneBlock - 64);
         // Touched, as the rasteriser does, so that the pages are really there.
         std::memset(block, 1, 64);
         blocks.push_back(block);
@@ -115,13 +120,14 @@ std::string PicturesAreMappedApart(bool)
 }
 
 // Under a software rasteriser a scene's freed memory stays for the next scene; otherwise the
-// heap keeps less than a scene.
+// heap keeps what is left of it after the top above its bound went back. The allocator's own
+// headers take a little of each block.
 std::string ASceneStaysOnlyForASoftwareRasteriser(bool softwareRasteriser)
 {
     const size_t held = HeldAfterAScene();
-    if (softwareRasteriser && held < kSceneBytes)
+    if (softwareRasteriser && held < kSceneBytes / 16 * 15)
         return "the scene's memory went back: " + std::to_string(held >> 20) + " MB kept";
-    if (!softwareRasteriser && held >= kSceneBytes)
+    if (!softwareRasteriser && held >= kSceneBytes / 2)
         return "a scene's memory was kept: " + std::to_string(held >> 20) + " MB";
     ReturnFreedPages();
     if (FreeHeapBytes() >= kSceneBytes / 2)
@@ -137,8 +143,9 @@ std::string FreedHeapTopStaysUntilPagesAreReturned(bool)
     ReturnFreedPages();
     constexpr size_t kBlock = 64 * 1024;
     constexpr size_t kScratch = 4 * 1024 * 1024;
-    const size_t before = HeapBytes();
     std::vector<void*> blocks;
+    blocks.reserve(kScratch / kBlock);
+    const size_t before = HeapBytes();
     for (size_t held = 0; held < kScratch; held += kBlock)
     {
         blocks.push_back(std::malloc(kBlock));
