@@ -3,7 +3,7 @@
 #include "compat/d3d8/DepthSurface.h"
 #include "compat/d3d8/GLTexture.h"
 #include "compat/d3d8/MatrixMath.h"
-#include "compat/d3d8/RasteriserMemory.h"
+#include "compat/d3d8/SoftwareRasteriser.h"
 
 #include <SDL2/SDL.h>
 
@@ -211,7 +211,7 @@ bool cGLDevice::Init(SDL_Window* window, const D3DPRESENT_PARAMETERS& params)
     m_compression = extensions && std::strstr(extensions, "GL_EXT_texture_compression_s3tc");
     m_fences = extensions && std::strstr(extensions, "GL_ARB_sync");
     m_mapBufferRange = extensions && std::strstr(extensions, "GL_ARB_map_buffer_range");
-    KeepRasteriserMemory(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    NoteRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     const uint32_t white = 0xFFFFFFFF;
     glGenTextures(1, &m_whiteTexture);

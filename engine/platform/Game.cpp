@@ -10,7 +10,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
-#include "engine/platform/HeapRelease.h"
+#include "engine/platform/HeapPolicy.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Widget.h"
 #include "engine/render/Batch.h"

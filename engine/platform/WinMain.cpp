@@ -1,6 +1,7 @@
 // Program entry: start-up in its fixed order, the frame loop, and shutdown in reverse.
 
 #include "compat/d3d8/RasteriserThreads.h"
+#include "compat/d3d8/SoftwareRasteriser.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/InstanceLock.h"
 #include "engine/files/PathVariables.h"
@@ -9,7 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Game.h"
-#include "engine/platform/HeapRelease.h"
+#include "engine/platform/HeapPolicy.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformPaths.h"
 #include "engine/render/D3D8Device.h"
@@ -110,7 +111,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
 
     g_hInstance = instance;
     LimitRasteriserThreads();
-    MapLargeBlocksApart();
+    SetHeapPolicy(false);
     SetTitleText("Quorvel");
     QueryPerformanceFrequency(&g_perfFrequency);
 
@@ -133,6 +134,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
     DX8SetDeviceWindow(g_hWnd);
     if (!DX8CreateDevice())
         return EXIT_DEVICE;
+    SetHeapPolicy(D3D8OnSoftwareRasteriser());
     D3DDISPLAYMODE mode{};
     if (g_d3d && SUCCEEDED(g_d3d->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
         g_framePacer.SetRate(static_cast<int>(mode.RefreshRate));

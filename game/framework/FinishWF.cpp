@@ -9,6 +9,7 @@
 #include "engine/gui/Window.h"
 #include "game/framework/ClockText.h"
 #include "game/framework/CupCtrl.h"
+#include "game/framework/GoldTime.h"
 #include "game/framework/LevelScreen.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
@@ -21,8 +22,6 @@ namespace
 // Repaired buildings shown per second.
 constexpr float kRepairedSpeed = 5.0f;
 constexpr const char* kCountingColor = "^9A9A9AFF";
-// Gold is a time within two thirds of the limit.
-constexpr float kGoldShare = 0.6666667f;
 
 // A count-up that always takes 1 s: the speed is the distance (1 for none).
 float OneSecond(float distance)
@@ -117,7 +116,7 @@ void cFinishWF::ShowGoldTime()
     if (limit > 0.0f)
     {
         // The last whole second that still earns gold, as the time above is rounded up.
-        const int gold = static_cast<int>(std::floor(limit * kGoldShare + 0.01f));
+        const int gold = static_cast<int>(std::floor(limit * kGoldShareOfLimit + 0.01f));
         text = Format("%s %02i:%02i", LocaleString("finishGold"), gold / 60, gold % 60);
     }
     m_goldLabel->SetText(text, 0);

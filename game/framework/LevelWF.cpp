@@ -20,7 +20,6 @@ namespace
 {
 // In resource-kind order: food, wood, money, gas.
 const char* const kResourceControls[] = {"food", "wood", "money", "mana"};
-const char kGoalFrame[] = "frame_task";
 // Seconds between two refreshes of the counters.
 constexpr float kCounterPeriod = 0.1f;
 constexpr float kProductionPeriod = 10.0f;

@@ -3,6 +3,7 @@
 // gauges and the menu button. Pointing at a goal shows its description in "level_task".
 
 #include "game/framework/BaseWF.h"
+#include "game/framework/HudPanels.h"
 
 class cBonusCtrl;
 class cHudLevel;
@@ -15,7 +16,6 @@ class cProgressBarSysCtrl;
 class cLevelWF : public cBaseWF
 {
 public:
-    static constexpr int kGoalSlots = 3;
     static constexpr int kBonusSlots = 3;
 
     int Call(vgk::cWindow* window, int message, int p1, int p2) override;

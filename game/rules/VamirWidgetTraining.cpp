@@ -8,6 +8,7 @@
 #include "engine/gui/Window.h"
 #include "engine/platform/Game.h"
 #include "game/framework/BaseWF.h"
+#include "game/framework/HudPanels.h"
 #include "game/framework/Player.h"
 #include "game/framework/Tolvar.h"
 #include "game/framework/TrainingWF.h"
@@ -76,7 +77,7 @@ void cVamirWidget::GetHintKeepClear(std::vector<rect>& areas) const
 {
     cGUI* gui = Gui();
     if (vgk::cWindow* hud = gui && gui->IsWndShown("level") ? gui->FindWnd("level") : nullptr)
-        for (const char* panel : {"bar", "frame_task0", "frame_task1", "frame_task2"})
+        for (const std::string& panel : HudPanelsOverTheWorld())
             if (vgk::cCtrl* control = GetControl(hud, panel);
                 control && control->TestFlag(vgk::CTRL_VISIBLE))
                 areas.push_back(control->GetRect());

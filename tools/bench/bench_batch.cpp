@@ -5,7 +5,9 @@
 
 #include "compat/d3d8/D3D8Testing.h"
 #include "compat/d3d8/RasteriserThreads.h"
+#include "compat/d3d8/SoftwareRasteriser.h"
 #include "compat/win32/Win32.h"
+#include "engine/platform/HeapPolicy.h"
 #include "engine/render/Batch.h"
 #include "engine/render/D3D8Device.h"
 #include "engine/render/Draw2D.h"
@@ -191,6 +193,8 @@ bool RunBatch(int quads, int frames, eCase which, double* rate, double* pushOnly
     const bool ok = window && DX8Create() && DX8CreateDevice();
     if (ok)
     {
+        // The allocator as the game sets it for this device.
+        SetHeapPolicy(D3D8OnSoftwareRasteriser());
         g_render->FullViewport() = {0, 0, kWidth, kHeight};
         g_render->SetHardwareDefaults();
         cBatch batch;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/TimeRating.h"
+#include "game/framework/GoldTime.h"
 #include "tools/datagen/Canvas.h"
 
 namespace datagen {

@@ -109,6 +109,16 @@ TEST_F(GameProcess, RunsFramesAndEndsWithZeroOnSigterm)
     EXPECT_NE(access(m_game.WindowChannel().c_str(), F_OK), 0);
 }
 
+// The allocator follows the device's rasteriser: under Mesa's software one (forced here) the
+// game keeps two scenes' worth of freed memory for the next frame.
+TEST_F(GameProcess, UnderASoftwareRasteriserTheHeapKeepsTwoScenes)
+{
+    m_game.Start({"LIBGL_ALWAYS_SOFTWARE=1"}, cGameProcess::Binary(), {"-unpaced"});
+    EXPECT_TRUE(m_game.WaitForLog("up to 64 MB of freed heap top is kept", 60)) << m_game.LogText();
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
+}
+
 TEST_F(GameProcess, MinimisedGameWaitsUntilASecondStartRaisesIt)
 {
     const pid_t first = StartUnpaced();

@@ -6,6 +6,7 @@
 #include "engine/gui/Window.h"
 #include "engine/script/Script.h"
 #include "game/framework/GameLuaFunctions.h"
+#include "game/framework/HudPanels.h"
 
 #include <lua.hpp>
 
@@ -55,13 +56,13 @@ bool ReadWindows(const std::string& dataDir, cHudLayout& layout, std::string& er
     vgk::cWindow* level = nullptr;
     vgk::cWindow* training = nullptr;
     bool ok = FillWindow(gui, dataDir, "level", level, error) &&
-              FillWindow(gui, dataDir, "training", training, error) && ControlRect(level, "bar", layout.bar, error) &&
+              FillWindow(gui, dataDir, "training", training, error) &&
               ControlRect(training, "frame", layout.hintFrame, error);
-    for (int i = 0; ok && i < 3; ++i)
+    for (const std::string& name : HudPanelsOverTheWorld())
     {
-        rect panel;
-        ok = ControlRect(level, "frame_task" + std::to_string(i), panel, error);
-        layout.goalPanels.push_back(panel);
+        cHudPanel panel{name, {}};
+        ok = ok && ControlRect(level, name, panel.area, error);
+        layout.panels.push_back(panel);
     }
     return ok;
 }

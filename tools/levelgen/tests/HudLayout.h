@@ -1,16 +1,22 @@
 #pragma once
 // The screen areas that hide the world in a played level, read from the data set's real window
-// layouts: the top bar, the goal panels and the tutorial's hint frame.
+// layouts: the level window's panels over the world and the tutorial's hint frame.
 
 #include "engine/base/MathTypes.h"
 
 #include <string>
 #include <vector>
 
+struct cHudPanel
+{
+    std::string name;
+    rect area;
+};
+
 struct cHudLayout
 {
-    rect bar;
-    std::vector<rect> goalPanels;
+    // In the game's order (HudPanelsOverTheWorld).
+    std::vector<cHudPanel> panels;
     rect hintFrame;
 };
 
