@@ -21,6 +21,12 @@ constexpr double kMostWorkingShare = 0.25;
 constexpr double kMostDipDb = 4;
 // A gain more than 0.1 dB under 1.
 constexpr double kAtWork = 0.9886;
+// The sanitizers slow this arithmetic some fifty times and find nothing in it: one track there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kTracksMeasured = 1;
+#else
+constexpr int kTracksMeasured = datagen::kMusicTracks;
+#endif
 
 struct LimiterWork {
   double share = 0;      // of the frames loud enough to tell, those turned down
@@ -71,7 +77,7 @@ const std::vector<const char*> kCommon = {"res_income", "build", "res_income1", 
 const std::vector<const char*> kBig = {"explosion00", "lighting", "salute00"};
 
 TEST(OutputHeadroom, MusicPassesTheLimiterAndEffectHitsMakeItWorkRarely) {
-  for (int track = 0; track < datagen::kMusicTracks; ++track) {
+  for (int track = 0; track < kTracksMeasured; ++track) {
     const std::vector<float> music = Decoded("music/music" + std::to_string(track));
     const LimiterWork alone = ThroughLimiter(music), common = ThroughLimiter(WithEffectHits(music, kCommon));
     std::printf("music%d at full volume: the limiter at work %.2f %% of the time alone; with coins and knocks at full "
