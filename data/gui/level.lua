@@ -15,6 +15,8 @@ function FillWindow(win)
   ui.frame(win, "timeback", 520, 724, 300, 32, "barback", 0.8)
   ui.progress(win, "time", 526, 730, 288, 20, "timebar")
   ui.image(win, "minuteback", "pieback", 832, 716, 48, 48)
+  -- The dim coin that the production pie fills bright: the buildings pay when it is whole.
+  ignoreCtrl(ui.image(win, "minutecoin", "piecoin", 838, 722, 36, 36), true)
   ui.progress(win, "minute", 838, 722, 36, 36, "pie")
   ui.button(win, "menu", "[level_menu]", 894, 718, 120, 44)
 

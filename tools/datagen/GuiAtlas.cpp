@@ -24,7 +24,7 @@ const std::vector<AtlasRegion>& GuiAtlasRegions() {
       {"pieback", 320, 192, 64, 64, 0},  {"ribbon", 256, 320, 256, 48, 24},
       {"shade", 496, 496, 16, 16, 0},    {"header", 0, 288, 256, 40, 16},
       {"tail_left", 400, 384, 48, 48, 0}, {"tail_right", 448, 384, 48, 48, 0},
-      {"goldwatch", 384, 192, 64, 64, 0},
+      {"goldwatch", 384, 192, 64, 64, 0}, {"piecoin", 456, 200, 32, 32, 0},
   };
   return regions;
 }
@@ -52,6 +52,16 @@ void CheckCell(Canvas& c, int x, int y, bool hovered, bool checked) {
     c.Line(x + 9, y + 16, x + 14, y + 22, 4, Rgb(kAmber));
     c.Line(x + 14, y + 22, x + 24, y + 9, 4, Rgb(kAmber));
   }
+}
+
+// The coin of the stock's money, filling a square cell edge to edge: the production pie sweeps
+// a bright one over a dim one, so it reads as income that comes when the coin is whole.
+void CoinCell(Canvas& c, const AtlasRegion& cell, Color face, Color rim, Color ring) {
+  const float cx = cell.x + cell.w / 2.0f, cy = cell.y + cell.h / 2.0f, r = cell.w / 2.0f;
+  c.FillCircle(cx, cy, r, rim);
+  c.FillCircle(cx, cy, r * 0.84f, face);
+  c.StrokeCircle(cx, cy, r * 0.6f, r * 0.1f, ring);
+  c.Line(cx, cy - r * 0.34f, cx, cy + r * 0.34f, r * 0.16f, rim);
 }
 
 }  // namespace
@@ -145,7 +155,9 @@ Canvas DrawGuiAtlas() {
   c.StrokeRoundRect(bb.x + 1, bb.y + 1, bb.w - 2, bb.h - 2, 8, 2, Rgb(kAmber));
 
   const AtlasRegion& pie = Region("pie");
-  c.FillRect(pie.x, pie.y, pie.w, pie.h, Rgb(kAmber, 230));
+  c.FillRect(pie.x, pie.y, pie.w, pie.h, Rgb(kAmberDark));  // what the filter blends at the disc's rim
+  CoinCell(c, pie, Rgb(kGold), Rgb(kAmberDark), Rgb(0xFFE680));
+  CoinCell(c, Region("piecoin"), Shade(Rgb(kAmberDark), 0.6f), Shade(Rgb(kAmberDark), 0.38f), Shade(Rgb(kAmber), 0.72f));
   const AtlasRegion& pb = Region("pieback");
   c.FillCircle(pb.x + 32, pb.y + 32, 30, Rgb(kInk, 220));
   c.StrokeCircle(pb.x + 32, pb.y + 32, 29, 3, Rgb(kAmber));

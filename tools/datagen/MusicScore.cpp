@@ -178,6 +178,7 @@ class Composer {
       }
       bar += s.bars;
     }
+    LeadIn(bar - 1);
     m_score.seconds = float(bar * 4) * m_score.beat;
   }
 
@@ -250,6 +251,24 @@ class Composer {
       Bass(m_style.bassLine, m_style.groove, b, 0.34f);
       Drums(m_style.groove, b, 1.0f, true);
     }
+  }
+
+  // The loop's last bar runs into its first: a snare fill swells up to the downbeat, and the
+  // kick and the bass walk down the last beat onto the first root, so the loop goes on where
+  // it would otherwise fall quiet and start again.
+  void LeadIn(int bar) {
+    constexpr int kFrom = 12, kSteps = 16;
+    const float start = float(bar * kBarEighths);
+    for (int step = kFrom; step < kSteps; ++step) {
+      const float rise = float(step - kFrom + 1) / float(kSteps - kFrom);
+      Add(instruments::kSnare, start + float(step) / 2, 0.5f, 38, 0.3f + 0.6f * rise, 0.1f, 0.002f);
+    }
+    const int root = BassRoot(m_chords.front());
+    for (int e : {6, 7}) {
+      Add(*m_style.bass, start + float(e), 1.0f, Pitch(root + 8 - e), 0.34f, 0, 0);
+      Add(instruments::kKick, start + float(e), 0.5f, 36, 0.7f, 0, 0.002f);
+    }
+    Add(instruments::kKick, start + 7.5f, 0.5f, 36, 0.5f, 0, 0.002f);
   }
 
   // Two-bar phrases (or longer ones, every barsEach) from bar on, as far as the section goes;
@@ -344,8 +363,7 @@ class Composer {
   }
 
   void Bass(BassLine line, const Groove& groove, int bar, float velocity) {
-    const int chord = ChordAt(bar * kBarEighths);
-    const int root = chord <= 2 ? chord - 7 : chord - 14;
+    const int root = BassRoot(ChordAt(bar * kBarEighths));
     const float start = float(bar * kBarEighths);
     auto note = [&](float eighth, float length, int degree, float v) {
       Add(*m_style.bass, start + eighth, length, Pitch(degree), v, 0, 0);
@@ -401,6 +419,9 @@ class Composer {
     const size_t bar = size_t(eighth / kBarEighths);
     return m_chords[std::min(bar, m_chords.size() - 1)];
   }
+
+  // The bass plays a chord's root an octave or two under the tune.
+  static int BassRoot(int chord) { return chord <= 2 ? chord - 7 : chord - 14; }
 
   // Chord roots above the fourth degree go down an octave, so the voicings stay close.
   static int Voiced(int chord) { return chord <= 3 ? chord : chord - 7; }

@@ -156,6 +156,22 @@ TEST_F(LayoutsTest, ControlsLieInsideTheScreen) {
     }
 }
 
+// The production pie sweeps its bright coin exactly over the dim one, which lies under it and
+// takes no clicks from it.
+TEST_F(LayoutsTest, TheProductionPieFillsTheCoinUnderIt) {
+  const StubWindow& level = lua.Window("level");
+  const StubControl* coin = lua.Find(level, "minutecoin");
+  const StubControl* pie = lua.Find(level, "minute");
+  ASSERT_NE(coin, nullptr);
+  ASSERT_NE(pie, nullptr);
+  ASSERT_FALSE(coin->rects.empty());
+  ASSERT_FALSE(pie->rects.empty());
+  const StubRect &under = coin->rects.back(), &over = pie->rects.back();
+  EXPECT_TRUE(under.x == over.x && under.y == over.y && under.w == over.w && under.h == over.h);
+  EXPECT_TRUE(coin->ignored);
+  EXPECT_LT(coin, pie) << "the dim coin is drawn over the fill";
+}
+
 TEST(ConfScripts, SplashAndLoadingNameExistingPicturesFoldersAndTracks) {
   LuaStubs lua(kData);
   std::string error;

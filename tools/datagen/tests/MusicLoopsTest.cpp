@@ -1,5 +1,5 @@
 // The built data set's music as the player hears it looping: no silence and no drop at the
-// seam, one loudness for every track, and two sides that differ.
+// seam, no jump onto its first beat, one loudness for every track, and two sides that differ.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,12 +23,18 @@ constexpr double kMostSeamDropDb = 10;
 constexpr double kMostLoudnessSpread = 1;
 constexpr double kMostSideCorrelation = 0.8;
 constexpr double kMostSeamStep = 3;
+// In 200 ms windows the tracks step up 4.5 to 9.4 dB across their bar lines, from a bar's
+// fading end onto the next downbeat, and 0 to 4.7 dB across the beats inside a bar (medians). A seam that
+// jumps like a bar line after a phrase's end is heard as the track starting again; one that
+// steps like a beat inside a bar is heard as going on.
+constexpr double kMostSeamBeatStepDb = 4;
 
 std::string TrackPath(int index) { return kData + "/music/music" + std::to_string(index) + ".ogg"; }
 
 struct TrackMeasure {
   bool decoded = false;
   double seconds = 0, lufs = 0, seamGap = 0, seamDrop = 0, seamStep = 0, sides = 0;
+  double seamBeat = 0;
 };
 
 TrackMeasure Measure(const DecodedSound& track) {
@@ -39,7 +45,8 @@ TrackMeasure Measure(const DecodedSound& track) {
           SeamGapSeconds(track.stereo, track.rate),
           SeamDropDb(track.stereo, track.rate),
           SeamLoudnessStep(track.stereo),
-          SideCorrelation(track.stereo)};
+          SideCorrelation(track.stereo),
+          SeamBeatStepDb(track.stereo, track.rate)};
 }
 
 std::string FormOf(int track) {
@@ -66,11 +73,12 @@ TEST(MusicLoops, EveryTrackRunsOnAcrossItsSeamAtOneLoudnessInStereo) {
     const TrackMeasure& m = measures[size_t(i)];
     ASSERT_TRUE(m.decoded) << TrackPath(i);
     std::printf("music%d: %.1f s, %.1f LUFS, %.2f s under -30 dBFS and its quietest second at the seam %.1f dB under the body, "
-                "a step of %.1f LU at the seam, sides correlate %.2f; %s\n",
-                i, m.seconds, m.lufs, m.seamGap, m.seamDrop, m.seamStep, m.sides, FormOf(i).c_str());
+                "a step of %.1f LU at the seam (%+.1f dB in 200 ms), sides correlate %.2f; %s\n",
+                i, m.seconds, m.lufs, m.seamGap, m.seamDrop, m.seamStep, m.seamBeat, m.sides, FormOf(i).c_str());
     EXPECT_LE(m.seamGap, kMostSeamGapSeconds) << "music" << i;
     EXPECT_LE(m.seamDrop, kMostSeamDropDb) << "music" << i;
     EXPECT_LE(m.seamStep, kMostSeamStep) << "music" << i;
+    EXPECT_LE(std::fabs(m.seamBeat), kMostSeamBeatStepDb) << "music" << i;
     EXPECT_LE(m.sides, kMostSideCorrelation) << "music" << i;
     quietest = std::min(quietest, m.lufs);
     loudest = std::max(loudest, m.lufs);
@@ -81,7 +89,7 @@ TEST(MusicLoops, EveryTrackRunsOnAcrossItsSeamAtOneLoudnessInStereo) {
 
 // The measures catch the faults: a loop that ends in silence after a fade, a track played
 // 3 dB louder than another, and the same signal on both sides; a loop whose last bars play
-// 6 dB softer than its first.
+// 6 dB softer than its first, and one whose last beat falls quiet before the downbeat.
 TEST(MusicLoops, MeasuresCatchASilentSeamALouderTrackAndMono) {
   DecodedSound track = DecodeOgg(TrackPath(0));
   ASSERT_FALSE(track.stereo.empty());
@@ -89,6 +97,9 @@ TEST(MusicLoops, MeasuresCatchASilentSeamALouderTrackAndMono) {
   std::vector<float> softEnd = track.stereo;
   for (size_t i = (frames - size_t(6 * track.rate)) * 2; i < softEnd.size(); ++i) softEnd[i] *= 0.5f;
   EXPECT_GT(SeamLoudnessStep(softEnd), kMostSeamStep);
+  std::vector<float> quietLastBeat = track.stereo;
+  for (size_t i = (frames - size_t(track.rate / 2)) * 2; i < quietLastBeat.size(); ++i) quietLastBeat[i] *= 0.5f;
+  EXPECT_GT(SeamBeatStepDb(quietLastBeat, track.rate), kMostSeamBeatStepDb);
   for (size_t i = 0; i < fade; ++i)
     for (int side = 0; side < 2; ++side) track.stereo[(frames - 1 - i) * 2 + size_t(side)] *= float(i) / float(fade);
   track.stereo.insert(track.stereo.end(), size_t(3 * track.rate) * 2, 0.0f);

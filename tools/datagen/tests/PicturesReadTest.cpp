@@ -1,7 +1,8 @@
 // Pictures a player reads at a glance: goal icons and medals drawn as pictures, barriers each
 // with a shape of its own, flames that show from the first frame, people swimming, boats with a
 // hull and a cabin, fish that show through rain, thought clouds over the head, a station that
-// keeps its roof below the train, and a time bar that marks where gold ends.
+// keeps its roof below the train, a time bar that marks where gold ends, and a production pie
+// that fills a coin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -275,6 +276,37 @@ TEST(PicturesRead, TheTimeBarMarksWhereGoldEnds) {
   EXPECT_TRUE(gold.r > 200 && gold.g > gold.b + 60) << "no gold right of the mark";
   EXPECT_TRUE(std::abs(silver.r - silver.b) < 30 && silver.r > 120) << "no silver left of the mark";
   EXPECT_LT(Luminance(atlas.At(mark, y)), 0.05) << "no mark where gold ends";
+}
+
+// The pie's fill and the dim coin under it are one coin drawn twice, the fill bright and gold
+// as the stock's money, so the sweep reads as a coin filling up rather than a clock.
+TEST(PicturesRead, TheProductionPieSweepsABrightCoinOverADimOne) {
+  const Canvas atlas = DrawGuiAtlas();
+  const auto region = [](const char* name) {
+    const auto r = std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
+                                [&](const AtlasRegion& a) { return a.name == name; });
+    if (r == GuiAtlasRegions().end()) throw std::runtime_error(std::string("no atlas cell ") + name);
+    return *r;
+  };
+  const AtlasRegion pie = region("pie"), coin = region("piecoin");
+  ASSERT_EQ(pie.w, coin.w);
+  ASSERT_EQ(pie.h, coin.h);
+  // Over the disc the fill shows: the luminance of both and their correlation.
+  double sumBright = 0, sumDim = 0, bb = 0, dd = 0, bd = 0, n = 0;
+  for (int y = 0; y < pie.h; ++y)
+    for (int x = 0; x < pie.w; ++x) {
+      const float dx = x + 0.5f - pie.w / 2.0f, dy = y + 0.5f - pie.h / 2.0f;
+      if (dx * dx + dy * dy > pie.w * pie.w / 4.0f) continue;
+      const double b = Luminance(atlas.At(pie.x + x, pie.y + y)), d = Luminance(atlas.At(coin.x + x, coin.y + y));
+      sumBright += b, sumDim += d, bb += b * b, dd += d * d, bd += b * d, n += 1;
+    }
+  const double mb = sumBright / n, md = sumDim / n;
+  const double varB = bb / n - mb * mb, varD = dd / n - md * md;
+  EXPECT_GT(varB, 0.002) << "the fill is one flat colour, with no coin drawn on it";
+  EXPECT_GT((bd / n - mb * md) / std::sqrt(std::max(varB * varD, 1e-12)), 0.8) << "the fill and the coin under it differ";
+  EXPECT_GT(mb, 2 * md) << "the coin under the fill is not dim beside it";
+  const Color face = atlas.At(pie.x + pie.w / 4, pie.y + pie.h / 2);
+  EXPECT_TRUE(face.r > 200 && face.g > face.b + 60) << "the fill's face is not gold";
 }
 
 }  // namespace

@@ -199,6 +199,12 @@ double SeamLoudnessStep(const std::vector<float>& stereo) {
   return step;
 }
 
+double SeamBeatStepDb(const std::vector<float>& stereo, int rate) {
+  const size_t frames = stereo.size() / 2, window = size_t(rate / 5);
+  if (frames < 2 * window) return 0;
+  return Db(MeanSquare(stereo, 0, window)) - Db(MeanSquare(stereo, frames - window, window));
+}
+
 LoudnessRange ShortTermRange(const std::vector<float>& stereo, datagen::Edges edges) {
   const std::vector<double> windows = datagen::ShortTermLoudness(stereo, edges);
   if (windows.empty()) return {};

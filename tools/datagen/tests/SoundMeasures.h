@@ -41,6 +41,10 @@ double DeepestDipDb(const std::vector<float>& stereo, int rate, const std::vecto
 // that starts, within 1.5 s of a loop's seam, in LU.
 double SeamLoudnessStep(const std::vector<float>& stereo);
 
+// How far the first 200 ms of a loop stand over its last 200 ms (RMS of both sides), in dB:
+// the step the ear hears where the end runs into the start.
+double SeamBeatStepDb(const std::vector<float>& stereo, int rate);
+
 // Short-term loudness over time (3 s windows every 100 ms): its median in LUFS and how far the
 // quietest and the loudest window stand from it, in LU.
 struct LoudnessRange {
