@@ -17,14 +17,14 @@ end
 add{type = OBJ_DECOR, init = "wave=map_ship0;0.9;2;0.6;2;0.8;0.035", layer = 2, x = 515, y = 255}
 add{type = OBJ_DECOR, init = "wave=map_ship1;0.9;2;0.6;2;0.8;0.035", layer = 2, x = 505, y = 560}
 
--- Jungle (levels 0-9), desert (10-19), winter (20-29) and the volcano (30-40). Each ring
+-- Jungle (levels 0-9), desert (10-19), winter (20-29) and the volcano (30 to the last). Each ring
 -- starts at its first angle and turns by its sweep (degrees, counter-clockwise when positive):
 -- the first level at the top of the jungle, the tenth on its right, beside the desert.
 local islands = {
   {x = 250, y = 250, first = 90, sweep = 270, count = 10, trees = {0, 1, 2, 9, 10, 16, 17}},
   {x = 770, y = 240, first = 200, sweep = 280, count = 10, trees = {3, 6, 11, 14, 19, 22, 27}},
   {x = 770, y = 560, first = 270, sweep = 280, count = 10, trees = {4, 5, 12, 13, 20, 21, 28}},
-  {x = 250, y = 560, first = 0, sweep = 300, count = 11, trees = {7, 15, 23, 31, 30, 6, 14}},
+  {x = 250, y = 560, first = 0, sweep = 300, count = level_count() - 30, trees = {7, 15, 23, 31, 30, 6, 14}},
 }
 local points = {}
 for _, island in ipairs(islands) do
@@ -40,7 +40,7 @@ for _, island in ipairs(islands) do
 end
 
 -- Ruins: mark 2k+1 covers the points of levels 2k+2 and 2k+3 until level 2k+1 is won.
-for k = 0, 19 do
+for k = 0, math.floor((level_count() - 3) / 2) do
   local a, b = points[2 * k + 3], points[2 * k + 4] or points[2 * k + 3]
   add{type = OBJ_MAP_DESTR, init = string.format("map_destr%02d", k), name = tostring(2 * k + 1),
       layer = 3, x = (a[1] + b[1]) / 2, y = (a[2] + b[2]) / 2}

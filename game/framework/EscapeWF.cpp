@@ -5,6 +5,7 @@
 #include "engine/gui/Window.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Widget.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/LevelScreen.h"
 #include "game/framework/Middle.h"
 
@@ -55,7 +56,7 @@ void cEscapeGDWF::Resume(vgk::cWindow* window)
     cEscapeLevel* level = FindLevel();
     if (!level)
         return;
-    if (level->GetLevelName() != "000" && g_middle)
+    if (!LevelHasTrait(level->GetLevelName(), TRAIT_INTRO) && g_middle)
         g_middle->OpenWindow("level", 2);
     if (gui && level->GetTrainingState() == 1 && !gui->IsWndShown("training"))
         gui->ShowWnd("training");

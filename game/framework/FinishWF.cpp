@@ -10,6 +10,7 @@
 #include "game/framework/ClockText.h"
 #include "game/framework/CupCtrl.h"
 #include "game/framework/GoldTime.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/LevelScreen.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
@@ -189,7 +190,7 @@ void cFinishWF::Close(vgk::cWindow* window)
         g_middle->PostNotice(SaveFailureText("ErrorSaveProgress", error));
     const cResultsLevel* level = CurrentScreenAs<cResultsLevel>();
     cGUI* gui = window->GetGUI();
-    if (level && level->GetLevelName() == "040" && gui)
+    if (level && LevelHasTrait(level->GetLevelName(), TRAIT_LAST) && gui)
     {
         gui->CloseWnd("finish");
         gui->ShowWnd("the_end");

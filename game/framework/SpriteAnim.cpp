@@ -50,3 +50,15 @@ void cSpriteAnim::DrawUnsnapped(cBatch* batch, const vec2& point, uint32_t color
 {
     DrawFrame(*this, batch, point, color, false);
 }
+
+rect cSpriteAnim::IconInRow(const vec2& bottomCentre, int count, int index) const
+{
+    if (index < 0 || index >= count)
+        return rect{};
+    const int frame = counter.frame;
+    const bool sized = sprite.sizes && frame >= 0 && frame < sprite.frameCount;
+    const float w = sized ? sprite.sizes[frame].x * 0.5f : 0.0f;
+    const float h = sized ? sprite.sizes[frame].y : 0.0f;
+    return rect{bottomCentre.x - static_cast<float>(count) * w / 2.0f + static_cast<float>(index) * w,
+                bottomCentre.y - h, w, h};
+}

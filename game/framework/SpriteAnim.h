@@ -20,6 +20,9 @@ struct cSpriteAnim
     // The current frame with its corner snapped to whole units.
     void Draw(cBatch* batch, const vec2& point, uint32_t color) const;
     void DrawUnsnapped(cBatch* batch, const vec2& point, uint32_t color) const;
+    // The index-th of count icons of the current frame set side by side, each half the frame's
+    // width apart, the row centred on and standing on that screen point; empty outside the row.
+    rect IconInRow(const vec2& bottomCentre, int count, int index) const;
 };
 
 // Marks a file texture wanted (it loads before it is drawn) and, with loadNow, loads it.

@@ -19,6 +19,7 @@
 #include "game/framework/ScreenFactories.h"
 #include "game/framework/TextureFile.h"
 #include "game/framework/AchievePopupWF.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/AchieveWF.h"
 #include "game/framework/EscapeWF.h"
 #include "game/framework/FinishWF.h"
@@ -293,7 +294,7 @@ int cTolvar::GetResourceKindCount()
 
 int cTolvar::GetLevelCount()
 {
-    return kLevelCount;
+    return ScenarioLevelCount();
 }
 
 int cTolvar::GetVersion()

@@ -3,9 +3,6 @@
 
 #include "game/framework/Middle.h"
 
-// The game's levels, "000" to "040".
-constexpr int kLevelCount = 41;
-
 class cPlayer;
 class cPlatformApp;
 

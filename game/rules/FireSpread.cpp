@@ -1,6 +1,7 @@
 #include "game/rules/FireSpread.h"
 
 #include "engine/gui/LocaleTable.h"
+#include "game/framework/LevelScenario.h"
 #include "game/scene/LevelWidget.h"
 #include "game/scene/WidgetTypes.h"
 #include "game/world/Barrier.h"
@@ -91,8 +92,7 @@ void SpreadFire(cLevelWidget& level, bool heatBuildings, std::string& loseText)
     for (cBarrier* barrier : lit)
         barrier->StartFire();
 
-    const std::string& name = level.GetLevelName();
-    if (name == "020" || name == "021")
+    if (LevelHasTrait(level.GetLevelName(), TRAIT_FIRE_BY_PEOPLE_LOSES))
         CheckFireLoss(level, lit, loseText);
 }
 

@@ -5,6 +5,7 @@
 #include "game/framework/BonusCtrl.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/scene/WorldKinds.h"
 #include "game/world/Build.h"
 
 #include <vector>
@@ -52,26 +53,28 @@ void cLevelBonuses::Countdown(cBaseWidget& level)
     }
 }
 
-const char* cLevelBonuses::BuildingPrefix(int index)
+bool cLevelBonuses::PaysBuilding(int index, const std::string& typeName)
 {
+    int resource = -1;
     switch (index)
     {
-    case BONUS_FAST_FOOD: return "burger";
-    case BONUS_FAST_WOOD: return "sawmill";
-    case BONUS_FAST_MONEY: return "house";
-    default: return nullptr;
+    case BONUS_FAST_FOOD: resource = RES_FOOD; break;
+    case BONUS_FAST_WOOD: resource = RES_WOOD; break;
+    case BONUS_FAST_MONEY: resource = RES_MONEY; break;
+    default: return false;
     }
+    for (const cWorldKind& kind : kBuildingKinds)
+        if (kind.type == OBJ_BUILD && kind.economy.resource == resource && typeName.rfind(kind.name, 0) == 0)
+            return true;
+    return false;
 }
 
 void cLevelBonuses::PulseBuildings(cBaseWidget& level, int index, bool on)
 {
-    const char* prefix = BuildingPrefix(index);
-    if (!prefix)
-        return;
     std::vector<cObject*> buildings;
     level.FindObjectsOfType(buildings, OBJ_BUILD, -1);
     for (cObject* object : buildings)
-        if (object->GetTypeName().rfind(prefix, 0) == 0)
+        if (PaysBuilding(index, object->GetTypeName()))
             static_cast<cBuild*>(object)->SetPulse(on);
 }
 

@@ -36,8 +36,9 @@ public:
     // No fast-helicopter bonus was taken since the level started.
     bool HasNoFastHelicopter() const { return m_noFastHelicopter; }
 
-    // The type-name prefix of the buildings a production bonus pays, or null.
-    static const char* BuildingPrefix(int index);
+    // Whether a production bonus pays the building of that type name: one whose name begins
+    // with that of a kind that makes the bonus's resource.
+    static bool PaysBuilding(int index, const std::string& typeName);
     // The gauge that last showed the kind, else the first idle one, else none.
     static void ShowSlot(float seconds, const std::string& kind);
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/base/Format.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/Middle.h"
 #include "game/framework/ParticleManager.h"
 #include "game/rules/FireSpread.h"
@@ -103,7 +104,7 @@ bool cLevelScript::StepTimer()
 void cLevelScript::Run(cLevelWidget& level, const LevelScriptParts& parts)
 {
     const std::string& name = level.GetLevelName();
-    if ((level.GetFlags() & WFLAG_PAUSED) && name != "000")
+    if ((level.GetFlags() & WFLAG_PAUSED) && !LevelHasTrait(name, TRAIT_INTRO))
         return;
     if (name == "020")
         RunFireLevel(level, parts, 40.0f, false);

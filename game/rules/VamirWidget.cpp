@@ -5,6 +5,7 @@
 #include "engine/files/ByteBuffer.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/rules/TrainingChains.h"
@@ -216,7 +217,7 @@ void cVamirWidget::StartLevel()
         OccupyRaidedBuildings(marauders, buildings);
     PlaceUnitsInStation(cops, m_policeStation);
     PlaceUnitsInStation(firefighters, m_fireStation);
-    if (m_levelName == "023")
+    if (LevelHasTrait(m_levelName, TRAIT_SLOTS_HIDDEN))
         for (cObject* building : buildings)
             static_cast<cBuild*>(building)->ShowSlotButtons(false);
     SetTraining(MakeFirstTrainingStep(m_levelName));
@@ -352,7 +353,7 @@ void cVamirWidget::OnDrawLayer(cBatch* batch, int layer)
 
 int cVamirWidget::OnModeEntered()
 {
-    if (m_levelName != "000")
+    if (!LevelHasTrait(m_levelName, TRAIT_INTRO))
         return cLevelWidget::OnModeEntered();
     m_flags = 0;
     m_hovered = nullptr;

@@ -7,22 +7,24 @@
 #include "engine/gui/Ctrl.h"
 #include "engine/log/Log.h"
 #include "game/framework/BaseWF.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/ParticleManager.h"
 #include "game/framework/Player.h"
 #include "game/framework/Tolvar.h"
 #include "game/scene/FloatingTextList.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/scene/TargetJob.h"
 #include "game/world/Base.h"
 #include "game/world/Boat.h"
 #include "game/world/Build.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Helicopter.h"
 #include "game/world/Person.h"
+#include "game/world/ResourceText.h"
 #include "game/world/ServiceUnit.h"
 #include "game/world/Station.h"
 #include "game/world/Terminal.h"
 #include "game/world/Train.h"
-#include "game/world/ResourceText.h"
 #include "game/world/Worker.h"
 
 #include <algorithm>
@@ -130,9 +132,8 @@ void cVamirWidget::CancelOrders()
         worker->RefundPrice();
         worker->SetState(WORKER_FREE);
     }
-    static const int kServiceUnits[] = {OBJ_COP, OBJ_FIREFIGHTER, OBJ_MEDIC, 0};
     std::vector<cObject*> units;
-    FindObjectsOfTypes(units, kServiceUnits, 6);
+    FindObjectsOfTypes(units, kServiceUnitKinds, 6);
     for (cObject* unit : units)
         static_cast<cServiceUnit*>(unit)->CallOff();
 }
@@ -150,14 +151,15 @@ void cVamirWidget::RecountTasks(int type)
                 return s != PERSON_HEALING && s != PERSON_IDLE && s != PERSON_WAIT_HELICOPTER &&
                        s != PERSON_WAIT_BOAT && s != PERSON_ILL && s != PERSON_PICKED_UP;
             });
-        if (m_levelName == "017" && m_medicTimer > 0.0f)
+        const LevelAward* award = FindLevelAward(m_levelName, AWARD_NO_ONE_ILL_IN_MEDIC_TIME);
+        if (award && m_medicTimer > 0.0f)
         {
             std::vector<cObject*> persons;
             FindObjectsOfType(persons, OBJ_PERSON, 6);
             if (!persons.empty() && std::none_of(persons.begin(), persons.end(), [](cObject* p) {
                     return p->GetState() == PERSON_ILL;
                 }))
-                g_tolvar->CompleteAchievement("achieve_medic");
+                g_tolvar->CompleteAchievement(award->achievement);
         }
     }
     if (selects(OBJ_MARAUDER))
@@ -272,7 +274,7 @@ void cVamirWidget::EndLevel()
     }
     const eTimeRating rating = RateTime(m_clock, m_timeLimit);
     RecordWin(record, rating);
-    if (m_levelName == "000")
+    if (LevelHasTrait(m_levelName, TRAIT_INTRO))
     {
         if (player->levels.size() > 1 && player->levels[1].state == 0)
             player->levels[1].state = 1;
@@ -299,21 +301,24 @@ void cVamirWidget::RecordWin(cPlayerLevel& record, eTimeRating rating)
 void cVamirWidget::AwardLevelAchievements(eTimeRating rating)
 {
     const bool gold = rating == RATING_GOLD;
-    const struct
+    const LevelScenario* row = FindLevelScenario(m_levelName);
+    if (!row)
+        return;
+    for (const LevelAward& award : row->awards)
     {
-        const char* level;
-        bool earned;
-        const char* achievement;
-    } awards[] = {
-        {"022", m_bonuses.HasNoFastHelicopter() && gold, "achieve_helicopter"},
-        {"018", m_occupations >= 0, "achieve_marauder"},
-        {"005", !m_dynamiteTaken, "achieve_dynamit"},
-        {"021", m_barrierFiresAllowed >= 0, "achieve_firefighter"},
-        {"012", !m_personPutToWork && gold, "achieve_person"},
-    };
-    for (const auto& award : awards)
-        if (m_levelName == award.level && award.earned)
+        bool earned = false;
+        switch (award.rule)
+        {
+        case AWARD_GOLD_WITHOUT_FAST_HELICOPTER: earned = m_bonuses.HasNoFastHelicopter() && gold; break;
+        case AWARD_NO_BUILDING_RAIDED: earned = m_occupations >= 0; break;
+        case AWARD_NO_DYNAMITE: earned = !m_dynamiteTaken; break;
+        case AWARD_FIRES_WITHIN_ALLOWANCE: earned = m_barrierFiresAllowed >= 0; break;
+        case AWARD_GOLD_WITHOUT_PUTTING_TO_WORK: earned = !m_personPutToWork && gold; break;
+        default: break;  // earned on the way, not at the win
+        }
+        if (earned)
             g_tolvar->CompleteAchievement(award.achievement);
+    }
 }
 
 void cVamirWidget::OnPathsChanged(cObject* opener)
@@ -340,17 +345,14 @@ void cVamirWidget::OnPathsChanged(cObject* opener)
             ++m_freedUnits;
     }
     // Resting medics, cops and firefighters go back to their stations once those exist.
-    for (int type : {OBJ_MEDIC, OBJ_COP, OBJ_FIREFIGHTER})
+    std::vector<cObject*> units;
+    FindObjectsOfTypes(units, kServiceUnitKinds, -1);
+    for (cObject* object : units)
     {
-        std::vector<cObject*> units;
-        FindObjectsOfType(units, type, -1);
-        for (cObject* object : units)
-        {
-            auto* unit = static_cast<cServiceUnit*>(object);
-            cStation* station = unit->GetStation();
-            if (station && unit->IsResting() && FindPathToObject(unit, station, 0))
-                ++m_freedUnits;
-        }
+        auto* unit = static_cast<cServiceUnit*>(object);
+        cStation* station = unit->GetStation();
+        if (station && unit->IsResting() && FindPathToObject(unit, station, 0))
+            ++m_freedUnits;
     }
     PostEvent(WEVT_RECOUNT_TASKS, OBJ_WORKER);
     PostEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);

@@ -3,6 +3,7 @@
 #include "game/rules/VamirWidget.h"
 
 #include "engine/audio/Sound.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/Tolvar.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/world/JobSoundTakes.h"
@@ -26,19 +27,7 @@ void cVamirWidget::AddResources(const cResources& amounts)
     // Coins come often: three takes in turn, so they do not ring the same each time.
     PlaySoundOnce(m_incomeSoundTake == 0 ? "res_income" : "res_income" + std::to_string(m_incomeSoundTake));
     m_incomeSoundTake = (m_incomeSoundTake + 1) % kIncomeSoundTakes;
-    const struct
-    {
-        const char* level;
-        int kind;
-        int least;
-        const char* achievement;
-    } awards[] = {
-        {"036", RES_FOOD, 500, "achieve_food"},
-        {"018", RES_WOOD, 200, "achieve_wood"},
-        {"007", RES_MONEY, 500, "achieve_money"},
-        {"013", RES_GAS, 500, "achieve_gas"},
-    };
-    for (const auto& award : awards)
-        if (m_levelName == award.level && GetResource(award.kind) >= award.least && g_tolvar)
-            g_tolvar->CompleteAchievement(award.achievement);
+    const LevelAward* award = FindLevelAward(m_levelName, AWARD_STOCK);
+    if (award && GetResource(award->resource) >= award->least && g_tolvar)
+        g_tolvar->CompleteAchievement(award->achievement);
 }

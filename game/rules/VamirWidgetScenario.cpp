@@ -4,7 +4,7 @@
 
 #include "game/framework/Middle.h"
 #include "game/framework/ParticleManager.h"
-#include "game/rules/LevelScenario.h"
+#include "game/framework/LevelScenario.h"
 #include "game/rules/Weather.h"
 
 namespace
@@ -49,7 +49,7 @@ void cVamirWidget::ApplyScenario(const std::string& name)
             if (row->train.firstDeparture > 0.0f)
                 StartTween(m_trainTimer, row->train.firstDeparture);
         }
-        if (name == "000")
+        if (row->Has(TRAIT_INTRO))
         {
             RequireSprite("effect_tornado");
             m_script.SetStormEffect(

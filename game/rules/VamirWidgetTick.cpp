@@ -93,7 +93,7 @@ void cVamirWidget::PayProductionBonus(const bool running[3])
     for (cObject* object : buildings)
         for (int i = 0; i < 3; ++i)
         {
-            if (!running[i] || object->GetTypeName().rfind(cLevelBonuses::BuildingPrefix(kKinds[i]), 0) != 0)
+            if (!running[i] || !cLevelBonuses::PaysBuilding(kKinds[i], object->GetTypeName()))
                 continue;
             cResources half = static_cast<cBuild*>(object)->GetIncome();
             for (int32_t& amount : half.amounts)

@@ -34,3 +34,5 @@ inline int32_t UnitKindOf(eJob job)
 // The kinds that do the jobs, 0-ended: the dispatcher gives them their orders, so a click on
 // one of them orders nothing.
 inline constexpr int kUnitKinds[] = {OBJ_WORKER, OBJ_MEDIC, OBJ_COP, OBJ_FIREFIGHTER, 0};
+// The stations' units: every unit kind but the worker, 0-ended.
+inline constexpr const int* kServiceUnitKinds = kUnitKinds + 1;

@@ -3,6 +3,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/base/Format.h"
 #include "engine/gui/LocaleTable.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/Tolvar.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/RandomDraw.h"
@@ -98,12 +99,18 @@ int32_t cAnimalEx::OnStateChange(int32_t oldState, int32_t newState)
 void cAnimalEx::CountCaught()
 {
     const std::string& kind = GetTypeName();
-    const std::string& levelName = GetOwner()->GetLevelName();
-    const char* achievement = nullptr;
+    bool last = false;
+    eLevelAwardRule rule = AWARD_LAST_CHIP;
     if (kind == "chip")
-        achievement = g_vamirWidget->AddFreeChips(-1) <= 0 && levelName == "039" ? "achieve_chip" : nullptr;
+        last = g_vamirWidget->AddFreeChips(-1) <= 0;
     else if (kind == "rabbit")
-        achievement = g_vamirWidget->AddFreeRabbits(-1) <= 0 && levelName == "014" ? "achieve_rabbit" : nullptr;
-    if (achievement && g_tolvar)
-        g_tolvar->CompleteAchievement(achievement);
+    {
+        last = g_vamirWidget->AddFreeRabbits(-1) <= 0;
+        rule = AWARD_LAST_RABBIT;
+    }
+    else
+        return;
+    const LevelAward* award = last ? FindLevelAward(GetOwner()->GetLevelName(), rule) : nullptr;
+    if (award && g_tolvar)
+        g_tolvar->CompleteAchievement(award->achievement);
 }

@@ -68,17 +68,9 @@ int32_t cBase::CheckOrder()
 
 rect cBase::GetManIconRect(int index)
 {
-    if (index < 0 || index >= m_personCount)
-        return rect{};
-    const cSpriteInfoEx& icon = m_manIcon.sprite;
-    const int frame = m_manIcon.counter.frame;
-    const bool sized = icon.sizes && frame >= 0 && frame < icon.frameCount;
-    const float w = sized ? icon.sizes[frame].x * 0.5f : 0.0f;
-    const float h = sized ? icon.sizes[frame].y : 0.0f;
     const rect bounds = GetBounds(-1);
     const vec2 s = GetOwner()->WorldToScreen(vec2{GetPosition().x, bounds.y + bounds.h});
-    return rect{s.x - static_cast<float>(m_personCount) * w / 2.0f + static_cast<float>(index) * w,
-                s.y - h, w, h};
+    return m_manIcon.IconInRow(s, m_personCount, index);
 }
 
 void cBase::RemovePerson()

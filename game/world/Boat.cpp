@@ -2,6 +2,7 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/render/Batch.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/Tolvar.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/RandomDraw.h"
@@ -106,8 +107,9 @@ void cBoat::Deliver()
     for (cObject* object : items)
         if (static_cast<cBoatItem*>(object)->IsVisible())
             return;
-    if (owner->GetLevelName() == "006" && g_tolvar)
-        g_tolvar->CompleteAchievement("achieve_boat");
+    const LevelAward* award = FindLevelAward(owner->GetLevelName(), AWARD_EVERY_BOAT_ITEM);
+    if (award && g_tolvar)
+        g_tolvar->CompleteAchievement(award->achievement);
 }
 
 void cBoat::BuildRoute()

@@ -3,12 +3,13 @@
 #include "engine/audio/Sound.h"
 #include "engine/base/Format.h"
 #include "engine/gui/LocaleTable.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Base.h"
 #include "game/world/Build.h"
 #include "game/world/JobCheck.h"
-#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/WorldLevel.h"
 
@@ -98,7 +99,7 @@ int32_t cPerson::OnStateChange(int32_t oldState, int32_t newState)
     if (oldState == PERSON_IDLE)
     {
         const int32_t r = NextRandom();
-        if (GetOwner()->GetLevelName() == "000")
+        if (LevelHasTrait(GetOwner()->GetLevelName(), TRAIT_INTRO))
             PlaySoundOnce("people_fear");
         else
             PlaySoundOnce(Format(m_man ? "people_joy_man%i" : "people_joy_woman%i", r % 2));

@@ -58,16 +58,9 @@ std::string cStation::GetHintText()
 
 rect cStation::GetUnitIconRect(int index)
 {
-    if (index < 0 || index >= m_unitCount)
-        return rect{};
-    const cSpriteInfoEx& icon = m_unitIcon.sprite;
-    const int frame = m_unitIcon.counter.frame;
-    const bool sized = icon.sizes && frame >= 0 && frame < icon.frameCount;
-    const float w = sized ? icon.sizes[frame].x * 0.5f : 0.0f;
-    const float h = sized ? icon.sizes[frame].y : 0.0f;
     const rect bounds = GetBounds(-1);
     const vec2 s = GetOwner()->WorldToScreen(vec2{GetPosition().x + 20.0f, bounds.y + bounds.h});
-    return rect{s.x - static_cast<float>(m_unitCount) * w / 2.0f + static_cast<float>(index) * w, s.y - h, w, h};
+    return m_unitIcon.IconInRow(s, m_unitCount, index);
 }
 
 void cStation::RenderOverlay()

@@ -1,5 +1,6 @@
 #include "tools/levelgen/LevelSource.h"
 
+#include "game/framework/LevelScenario.h"
 #include "game/scene/LevelGridRecord.h"
 #include "game/scene/LevelRecord.h"
 #include "game/scene/Object.h"
@@ -217,6 +218,13 @@ int Footprint(lua_State* L)
     return 3;
 }
 
+// level_count(): the number of the game's levels, one per row of the scenario table.
+int LevelCount(lua_State* L)
+{
+    lua_pushinteger(L, ScenarioLevelCount());
+    return 1;
+}
+
 // Helper modules beside the source: data/level/lib/<name>.lua.
 void AddSourceFolderToPath(lua_State* L, const std::string& path)
 {
@@ -241,6 +249,7 @@ bool ReadLevelSource(const std::string& path, cLevelSource& source, std::string&
     }
     AddSourceFolderToPath(L, path);
     lua_register(L, "footprint", Footprint);
+    lua_register(L, "level_count", LevelCount);
     for (const auto& [name, function] :
          {std::pair<const char*, lua_CFunction>{"level", Level}, {"add", Add}, {"grid", Grid}, {"expect", Expect}})
     {

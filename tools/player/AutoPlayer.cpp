@@ -15,7 +15,7 @@
 #include "game/framework/ScreenFactories.h"
 #include "game/framework/SplashWidget.h"
 #include "game/framework/Tolvar.h"
-#include "game/rules/LevelScenario.h"
+#include "game/framework/LevelScenario.h"
 #include "game/rules/Training.h"
 #include "game/rules/VamirWidget.h"
 #include "game/scene/AchieveWidget.h"

@@ -5,6 +5,7 @@
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/OrderStatus.h"
 #include "game/scene/TargetJob.h"
+#include "game/scene/WorldKinds.h"
 #include "tools/player/PlanRunner.h"
 
 #include <algorithm>
@@ -21,17 +22,15 @@ enum eGroup
     GROUP_OTHER,    // animals, raiders, people and vehicles to send
 };
 
-const int kBuildingTypes[] = {OBJ_BUILD,           OBJ_HELIPORT,      OBJ_SEAPORT, OBJ_HOSPITAL,
-                              OBJ_POLICE_STATION, OBJ_FIRE_STATION, OBJ_TERMINAL};
-
 eGroup GroupOf(cObject* object)
 {
     if (object->IsKindOf(OBJ_ITEM) || object->IsKindOf(OBJ_BOAT_ITEM))
         return GROUP_ITEM;
     if (object->IsKindOf(OBJ_BARRIER) || object->IsKindOf(OBJ_TAP))
         return GROUP_BARRIER;
-    for (int type : kBuildingTypes)
-        if (object->IsKindOf(type))
+    // The world's building kinds, but the base, which takes no order.
+    for (const cWorldKind& kind : kBuildingKinds)
+        if (kind.type != OBJ_BASE && object->IsKindOf(kind.type))
             return GROUP_BUILDING;
     return GROUP_OTHER;
 }

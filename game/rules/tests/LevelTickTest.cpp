@@ -1,6 +1,6 @@
 #include "RulesFixture.h"
 
-#include "game/rules/LevelScenario.h"
+#include "game/framework/LevelScenario.h"
 #include "game/scene/WanderingSpriteList.h"
 #include "game/world/Build.h"
 #include "game/world/ComicsBase.h"

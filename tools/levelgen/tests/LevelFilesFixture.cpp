@@ -29,5 +29,5 @@ void LevelFiles::SetUp()
         m_watched = m_watched || e.rule == "watched";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, LevelFiles, testing::Range(0, kLevelCount),
+INSTANTIATE_TEST_SUITE_P(AllLevels, LevelFiles, testing::Range(0, ScenarioLevelCount()),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + Key(info.param); });

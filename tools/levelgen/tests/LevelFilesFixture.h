@@ -10,7 +10,7 @@
 #include "tools/levelgen/LevelSource.h"
 #include "tools/levelgen/tests/LevelFile.h"
 
-#include "game/rules/LevelScenario.h"
+#include "game/framework/LevelScenario.h"
 
 #include <gtest/gtest.h>
 

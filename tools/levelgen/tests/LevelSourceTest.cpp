@@ -1,5 +1,6 @@
 #include "tools/levelgen/LevelSource.h"
 
+#include "game/framework/LevelScenario.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/WorldKinds.h"
 
@@ -32,15 +33,17 @@ std::map<int32_t, int> CountTypes(const cLevelSource& source)
 }
 }  // namespace
 
-TEST(LevelSource, MapHasFortyOnePointsOneRoadAndNoBackground)
+TEST(LevelSource, MapHasAPointPerLevelOneRoadAndNoBackground)
 {
     const cLevelSource map = Read("map");
     EXPECT_EQ(map.name, "map");
     auto counts = CountTypes(map);
-    EXPECT_EQ(counts[OBJ_MAP_POINT], 41);
+    const int levels = ScenarioLevelCount();
+    EXPECT_EQ(counts[OBJ_MAP_POINT], levels);
     EXPECT_EQ(counts[OBJ_MAP_PATH], 1);
     EXPECT_EQ(counts[OBJ_BACK], 0);
-    EXPECT_EQ(counts[OBJ_MAP_DESTR], 20);
+    // A ruin for each pair of levels after the first two.
+    EXPECT_EQ(counts[OBJ_MAP_DESTR], (levels - 1) / 2);
     std::set<std::string> names;
     for (const cSourceObject& object : map.objects)
         if (object.type == OBJ_MAP_POINT)
@@ -49,7 +52,7 @@ TEST(LevelSource, MapHasFortyOnePointsOneRoadAndNoBackground)
             EXPECT_TRUE(object.record.position.x > 30 && object.record.position.x < 994) << object.record.name;
             EXPECT_TRUE(object.record.position.y > 100 && object.record.position.y < 740) << object.record.name;
         }
-    for (int i = 0; i <= 40; ++i)
+    for (int i = 0; i < levels; ++i)
         EXPECT_TRUE(names.count(std::to_string(i))) << i;
 }
 

@@ -1,6 +1,6 @@
 // Every text the played levels show comes from the fallback locale: goals, talk and tutorial
 // hints.
-#include "game/rules/LevelScenario.h"
+#include "game/framework/LevelScenario.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>

@@ -13,7 +13,7 @@
 #include "tools/levelgen/tests/PlayedLevel.h"
 
 #include "engine/base/Format.h"
-#include "game/rules/LevelScenario.h"
+#include "game/framework/LevelScenario.h"
 #include "game/rules/VamirWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"

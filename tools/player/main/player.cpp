@@ -24,6 +24,7 @@
 // that SDL_AUDIODRIVER=disk records the run as a player hears it, and prints when each level
 // starts, in seconds since the run began.
 
+#include "game/framework/LevelScenario.h"
 #include "game/framework/Tolvar.h"
 #include "game/rules/TrainingChains.h"
 #include "tools/player/AutoPlayer.h"
@@ -292,7 +293,7 @@ int main(int argc, char** argv)
         {
             char* end = nullptr;
             const long index = std::strtol(argv[i], &end, 10);
-            if (end == argv[i] || *end != '\0' || index < 0 || index >= kLevelCount)
+            if (end == argv[i] || *end != '\0' || index < 0 || index >= ScenarioLevelCount())
             {
                 std::fprintf(stderr, "not a level index or option: %s\n%s", argv[i], kUsage);
                 return 2;
@@ -308,11 +309,11 @@ int main(int argc, char** argv)
     if (!runsPath.empty())
         return CheckKnownAgainstRuns(known, knownPath, runsPath);
     if (options.levels.empty() && options.novice)
-        for (int index = 0; index < kLevelCount; ++index)
+        for (int index = 0; index < ScenarioLevelCount(); ++index)
             if (HasTutorial(LevelName(index)))
                 options.levels.push_back(index);
     if (options.levels.empty())
-        for (int index = 0; index < kLevelCount; ++index)
+        for (int index = 0; index < ScenarioLevelCount(); ++index)
             if (!planned || std::filesystem::exists(options.planFolder + "/" + LevelName(index) + ".plan"))
                 options.levels.push_back(index);
     const bool keepRoot = !options.root.empty();

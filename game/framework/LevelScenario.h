@@ -1,7 +1,8 @@
 #pragma once
 // The fixed set-up of every played level that its level file does not hold: the starting
-// stock, the goals, music and ambience, weather, the gold time, the talk before play and the
-// trains. One row per level key "000" to "040".
+// stock, the goals, music and ambience, weather, the gold time, the talk before play, the
+// trains and what the level does apart from the others. One row per level, in play order:
+// the table is the one list of the game's levels.
 
 #include <cstdint>
 #include <string>
@@ -75,6 +76,43 @@ struct ScenarioTrain
     int32_t cargoAmount;
 };
 
+// What a level does apart from the others; the rule that reads a trait names it.
+enum eLevelTrait : uint32_t
+{
+    // The storm intro: a cutscene with no HUD, people fear instead of cheering, and its win
+    // opens the first played level and goes back to the map.
+    TRAIT_INTRO = 1u << 0,
+    // Its results lead to the end of the game instead of the map.
+    TRAIT_LAST = 1u << 1,
+    // The buildings' slot buttons start hidden: the level's tutorial shows them.
+    TRAIT_SLOTS_HIDDEN = 1u << 2,
+    // A barrier lit beside a visible person loses the level.
+    TRAIT_FIRE_BY_PEOPLE_LOSES = 1u << 3,
+};
+
+// The condition under which a level earns one of its own achievements.
+enum eLevelAwardRule
+{
+    AWARD_STOCK,                        // the stock of `resource` reaches `least`
+    AWARD_EVERY_BOAT_ITEM,              // the boat has landed the last of its items
+    AWARD_LAST_CHIP,                    // the last chip is caught
+    AWARD_LAST_RABBIT,                  // the last rabbit is caught
+    AWARD_NO_ONE_ILL_IN_MEDIC_TIME,     // every person is well while the medic's timer runs
+    AWARD_GOLD_WITHOUT_FAST_HELICOPTER, // won at gold without the fast helicopter bonus
+    AWARD_NO_BUILDING_RAIDED,           // no raider took a building
+    AWARD_NO_DYNAMITE,                  // won without taking the dynamite
+    AWARD_FIRES_WITHIN_ALLOWANCE,       // no more barrier fires than the level allows
+    AWARD_GOLD_WITHOUT_PUTTING_TO_WORK, // won at gold without putting a person to work
+};
+
+struct LevelAward
+{
+    eLevelAwardRule rule;
+    const char* achievement;
+    int32_t resource = 0;  // AWARD_STOCK: the stock's index, food, wood, money, gas
+    int32_t least = 0;
+};
+
 struct LevelScenario
 {
     const char* key;
@@ -87,6 +125,10 @@ struct LevelScenario
     std::vector<ScenarioTalkLine> talk;
     bool hasTrain;
     ScenarioTrain train;
+    uint32_t traits = 0;  // eLevelTrait
+    std::vector<LevelAward> awards = {};
+
+    bool Has(eLevelTrait trait) const { return (traits & trait) != 0; }
 };
 
 const GoalKindInfo& GetGoalKindInfo(eGoalKind kind);
@@ -94,6 +136,12 @@ const GoalKindInfo& GetGoalKindInfo(eGoalKind kind);
 const std::vector<LevelScenario>& GetLevelScenarios();
 // The row of exactly that key, or null.
 const LevelScenario* FindLevelScenario(const std::string& key);
+// The game's number of levels: the table's rows.
+int ScenarioLevelCount();
+// Whether the row of that key has the trait; a level without a row (the editor's) has none.
+bool LevelHasTrait(const std::string& key, eLevelTrait trait);
+// The achievement the row of that key earns by that rule, or null.
+const LevelAward* FindLevelAward(const std::string& key, eLevelAwardRule rule);
 
 // "Population_8": the kind's text prefix and the count.
 std::string GoalTextKey(const ScenarioGoal& goal);

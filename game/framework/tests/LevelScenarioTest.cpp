@@ -1,4 +1,4 @@
-#include "game/rules/LevelScenario.h"
+#include "game/framework/LevelScenario.h"
 
 #include <gtest/gtest.h>
 

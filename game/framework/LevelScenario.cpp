@@ -1,6 +1,6 @@
-#include "game/rules/LevelScenario.h"
+#include "game/framework/LevelScenario.h"
 
-#include "game/rules/TimeRating.h"
+#include "game/framework/GoldTime.h"
 
 const char* const kDefaultLevelMusic = "music1";
 
@@ -33,12 +33,19 @@ const GoalKindInfo kGoalKinds[GOAL_KIND_COUNT] = {
 constexpr eTalkSide L = TALK_LEFT;
 constexpr eTalkSide R = TALK_RIGHT;
 constexpr ScenarioTrain kNoTrain = {0.0f, 0.0f, 0, 0};
+// The stock's order, as in the rows' stock.
+constexpr int32_t kFood = 0;
+constexpr int32_t kWood = 1;
+constexpr int32_t kMoney = 2;
+constexpr int32_t kGas = 3;
 
-// key, stock food/wood/money/gas, gold time, music, ambience, weather, goals, talk, train.
+// key, stock food/wood/money/gas, gold time, music, ambience, weather, goals, talk, train,
+// traits and the level's own achievements.
 const std::vector<LevelScenario> kScenarios = {
     {"000", {0, 0, 0, 0}, 86400, "music3", "", "", {},
      {{"mayor", L}, {"boss", R}, {"mayor", L}, {"boss", R}, {"mayor", L}, {"boss", R}, {"mayor", L}},
-     false, kNoTrain},
+     false, kNoTrain,
+     TRAIT_INTRO},
     {"001", {60, 40, 40, 40}, 200, "music2", "ambi_jungle", "shine", {{GOAL_PEOPLE, 8}},
      {{"pilot", L}, {"worker1", R}}, false, kNoTrain},
     {"002", {50, 30, 40, 60}, 270, "music6", "ambi_mountain", "shine",
@@ -50,11 +57,14 @@ const std::vector<LevelScenario> kScenarios = {
     {"004", {80, 20, 20, 0}, 165, "music6", "ambi_mountain", "shine", {{GOAL_PEOPLE, 12}},
      {{"medic", L}, {"captain", R}}, false, kNoTrain},
     {"005", {40, 20, 20, 40}, 252, "music3", "ambi_winter", "shine", {{GOAL_PEOPLE, 10}},
-     {{"worker1", L}, {"worker0", R}, {"worker1", L}}, false, kNoTrain},
+     {{"worker1", L}, {"worker0", R}, {"worker1", L}}, false, kNoTrain,
+     0, {{AWARD_NO_DYNAMITE, "achieve_dynamit"}}},
     {"006", {40, 20, 20, 60}, 235, "music4", "", "rain", {{GOAL_WORKERS, 5}, {GOAL_PEOPLE, 8}},
-     {{"captain", L}, {"boss", R}, {"captain", L}}, false, kNoTrain},
+     {{"captain", L}, {"boss", R}, {"captain", L}}, false, kNoTrain,
+     0, {{AWARD_EVERY_BOAT_ITEM, "achieve_boat"}}},
     {"007", {200, 30, 80, 60}, 210, "music7", "ambi_sea", "shine", {{GOAL_PEOPLE, 9}},
-     {{"medic", L}, {"captain", R}, {"medic", L}, {"worker1", R}}, false, kNoTrain},
+     {{"medic", L}, {"captain", R}, {"medic", L}, {"worker1", R}}, false, kNoTrain,
+     0, {{AWARD_STOCK, "achieve_money", kMoney, 500}}},
     {"008", {20, 20, 0, 60}, 195, "music7", "ambi_sea", "", {{GOAL_PEOPLE, 7}, {GOAL_MONEY, 300}},
      {{"boss", L}, {"worker1", R}, {"boss", L}}, false, kNoTrain},
     {"009", {80, 20, 80, 60}, 235, "music7", "", "rain", {{GOAL_PEOPLE, 10}},
@@ -66,32 +76,41 @@ const std::vector<LevelScenario> kScenarios = {
      {{GOAL_HOUSES, 2}, {GOAL_FREE_TRAINS, 3}},
      {{"worker0", L}, {"worker1", R}, {"worker0", L}}, true, {5.0f, 30.0f, 0, 100}},
     {"012", {130, 20, 90, 0}, 235, "music7", "ambi_winter", "snow", {{GOAL_WORKERS, 4}, {GOAL_PEOPLE, 5}},
-     {{"pilot", L}, {"worker1", R}, {"pilot", L}}, false, kNoTrain},
+     {{"pilot", L}, {"worker1", R}, {"pilot", L}}, false, kNoTrain,
+     0, {{AWARD_GOLD_WITHOUT_PUTTING_TO_WORK, "achieve_person"}}},
     {"013", {999, 40, 40, 80}, 260, "music4", "", "rain", {{GOAL_PEOPLE, 18}},
-     {{"boss", L}, {"mayor", R}, {"boss", L}}, false, kNoTrain},
+     {{"boss", L}, {"mayor", R}, {"boss", L}}, false, kNoTrain,
+     0, {{AWARD_STOCK, "achieve_gas", kGas, 500}}},
     {"014", {40, 40, 40, 0}, 245, "music1", "ambi_winter", "shine", {{GOAL_COLOURED_RABBITS, 13}},
      {{"boss", L}, {"worker0", R}, {"boss", L}, {"worker0", R}, {"worker1", L}, {"worker0", R}},
-     true, {0.0f, 15.0f, 1, 100}},
+     true, {0.0f, 15.0f, 1, 100},
+     0, {{AWARD_LAST_RABBIT, "achieve_rabbit"}}},
     {"015", {60, 0, 20, 0}, 215, "music5", "ambi_mountain", "", {{GOAL_MARAUDERS, 3}, {GOAL_PEOPLE, 5}},
      {{"worker1", L}, {"worker0", R}, {"cop", L}}, false, kNoTrain},
     {"016", {60, 0, 40, 0}, 282, "music4", "ambi_sands", "",
      {{GOAL_HOUSES, 4}, {GOAL_WORKERS, 4}, {GOAL_MARAUDERS, 10}},
      {{"cop", L}, {"marauder", R}, {"cop", L}, {"marauder", R}}, false, kNoTrain},
     {"017", {40, 20, 40, 80}, 325, "music3", "ambi_mountain", "", {{GOAL_PEOPLE, 15}},
-     {{"boss", L}, {"mayor", R}, {"boss", L}, {"mayor", R}, {"boss", L}}, false, kNoTrain},
+     {{"boss", L}, {"mayor", R}, {"boss", L}, {"mayor", R}, {"boss", L}}, false, kNoTrain,
+     0, {{AWARD_NO_ONE_ILL_IN_MEDIC_TIME, "achieve_medic"}}},
     {"018", {50, 20, 40, 0}, 275, "music5", "ambi_sands", "", {{GOAL_WORKERS, 5}, {GOAL_PEOPLE, 8}},
-     {{"boss", L}, {"worker1", R}, {"boss", L}, {"worker1", R}}, false, kNoTrain},
+     {{"boss", L}, {"worker1", R}, {"boss", L}, {"worker1", R}}, false, kNoTrain,
+     0, {{AWARD_NO_BUILDING_RAIDED, "achieve_marauder"}, {AWARD_STOCK, "achieve_wood", kWood, 200}}},
     {"019", {60, 20, 40, 0}, 280, "music2", "", "rain",
      {{GOAL_TERMINAL, 1}, {GOAL_FREE_TRAINS, 4}, {GOAL_GAS, 100}},
      {{"worker1", L}, {"boss", R}, {"worker1", L}, {"boss", R}}, true, {0.0f, 5.0f, 3, 100}},
     {"020", {9999, 40, 40, 60}, 250, "music5", "ambi_mountain", "shine", {{GOAL_MONEY, 300}, {GOAL_PEOPLE, 12}},
-     {{"boss", L}, {"pilot", R}, {"worker0", L}}, false, kNoTrain},
+     {{"boss", L}, {"pilot", R}, {"worker0", L}}, false, kNoTrain,
+     TRAIT_FIRE_BY_PEOPLE_LOSES},
     {"021", {100, 0, 30, 0}, 192, "music3", "ambi_mountain", "shine", {{GOAL_MONEY, 300}, {GOAL_PEOPLE, 7}},
-     {{"boss", L}, {"worker1", R}, {"boss", L}}, false, kNoTrain},
+     {{"boss", L}, {"worker1", R}, {"boss", L}}, false, kNoTrain,
+     TRAIT_FIRE_BY_PEOPLE_LOSES, {{AWARD_FIRES_WITHIN_ALLOWANCE, "achieve_firefighter"}}},
     {"022", {60, 20, 80, 70}, 330, "music6", "ambi_jungle", "shine", {{GOAL_PEOPLE, 11}, {GOAL_MONEY, 300}},
-     {{"worker1", L}, {"boss", R}}, false, kNoTrain},
+     {{"worker1", L}, {"boss", R}}, false, kNoTrain,
+     0, {{AWARD_GOLD_WITHOUT_FAST_HELICOPTER, "achieve_helicopter"}}},
     {"023", {10, 30, 40, 0}, 180, "music2", "ambi_sea", "shine", {{GOAL_BURGER_BARS, 1}, {GOAL_WORKERS, 3}},
-     {{"boss", L}, {"worker1", R}}, false, kNoTrain},
+     {{"boss", L}, {"worker1", R}}, false, kNoTrain,
+     TRAIT_SLOTS_HIDDEN},
     {"024", {120, 120, 40, 0}, 140, "music3", "ambi_jungle", "", {{GOAL_HOUSES, 2}, {GOAL_PEOPLE, 2}},
      {{"worker0", L}, {"worker1", R}, {"worker0", L}, {"worker1", R}}, false, kNoTrain},
     {"025", {50, 30, 40, 0}, 250, "music1", "ambi_mountain", "shine", {{GOAL_PEOPLE, 7}, {GOAL_FIRES, 11}},
@@ -119,17 +138,20 @@ const std::vector<LevelScenario> kScenarios = {
     {"035", {80, 40, 40, 80}, 200, "music1", "", "rain", {{GOAL_PEOPLE, 4}},
      {{"mayor", L}, {"boss", R}, {"mayor", L}, {"boss", R}}, false, kNoTrain},
     {"036", {0, 0, 0, 0}, 190, "music5", "ambi_mountain", "", {{GOAL_WORKERS, 6}, {GOAL_PEOPLE, 7}},
-     {{"worker0", L}, {"worker1", R}, {"worker0", L}, {"worker1", R}}, false, kNoTrain},
+     {{"worker0", L}, {"worker1", R}, {"worker0", L}, {"worker1", R}}, false, kNoTrain,
+     0, {{AWARD_STOCK, "achieve_food", kFood, 500}}},
     {"037", {100, 20, 40, 80}, 255, "music5", "ambi_winter", "snow", {{GOAL_PEOPLE, 10}},
      {{"worker1", L}, {"worker0", R}, {"worker1", L}}, false, kNoTrain},
     {"038", {40, 40, 40, 0}, 190, "music4", "ambi_winter", "snow", {{GOAL_WORKERS, 6}, {GOAL_RABBITS, 12}},
      {{"worker1", L}, {"worker0", R}, {"worker1", L}}, false, kNoTrain},
     {"039", {60, 40, 40, 0}, 265, "music3", "ambi_mountain", "",
      {{GOAL_PEOPLE, 9}, {GOAL_FOOD, 300}, {GOAL_MONEY, 300}},
-     {{"worker0", L}, {"worker1", R}, {"worker0", L}}, false, kNoTrain},
+     {{"worker0", L}, {"worker1", R}, {"worker0", L}}, false, kNoTrain,
+     0, {{AWARD_LAST_CHIP, "achieve_chip"}}},
     {"040", {9999, 40, 40, 40}, 270, "music2", "ambi_winter", "shine",
      {{GOAL_POLICE_STATION, 1}, {GOAL_PEOPLE, 8}, {GOAL_COPS, 1}},
-     {{"boss", L}, {"boss", L}, {"cop", R}, {"worker0", L}}, false, kNoTrain},
+     {{"boss", L}, {"boss", L}, {"cop", R}, {"worker0", L}}, false, kNoTrain,
+     TRAIT_LAST},
 };
 }  // namespace
 
@@ -148,6 +170,26 @@ const LevelScenario* FindLevelScenario(const std::string& key)
     for (const LevelScenario& row : kScenarios)
         if (key == row.key)
             return &row;
+    return nullptr;
+}
+
+int ScenarioLevelCount()
+{
+    return static_cast<int>(kScenarios.size());
+}
+
+bool LevelHasTrait(const std::string& key, eLevelTrait trait)
+{
+    const LevelScenario* row = FindLevelScenario(key);
+    return row && row->Has(trait);
+}
+
+const LevelAward* FindLevelAward(const std::string& key, eLevelAwardRule rule)
+{
+    if (const LevelScenario* row = FindLevelScenario(key))
+        for (const LevelAward& award : row->awards)
+            if (award.rule == rule)
+                return &award;
     return nullptr;
 }
 
