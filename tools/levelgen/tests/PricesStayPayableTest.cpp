@@ -426,11 +426,12 @@ std::string CheckEditedLevel(const std::string& key, const std::string& line, co
     return CheckLevel(record, key);
 }
 
-// Dead ends the per-kind sums missed, each locked in the real game by the order told: 004 with
-// an intact house whose upgrade takes the wood of the four trees the stock's food pays, which
-// the bar's repair needed for the food of the other four; 023 with two of its food items in the
-// nook behind the stone and the second tree, so that the other two and the stone leave no food
-// for either tree.
+// Dead ends, each locked in the real game: 004 with an intact house whose upgrade takes the
+// wood of the four trees the stock's food pays, which the bar's repair needed for the food of
+// the other four (four trees, then the house); 023 with two of its food items in the nook
+// behind the stone and the second tree, so that the other two and the stone leave no food for
+// either tree (the two items, then the stone); 024 without its sawmill, where the first house's
+// repair and the bridge leave too little wood for the second house (the cheap order).
 TEST(PricesStayPayable, FindsTheDeadEndsOfReachAndOfOnePriceOnAnother)
 {
     const struct
@@ -443,6 +444,7 @@ TEST(PricesStayPayable, FindsTheDeadEndsOfReachAndOfOnePriceOnAnother)
         {"004", "food", "W.base(13, 2)", "W.base(13, 2)\nW.build(\"house\", 25, 4, {tag = \"1;0\"})"},
         {"023", "food", "W.item(\"food\", 14, 9)\nW.item(\"food\", 18, 5)",
          "W.item(\"food\", 5, 19)\nW.item(\"food\", 7, 18)"},
+        {"024", "wood", "W.build(\"sawmill\", 20, 3, {tag = \"2\", name = \"sawmill0\"})", ""},
     };
     for (const auto& c : cases)
     {
