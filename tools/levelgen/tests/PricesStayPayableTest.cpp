@@ -27,6 +27,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 namespace
 {
@@ -73,10 +74,10 @@ private:
         return o->GetTypeName() + (o->GetName().empty() ? "" : " '" + o->GetName() + "'");
     }
 
-    // What a purchase clears out of the way, the dearest first.
+    // What a purchase clears out of the way, the dearest first, else in the level's order.
     std::vector<cObject*> Blockers() const
     {
-        std::vector<std::pair<int, cObject*>> priced;
+        std::vector<std::tuple<int, size_t, cObject*>> priced;
         for (const auto& [object, purchases] : m_purchaseOf)
             if (object->GetTypeId() == OBJ_BARRIER || object->GetTypeId() == OBJ_MARAUDER)
             {
@@ -84,12 +85,12 @@ private:
                 for (size_t i : purchases)
                     for (int amount : m_model.purchases[i].price)
                         price += amount;
-                priced.push_back({price, object});
+                priced.emplace_back(-price, purchases.front(), object);
             }
-        std::stable_sort(priced.begin(), priced.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::sort(priced.begin(), priced.end());
         std::vector<cObject*> blockers;
         for (const auto& entry : priced)
-            blockers.push_back(entry.second);
+            blockers.push_back(std::get<2>(entry));
         return blockers;
     }
 
@@ -336,7 +337,7 @@ class PricesStayPayable : public testing::TestWithParam<int>
 {
 };
 
-TEST_P(PricesStayPayable, NoOrderOfPurchasesLeavesANeededPriceUnpayable)
+TEST_P(PricesStayPayable, NoOrderOfPurchasesEndsShortOfTheGoals)
 {
     const std::string key = Key(GetParam());
     if (key == "000")
