@@ -1,0 +1,58 @@
+#pragma once
+// The walk behind the proof that no order of purchases locks a played level: every order in
+// which a player buys whatever can be paid, until nothing more can, is tried, and an order
+// that stops short of a goal is a dead end.
+
+#include <array>
+#include <string>
+#include <vector>
+
+constexpr int kPurchaseKinds = 4;  // food, wood, money, gas
+using cAmounts = std::array<int, kPurchaseKinds>;
+extern const char* const kPurchaseKindNames[kPurchaseKinds];
+
+struct cPurchase
+{
+    std::string what;
+    cAmounts price{};
+    cAmounts profit{};          // paid in once it is bought
+    std::vector<size_t> after;  // bought first: the level below, the barriers and repairs in front
+};
+
+// Something held once every purchase in front of it is made: a loose item.
+struct cHolding
+{
+    std::string what;
+    cAmounts amount{};
+    std::vector<size_t> gate;
+};
+
+// A building that makes its kind without end once the purchases that open it are made.
+struct cProducer
+{
+    std::string what;
+    int kind = 0;
+    std::vector<size_t> opening;
+};
+
+// So many of the objects a goal counts made: each done once all its purchases are.
+struct cGoal
+{
+    std::string what;
+    int count = 0;
+    std::vector<std::vector<size_t>> objects;
+};
+
+struct cPurchaseModel
+{
+    cAmounts stock{};
+    cAmounts wanted{};  // what the goals want held
+    std::vector<cPurchase> purchases;
+    std::vector<cHolding> holdings;
+    std::vector<cProducer> producers;
+    std::vector<cGoal> goals;
+};
+
+// Empty when every order ends with the goals met; else "<kind> short for <what>" with the
+// stock and the order that leaves it there.
+std::string FindDeadEnd(const cPurchaseModel& model);
