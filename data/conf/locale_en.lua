@@ -58,7 +58,10 @@ local texts = {
 
   -- Orders, prices and objects in play
   Price = "Price", Profit = "Profit", free_build = "A cop drives the raider out", fire = "Put out the fire",
-  AddWorker = "Put a villager from the base to work", WorkInProgress = "Work in progress", FindDynamite = "Find the dynamite first",
+  AddWorker = "Put a villager from the base\nto work for one shift",
+  SlotWorking = "A villager works one shift here,\nthen goes back to the base",
+  SlotResting = "Resting after a shift: it takes\na villager again when the lock opens",
+  WorkInProgress = "Work in progress", FindDynamite = "Find the dynamite first",
   person_free = "Rescue this person", person_heal = "This person needs a medic",
   marauder = "Raider", chip_clear = "Catch the chipmunk", chip_color = "Catch the coloured chipmunk",
   rabbit_clear = "Catch the hare", rabbit_color = "Catch the coloured hare",

@@ -21,7 +21,16 @@ std::string cBuild::GetHintText()
     if (job == JOB_PUT_OUT)
         return (*gLocaleTable)["fire"] + "\n" + GetPriceLine();
     if (const int32_t part = GetOwner()->GetHoveredPart(); IsSlotPart(part))
-        return m_slots[part - 2].GetState() == SLOT_FREE ? (*gLocaleTable)["AddWorker"] : std::string();
+    {
+        // Each state of the button says what a click does there, and why it does nothing.
+        switch (m_slots[part - 2].GetState())
+        {
+        case SLOT_FREE: return (*gLocaleTable)["AddWorker"];
+        case SLOT_WORKING: return (*gLocaleTable)["SlotWorking"];
+        case SLOT_RESTING: return (*gLocaleTable)["SlotResting"];
+        default: return std::string();
+        }
+    }
     if (IsIntact())
     {
         if (m_level >= m_maxLevel)
