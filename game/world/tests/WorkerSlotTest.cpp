@@ -140,6 +140,21 @@ TEST_F(WorkerSlotTest, ABusyOrRestingSlotButtonTakesItsOwnClicks)
     }
 }
 
+// The raider's mark shows where the slot buttons were: a press on a button as he moves in
+// lands on nothing, and the building takes presses once he has been seen there.
+TEST_F(WorkerSlotTest, ABuildingARaiderJustTookTakesNoPressUntilHeShows)
+{
+    cBuild* building = MakeBuilding("house", "2;0", {300, 200});
+    const vec2 button{300, 230};
+    ASSERT_EQ(building->HitTest(button), 2);
+    building->SetOccupant(Create<cMarauder>(OBJ_MARAUDER, "invader", {100, 100}));
+    EXPECT_EQ(building->HitTest(button), 0);
+    Steps(building, 14);
+    EXPECT_EQ(building->HitTest(button), 0);
+    Steps(building, 1);  // half a second
+    EXPECT_EQ(building->HitTest(button), 1);
+}
+
 TEST_F(WorkerSlotTest, SlotsTheLevelDoesNotOfferOrABrokenBuildingRefuse)
 {
     // Level 0 offers slot 0 only.
