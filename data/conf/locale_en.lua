@@ -32,6 +32,7 @@ local texts = {
   TaskRemain = "%i to go",
   TaskDone = "done",
   MapHintReady = "Level %i\nPress Play to start.",
+  MapHintIntro = "Level %i: the storm\nPress Play to watch it again.",
   MapHintReplay = "Level %i, plays: %i\nLast: %s, %i points\nBest: %s, %i points",
   ["[10000]"] = "Gold!",
   ["[1000]"] = "Silver!",

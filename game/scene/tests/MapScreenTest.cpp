@@ -210,6 +210,15 @@ TEST_F(MapScreenTest, GlowAppearingAndHints)
     EXPECT_EQ(point->GetHintText(), "5 2 2:06 70 1:00 90");
     EXPECT_EQ(FormatMapTime(125.5f), "2:06");
     EXPECT_EQ(FormatMapTime(175.0f), "2:55");
+    // The intro, watched and so won at gold, shows no medal and no time or score.
+    (*gLocaleTable)["MapHintIntro"] = "Level %i: intro";
+    cMapPoint* intro = AddPoint(0, 300.0f);
+    player->levels[0].state = 4;
+    player->levels[0].plays = 1;
+    map->StartLevel();
+    EXPECT_EQ(intro->GetHintText(), "Level 1: intro");
+    EXPECT_EQ(intro->GetAnimationName(), "ready");
+    EXPECT_EQ(point->GetAnimationName(), "silver");
     point->SetLevelIndex(-1);
     EXPECT_EQ(point->GetHintText(), "");
     point->SetLevelIndex(41);
