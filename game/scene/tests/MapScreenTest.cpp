@@ -1,6 +1,8 @@
 // Map points, the road, the ruins and the map screen over a real application and profile.
 #include "SceneFixture.h"
 
+#include "engine/gui/FrameCtrl.h"
+#include "engine/gui/LabelCtrl.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Player.h"
@@ -170,6 +172,32 @@ TEST_F(MapScreenTest, ALevelsNumberCoversNeitherANeighboursMedalNorTheMarker)
     ASSERT_LE(marker.y + marker.h, current->GetBounds(-1).y) << "the marker hangs under the point";
     const rect number = numberBox(current);
     EXPECT_EQ(OverlapArea(number, marker), 0.0f) << "clear of the marker under it";
+}
+
+// A point's hint opens up and right of the pointer, unless a neighbouring point's medal lies
+// there: then it goes where it covers neither that medal nor its own point.
+TEST_F(MapScreenTest, APointsHintCoversNoNeighbouringPoint)
+{
+    AddFont("hint");
+    vgk::cWindow* window = game->GetGUI()->CreateWnd("hint", nullptr);
+    auto* label = new vgk::cLabelCtrl(window, "text");
+    label->SetFont("hint", 0);
+    label->SetRect(10, 5, 80, 30, 0);
+    (new vgk::cFrameCtrl(window, "frame"))->SetRect(0, 0, 100, 50, 0);
+    map->SetHintStyle("hint", "text", "frame");
+    (*gLocaleTable)["MapHintReady"] = "abcd";
+    OpenLevels(3);
+    cMapPoint* hovered = AddPoint(1, 400.0f, 300.0f);
+    cMapPoint* neighbour = AddPoint(2, 450.0f, 345.0f);
+    map->StartLevel();
+    SetCursor(400, 768 - 320);  // on the hovered point, client y down
+    hovered->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    ASSERT_NE(hovered->GetHint(), 0);
+    map->DrawGame(map->GetBatch());
+    ASSERT_EQ(map->GetPlacedHints().size(), 1u);
+    const rect box = map->GetPlacedHints().front();
+    EXPECT_EQ(OverlapArea(box, neighbour->GetBounds(-1)), 0.0f) << box.x << ", " << box.y;
+    EXPECT_EQ(OverlapArea(box, hovered->GetBounds(-1)), 0.0f) << box.x << ", " << box.y;
 }
 
 TEST_F(MapScreenTest, RoadRunsThroughTheOpenedPointsFiveDotsASegment)
