@@ -102,13 +102,7 @@ protected:
     void SetUp() override
     {
         LevelHintTest::SetUp();
-        AddFont("hint");
-        vgk::cWindow* window = game->GetGUI()->CreateWnd("hint", nullptr);
-        auto* label = new vgk::cLabelCtrl(window, "text");
-        label->SetFont("hint", 0);
-        label->SetRect(10, 5, 80, 30, 0);
-        (new vgk::cFrameCtrl(window, "frame"))->SetRect(0, 0, 100, 50, 0);
-        level->SetHintStyle("hint", "text", "frame");
+        UseHintStyle(level);
         level->SetMode(MODE_GAME);
     }
     cMarkedObject* Add(const rect& body, const rect& marks = rect{})

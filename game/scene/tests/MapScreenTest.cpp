@@ -1,8 +1,6 @@
 // Map points, the road, the ruins and the map screen over a real application and profile.
 #include "SceneFixture.h"
 
-#include "engine/gui/FrameCtrl.h"
-#include "engine/gui/LabelCtrl.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Player.h"
@@ -178,13 +176,7 @@ TEST_F(MapScreenTest, ALevelsNumberCoversNeitherANeighboursMedalNorTheMarker)
 // there: then it goes where it covers neither that medal nor its own point.
 TEST_F(MapScreenTest, APointsHintCoversNoNeighbouringPoint)
 {
-    AddFont("hint");
-    vgk::cWindow* window = game->GetGUI()->CreateWnd("hint", nullptr);
-    auto* label = new vgk::cLabelCtrl(window, "text");
-    label->SetFont("hint", 0);
-    label->SetRect(10, 5, 80, 30, 0);
-    (new vgk::cFrameCtrl(window, "frame"))->SetRect(0, 0, 100, 50, 0);
-    map->SetHintStyle("hint", "text", "frame");
+    UseHintStyle(map);
     (*gLocaleTable)["MapHintReady"] = "abcd";
     OpenLevels(3);
     cMapPoint* hovered = AddPoint(1, 400.0f, 300.0f);
