@@ -49,5 +49,5 @@ W.barrier("stone_dynamite", 19, 17)
 W.people(2, 21, 17, 2)
 W.barrier("stone_big00", 24, 13)
 W.people(4, 24, 15, 2)
--- "Demolition" asks for a win without the dynamite.
+-- "No Blast" asks for a win without the dynamite.
 W.expect("metStanding", "stone_dynamite")

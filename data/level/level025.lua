@@ -1,4 +1,5 @@
--- Level 025: mountain fires everywhere: put out eleven, and blow the rock for the trapped.
+-- Level 025: fires all over the meadow below the mountain: put out eleven, and blow the rock
+-- for the trapped.
 -- Its tutorial only explains the rock and the dynamite, each hint read and closed with a key: a
 -- player who acts on no hint still wins, as clicking the dynamite and then the rock is the way.
 local W = require "world"

@@ -1,5 +1,5 @@
--- Level 037: winter fires: the bar and the house, the island's only food and money, burn for a
--- long time unless the firefighter puts them out; the villagers wait across the river and
+-- Level 037: winter fires: the bar, the island's only food, and the house, most of its money, burn
+-- for a long time unless the firefighter puts them out; the villagers wait across the river and
 -- behind two rocks.
 local W = require "world"
 

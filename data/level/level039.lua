@@ -1,6 +1,6 @@
 -- Level 039: a mountain pass: nine villagers, and food and money to gather before leaving. Four
--- wait across a torrent: its road bridge costs the wood each of the three houses' first upgrade
--- costs, so the bridge first or the houses first is the choice.
+-- wait across a torrent: its road bridge costs wood, as does each of the three houses' first
+-- upgrade.
 local W = require "world"
 
 W.level("039", [[

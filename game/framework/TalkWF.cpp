@@ -9,12 +9,17 @@
 #include "game/framework/FaceCtrl.h"
 #include "game/framework/LevelScreen.h"
 
+#include <algorithm>
+
 namespace
 {
 // Opacity per second: a line fades in within a third of a second.
 constexpr float kFadeSpeed = 3.0f;
 // Updates between the close request and the window's disappearance.
 constexpr int kCloseUpdates = 2;
+// A talk clicked away fades out and ends only once no press came for this long: the quick
+// presses that skipped its lines never land on the level behind it.
+constexpr int kPressGuardMs = 400;
 }  // namespace
 
 void cTalkWF::Draw(vgk::cWindow* window)
@@ -49,8 +54,14 @@ void cTalkWF::Advance(int message, int key)
     cTalkLevel* level = CurrentScreenAs<cTalkLevel>();
     if (!level)
         return;
+    if (message == GUI_LBUTTONDOWN && level->IsTalkOver())
+    {
+        m_pressGuardMs = kPressGuardMs;
+        return;
+    }
     if ((message == GUI_KEYDOWN && key == 27) || level->IsTalkOver())
     {
+        m_pressGuardMs = 0;
         level->EndTalk();
         return;
     }
@@ -70,8 +81,18 @@ int cTalkWF::Call(vgk::cWindow* window, int message, int p1, int p2)
         break;
     case GUI_SHOW:
         m_alpha = 0.0f;
+        m_pressGuardMs = 0;
         break;
     case GUI_UPDATE:
+        if (m_pressGuardMs > 0)
+        {
+            m_pressGuardMs -= p1;
+            m_alpha = std::max(0.0f, static_cast<float>(m_pressGuardMs) / kPressGuardMs);
+            if (m_pressGuardMs <= 0)
+                if (cTalkLevel* level = CurrentScreenAs<cTalkLevel>())
+                    level->EndTalk();
+            return 0;
+        }
         if (m_closeCountdown > 0 && --m_closeCountdown == 0 && window->GetGUI())
             window->GetGUI()->HideWnd(window->GetName());
         if (m_alpha < 1.0f)
@@ -89,8 +110,15 @@ int cTalkWF::Call(vgk::cWindow* window, int message, int p1, int p2)
     case GUI_DRAW:
         Draw(window);
         return 0;
-    case GUI_KEYDOWN:
     case GUI_LBUTTONDOWN:
+        if (m_pressGuardMs > 0)
+        {
+            m_pressGuardMs = kPressGuardMs;
+            return 1;
+        }
+        Advance(message, p1);
+        break;
+    case GUI_KEYDOWN:
         Advance(message, p1);
         break;
     default:

@@ -1,6 +1,7 @@
 #pragma once
 // The dialogue window "talk" over a level: each new line fades in while the two faces stay
-// opaque; a key or a press shows the next line or ends the talk.
+// opaque; a key or a press shows the next line or ends the talk. A talk ended by a press takes
+// the presses that follow it quickly, so that skipping the lines gives no order in the level.
 
 #include "game/framework/BaseWF.h"
 
@@ -20,5 +21,6 @@ private:
 
     float m_alpha = 0.0f;
     int m_closeCountdown = 0;
+    int m_pressGuardMs = 0;  // while above 0 the talk is clicked away and takes every press
     cFaceCtrl* m_faces[2] = {};
 };

@@ -91,7 +91,11 @@ void cLevelWidget::GetHintAvoid(const cHintPopup& popup, std::vector<rect>& own,
     if (!owner)
         return;
     const rect cover = owner->GetHintCover();
-    own.push_back(WorldToScreenRect(cover));
+    // A popup of one part (a slot button) keeps off that part only and stays beside it, over
+    // its own object if need be: kept off the whole object it went past it onto the next one.
+    const rect body = owner->GetBounds(-1), anchor = popup.anchor;
+    const bool onPart = anchor.x != body.x || anchor.y != body.y || anchor.w != body.w || anchor.h != body.h;
+    own.push_back(WorldToScreenRect(onPart ? anchor : cover));
     const vec2 centre{cover.x + cover.w / 2.0f, cover.y + cover.h / 2.0f};
     for (cGameObject* other : others)
     {

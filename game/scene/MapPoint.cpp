@@ -85,6 +85,9 @@ std::string cMapPoint::GetHintText() const
         return std::string();
     if (level->state == 1)
         return Format(LocaleString("MapHintReady"), index + 1);
+    // The storm of the first point is watched, not played: no time or score to compare.
+    if (index == 0)
+        return Format(LocaleString("MapHintIntro"), index + 1);
     return Format(LocaleString("MapHintReplay"), index + 1, level->plays, FormatMapTime(level->lastTime),
                   level->lastScore, FormatMapTime(level->bestTime), level->bestScore);
 }
@@ -97,8 +100,9 @@ int32_t cMapPoint::OnMessage(int32_t message, intptr_t data)
     case OBJMSG_STATE:
     {
         const auto* change = reinterpret_cast<const ObjectStateChange*>(data);
+        // The watched intro earns no medal to show, only its open point.
         if (change && change->newState >= 0 && change->newState <= 4)
-            SwitchAnimation(kStateAnimations[change->newState]);
+            SwitchAnimation(kStateAnimations[GetLevelIndex() == 0 ? std::min(change->newState, 1) : change->newState]);
         break;
     }
     case OBJMSG_HOVER_ENTER:

@@ -80,6 +80,21 @@ void cMapWidget::AwardCollections()
         g_tolvar->CompleteAchievement("achieve_gold");
 }
 
+void cMapWidget::GetHintAvoid(const cHintPopup& popup, std::vector<rect>& own, std::vector<rect>& neighbours)
+{
+    if (popup.handle == 0)
+        return;
+    std::vector<cObject*> points;
+    FindObjectsOfType(points, OBJ_MAP_POINT, -1);
+    for (cObject* object : points)
+    {
+        if (!object->GetAnimation())
+            continue;  // a closed level shows nothing to keep clear
+        const rect area = WorldToScreenRect(object->GetBounds(-1));
+        (static_cast<cMapPoint*>(object)->GetHint() == popup.handle ? own : neighbours).push_back(area);
+    }
+}
+
 void cMapWidget::Deactivate()
 {
     ClearWeatherParticles();

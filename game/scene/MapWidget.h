@@ -21,6 +21,10 @@ public:
 
     float GetAmbientTimer() const { return m_ambientTimer; }
 
+protected:
+    // A point's hint stays off that point and, where it can, off the other points' medals.
+    void GetHintAvoid(const cHintPopup& popup, std::vector<rect>& own, std::vector<rect>& neighbours) override;
+
 private:
     // "achieve_bronze" when every level has a medal, then "achieve_gold" when every one is gold.
     void AwardCollections();

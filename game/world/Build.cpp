@@ -112,6 +112,8 @@ bool cBuild::IsAffordable()
 void cBuild::Update()
 {
     cGameObject::Update();
+    if (IsOccupied())
+        m_occupiedFor += kStep;
     if (IsAffordable())
     {
         m_iconPhase += IsIntact() ? 3.5f / 30.0f : 1.5f / 30.0f;

@@ -122,6 +122,7 @@ protected:
     cParticleEffect m_buildSmoke;
     bool m_raidable = false;
     cMarauder* m_occupant = nullptr;
+    float m_occupiedFor = 0.0f;  // seconds since the occupant moved in
     bool m_flammable = false;
     bool m_burning = false;
     float m_fireTimeLeft = 0.0f;

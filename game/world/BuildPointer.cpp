@@ -6,6 +6,12 @@
 #include "game/world/ResourceText.h"
 #include "game/world/WorldLevel.h"
 
+namespace
+{
+// Seconds from a raider's moving in until his building takes presses: a player's reaction.
+constexpr float kOccupationNoticeTime = 0.5f;
+}  // namespace
+
 std::string cBuild::GetPriceLine()
 {
     return (*gLocaleTable)["Price"] + ": " + ResourcesToCostText(GetPrice(), g_vamirWidget->GetStock());
@@ -21,7 +27,16 @@ std::string cBuild::GetHintText()
     if (job == JOB_PUT_OUT)
         return (*gLocaleTable)["fire"] + "\n" + GetPriceLine();
     if (const int32_t part = GetOwner()->GetHoveredPart(); IsSlotPart(part))
-        return m_slots[part - 2].GetState() == SLOT_FREE ? (*gLocaleTable)["AddWorker"] : std::string();
+    {
+        // Each state of the button says what a click does there, and why it does nothing.
+        switch (m_slots[part - 2].GetState())
+        {
+        case SLOT_FREE: return (*gLocaleTable)["AddWorker"];
+        case SLOT_WORKING: return (*gLocaleTable)["SlotWorking"];
+        case SLOT_RESTING: return (*gLocaleTable)["SlotResting"];
+        default: return std::string();
+        }
+    }
     if (IsIntact())
     {
         if (m_level >= m_maxLevel)
@@ -76,8 +91,10 @@ int32_t cBuild::HitTest(const vec2& point)
                 return 1;
         return 0;
     }
+    // The raider's mark takes the place of the slot buttons: a press aimed at one as he moves
+    // in would call a cop, so the body takes presses once a player could have seen him there.
     if (IsOccupied())
-        return GetBounds(-1).Contains(point) ? 1 : 0;
+        return m_occupiedFor >= kOccupationNoticeTime && GetBounds(-1).Contains(point) ? 1 : 0;
     if (m_slotButtonsShown)
     {
         const bool first = m_slots[0].HitTest(point);

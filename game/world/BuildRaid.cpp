@@ -23,6 +23,7 @@ void cBuild::SetOccupant(cMarauder* marauder)
         m_occupant->Flee();
     }
     m_occupant = marauder;
+    m_occupiedFor = 0.0f;
     if (marauder)
     {
         ReleaseSlots(true);

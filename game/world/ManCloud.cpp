@@ -21,24 +21,30 @@ void StartPeriod(LinearTween& timer, float seconds)
     timer.SetTarget(seconds);
 }
 // Over the unit's head by default; where that covers another figure (units waiting side by
-// side in a pen), higher or to a side, wherever it covers the least of them.
-void KeepOffOtherFaces(cManCloud& cloud, const cObject* unit)
+// side in a pen) or a barrier (the tree that walls the unit in, which the player must find),
+// higher or to a side, wherever it covers the least of them.
+void KeepOffFacesAndBarriers(cManCloud& cloud, const cObject* unit)
 {
-    std::vector<cObject*> figures;
-    unit->GetOwner()->FindObjectsOfType(figures, OBJ_MAN, -1);
+    std::vector<cObject*> kept;
+    unit->GetOwner()->FindObjectsOfType(kept, OBJ_MAN, -1);
+    std::vector<cObject*> barriers;
+    unit->GetOwner()->FindObjectsOfType(barriers, OBJ_BARRIER, -1);
+    for (cObject* barrier : barriers)
+        if (barrier->GetState() != 1)  // a cleared one is gone from view
+            kept.push_back(barrier);
     const auto covered = [&]() {
         const rect bubble = cloud.GetBubbleRect();
         float area = 0.0f;
-        for (const cObject* figure : figures)
-            if (figure != unit)
-                area += OverlapArea(bubble, figure->GetBounds(-1));
+        for (const cObject* other : kept)
+            if (other != unit)
+                area += OverlapArea(bubble, other->GetBounds(-1));
         return area;
     };
     const vec2 start = cloud.GetPosition();
     vec2 best = start;
     float least = covered();
     for (const float dy : {0.0f, 30.0f, 60.0f})
-        for (const float dx : {0.0f, -30.0f, 30.0f})
+        for (const float dx : {0.0f, -30.0f, 30.0f, -60.0f, 60.0f})
         {
             if (least == 0.0f)
                 break;
@@ -154,7 +160,7 @@ void ShowManCloud(cManCloud*& cloud, const cObject* unit, bool show)
         const vec2 position = unit->GetPosition();
         cloud = SpawnManCloud(vec2{position.x, position.y + 80.0f});
         if (cloud)
-            KeepOffOtherFaces(*cloud, unit);
+            KeepOffFacesAndBarriers(*cloud, unit);
     }
     else if (!show && cloud)
     {

@@ -35,7 +35,7 @@ const Role kRoles[] = {
     {"captain", "Captain", 0x1F3A5F, 0xE8B890, 0xE8E8E8, CAPTAIN_CAP, 0xF4F4F4, BEARD},
     {"medic", "Medic", 0xF4F4F4, 0x9A6A48, 0x1E1410, NURSE_CAP, 0xFFFFFF, BUN},
     {"cop", "Officer", kSea, 0xF0C29A, 0x3A2A1E, POLICE_CAP, 0x1F3A5F, MOUSTACHE},
-    {"marauder", "Marauder", 0x5A3A3A, 0xD8A880, 0x202020, BANDANA, 0x8A1E1E, MASK | BEARD},
+    {"marauder", "Raider", 0x5A3A3A, 0xD8A880, 0x202020, BANDANA, 0x8A1E1E, MASK | BEARD},
 };
 
 ArtItem Face(const Role& role, const std::string& part, int frames) {

@@ -32,6 +32,8 @@ public:
     {
         if (event == WEVT_KEYDOWN)
             keys.push_back(static_cast<int>(param));
+        if (event == WEVT_MOUSEDOWN)
+            ++presses;
         return 1;
     }
 
@@ -111,4 +113,5 @@ public:
     std::vector<cObjectFields> selection;
     // Keys that reached the screen under the windows.
     std::vector<int> keys;
+    int presses = 0;  // presses that reached the screen
 };

@@ -47,6 +47,7 @@ protected:
         level = new cTalkingLevel();
         game->SetFocus("level");
         talk = MakeWindow("talk", new cTalkWF(), {"left_text", "right_text"});
+        talk->SetModal(true);  // as its layout makes it
         new cFaceCtrl(talk, "left_face");
         new cFaceCtrl(talk, "right_face");
         Fill(talk);
@@ -116,6 +117,32 @@ TEST_F(TalkWFTest, EachLineFadesInAndTheLastClickOpensTheHud)
     EXPECT_GT(Alpha(), 0.0f) << "no fade-out";
     Update();
     EXPECT_FALSE(gui->IsWndShown("talk"));
+}
+
+TEST_F(TalkWFTest, PressesThatSkipTheTalkQuicklyNeverReachTheLevel)
+{
+    level->talkLines = 2;
+    level->StartTalk();
+    Click();
+    Click();  // every line shown: this press ends the talk
+    // The player goes on clicking as fast as before: the fading talk takes each press.
+    for (int i = 0; i < 4; ++i)
+    {
+        Update(6);
+        Click();
+        game->OnMouseUp(0, 100, 100);
+        EXPECT_TRUE(gui->IsWndShown("talk")) << i;
+    }
+    EXPECT_EQ(level->presses, 0);
+    // It fades out and ends once the presses stop; the next one is the level's.
+    Update(7);
+    EXPECT_LT(Alpha(), 0.5f);
+    EXPECT_EQ(level->talkEnds, 0);
+    Update(8);
+    EXPECT_EQ(level->talkEnds, 1);
+    EXPECT_FALSE(gui->IsWndShown("talk"));
+    Click();
+    EXPECT_EQ(level->presses, 1);
 }
 
 TEST_F(TalkWFTest, EscEndsTheTalkAtOnce)

@@ -48,6 +48,6 @@ TEST_F(HoverHintsTest, AnOccupiedBuildingSaysACopDrivesTheRaiderOutAndForWhatPri
     EXPECT_NE(hint.find("Price: "), std::string::npos);
     EXPECT_NE(hint.find("100"), std::string::npos) << hint;
 
-    EXPECT_EQ((*gLocaleTable)["AddWorker"], "Put a villager from the base to work");
+    EXPECT_EQ((*gLocaleTable)["AddWorker"], "Put a villager from the base\nto work for one shift");
 }
 }  // namespace

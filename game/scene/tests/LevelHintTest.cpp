@@ -70,6 +70,20 @@ private:
     rect m_marks;
 };
 
+// A building whose hovered part is a button among the marks above its body.
+class cButtonObject : public cMarkedObject
+{
+public:
+    cButtonObject(cBaseWidget* owner, const rect& body, const rect& marks, const rect& button)
+        : cMarkedObject(owner, body, marks), m_button(button)
+    {
+    }
+    rect GetHintRect(int32_t) override { return m_button; }
+
+private:
+    rect m_button;
+};
+
 class cHoverableObject : public cMarkedObject
 {
 public:
@@ -88,13 +102,7 @@ protected:
     void SetUp() override
     {
         LevelHintTest::SetUp();
-        AddFont("hint");
-        vgk::cWindow* window = game->GetGUI()->CreateWnd("hint", nullptr);
-        auto* label = new vgk::cLabelCtrl(window, "text");
-        label->SetFont("hint", 0);
-        label->SetRect(10, 5, 80, 30, 0);
-        (new vgk::cFrameCtrl(window, "frame"))->SetRect(0, 0, 100, 50, 0);
-        level->SetHintStyle("hint", "text", "frame");
+        UseHintStyle(level);
         level->SetMode(MODE_GAME);
     }
     cMarkedObject* Add(const rect& body, const rect& marks = rect{})
@@ -153,6 +161,27 @@ TEST_F(LevelPopupTest, APopupLeavesItsObjectsMarksAndTheNearestObjectInSight)
     // Still beside its own object.
     EXPECT_LT(std::max({390.0f - (box.x + box.w), box.x - 470.0f, 0.0f}), 1.0f);
     EXPECT_LT(std::max({300.0f - (box.y + box.h), box.y - 380.0f, 0.0f}), 1.0f);
+}
+
+TEST_F(LevelPopupTest, APopupOfAButtonStaysBesideItAndOffTheNeighbours)
+{
+    const rect button{440, 410, 24, 24};
+    auto* house = new cButtonObject(level, rect{400, 300, 120, 100}, rect{400, 400, 120, 60}, button);
+    level->AddObject(house, 0);
+    // Buildings close by on three sides, as a sawmill beside a house.
+    const rect neighbours[] = {{280, 300, 120, 160}, {520, 300, 120, 160}, {380, 460, 160, 100}};
+    for (const rect& area : neighbours)
+        Add(area);
+    level->ShowObjectHint(house, "", 0.0f);
+    const std::vector<rect> boxes = DrawFrame();
+    ASSERT_EQ(boxes.size(), 1u);
+    const rect box = boxes[0];
+    for (const rect& area : neighbours)
+        EXPECT_FALSE(Overlap(box, area)) << box.x << ", " << box.y;
+    EXPECT_FALSE(Overlap(box, button));
+    const float gapX = std::max({button.x - (box.x + box.w), box.x - (button.x + button.w), 0.0f});
+    const float gapY = std::max({button.y - (box.y + box.h), box.y - (button.y + button.h), 0.0f});
+    EXPECT_LT(std::max(gapX, gapY), 1.0f) << box.x << ", " << box.y;
 }
 
 TEST_F(LevelPopupTest, ANewTextTakesTheOldPopupsPlaceAtOnce)

@@ -154,7 +154,10 @@ TEST_F(LevelTalkTest, ThreeLinesTakeTurnsWithBothFacesThenTheHudOpens)
     EXPECT_TRUE(level->IsTalkOver());
     EXPECT_FALSE(gui->IsWndShown("level"));
 
+    // The press that ends the talk lets it fade out first, the level still paused.
     Click();
+    EXPECT_FALSE(gui->IsWndShown("level"));
+    Update(13);
     EXPECT_TRUE(gui->IsWndShown("level"));
     EXPECT_FALSE(Paused());
     Update(2);

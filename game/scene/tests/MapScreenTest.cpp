@@ -172,6 +172,26 @@ TEST_F(MapScreenTest, ALevelsNumberCoversNeitherANeighboursMedalNorTheMarker)
     EXPECT_EQ(OverlapArea(number, marker), 0.0f) << "clear of the marker under it";
 }
 
+// A point's hint opens up and right of the pointer, unless a neighbouring point's medal lies
+// there: then it goes where it covers neither that medal nor its own point.
+TEST_F(MapScreenTest, APointsHintCoversNoNeighbouringPoint)
+{
+    UseHintStyle(map);
+    (*gLocaleTable)["MapHintReady"] = "abcd";
+    OpenLevels(3);
+    cMapPoint* hovered = AddPoint(1, 400.0f, 300.0f);
+    cMapPoint* neighbour = AddPoint(2, 450.0f, 345.0f);
+    map->StartLevel();
+    SetCursor(400, 768 - 320);  // on the hovered point, client y down
+    hovered->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    ASSERT_NE(hovered->GetHint(), 0);
+    map->DrawGame(map->GetBatch());
+    ASSERT_EQ(map->GetPlacedHints().size(), 1u);
+    const rect box = map->GetPlacedHints().front();
+    EXPECT_EQ(OverlapArea(box, neighbour->GetBounds(-1)), 0.0f) << box.x << ", " << box.y;
+    EXPECT_EQ(OverlapArea(box, hovered->GetBounds(-1)), 0.0f) << box.x << ", " << box.y;
+}
+
 TEST_F(MapScreenTest, RoadRunsThroughTheOpenedPointsFiveDotsASegment)
 {
     OpenLevels(3);
@@ -210,6 +230,15 @@ TEST_F(MapScreenTest, GlowAppearingAndHints)
     EXPECT_EQ(point->GetHintText(), "5 2 2:06 70 1:00 90");
     EXPECT_EQ(FormatMapTime(125.5f), "2:06");
     EXPECT_EQ(FormatMapTime(175.0f), "2:55");
+    // The intro, watched and so won at gold, shows no medal and no time or score.
+    (*gLocaleTable)["MapHintIntro"] = "Level %i: intro";
+    cMapPoint* intro = AddPoint(0, 300.0f);
+    player->levels[0].state = 4;
+    player->levels[0].plays = 1;
+    map->StartLevel();
+    EXPECT_EQ(intro->GetHintText(), "Level 1: intro");
+    EXPECT_EQ(intro->GetAnimationName(), "ready");
+    EXPECT_EQ(point->GetAnimationName(), "silver");
     point->SetLevelIndex(-1);
     EXPECT_EQ(point->GetHintText(), "");
     point->SetLevelIndex(41);

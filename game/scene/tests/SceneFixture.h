@@ -4,7 +4,9 @@
 
 #include "compat/win32/Win32Test.h"
 #include "engine/files/FilePath.h"
+#include "engine/gui/FrameCtrl.h"
 #include "engine/gui/GUI.h"
+#include "engine/gui/LabelCtrl.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontRegistry.h"
 #include "engine/render/Render.h"
@@ -173,6 +175,18 @@ protected:
         font->AddSymbol(0.0f, " ", rect{}, 0.0f, 4.0f);
         g_fontRegistry[name] = font;
         return font.get();
+    }
+
+    // The popups' look over the test font: "abcd" makes a box of 52 x 36.
+    void UseHintStyle(cBaseWidget* widget)
+    {
+        AddFont("hint");
+        vgk::cWindow* window = game->GetGUI()->CreateWnd("hint", nullptr);
+        auto* label = new vgk::cLabelCtrl(window, "text");
+        label->SetFont("hint", 0);
+        label->SetRect(10, 5, 80, 30, 0);
+        (new vgk::cFrameCtrl(window, "frame"))->SetRect(0, 0, 100, 50, 0);
+        widget->SetHintStyle("hint", "text", "frame");
     }
 
     cProbeObject* AddProbe(int layer, const rect& area = rect{}, int32_t part = 1)

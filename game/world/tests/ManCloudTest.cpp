@@ -77,6 +77,34 @@ TEST_F(ManCloudTest, ACloudKeepsOffTheFiguresAroundItsUnit)
     EXPECT_LE(std::fabs(cloud->GetPosition().x - 300.0f), 30.0f) << "still over its unit";
 }
 
+// A worker walled in by a tree: his cloud never hides the tree the player has to click, and
+// the tree cut, the cloud may stand there again.
+TEST_F(ManCloudTest, ACloudKeepsOffTheBarrierBesideItsUnit)
+{
+    AddSprite("bar_tree00", 32, 32, 8);
+    AddSprite("man_idle0", 16, 24, 2);
+    cObject* unit = Create<cPerson>(OBJ_PERSON, "", {300, 200});
+    cObject* tree = Create<cBarrier>(OBJ_BARRIER, "tree00", {330, 285});
+    const rect trunk = tree->GetBounds(-1);
+    ASSERT_GT(trunk.w, 0.0f);
+    cManCloud* alone = SpawnManCloud(vec2{300, 280});
+    ASSERT_GT(OverlapArea(alone->GetBubbleRect(), trunk), 0.0f) << "the usual place covers the tree";
+    level->RemoveObject(alone);
+
+    cManCloud* cloud = nullptr;
+    ShowManCloud(cloud, unit, true);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(OverlapArea(cloud->GetBubbleRect(), trunk), 0.0f);
+    EXPECT_EQ(OverlapArea(cloud->GetBubbleRect(), unit->GetBounds(-1)), 0.0f);
+    ShowManCloud(cloud, unit, false);
+
+    tree->SetState(1);
+    ShowManCloud(cloud, unit, true);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->GetPosition().x, 300.0f) << "a cut tree is no reason to move";
+    EXPECT_EQ(cloud->GetPosition().y, 280.0f);
+}
+
 TEST_F(ManCloudTest, NoCloudInTheEditor)
 {
     level->SetMode(MODE_EDITOR);

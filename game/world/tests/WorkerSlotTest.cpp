@@ -103,12 +103,14 @@ TEST_F(WorkerSlotTest, TakenSlotsRefuseAndRestingSlotsAccept)
 
 // The slot button shows its work pie, then its rest pie, where the free button was: in every
 // state it takes its own clicks, never the building beneath (which would order an upgrade),
-// and its hint is not the building's.
+// and its hint is its own: what a click does there, or why it does nothing.
 TEST_F(WorkerSlotTest, ABusyOrRestingSlotButtonTakesItsOwnClicks)
 {
     AddSprite("smbtn_back", 24, 24);
     (*gLocaleTable)["house_up"] = "Upgrade the house";
     (*gLocaleTable)["AddWorker"] = "Put a person to work";
+    (*gLocaleTable)["SlotWorking"] = "Working";
+    (*gLocaleTable)["SlotResting"] = "Resting";
     cBuild* building = MakeBuilding("house", "2;0", {300, 200});
     const vec2 button{300, 230};
     const vec2 body{300, 180};
@@ -120,8 +122,8 @@ TEST_F(WorkerSlotTest, ABusyOrRestingSlotButtonTakesItsOwnClicks)
         BuildSlotState state;
         const char* hint;
     } cases[] = {{"free", 0, SLOT_FREE, "Put a person to work"},
-                 {"working", 0, SLOT_WORKING, ""},
-                 {"resting", 751, SLOT_RESTING, ""}};
+                 {"working", 0, SLOT_WORKING, "Working"},
+                 {"resting", 751, SLOT_RESTING, "Resting"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -136,6 +138,21 @@ TEST_F(WorkerSlotTest, ABusyOrRestingSlotButtonTakesItsOwnClicks)
         level->SetHoveredPart(2);
         EXPECT_EQ(building->GetHintText(), c.hint);
     }
+}
+
+// The raider's mark shows where the slot buttons were: a press on a button as he moves in
+// lands on nothing, and the building takes presses once he has been seen there.
+TEST_F(WorkerSlotTest, ABuildingARaiderJustTookTakesNoPressUntilHeShows)
+{
+    cBuild* building = MakeBuilding("house", "2;0", {300, 200});
+    const vec2 button{300, 230};
+    ASSERT_EQ(building->HitTest(button), 2);
+    building->SetOccupant(Create<cMarauder>(OBJ_MARAUDER, "invader", {100, 100}));
+    EXPECT_EQ(building->HitTest(button), 0);
+    Steps(building, 14);
+    EXPECT_EQ(building->HitTest(button), 0);
+    Steps(building, 1);  // half a second
+    EXPECT_EQ(building->HitTest(button), 1);
 }
 
 TEST_F(WorkerSlotTest, SlotsTheLevelDoesNotOfferOrABrokenBuildingRefuse)

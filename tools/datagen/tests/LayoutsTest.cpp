@@ -172,6 +172,21 @@ TEST_F(LayoutsTest, TheProductionPieFillsTheCoinUnderIt) {
   EXPECT_LT(coin, pie) << "the dim coin is drawn over the fill";
 }
 
+// The results' cup stands beside the score, below the table of rows: its caption, which rises
+// from the cup's middle by 50 units as it shows, never lands inside the table.
+TEST_F(LayoutsTest, TheResultsCupAndItsCaptionStayBelowTheTable) {
+  const StubWindow& finish = lua.Window("finish");
+  const StubControl* cup = lua.Find(finish, "cup");
+  const StubControl* table = lua.Find(finish, "table");
+  ASSERT_NE(cup, nullptr);
+  ASSERT_NE(table, nullptr);
+  ASSERT_FALSE(cup->rects.empty());
+  ASSERT_FALSE(table->rects.empty());
+  const StubRect &c = cup->rects.back(), &t = table->rects.back();
+  const float captionTop = c.y + c.h / 2 + 50 + 32;  // its middle, the rise and a line of the title font
+  EXPECT_LE(std::max(c.y + c.h, captionTop), t.y) << "the cup or its caption reaches into the table";
+}
+
 TEST(ConfScripts, SplashAndLoadingNameExistingPicturesFoldersAndTracks) {
   LuaStubs lua(kData);
   std::string error;

@@ -1,5 +1,5 @@
 // Each level record is whole: one base, walkers on their layer, nodes on open cells, known
-// types, and the track laid behind the terminal.
+// types, the track laid behind the terminal, and bridge sites over water.
 #include "tools/levelgen/tests/LevelFilesFixture.h"
 #include "tools/levelgen/tests/LevelGrid.h"
 
@@ -70,4 +70,25 @@ TEST_P(LevelFiles, TheTrackPassesBehindTheTerminalWhereItsPictureLeavesRoom)
     const vec2 train = trains.front().record.position, terminal = terminals.front().record.position;
     const float trackY = train.y + (terminal.x - train.x) * kTrackDirectionY / kTrackDirectionX;
     EXPECT_NEAR(trackY - terminal.y, kTrackAboveTerminal, 1.0f);
+}
+
+// A bridge site is drawn over water: the cells around its footprint hold some, so the player
+// sees what it crosses.
+TEST_P(LevelFiles, EveryBridgeSiteSpansWater)
+{
+    for (const cFileObject& o : OfType(m_level, OBJ_BARRIER))
+    {
+        if (o.record.typeName.rfind("bridge", 0) != 0)
+            continue;
+        bool water = false;
+        for (const GridCell& c : Cells(o))
+            for (int dc = -1; dc <= 1; ++dc)
+                for (int dr = -1; dr <= 1; ++dr)
+                {
+                    const int column = c.column + dc, row = c.row + dr;
+                    if (row >= 0 && row < kGridRows && column >= 0 && column < kGridColumns)
+                        water = water || m_source.ground[static_cast<size_t>(row)][static_cast<size_t>(column)] == '~';
+                }
+        EXPECT_TRUE(water) << Describe(o) << " spans no water";
+    }
 }

@@ -5,30 +5,47 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <cctype>
+#include <map>
 #include <set>
 #include <string>
 
 namespace
 {
-int CollectKey(lua_State* L)
+int CollectText(lua_State* L)
 {
-    auto* keys = static_cast<std::set<std::string>*>(lua_touserdata(L, lua_upvalueindex(1)));
-    keys->insert(luaL_checkstring(L, 1));
-    luaL_checkstring(L, 2);
+    auto* texts = static_cast<std::map<std::string, std::string>*>(lua_touserdata(L, lua_upvalueindex(1)));
+    (*texts)[luaL_checkstring(L, 1)] = luaL_checkstring(L, 2);
     return 0;
+}
+
+// Every text of the fallback locale by its key.
+std::map<std::string, std::string> LocaleTexts()
+{
+    std::map<std::string, std::string> texts;
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    lua_pushlightuserdata(L, &texts);
+    lua_pushcclosure(L, CollectText, 1);
+    lua_setglobal(L, "setLocale");
+    EXPECT_EQ(luaL_dofile(L, VGK_DATA_SOURCE_DIR "/conf/locale_en.lua"), 0) << lua_tostring(L, -1);
+    lua_close(L);
+    return texts;
 }
 
 std::set<std::string> LocaleKeys()
 {
     std::set<std::string> keys;
-    lua_State* L = luaL_newstate();
-    luaL_openlibs(L);
-    lua_pushlightuserdata(L, &keys);
-    lua_pushcclosure(L, CollectKey, 1);
-    lua_setglobal(L, "setLocale");
-    EXPECT_EQ(luaL_dofile(L, VGK_DATA_SOURCE_DIR "/conf/locale_en.lua"), 0) << lua_tostring(L, -1);
-    lua_close(L);
+    for (const auto& [key, text] : LocaleTexts())
+        keys.insert(key);
     return keys;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 // The tutorial's steps by level.
@@ -66,4 +83,13 @@ TEST(LevelTexts, EveryGoalTalkLineAndTutorialHintHasItsText)
     EXPECT_EQ(std::size(kTrainingKeys), 43u);
     for (const char* key : {"TaskRemain", "TaskDone", "GameOver_020", "ClickToContinue", "dynamite", "stone_dynamite", "tap", "fire"})
         EXPECT_TRUE(keys.count(key)) << key;
+}
+
+// The figure who takes a building and is driven out by a cop has one name in every talk line,
+// goal, hover and achievement, so a player who reads of him knows him on the map.
+TEST(LevelTexts, TheRaiderHasOneName)
+{
+    for (const auto& [key, text] : LocaleTexts())
+        for (const char* other : {"thief", "thieves", "marauder"})
+            EXPECT_EQ(Lower(text).find(other), std::string::npos) << key << ": " << text;
 }
