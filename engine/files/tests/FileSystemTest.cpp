@@ -80,21 +80,15 @@ TEST_F(FileSystemTest, RemovesTreesWithoutFollowingLinks)
     EXPECT_TRUE(FileExists(Path("keep/precious.txt")));
 }
 
-TEST_F(FileSystemTest, StopsAtAnEntryItCannotName)
-{
-    // A backslash separates folders in our paths, so this entry's path names nothing.
-    mkdir(Path("tree").c_str(), 0755);
-    WriteFile(Path("tree/a\\b"), "x");
-    EXPECT_FALSE(RemoveFolder(Path("tree")));
-    EXPECT_TRUE(IsDirectory(Path("tree")));
-}
-
-TEST_F(FileSystemTest, AnEntryNamedWithBackslashesNeverReachesOutside)
+// A backslash separates folders in our paths; the removal names each entry as the system does.
+TEST_F(FileSystemTest, AnEntryNamedWithBackslashesIsRemovedItselfNeverWhatItWouldName)
 {
     mkdir(Path("tree").c_str(), 0755);
     WriteFile(Path("victim.txt"), "x");
     WriteFile(Path("tree/..\\victim.txt"), "x");
-    EXPECT_FALSE(RemoveFolder(Path("tree")));
+    WriteFile(Path("tree/a\\b"), "x");
+    EXPECT_TRUE(RemoveFolder(Path("tree")));
+    EXPECT_FALSE(FileExists(Path("tree")));
     EXPECT_TRUE(FileExists(Path("victim.txt")));
 }
 

@@ -301,7 +301,8 @@ TEST_F(UnreadProfileTest, ASettingsFileThatIsAPipeIsMovedAsideAndTold)
     EXPECT_EQ(app->GetPendingNotice(), "Settings unread, kept as " + Name(kept[0]) + " in conf.");
     EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the settings are saved again";
 }
-// Saves refuse a player folder that is a link: the player is told at the start, not after losing a level.
+// Saves refuse a player folder that is a link and nothing is read through it: the player is told
+// at the start, by name, not after losing a level.
 TEST_F(UnreadProfileTest, APlayerFolderThatIsALinkIsToldAtTheStart)
 {
     StartWithProgress("Ann");
@@ -313,7 +314,8 @@ TEST_F(UnreadProfileTest, APlayerFolderThatIsALinkIsToldAtTheStart)
     (*gLocaleTable)["ErrorSaveAtStart"] = "Not kept: %s.";
     (*gLocaleTable)["SaveCauseLinked"] = "linked";
     app->Init();
-    EXPECT_EQ(app->GetPendingNotice(), "Not kept: linked.");
+    EXPECT_EQ(app->GetPendingNotice(), "Unread: Ann, it stays: linked.");
+    EXPECT_EQ(app->GetPlayer()->levels[1].state, 0) << "the progress outside is not read";
 
     // Negative control: the same folder in its place.
     std::filesystem::remove(AppFile("profile/plr000"));
