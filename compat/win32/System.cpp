@@ -36,7 +36,7 @@ std::string Env(const char* name)
     return value ? value : "";
 }
 
-// mkdir -p with ordinary owner permissions.
+// mkdir -p; what it makes is the user's alone, as the XDG rules ask of a data home.
 bool MakeFolders(const std::string& path)
 {
     for (size_t pos = 1; pos <= path.size(); ++pos)
@@ -44,20 +44,23 @@ bool MakeFolders(const std::string& path)
         if (pos != path.size() && path[pos] != '/')
             continue;
         const std::string part = path.substr(0, pos);
-        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
             return false;
     }
     struct stat st{};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Empty when there is none to use. A relative HOME would put the files wherever the game was
+// started from: unusable, as the XDG rules hold a relative XDG_DATA_HOME; the account's home
+// stands in only for an unset one.
 std::string HomeFolder()
 {
     std::string home = Env("HOME");
     if (home.empty())
         if (const passwd* pw = getpwuid(getuid()))
             home = pw->pw_dir ? pw->pw_dir : "";
-    return home;
+    return home.empty() || home[0] != '/' ? std::string() : home;
 }
 
 // Border sizes of an existing window, where the window manager tells them.

@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr mode_t kFileMode = 0644;
 const char kTemporarySuffix[] = ".tmp";
 const char kDamagedSuffix[] = ".damaged-";
 
@@ -67,7 +66,8 @@ int MakeTemporary(int folder, const std::string& name, std::string& temporary)
         temporary = name + kTemporarySuffix;
         for (unsigned char r : random)
             temporary.push_back(kLetters[r % (sizeof(kLetters) - 1)]);
-        const int fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              kPrivateFileMode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -100,8 +100,8 @@ cSaveResult WriteFileAtomic(const cFilePath& path, const void* data, size_t size
 
     // Only a regular file is replaced: a rename over a device, a pipe or a folder would
     // swap the thing itself for a plain file. A link is replaced by the file, its target
-    // left alone. A file that exists keeps its permissions.
-    mode_t mode = kFileMode;
+    // left alone. A file that exists keeps its owner's permissions; nobody else gets any.
+    mode_t mode = kPrivateFileMode;
     struct stat existing;
     if (fstatat(folder.Fd(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
     {
@@ -111,7 +111,7 @@ cSaveResult WriteFileAtomic(const cFilePath& path, const void* data, size_t size
             return Fail(target, EINVAL);
         else
         {
-            mode = existing.st_mode & 0777;
+            mode = existing.st_mode & 0700;
             // The rename would replace a read-only file too, even for the superuser.
             if ((mode & 0222) == 0)
                 return Fail(target, EACCES);
@@ -141,6 +141,41 @@ cSaveResult WriteFileAtomic(const cFilePath& path, const void* data, size_t size
     if (fsync(folder.Fd()) != 0)
         return Fail(target, errno);
     return cSaveResult{};
+}
+
+int ReplaceWithEmptyFile(const cFilePath& path, eReplacedEntry& replaced)
+{
+    replaced = REPLACED_NOTHING;
+    const std::string& target = path.GetFullPath();
+    const cFolderHandle folder(FolderOf(target));
+    if (!folder.IsOpen())
+        return -1;
+    const std::string name = NameOf(target);
+    struct stat existing;
+    if (fstatat(folder.Fd(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
+    {
+        if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
+        {
+            errno = EINVAL;
+            return -1;
+        }
+        replaced = S_ISLNK(existing.st_mode) ? REPLACED_SYMBOLIC_LINK
+                   : existing.st_nlink > 1   ? REPLACED_HARD_LINK
+                                             : REPLACED_FILE;
+    }
+    std::string temporary;
+    const int fd = MakeTemporary(folder.Fd(), name, temporary);
+    if (fd < 0)
+        return -1;
+    if (renameat(folder.Fd(), temporary.c_str(), folder.Fd(), name.c_str()) != 0)
+    {
+        const int error = errno;
+        close(fd);
+        unlinkat(folder.Fd(), temporary.c_str(), 0);
+        errno = error;
+        return -1;
+    }
+    return fd;
 }
 
 cSaveResult WriteFileAtomic(const cFilePath& path, const std::string& data)

@@ -25,6 +25,20 @@ cSaveResult WriteFileAtomic(const cFilePath& path, const std::string& data);
 // Removes the temporary files that saves killed before their rename left in folder (not below
 // it, nor through a link); answers how many.
 int RemoveAtomicWriteLeftovers(const cFilePath& folder);
+// What stood in the place of a file put there new.
+enum eReplacedEntry
+{
+    REPLACED_NOTHING,
+    REPLACED_FILE,
+    REPLACED_SYMBOLIC_LINK,
+    // A file with other names (a hard-link backup of the folder shares every file).
+    REPLACED_HARD_LINK,
+};
+// A new, empty file (0600) in path's place, open for writing: made beside it as a save's
+// temporary file and renamed over what stood there, so that a link's target and a hard link's
+// other names keep what they hold. Anything but a regular file or a link is left alone (EINVAL).
+// The descriptor (close-on-exec), or -1 with errno set.
+int ReplaceWithEmptyFile(const cFilePath& path, eReplacedEntry& replaced);
 // 0 when a save into folder can make its file there (tried with a temporary file, removed at
 // once), else the cause as an errno value.
 int FolderWriteError(const cFilePath& folder);

@@ -1,6 +1,9 @@
 #include "engine/files/DirIterator.h"
 
+#include "engine/files/FolderWithoutLinks.h"
+
 #include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +15,20 @@ cFilePath cDirIterator::First(const cFilePath& folder)
     m_next = 0;
     if (folder.IsEmpty())
         return cFilePath();
-    DIR* listing = opendir(folder.GetFullPath().c_str());
+    // Below "{AppPath}" a linked folder is not listed, as nothing in it is read.
+    const std::string& path = folder.GetFullPath();
+    DIR* listing = nullptr;
+    if (IsInsideAppFolder(path))
+    {
+        const int fd = OpenFolderWithoutLinks(path);
+        listing = fd >= 0 ? fdopendir(fd) : nullptr;
+        if (fd >= 0 && !listing)
+            close(fd);
+    }
+    else
+    {
+        listing = opendir(path.c_str());
+    }
     if (!listing)
         return cFilePath();
     while (const dirent* entry = readdir(listing))

@@ -1,5 +1,6 @@
 #pragma once
-// A folder listing on disk, sorted by name; "." and ".." are never returned.
+// A folder listing on disk, sorted by name; "." and ".." are never returned. Below "{AppPath}"
+// a folder reached through a link is not listed.
 
 #include "engine/files/FilePath.h"
 

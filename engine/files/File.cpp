@@ -1,6 +1,7 @@
 #include "engine/files/File.h"
 
 #include "engine/files/FileSystem.h"
+#include "engine/files/FolderWithoutLinks.h"
 #include "engine/log/Log.h"
 
 #include <unzip.h>
@@ -35,6 +36,7 @@ enum eDiskOpen
 
 // Only regular files: the open never waits (a pipe without a writer would block for ever), a
 // write never follows a link, and a file is emptied for "w" only once it is known to be one.
+// Below "{AppPath}" nothing is opened through a link, for reading either.
 eDiskOpen OpenDisk(const std::string& name, const char* mode, FILE*& stream)
 {
     const bool update = std::strchr(mode, '+') != nullptr;
@@ -43,7 +45,7 @@ eDiskOpen OpenDisk(const std::string& name, const char* mode, FILE*& stream)
         flags |= update ? O_RDWR : O_RDONLY;
     else
         flags |= (update ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | (mode[0] == 'a' ? O_APPEND : 0);
-    const int fd = open(name.c_str(), flags, 0644);
+    const int fd = OpenFileWithoutLinks(name, flags, kPrivateFileMode);
     if (fd < 0)
         return errno == ELOOP || errno == ENXIO ? DISK_NOT_REGULAR : DISK_MISSING;
     struct stat info;

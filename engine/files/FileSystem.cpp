@@ -1,20 +1,21 @@
 #include "engine/files/FileSystem.h"
 
-#include "engine/files/DirIterator.h"
 #include "engine/files/FolderWithoutLinks.h"
 #include "engine/files/PathVariables.h"
 #include "engine/log/Log.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace
 {
-constexpr mode_t kFolderMode = 0755;
-
 // The full path without a trailing separator, so that lstat looks at a link, not its target.
 std::string SystemPath(const cFilePath& path)
 {
@@ -23,23 +24,47 @@ std::string SystemPath(const cFilePath& path)
         text.pop_back();
     return text;
 }
+
+bool StatOf(const cFilePath& path, struct stat& info)
+{
+    if (path.IsEmpty())
+        return false;
+    const std::string name = SystemPath(path);
+    return IsInsideAppFolder(name) ? StatWithoutLinks(name, info) : stat(name.c_str(), &info) == 0;
+}
 }
 
 bool FileExists(const cFilePath& path)
 {
     struct stat info;
-    return !path.IsEmpty() && stat(path.GetFullPath().c_str(), &info) == 0;
+    return StatOf(path, info);
 }
 
 bool IsDirectory(const cFilePath& path)
 {
     struct stat info;
-    return !path.IsEmpty() && stat(path.GetFullPath().c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return StatOf(path, info) && S_ISDIR(info.st_mode);
 }
 
 bool GrantEveryoneAccess(const cFilePath&)
 {
     return true;
+}
+
+bool MakeFolderPrivate(const cFilePath& folder)
+{
+    // By its path: a folder closed even to its owner (0000) cannot be opened, and "{AppPath}"
+    // itself may be a link.
+    const std::string path = SystemPath(folder);
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return false;
+    if (!S_ISDIR(info.st_mode))
+    {
+        errno = ENOTDIR;
+        return false;
+    }
+    return (info.st_mode & 077) == 0 || chmod(path.c_str(), info.st_mode & 07700) == 0;
 }
 
 namespace
@@ -72,12 +97,50 @@ bool CreateFolderChain(const std::string& expanded)
 
     std::string built = expanded[0] == kPathSeparator ? "/" : "";
     built += pieces[0];
+    // A folder on the way that cannot be made is the cause, not the absence it leaves.
+    int wayError = 0;
     for (size_t i = 1; i < pieces.size(); ++i)
     {
-        mkdir(built.c_str(), kFolderMode);
+        if (mkdir(built.c_str(), kPrivateFolderMode) != 0 && errno != EEXIST && wayError == 0)
+            wayError = errno;
         built += kPathSeparator + pieces[i];
     }
-    return mkdir(built.c_str(), kFolderMode) == 0;
+    if (mkdir(built.c_str(), kPrivateFolderMode) == 0)
+        return true;
+    if (errno == ENOENT && wayError != 0)
+        errno = wayError;
+    return false;
+}
+
+// Empties and removes the folder name in parent; no link is followed, each entry is looked at
+// where it stands.
+bool RemoveFolderAt(int parent, const char* name)
+{
+    if (unlinkat(parent, name, AT_REMOVEDIR) == 0)
+        return true;
+    const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    DIR* listing = fdopendir(fd);
+    if (!listing)
+    {
+        close(fd);
+        return false;
+    }
+    bool removed = true;
+    while (removed)
+    {
+        const dirent* entry = readdir(listing);
+        if (!entry)
+            break;
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        struct stat info;
+        const bool isFolder = fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+        removed = isFolder ? RemoveFolderAt(fd, entry->d_name) : unlinkat(fd, entry->d_name, 0) == 0;
+    }
+    closedir(listing);
+    return removed && unlinkat(parent, name, AT_REMOVEDIR) == 0;
 }
 }  // namespace
 
@@ -96,8 +159,8 @@ bool CreateFolder(const std::string& path, int& cause)
     const std::string app = GetPathVariable(PATHVAR_APP);
     if (IsInsideAppFolder(expanded) && SystemPath(cFilePath(expanded)) != app)
     {
-        CreateFolderChain(app);
-        made = MakeFoldersWithoutLinks(expanded);
+        // Below an app folder that cannot be made, its cause is the one to tell, not its absence.
+        made = (CreateFolderChain(app) || errno == EEXIST) && MakeFoldersWithoutLinks(expanded);
     }
     else
     {
@@ -113,25 +176,27 @@ bool CreateFolder(const std::string& path, int& cause)
     return true;
 }
 
-bool RemoveFolder(const cFilePath& folder)
+namespace
+{
+// Runs remove on the folder's parent descriptor and its name; false when there is no parent.
+template <typename Remove>
+bool FromParent(const cFilePath& folder, Remove remove)
 {
     const std::string target = SystemPath(folder);
-    if (target.empty())
+    const size_t slash = target.rfind(kPathSeparator);
+    if (target.empty() || slash == std::string::npos || slash + 1 == target.size())
         return false;
-    if (rmdir(target.c_str()) == 0)
-        return true;
-    struct stat info;
-    if (lstat(target.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return false;
+    const cFolderHandle parent(slash == 0 ? "/" : target.substr(0, slash));
+    return parent.IsOpen() && remove(parent.Fd(), target.c_str() + slash + 1);
+}
+}  // namespace
 
-    cDirIterator listing;
-    for (cFilePath entry = listing.First(folder); !entry.IsEmpty(); entry = listing.Next())
-    {
-        const std::string name = SystemPath(entry);
-        // A link is removed itself, never followed into what it points at.
-        const bool isFolder = lstat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-        if (isFolder ? !RemoveFolder(entry) : unlink(name.c_str()) != 0)
-            return false;
-    }
-    return rmdir(target.c_str()) == 0;
+bool RemoveFolder(const cFilePath& folder)
+{
+    return FromParent(folder, RemoveFolderAt);
+}
+
+bool RemoveEmptyFolder(const cFilePath& folder)
+{
+    return FromParent(folder, [](int parent, const char* name) { return unlinkat(parent, name, AT_REMOVEDIR) == 0; });
 }

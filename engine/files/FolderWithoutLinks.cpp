@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 namespace
 {
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-constexpr mode_t kFolderMode = 0755;
 
 std::string WithoutTrailingSlashes(std::string path)
 {
@@ -68,7 +68,7 @@ int WalkBelowApp(const std::string& folder, bool create, bool& made)
             errno = EINVAL;
             return -1;
         }
-        made = create && mkdirat(fd, piece.c_str(), kFolderMode) == 0;
+        made = create && mkdirat(fd, piece.c_str(), kPrivateFolderMode) == 0;
         // A folder that could not be made is told by the cause of that, not by its absence.
         const int makeError = create && !made && errno != EEXIST ? errno : 0;
         const int next = OpenPieceWithoutLink(fd, piece.c_str());
@@ -113,6 +113,56 @@ int OpenFolderWithoutLinks(const std::string& folder)
     close(parentFd);
     errno = error;
     return fd;
+}
+
+namespace
+{
+// The folder and the name of path's last piece; the folder is "/" for "/x".
+std::pair<std::string, std::string> SplitLast(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool IsAppFolder(const std::string& path)
+{
+    return path == WithoutTrailingSlashes(GetPathVariable(PATHVAR_APP));
+}
+}  // namespace
+
+int OpenFileWithoutLinks(const std::string& path, int flags, mode_t mode)
+{
+    if (!IsInsideAppFolder(path) || IsAppFolder(WithoutTrailingSlashes(path)))
+        return open(path.c_str(), flags, mode);
+    const auto place = SplitLast(WithoutTrailingSlashes(path));
+    const int folder = OpenFolderWithoutLinks(place.first);
+    if (folder < 0)
+        return -1;
+    const int fd = openat(folder, place.second.c_str(), flags | O_NOFOLLOW, mode);
+    const int error = errno;
+    close(folder);
+    errno = error;
+    return fd;
+}
+
+bool StatWithoutLinks(const std::string& path, struct stat& info)
+{
+    const std::string trimmed = WithoutTrailingSlashes(path);
+    if (IsAppFolder(trimmed))
+        return stat(trimmed.c_str(), &info) == 0;
+    if (!IsInsideAppFolder(trimmed))
+        return lstat(trimmed.c_str(), &info) == 0;
+    const auto place = SplitLast(trimmed);
+    const int folder = OpenFolderWithoutLinks(place.first);
+    if (folder < 0)
+        return false;
+    const bool found = fstatat(folder, place.second.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    const int error = errno;
+    close(folder);
+    errno = error;
+    return found;
 }
 
 bool MakeFoldersWithoutLinks(const std::string& path)

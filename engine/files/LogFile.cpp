@@ -1,10 +1,9 @@
 #include "engine/files/LogFile.h"
 
+#include "engine/files/AtomicWrite.h"
 #include "engine/files/FilePath.h"
 #include "engine/files/FileSystem.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,34 +45,28 @@ const char* ColorSpan(char code)
     }
 }
 const char kLinkReplaced[] = "Log file %s was a symbolic link: replaced by a file, its target left alone";
+const char kHardLinkReplaced[] =
+    "Log file %s had other names (a hard link): replaced by a file, the other names left alone";
 const char kNotRegular[] = "Log file %s is not a regular file: this run writes no log file";
 const char kCannotOpen[] = "Log file %s cannot be written: this run writes no log file";
 
-// The log never follows a link (its target would be emptied at every start) and never waits
-// on a pipe. A link in its place is replaced by the file; anything else is left alone.
-FILE* OpenLogStream(const std::string& name, const char*& note)
+// A new file renamed into the log's place, as a save's is: emptying the old one would empty
+// every other name it has, and a link's target. A pipe or a folder there is left alone.
+FILE* OpenLogStream(const cFilePath& path, const char*& note)
 {
-    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = open(name.c_str(), flags, 0644);
-    if (fd < 0 && errno == ELOOP && unlink(name.c_str()) == 0)
-    {
-        note = kLinkReplaced;
-        fd = open(name.c_str(), flags | O_EXCL, 0644);
-    }
+    eReplacedEntry replaced = REPLACED_NOTHING;
+    const int fd = ReplaceWithEmptyFile(path, replaced);
     if (fd < 0)
     {
-        note = errno == ENXIO || errno == ELOOP || errno == EISDIR ? kNotRegular : kCannotOpen;
+        note = errno == EINVAL ? kNotRegular : kCannotOpen;
         return nullptr;
     }
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    {
-        note = kNotRegular;
-        close(fd);
-        return nullptr;
-    }
-    FILE* stream = nullptr;
-    if (ftruncate(fd, 0) != 0 || fcntl(fd, F_SETFL, 0) != 0 || !(stream = fdopen(fd, "wb")))
+    if (replaced == REPLACED_SYMBOLIC_LINK)
+        note = kLinkReplaced;
+    else if (replaced == REPLACED_HARD_LINK)
+        note = kHardLinkReplaced;
+    FILE* stream = fdopen(fd, "wb");
+    if (!stream)
         close(fd);
     return stream;
 }
@@ -84,7 +77,7 @@ cLogFile::cLogFile()
     CreateFolder("{AppPath}");
     const cFilePath path("{AppPath}/_log.html");
     const char* note = nullptr;
-    m_stream = OpenLogStream(path.GetFullPath(), note);
+    m_stream = OpenLogStream(path, note);
     if (m_stream)
     {
         GrantEveryoneAccess(path);

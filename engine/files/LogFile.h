@@ -1,5 +1,5 @@
 #pragma once
-// The run's HTML log: rewritten at every start and flushed after every write, so it is
+// The run's HTML log: a new file at every start and flushed after every write, so it is
 // complete up to the last message even when the program ends abruptly. It registers itself
 // with the log, if there is one, once the file is open.
 

@@ -104,8 +104,12 @@ cGame::cGame()
     // A user-data file: it runs sandboxed and only the settings globals come back. One that
     // does not run would be written over with the defaults at exit: it is kept beside.
     const cFilePath settings("{AppPath}/conf/settings.lua");
-    if (RunSettingsFile(settings) > 1 && KeepDamagedFile(settings, m_settingsKeptAs).Ok())
-        Log("cGame", "^5", "The settings file could not be run and is kept as %s", m_settingsKeptAs);
+    if (RunSettingsFile(settings) > 1)
+    {
+        m_settingsKeepError = KeepDamagedFile(settings, m_settingsKeptAs).cause;
+        if (m_settingsKeepError == 0)
+            Log("cGame", "^5", "The settings file could not be run and is kept as %s", m_settingsKeptAs);
+    }
 }
 
 cGame::~cGame()

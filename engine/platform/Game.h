@@ -70,8 +70,9 @@ public:
     int m_pauseCounter = 0;
     bool m_consoleEnabled = false;
     // Where the settings file that could not be run was moved aside at the start; empty when
-    // it ran or was not there.
+    // it ran or was not there. When it could not be moved, why (an errno value), else 0.
     std::string m_settingsKeptAs;
+    int m_settingsKeepError = 0;
     int m_fps = 0;
     int m_frameCounter = 0;
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformPaths.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ const char kAppSuffix[] = "/Morvane/tessik/Quorvel";
 const char kNoFolder[] = "/dev/null";
 char g_languageName[85];
 std::string g_appPathFallback;
+bool g_hasUserDataFolder = true;
+int g_appFolderOpenError = 0;
 }  // namespace
 
 // The folders come byte for byte: a name that is not UTF-8, or holds a backslash, names
@@ -30,17 +33,23 @@ void InitPaths(HINSTANCE)
     SetPathVariable(PATHVAR_STATIC, GetPathVariable(PATHVAR_EXE) + "/data");
 
     g_appPathFallback.clear();
+    g_hasUserDataFolder = true;
     std::string appData;
     if (!SHGetFolderPathBytes(CSIDL_APPDATA | CSIDL_FLAG_CREATE, appData))
     {
         // No user data folder can be made: the saves fail where it should be and the start
         // says so; they never go beside the program or to the root.
-        if (!SHGetFolderPathBytes(CSIDL_APPDATA, appData))
+        g_hasUserDataFolder = SHGetFolderPathBytes(CSIDL_APPDATA, appData);
+        if (!g_hasUserDataFolder)
             appData = kNoFolder;
         g_appPathFallback = appData + kAppSuffix;
     }
     SetPathVariable(PATHVAR_APP, appData + kAppSuffix);
     CreateFolder(GetPathVariableToken(PATHVAR_APP));
+    // An older start made it open to every user: the profiles and the log are the user's alone.
+    g_appFolderOpenError = 0;
+    if (!MakeFolderPrivate(cFilePath(GetPathVariableToken(PATHVAR_APP))) && errno != ENOENT && errno != ENOTDIR)
+        g_appFolderOpenError = errno;
 
     std::string user;
     if (SHGetFolderPathBytes(CSIDL_PROFILE, user))
@@ -50,6 +59,16 @@ void InitPaths(HINSTANCE)
 const std::string& AppPathFallback()
 {
     return g_appPathFallback;
+}
+
+bool HasUserDataFolder()
+{
+    return g_hasUserDataFolder;
+}
+
+int AppFolderOpenToOthers()
+{
+    return g_appFolderOpenError;
 }
 
 const char* GetSystemLanguage()

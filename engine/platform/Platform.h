@@ -31,6 +31,8 @@ enum eExitCode
     EXIT_WINDOW = 3,
     EXIT_DEVICE = 4,
     EXIT_NO_DATA = 5,
+    // The user folder is locked by a program that is no copy of the game answering its channel.
+    EXIT_FOLDER_IN_USE = 6,
 };
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, char* commandLine, int showCommand);

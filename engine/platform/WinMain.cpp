@@ -8,6 +8,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/EndSignals.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/HeapPolicy.h"
@@ -16,6 +17,7 @@
 #include "engine/render/D3D8Device.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -48,12 +50,42 @@ bool HasDataFolder()
     return false;
 }
 
+// A copy that took the lock a moment ago may not have its window yet: a second start right
+// after the first still finds it.
+HWND FindRunningCopy()
+{
+    constexpr int kLooks = 20;
+    constexpr DWORD kPauseMilliseconds = 100;
+    for (int look = 0; look < kLooks; ++look)
+    {
+        if (HWND other = FindWindowW(kClassName, nullptr))
+            return other;
+        Sleep(kPauseMilliseconds);
+    }
+    return nullptr;
+}
+
+// Whoever holds the lock is no copy of the game that answers: the player is told why nothing
+// opens.
+void TellFolderInUse()
+{
+    const std::string text = "The game's folder " + GetPathVariable(PATHVAR_APP) +
+                             " is in use by another program (or by a copy of the game that cannot be reached), so "
+                             "the game does not start: two programs writing the same files would damage them. "
+                             "Close the other program and start the game again.";
+    std::fprintf(stderr, "quorvel: %s\n", text.c_str());
+    MessageBoxUtf8(nullptr, text.c_str(), "Quorvel", MB_OK | MB_ICONERROR);
+}
+
 void LogStartNotes(bool singleInstance)
 {
     if (!singleInstance)
         Log("WinMain", "^5", "Single-instance lock not available; running without it.");
     if (!AppPathFallback().empty())
         Log("WinMain", "^5", "No user data folder can be made; nothing is saved in %s", AppPathFallback());
+    if (const int error = AppFolderOpenToOthers())
+        Log("WinMain", "^5", "The folder %s stays open to other users: %s", GetPathVariable(PATHVAR_APP),
+            std::strerror(error));
 }
 }  // namespace
 
@@ -95,6 +127,7 @@ bool RunFramePass()
 
 int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
 {
+    RouteEndSignals();
     InitPaths(instance);
     if (!HasDataFolder())
         return EXIT_NO_DATA;
@@ -104,9 +137,13 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
     const eInstanceLock lock = instanceLock.Acquire(cFilePath(kInstanceLockFolder));
     if (lock == INSTANCE_HELD_ELSEWHERE)
     {
-        if (HWND other = FindWindowW(kClassName, nullptr))
+        if (HWND other = FindRunningCopy())
+        {
             SetForegroundWindow(other);
-        return EXIT_OK;
+            return EXIT_OK;
+        }
+        TellFolderInUse();
+        return EXIT_FOLDER_IN_USE;
     }
 
     g_hInstance = instance;

@@ -2,6 +2,7 @@
 
 #include "engine/files/DataManager.h"
 #include "engine/files/FilePath.h"
+#include "engine/files/FolderWithoutLinks.h"
 #include "engine/log/Log.h"
 #include "engine/script/Script.h"
 
@@ -126,13 +127,16 @@ int CopySettings(lua_State* L)
 int RunSettingsFile(const cFilePath& path)
 {
     std::string text;
-    if (ReadText(&text, path) != DATA_OK)
+    const DataResult read = ReadText(&text, path);
+    if (read != DATA_OK)
     {
         Log("cScript", "^5", "luafile: error in file %s", path.GetFullPath());
-        // A pipe or a folder in its place is never read nor written over: it is damaged, not
-        // missing, so that it is moved aside and the settings can be kept again.
+        // A pipe or a folder in its place, or a file the game may not read (another user's), is
+        // damaged, not missing: it is moved aside, so that the settings can be kept again, and
+        // told. A link is replaced by the next save, its target left alone.
         struct stat status;
-        if (lstat(path.GetFullPath().c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+        if (StatWithoutLinks(path.GetFullPath(), status) && !S_ISLNK(status.st_mode) &&
+            (!S_ISREG(status.st_mode) || read == DATA_CANNOT_OPEN))
             return LUA_ERRFILE;
         return 1;
     }

@@ -27,6 +27,7 @@
 
 #include <lua.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -238,6 +239,9 @@ int cMiddle::GetOpenMode()
 void cMiddle::PostNotice(const std::string& text)
 {
     Log("cMiddle", "^6", "Notice for the player: %s", text);
+    // Whoever started the game from a terminal reads it there too.
+    if (!text.empty())
+        std::fprintf(stderr, "quorvel: %s\n", text.c_str());
     // Two notices at one start (a damaged index and a damaged profile) are both read.
     m_notice = m_notice.empty() || text.empty() ? text : m_notice + "\n\n" + text;
 }

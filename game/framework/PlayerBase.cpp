@@ -5,9 +5,11 @@
 #include "engine/files/BinaryFile.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/FolderWithoutLinks.h"
 #include "engine/log/Log.h"
 #include "game/framework/Middle.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,11 +45,19 @@ int32_t ReadInt32(cByteBuffer& buffer)
 std::string OpenFailure(const std::string& path)
 {
     struct stat info;
-    if (lstat(path.c_str(), &info) != 0)
+    if (!StatWithoutLinks(path, info))
+    {
+        if (errno == ELOOP)
+            return "its folder leads to another place";
         return errno == ENOENT || errno == ENOTDIR ? std::string() : std::strerror(errno);
+    }
     if (!S_ISREG(info.st_mode))
         return "it is not a regular file";
-    return access(path.c_str(), R_OK) == 0 ? "it cannot be opened" : std::strerror(errno);
+    const int fd = OpenFileWithoutLinks(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0)
+        return std::strerror(errno);
+    close(fd);
+    return "it cannot be opened";
 }
 }  // namespace
 
@@ -141,7 +151,7 @@ int cPlayerBase::Save()
         return 0;
     Log("cMiddle", "^5", "Can't save profile '%s'", id);
     if (made)
-        rmdir(cFilePath(folder).GetFullPath().c_str());
+        RemoveEmptyFolder(cFilePath(folder));
     return saved.cause;
 }
 

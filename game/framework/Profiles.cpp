@@ -6,6 +6,7 @@
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/DirIterator.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/FolderWithoutLinks.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Game.h"
@@ -16,6 +17,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,7 +45,7 @@ std::pair<std::string, std::string> KeptPlace(const std::string& file)
 long long SavedAt(const std::string& file)
 {
     struct stat info;
-    return stat(file.c_str(), &info) == 0 ? static_cast<long long>(info.st_mtime) : -1;
+    return StatWithoutLinks(file, info) && S_ISREG(info.st_mode) ? static_cast<long long>(info.st_mtime) : -1;
 }
 }  // namespace
 
@@ -115,7 +118,9 @@ int cMiddle::Logon(const std::string& requested)
         m_player = nullptr;
     }
     m_player = CreatePlayer(id);
-    if (!m_player->Load())
+    // A new profile's folder was found free: there is nothing of it to read, and a folder that
+    // cannot be looked into is told by the start as a save that fails, not as this player's.
+    if (id.empty() || !m_player->Load())
     {
         const auto known = m_profiles.find(id);
         if (known != m_profiles.end())
@@ -178,9 +183,9 @@ int cMiddle::DeletePlayer(const std::string& id)
     // next start takes in again, never an entry without its file.
     m_profiles.erase(id);
     SaveProfiles();
-    const cFilePath folder(GetProfilePath(id));
-    if (FileExists(folder) && !RemoveFolder(folder))
-        Log("cMiddle", "^5", "Can't remove the folder of player '%s'", id);
+    // Only a folder reached without a link is removed: one that leads elsewhere is left alone.
+    if (!RemoveFolder(cFilePath(GetProfilePath(id))) && errno != ENOENT)
+        Log("cMiddle", "^5", "Can't remove the folder of player '%s': %s", id, std::strerror(errno));
     Log("cMiddle", "^6", "Player '%s' is deleted", id);
     return 0;
 }
@@ -247,7 +252,14 @@ std::string cMiddle::LastSavedProfile()
 
 void cMiddle::TellOfDamagedSettings()
 {
-    if (!g_game || g_game->m_settingsKeptAs.empty())
+    if (!g_game)
+        return;
+    if (g_game->m_settingsKeepError != 0)
+    {
+        PostNotice(Format(LocaleString("ErrorSettingsUnreadStays"), SaveFailureCause(g_game->m_settingsKeepError)));
+        return;
+    }
+    if (g_game->m_settingsKeptAs.empty())
         return;
     const auto place = KeptPlace(g_game->m_settingsKeptAs);
     PostNotice(Format(LocaleString("ErrorSettingsUnread"), place.first, place.second));
@@ -282,7 +294,9 @@ bool cMiddle::ReadProfileIndex()
         struct stat info;
         if (!FileExists(cFilePath(kProfileFolder)))
             CreateFolder(kProfileFolder);
-        if (result != DATA_CANNOT_OPEN || lstat(index.GetFullPath().c_str(), &info) == 0)
+        // An index in a folder that leads elsewhere is not there for the game; the start tells
+        // that folder as one it cannot save into.
+        if (result != DATA_CANNOT_OPEN || StatWithoutLinks(index.GetFullPath(), info))
             TakeInAfterADamagedIndex();
         else
             TakeInUnlistedProfiles();

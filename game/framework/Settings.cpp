@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformPaths.h"
 #include "game/framework/Middle.h"
 #include "engine/gui/LocaleTable.h"
 #include "game/framework/PlayerBase.h"
@@ -69,10 +70,12 @@ void cMiddle::TellWhenProgressCannotBeKept()
     // A damaged profile that could not be moved aside was told with its cause already.
     if (cause == 0 || (m_player && m_player->UnreadFileInPlace()))
         return;
-    const std::string text = Format(LocaleString("ErrorSaveAtStart"), SaveFailureCause(cause),
-                                    cFilePath("{AppPath}").GetFullPath());
+    // Without a data folder at all there is no place to name, only why.
+    const std::string text = HasUserDataFolder()
+                                 ? Format(LocaleString("ErrorSaveAtStart"), SaveFailureCause(cause),
+                                          cFilePath("{AppPath}").GetFullPath())
+                                 : LocaleString("ErrorNoDataFolder");
     Log("cMiddle", "^5", "Progress will not be kept: %s", std::strerror(cause));
-    std::fprintf(stderr, "quorvel: %s\n", text.c_str());
     PostNotice(text);
 }
 
@@ -99,16 +102,15 @@ void cMiddle::TellWhenDataIsDamaged()
         names += Format(" (and %i more)", static_cast<int>(m_damagedData.size() - kNamed));
     const std::string text = Format(LocaleString("ErrorDataDamaged"), names);
     Log("cMiddle", "^5", "The game's data is damaged: %s", names);
-    std::fprintf(stderr, "quorvel: %s\n", text.c_str());
     PostNotice(text);
     m_damagedData.clear();
 }
 
 void cMiddle::RemoveSaveLeftovers()
 {
-    // The folders the game writes into: the settings, the profile index and each profile; the
-    // program's level folder only while the editor, which writes there, is on.
-    for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/"})
+    // The folders the game writes into: its own (the log), the settings, the profile index and
+    // each profile; the program's level folder only while the editor, which writes there, is on.
+    for (const char* folder : {"{AppPath}/", "{AppPath}/conf/", "{AppPath}/profile/"})
         RemoveAtomicWriteLeftovers(cFilePath(folder));
     if (m_editorSwitch != 0)
         RemoveAtomicWriteLeftovers(cFilePath("{StaticPath}/level/"));
@@ -119,7 +121,7 @@ void cMiddle::RemoveSaveLeftovers()
             continue;
         RemoveAtomicWriteLeftovers(entry);
         // A new profile's folder that its first save, killed, left empty: its id is free again.
-        if (rmdir(entry.GetFullPath().c_str()) == 0)
+        if (RemoveEmptyFolder(entry))
             Log("cMiddle", "^6", "Removed the empty profile folder %s, left by an interrupted save",
                 entry.GetFullPath());
     }

@@ -56,7 +56,7 @@ TEST(Folders, AppDataFollowsXdgAndIsCreated)
     EXPECT_EQ(Win32Utf16ToUtf8(path), base);
     struct stat st{};
     ASSERT_EQ(stat(base.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0002, 0u);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "the user's alone, as the XDG rules ask";
 }
 
 TEST(Folders, FoldersComeByteForByte)
@@ -119,6 +119,29 @@ TEST(Folders, AnUnusableXdgDataHomeGivesWayToLocalShare)
     // Without the creation the folder is named all the same: saves fail there, nowhere else.
     ASSERT_TRUE(SHGetFolderPathBytes(CSIDL_APPDATA, path));
     EXPECT_EQ(path, cases[1].xdg);
+}
+
+// A relative HOME names a folder below wherever the game was started: no folder, as for a
+// relative XDG_DATA_HOME; only an unset HOME gives way to the account's home.
+TEST(Folders, ARelativeHomeNamesNoFolder)
+{
+    EnvGuard env;
+    env.Set("XDG_DATA_HOME", nullptr);
+    for (const char* home : {"relhome", "./relhome", "~/x"})
+    {
+        env.Set("HOME", home);
+        std::string path = "unchanged";
+        EXPECT_FALSE(SHGetFolderPathBytes(CSIDL_APPDATA | CSIDL_FLAG_CREATE, path)) << home;
+        EXPECT_FALSE(SHGetFolderPathBytes(CSIDL_APPDATA, path)) << home;
+        EXPECT_FALSE(SHGetFolderPathBytes(CSIDL_PROFILE, path)) << home;
+        EXPECT_EQ(path, "unchanged") << home;
+    }
+    // An absolute XDG_DATA_HOME does without HOME.
+    const std::string base = TempDir();
+    env.Set("XDG_DATA_HOME", base.c_str());
+    std::string path;
+    ASSERT_TRUE(SHGetFolderPathBytes(CSIDL_APPDATA | CSIDL_FLAG_CREATE, path));
+    EXPECT_EQ(path, base);
 }
 
 TEST(Folders, ModuleFileNameIsThisExecutable)

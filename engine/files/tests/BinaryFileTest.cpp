@@ -155,13 +155,16 @@ TEST_F(BinaryFileTest, OnlyRegularFilesAreReplaced)
     EXPECT_TRUE(WriteFileAtomic(cFilePath(Path("new.txt")), "data").Ok());
     EXPECT_EQ(ReadFile(Path("new.txt")), "data");
     ASSERT_EQ(stat(Path("new.txt").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "private to its user";
 
-    // A replaced file keeps its permissions.
-    ASSERT_EQ(chmod(Path("new.txt").c_str(), 0600), 0);
-    EXPECT_TRUE(WriteFileAtomic(cFilePath(Path("new.txt")), "more").Ok());
-    ASSERT_EQ(stat(Path("new.txt").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // A replaced file keeps its owner's permissions and loses those of everyone else.
+    for (const mode_t mode : {0700, 0644, 0666})
+    {
+        ASSERT_EQ(chmod(Path("new.txt").c_str(), mode), 0);
+        EXPECT_TRUE(WriteFileAtomic(cFilePath(Path("new.txt")), "more").Ok());
+        ASSERT_EQ(stat(Path("new.txt").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, mode & 0700) << std::oct << mode;
+    }
     EXPECT_EQ(ReadFile(Path("new.txt")), "more");
 
     // A read-only file is left alone, whoever runs the program.

@@ -1,6 +1,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/PathVariables.h"
 #include "engine/files/tests/FileTestFixture.h"
+#include "engine/files/tests/WithoutFileRights.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,17 @@ TEST_F(FileSystemTest, CreatesFolderTrees)
         EXPECT_FALSE(CreateFolder(refusal.path, cause)) << refusal.path;
         EXPECT_EQ(cause, refusal.cause) << refusal.path;
     }
+
+    // In a data home the user may not write, nothing of the app folder can be made: that is
+    // the cause of every folder below it, not their absence.
+    ASSERT_EQ(mkdir(Path("read-only").c_str(), 0555), 0);
+    SetPathVariable(PATHVAR_APP, Path("read-only/Vendor/app"));
+    int cause = 0;
+    {
+        cWithoutFileRights asAUser;
+        EXPECT_FALSE(CreateFolder("{AppPath}/profile/plr000", cause));
+    }
+    EXPECT_EQ(cause, EACCES);
 }
 
 TEST_F(FileSystemTest, RemovesTreesWithoutFollowingLinks)
@@ -80,33 +92,26 @@ TEST_F(FileSystemTest, RemovesTreesWithoutFollowingLinks)
     EXPECT_TRUE(FileExists(Path("keep/precious.txt")));
 }
 
-TEST_F(FileSystemTest, StopsAtAnEntryItCannotName)
-{
-    // A backslash separates folders in our paths, so this entry's path names nothing.
-    mkdir(Path("tree").c_str(), 0755);
-    WriteFile(Path("tree/a\\b"), "x");
-    EXPECT_FALSE(RemoveFolder(Path("tree")));
-    EXPECT_TRUE(IsDirectory(Path("tree")));
-}
-
-TEST_F(FileSystemTest, AnEntryNamedWithBackslashesNeverReachesOutside)
+// A backslash separates folders in our paths; the removal names each entry as the system does.
+TEST_F(FileSystemTest, AnEntryNamedWithBackslashesIsRemovedItselfNeverWhatItWouldName)
 {
     mkdir(Path("tree").c_str(), 0755);
     WriteFile(Path("victim.txt"), "x");
     WriteFile(Path("tree/..\\victim.txt"), "x");
-    EXPECT_FALSE(RemoveFolder(Path("tree")));
+    WriteFile(Path("tree/a\\b"), "x");
+    EXPECT_TRUE(RemoveFolder(Path("tree")));
+    EXPECT_FALSE(FileExists(Path("tree")));
     EXPECT_TRUE(FileExists(Path("victim.txt")));
 }
 
 TEST_F(FileSystemTest, StopsAtAnEntryThatCannotBeRemoved)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     mkdir(Path("tree").c_str(), 0755);
     mkdir(Path("tree/locked").c_str(), 0755);
     WriteFile(Path("tree/locked/f.dat"), "x");
     chmod(Path("tree/locked").c_str(), 0555);
 
+    cWithoutFileRights asAUser;
     EXPECT_FALSE(RemoveFolder(Path("tree")));
     EXPECT_TRUE(FileExists(Path("tree/locked/f.dat")));
 }

@@ -1,9 +1,12 @@
 // What a hostile or damaged folder may hold in place of the game's files: pipes are never
-// waited on, links are never followed by a write, and a damaged file can be kept aside.
+// waited on, links are never followed by a write (nor below the app folder by anything), hard
+// links keep their other names, a damaged file can be kept aside, and what the game makes is
+// private to its user.
 
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/BinaryFile.h"
 #include "engine/files/DataManager.h"
+#include "engine/files/DirIterator.h"
 #include "engine/files/File.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/InstanceLock.h"
@@ -113,8 +116,10 @@ TEST_F(HostileFilesTest, AWriteOpenNeverFollowsALink)
         EXPECT_EQ(file.Open(cFilePath(Path("link.txt")), mode), FILE_NOT_FOUND) << mode;
     }
     EXPECT_EQ(ReadFile(Path("outside.txt")), "keep");
-    // Reading through a link stays allowed.
+    // Below the app folder a link is not read either; elsewhere (the game's data) it is.
     cFile file;
+    EXPECT_EQ(file.Open(cFilePath(Path("link.txt")), "rb"), FILE_NOT_FOUND);
+    SetPathVariable(PATHVAR_APP, Path("app"));
     EXPECT_EQ(file.Open(cFilePath(Path("link.txt")), "rb"), FILE_OPENED);
 }
 
@@ -159,6 +164,68 @@ TEST_F(HostileFilesTest, ALinkedLogFileIsReplacedAndItsTargetKept)
     }
 }
 
+// A hard-link snapshot of the folder (cp -al, rsync --link-dest) shares the log's file with the
+// backup: a new start must not empty it.
+TEST_F(HostileFilesTest, AHardLinkedLogFileIsReplacedAndItsOtherNameKept)
+{
+    WriteFile(Path("backup.html"), "keep");
+    unlink(Path("_log.html").c_str());
+    ASSERT_EQ(link(Path("backup.html").c_str(), Path("_log.html").c_str()), 0);
+    {
+        cLogFile file;
+        EXPECT_TRUE(file.IsOpen());
+        file.Printf("this run");
+    }
+    EXPECT_EQ(ReadFile(Path("backup.html")), "keep");
+    struct stat info;
+    ASSERT_EQ(stat(Path("_log.html").c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
+    EXPECT_NE(ReadFile(Path("_log.html")).find("this run"), std::string::npos);
+    EXPECT_NE(ReadFile(Path("_log.html")).find("had other names (a hard link)"), std::string::npos);
+
+    // Negative control: a log file of its own is replaced without a word.
+    {
+        cLogFile file;
+    }
+    EXPECT_EQ(ReadFile(Path("_log.html")).find("hard link"), std::string::npos);
+}
+
+// Another account that can reach the folder reads the profiles and can lock the start out.
+TEST_F(HostileFilesTest, WhatTheGameMakesIsItsUsersAlone)
+{
+    const mode_t umaskBefore = umask(022);
+    const auto modeOf = [](const std::string& path) {
+        struct stat info;
+        return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+    };
+    SetPathVariable(PATHVAR_APP, Path("share/app"));
+    ASSERT_TRUE(CreateFolder(Path("share/app/profile/plr000")));
+    ASSERT_TRUE(WriteFileAtomic(cFilePath(Path("share/app/profile/plr000/middle.dat")), "x").Ok());
+    {
+        cLogFile log;
+        ASSERT_TRUE(log.IsOpen());
+    }
+    for (const char* folder : {"share", "share/app", "share/app/profile", "share/app/profile/plr000"})
+        EXPECT_EQ(modeOf(Path(folder)), 0700u) << folder;
+    for (const char* file : {"share/app/profile/plr000/middle.dat", "share/app/_log.html"})
+        EXPECT_EQ(modeOf(Path(file)), 0600u) << file;
+
+    // A folder made open by an older start is closed; its owner's rights stay as they were.
+    const struct
+    {
+        mode_t before;
+        mode_t after;
+    } folders[] = {{0755, 0700}, {0777, 0700}, {0750, 0700}, {02755, 02700}, {0700, 0700}, {0500, 0500}};
+    for (const auto& c : folders)
+    {
+        ASSERT_EQ(chmod(Path("share/app").c_str(), c.before), 0);
+        EXPECT_TRUE(MakeFolderPrivate(cFilePath(Path("share/app")))) << std::oct << c.before;
+        EXPECT_EQ(modeOf(Path("share/app")), c.after) << std::oct << c.before;
+    }
+    chmod(Path("share/app").c_str(), 0700);
+    umask(umaskBefore);
+}
+
 TEST_F(HostileFilesTest, ASaveNeverWritesThroughALink)
 {
     ASSERT_EQ(mkdir(Path("outside").c_str(), 0755), 0);
@@ -198,18 +265,39 @@ TEST_F(HostileFilesTest, NothingBelowTheAppFolderGoesThroughALink)
     EXPECT_FALSE(CreateFolder(app + "/linked/plr002"));
     EXPECT_EQ(errno, ELOOP);
     EXPECT_EQ(RemoveAtomicWriteLeftovers(cFilePath(app + "/profile/plr001")), 0);
+    // Nor is anything read, listed, found or removed through one.
+    WriteFile(Path("outside/profile/info.dat"), "theirs");
+    ASSERT_EQ(mkdir(Path("outside/profile/plr003").c_str(), 0755), 0);
+    cByteBuffer buffer;
+    EXPECT_EQ(ReadBinary(&buffer, cFilePath(app + "/profile/plr001/middle.dat"), false), DATA_CANNOT_OPEN);
+    std::string text;
+    EXPECT_EQ(ReadText(&text, cFilePath(app + "/linked/info.dat")), DATA_CANNOT_OPEN);
+    cDirIterator listing;
+    EXPECT_TRUE(listing.First(cFilePath(app + "/linked")).IsEmpty());
+    EXPECT_FALSE(FileExists(cFilePath(app + "/linked/info.dat")));
+    EXPECT_FALSE(IsDirectory(cFilePath(app + "/linked/plr003")));
+    EXPECT_FALSE(IsDirectory(cFilePath(app + "/profile/plr001")));
+    EXPECT_TRUE(FileExists(cFilePath(app + "/profile/plr001"))) << "the link itself is there";
+    EXPECT_FALSE(RemoveFolder(cFilePath(app + "/linked/plr003")));
+    EXPECT_FALSE(RemoveFolder(cFilePath(app + "/profile/plr001")));
+    EXPECT_FALSE(RemoveEmptyFolder(cFilePath(app + "/linked/plr003")));
+    EXPECT_TRUE(IsDirectory(cFilePath(Path("outside/profile/plr003"))));
+    EXPECT_EQ(ReadFile(Path("outside/profile/info.dat")), "theirs");
 
     EXPECT_EQ(ReadFile(Path("outside/plr001/middle.dat")), "damaged");
     EXPECT_EQ(ReadFile(Path("outside/plr001/middle.dat.tmpAbC123")), "theirs");
-    EXPECT_FALSE(FileExists(cFilePath(Path("outside/profile/info.dat"))));
     EXPECT_FALSE(FileExists(cFilePath(Path("outside/profile/plr002"))));
 
     // Negative control: through the linked app folder itself, all of it works.
     EXPECT_TRUE(CreateFolder(app + "/profile/plr002"));
     EXPECT_TRUE(WriteFileAtomic(cFilePath(app + "/profile/plr002/middle.dat"), "new").Ok());
+    EXPECT_EQ(ReadBinary(&buffer, cFilePath(app + "/profile/plr002/middle.dat"), false), DATA_OK);
+    EXPECT_EQ(listing.First(cFilePath(app + "/profile/plr002")).GetName(), "middle");
     EXPECT_TRUE(KeepDamagedFile(cFilePath(app + "/profile/plr002/middle.dat"), kept).Ok());
     EXPECT_EQ(ReadFile(kept), "new");
     EXPECT_EQ(kept.rfind(app + "/profile/plr002/middle.dat.damaged-", 0), 0u) << kept;
+    EXPECT_TRUE(RemoveFolder(cFilePath(app + "/profile/plr002")));
+    EXPECT_FALSE(FileExists(cFilePath(Path("real/profile/plr002"))));
 }
 
 TEST_F(HostileFilesTest, TheCauseOfAFailedSaveIsItsResultWhateverTheLogDoes)

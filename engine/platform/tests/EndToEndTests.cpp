@@ -165,8 +165,10 @@ TEST_F(GameProcess, ASecondCopyOnTheSameUserFolderEndsWhateverItsRuntimeFolder)
     {
         const pid_t first = startFirst(c.first);
         ASSERT_TRUE(m_game.WaitForLog("Loading complete", 240)) << c.what;
+        // It cannot reach the first copy's window to raise it: it ends and says why (code 6).
         const pid_t second = m_game.Start(c.second);
-        EXPECT_EQ(m_game.WaitExit(second, 30), 0) << c.what << ": the second copy runs on";
+        EXPECT_EQ(m_game.WaitExit(second, 30), 6) << c.what << ": the second copy runs on";
+        EXPECT_NE(m_game.ErrorOutput().find("is in use by another program"), std::string::npos) << c.what;
         EXPECT_EQ(m_game.WaitExit(first, 0), -1) << c.what << ": the first copy runs on";
         m_game.Signal(first, SIGTERM);
         EXPECT_EQ(m_game.WaitExit(first, 60), 0) << c.what;

@@ -8,6 +8,8 @@
 #include "game/framework/Player.h"
 
 #include <dirent.h>
+#include <filesystem>
+#include <map>
 #include <unistd.h>
 
 namespace
@@ -106,6 +108,30 @@ TEST_F(HostileProfileTest, DeletingASymlinkedProfileLeavesItsTarget)
     app->DeletePlayer("plr001");
     EXPECT_EQ(ReadFile(root + "/outside/keep.txt"), "keep");
     EXPECT_EQ(app->GetProfiles().count("plr001"), 0u);
+}
+
+// A linked profile folder: its players are neither listed nor deleted through the link.
+TEST_F(HostileProfileTest, NoPlayerIsReadOrDeletedThroughALinkedProfileFolder)
+{
+    const std::string outside = root + "/outside/profile";
+    WriteIndex(3, 3, {{"plr000", "Ann"}, {"plr001", "Bob"}, {"plr002", "Cid"}}, "plr000");
+    for (const char* id : {"plr000", "plr001", "plr002"})
+    {
+        cPlayer player(id);
+        ASSERT_EQ(player.Save(), 0) << id;
+    }
+    std::filesystem::rename(AppFile("profile"), outside);
+    ASSERT_EQ(symlink(outside.c_str(), AppFile("profile").c_str()), 0);
+
+    app->Init();
+    for (const auto& profile : std::map<std::string, std::string>(app->GetProfiles()))
+        if (profile.first != app->GetPlayer()->id)
+            app->DeletePlayer(profile.first);
+    app->Save();
+    EXPECT_EQ(app->GetProfiles().count("plr001"), 0u) << "listed through the link";
+    for (const char* id : {"plr000", "plr001", "plr002"})
+        EXPECT_TRUE(std::filesystem::exists(outside + "/" + id + "/middle.dat")) << id;
+    EXPECT_TRUE(std::filesystem::exists(outside + "/info.dat"));
 }
 
 TEST_F(HostileProfileTest, DamagedProfileKeepsTheDefaultsAndTheListedName)

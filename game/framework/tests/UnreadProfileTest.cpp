@@ -4,6 +4,7 @@
 
 #include "AppFixture.h"
 
+#include "engine/files/tests/WithoutFileRights.h"
 #include "engine/gui/Console.h"
 #include "engine/gui/LocaleTable.h"
 #include "game/framework/Player.h"
@@ -68,6 +69,9 @@ protected:
         game = new cGame();
         app = new cTolvar();
         (*gLocaleTable)["ErrorSettingsUnread"] = "Settings unread, kept as %s in %s.";
+        (*gLocaleTable)["ErrorSettingsUnreadStays"] = "Settings unread, it stays: %s.";
+        (*gLocaleTable)["SaveCauseReadOnly"] = "read-only";
+        (*gLocaleTable)["ErrorSaveAtStart"] = "Not kept: %s.";
         app->Init();
         app->Save();
     }
@@ -301,7 +305,67 @@ TEST_F(UnreadProfileTest, ASettingsFileThatIsAPipeIsMovedAsideAndTold)
     EXPECT_EQ(app->GetPendingNotice(), "Settings unread, kept as " + Name(kept[0]) + " in conf.");
     EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the settings are saved again";
 }
-// Saves refuse a player folder that is a link: the player is told at the start, not after losing a level.
+// Another user's settings file, or one closed to its owner: kept beside and told as a damaged
+// one is, never read as missing and written over; where it cannot be moved, told so.
+TEST_F(UnreadProfileTest, AnUnreadableSettingsFileIsKeptBesideAndTold)
+{
+    const std::string text = "runWindowed=true\nsoundVolume=0.25\n";
+    {
+        cWithoutFileRights asAUser;
+        StartOnSettings([&](const std::string& path) {
+            WriteFile(path, text);
+            ASSERT_EQ(chmod(path.c_str(), 0), 0);
+        });
+    }
+    const std::vector<std::string> kept = Named(AppFile("conf"), "settings.lua.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), text);
+    EXPECT_EQ(app->GetPendingNotice(), "Settings unread, kept as " + Name(kept[0]) + " in conf.");
+    EXPECT_NE(ReadFile(AppFile("conf/settings.lua")).find("runWindowed="), std::string::npos) << "saved again";
+
+    // A folder it cannot be moved out of: it stays, and the box says why.
+    {
+        cWithoutFileRights asAUser;
+        StartOnSettings([&](const std::string& path) {
+            WriteFile(path, text);
+            ASSERT_EQ(chmod(path.c_str(), 0), 0);
+            ASSERT_EQ(chmod(AppFile("conf").c_str(), 0500), 0);
+        });
+    }
+    chmod(AppFile("conf").c_str(), 0700);
+    chmod(AppFile("conf/settings.lua").c_str(), 0600);
+    EXPECT_NE(app->GetPendingNotice().find("Settings unread, it stays: read-only."), std::string::npos)
+        << app->GetPendingNotice();
+    EXPECT_EQ(ReadFile(AppFile("conf/settings.lua")), text) << "never written over";
+}
+
+// A players' folder, or the game's folder, that cannot be looked into: nothing of any player can
+// be read, so the start tells why progress is not kept and names no made-up player.
+TEST_F(UnreadProfileTest, AFolderThatCannotBeReadIsToldWithItsCauseAndNoId)
+{
+    StartWithProgress("Ann");
+    (*gLocaleTable)["ErrorSaveAtStart"] = "Not kept: %s.";
+    (*gLocaleTable)["SaveCauseReadOnly"] = "read-only";
+    for (const std::string& folder : {AppFile("profile"), AppFile("")})
+    {
+        std::string notice;
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(chmod(folder.c_str(), 0), 0);
+        {
+            cWithoutFileRights asAUser;
+            Restart();
+            notice = app->GetPendingNotice();
+        }
+        const std::string error = testing::internal::GetCapturedStderr();
+        chmod(folder.c_str(), 0700);
+        EXPECT_EQ(notice.find("plr0"), std::string::npos) << folder << ": " << notice;
+        EXPECT_NE(notice.find("Not kept: read-only."), std::string::npos) << folder << ": " << notice;
+        EXPECT_NE(error.find(notice), std::string::npos) << folder << ": not on standard error: " << error;
+    }
+}
+
+// Saves refuse a player folder that is a link and nothing is read through it: the player is told
+// at the start, by name, not after losing a level.
 TEST_F(UnreadProfileTest, APlayerFolderThatIsALinkIsToldAtTheStart)
 {
     StartWithProgress("Ann");
@@ -312,8 +376,12 @@ TEST_F(UnreadProfileTest, APlayerFolderThatIsALinkIsToldAtTheStart)
     app = new cTolvar();
     (*gLocaleTable)["ErrorSaveAtStart"] = "Not kept: %s.";
     (*gLocaleTable)["SaveCauseLinked"] = "linked";
+    testing::internal::CaptureStderr();
     app->Init();
-    EXPECT_EQ(app->GetPendingNotice(), "Not kept: linked.");
+    EXPECT_EQ(app->GetPendingNotice(), "Unread: Ann, it stays: linked.");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Unread: Ann, it stays: linked."), std::string::npos)
+        << "a box without a line on standard error";
+    EXPECT_EQ(app->GetPlayer()->levels[1].state, 0) << "the progress outside is not read";
 
     // Negative control: the same folder in its place.
     std::filesystem::remove(AppFile("profile/plr000"));

@@ -35,7 +35,7 @@ TEST(Locale, HoldsEveryKeyTheFrameworkAsksForWithItsPattern) {
       {"GameTitle", ""}, {"Ok", ""}, {"Cancel", ""}, {"Yes", ""}, {"No", ""}, {"Player", ""},
       {"ConfirmExitGame", ""}, {"ConfirmDeletePlayer", "s"}, {"ErrorEmptyPlayerName", ""},
       {"ErrorPlayerExist", ""}, {"ErrorOnePlayer", ""}, {"ErrorSaveProgress", "s"}, {"ErrorSavePlayer", "s"},
-      {"SaveCauseNoSpace", ""}, {"SaveCauseReadOnly", ""}, {"SaveCauseLinked", ""}, {"ErrorSaveAtStart", "ss"}, {"ErrorSettingsUnread", "ss"}, {"ErrorDataDamaged", "s"},
+      {"SaveCauseNoSpace", ""}, {"SaveCauseReadOnly", ""}, {"SaveCauseLinked", ""}, {"ErrorSaveAtStart", "ss"}, {"ErrorNoDataFolder", ""}, {"ErrorSettingsUnread", "ss"}, {"ErrorSettingsUnreadStays", "s"}, {"ErrorDataDamaged", "s"},
       {"ErrorProfileUnreadStays", "ss"}, {"ErrorProfileIndexUnreadStays", "s"}, {"ErrorLevelLoad", ""}, {"finishTime", ""}, {"finishResources", ""},
       {"finishBuilds", ""}, {"finishScore", ""}, {"ClickToContinue", ""}, {"TaskRemain", "i"},
       {"TaskDone", ""}, {"MapHintReady", "i"}, {"MapHintReplay", "iisisi"}, {"[10000]", ""}, {"[1000]", ""},
