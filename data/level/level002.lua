@@ -51,13 +51,14 @@ W.barrier("tree00", 18, 5)
 -- West hollow: two workers and three villagers behind the tree.
 W.workers(2, 2, 15, 2)
 W.people(3, 3, 18, 3)
--- Over the river, the east hollow: three villagers and a bonus behind a big rock, whose money
--- the house's rent must raise, and a tree.
+-- Over the river, the east hollow: three villagers behind a big rock, whose money the house's
+-- rent must raise, and a tree. The bonus lies on the bank before it, so that its speed still
+-- serves the crew at the rock and the villagers' walk home.
 W.barrier("bridge_wood00", 20, 9, {key = "br"})
 W.node("br", 19, 9)
 W.barrier("stone_big00", 23, 9)
 W.barrier("tree00", 24, 9)
 W.people(3, 25, 11, 3)
-W.item("bonus_fast_people", 28, 8)
+W.item("bonus_fast_people", 22, 11)
 -- The island in the lake, reached only from the air.
 W.person(13, 10, {kind = "helicopter", name = "man0"})

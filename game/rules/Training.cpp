@@ -74,18 +74,41 @@ bool cTraining::IsActionDone()
            (target->IsKindOf(OBJ_BARRIER) && training::IsWorkDone(target));
 }
 
+bool cTraining::IsActDone()
+{
+    return IsActionDone() || (!m_modal && IsDone());
+}
+
+std::unique_ptr<cTraining> cTraining::NextUndone()
+{
+    std::unique_ptr<cTraining> next = Next();
+    while (next && next->IsActDone())
+    {
+        next->m_state = TRAINING_OVER;
+        std::unique_ptr<cTraining> after = next->Next();
+        if (!after)
+            return next;  // the chain ends with a passed step, finished or over
+        next = std::move(after);
+    }
+    return next;
+}
+
 std::unique_ptr<cTraining> cTraining::Update(cTrainingWF* window)
 {
     switch (m_state)
     {
     case TRAINING_WAIT:
-        if (m_timer.Step(kStep) == TWEEN_MOVING || !CanStart())
+        if (m_timer.Step(kStep) == TWEEN_MOVING)
             return nullptr;
-        if (IsActionDone())
+        // Done before its turn: passed even where its situation never comes (a repair's
+        // hint that waits for the repair to be payable).
+        if (IsActDone())
         {
             m_state = TRAINING_OVER;
-            return Next();
+            return NextUndone();
         }
+        if (!CanStart())
+            return nullptr;
         Show(window);
         return nullptr;
     case TRAINING_SHOWN:
@@ -101,7 +124,7 @@ std::unique_ptr<cTraining> cTraining::Update(cTrainingWF* window)
         if (cGUI* gui = Gui())
             gui->CloseWnd("training");
         m_state = TRAINING_OVER;
-        return Next();
+        return NextUndone();
     default: return nullptr;
     }
 }

@@ -45,6 +45,10 @@ public:
     // completes; a modal one also closes while it shows. A building's step tells of the
     // building, not of one order on it, and is never passed.
     virtual bool IsActionDone();
+    // What the step asks for is done or under way, whatever the player did first: such a step
+    // is passed over when its turn comes, and so is every done step after it. A modal step
+    // explains and is passed only by IsActionDone.
+    bool IsActDone();
 
     // One game step, the hint shown through the window function (none: only the window).
     // The successor when the step has closed and its chain goes on.
@@ -72,6 +76,9 @@ protected:
 
 private:
     void Show(cTrainingWF* window);
+    // The successor of a step that is over, past the steps whose act is done; null when the
+    // chain ends with this step (it may then have finished itself).
+    std::unique_ptr<cTraining> NextUndone();
 
     std::string m_hintText;
     cObject* m_targetObject = nullptr;

@@ -30,6 +30,12 @@ cRescueMan::cRescueMan()
     SetModal(true);
 }
 
+// The repaired heliport's helicopter is still flying in: a click on her then is refused.
+bool cRescueMan::CanStart()
+{
+    return IsOrderAllowed(GetTargetObject());
+}
+
 std::unique_ptr<cTraining> cRescueMan::Next()
 {
     return std::make_unique<cFastPeople>();

@@ -17,6 +17,7 @@ class cRescueMan : public cTraining
 {
 public:
     cRescueMan();
+    bool CanStart() override;
     std::unique_ptr<cTraining> Next() override;
 };
 

@@ -21,7 +21,7 @@ bool cTakeFood::IsDone()
 
 std::unique_ptr<cTraining> cTakeFood::Next()
 {
-    return std::make_unique<cBarTree>();
+    return std::make_unique<cGameMinute>();
 }
 
 cBarTree::cBarTree()
@@ -63,6 +63,12 @@ cBurger::cBurger()
     SetFlags(9);
 }
 
+// Not over the goal window the previous hint had opened: it waits until the player leaves it.
+bool cBurger::CanStart()
+{
+    return !IsTaskWindowOpen();
+}
+
 bool cBurger::IsDone()
 {
     return IsWorkDone(GetTargetObject());
@@ -70,7 +76,7 @@ bool cBurger::IsDone()
 
 std::unique_ptr<cTraining> cBurger::Next()
 {
-    return std::make_unique<cGameMinute>();
+    return std::make_unique<cTakeMoney>();
 }
 
 cGameMinute::cGameMinute()
@@ -95,7 +101,7 @@ cLevelTime::cLevelTime()
 
 std::unique_ptr<cTraining> cLevelTime::Next()
 {
-    return std::make_unique<cTakeMoney>();
+    return std::make_unique<cBarTree>();
 }
 
 cTakeMoney::cTakeMoney()

@@ -1,5 +1,7 @@
 #pragma once
-// The tutorial chain of level "023", in its order.
+// The tutorial chain of level "023", in its order: the food, the two explanations of the
+// clock (before anything else, so that the player who runs ahead of the chain still reads
+// them), the tree, the goals, the bar's repair, the coins, the stone and the worker behind it.
 
 #include "game/rules/Training.h"
 
@@ -33,6 +35,7 @@ class cBurger : public cTraining
 {
 public:
     cBurger();
+    bool CanStart() override;
     bool IsDone() override;
     std::unique_ptr<cTraining> Next() override;
 };

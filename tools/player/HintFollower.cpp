@@ -55,6 +55,7 @@ bool Names(const std::string& text, const std::string& word)
 void cHintFollower::Note(cVamirWidget& level, const cTraining* step)
 {
     m_step = step;
+    m_modalClicked = false;
     m_stepOpen = true;
     m_shownClock = level.GetElapsedTime();
     m_lastShownClock = m_shownClock;
@@ -100,6 +101,8 @@ void cHintFollower::Watch(cVamirWidget& level)
         return;
     if (step != m_step)
         Note(level, step);
+    if (step->IsModal())
+        CheckModalClick(level, *step);
     if (level.GetElapsedTime() - m_shownClock > kOpenSecondsMax)
         m_fault = "hint " + std::to_string(m_shown.size()) + " " + Quoted(step) + " was not done in " +
                   std::to_string(static_cast<int>(kOpenSecondsMax)) + " s";
@@ -196,6 +199,24 @@ bool cHintFollower::ActLearned(cVamirWidget& level, std::deque<cPlayerInput>& in
         std::printf("  %7.1f  learned %s\n", static_cast<double>(level.GetElapsedTime()), object->GetTypeName().c_str());
     QueueClick(level.WorldToScreen(ClickSpot(level, object)), input, object);
     return true;
+}
+
+void cHintFollower::CheckModalClick(const cVamirWidget& level, const cTraining& step)
+{
+    cObject* target = step.GetTargetObject();
+    if (m_modalClicked || !target || step.GetHintText().compare(0, 6, "Click ") != 0 ||
+        level.GetElapsedTime() - m_shownClock < kGlanceSeconds)
+        return;
+    // A hint that asks for a click, read while the game refuses that click for a reason the
+    // stock cannot mend, tells the novice to do what cannot be done yet.
+    m_modalClicked = true;
+    const int32_t code = OrderCode(target);
+    if (m_trace)
+        std::printf("  %7.1f  asked   a click on %s, order code %i\n", static_cast<double>(level.GetElapsedTime()),
+                    target->GetTypeName().c_str(), code);
+    if (code != ORDER_ALLOWED && code != ORDER_NEED_MORE)
+        m_fault = "hint " + std::to_string(m_shown.size()) + " " + Quoted(&step) +
+                  " asks for a click that is refused (order code " + std::to_string(code) + ")";
 }
 
 bool cHintFollower::Act(cVamirWidget& level, std::deque<cPlayerInput>& input)

@@ -1,7 +1,8 @@
 #pragma once
 // The novice of the automated player: on a tutorial level it plays from what the screen shows,
 // without a plan. It waits for each hint to show and then does what it asks (clicks the object
-// or control the hint points at), and notes the hints in their order; between hints it clicks
+// or control the hint points at; a hint to be read that asks for a click at an object must not
+// be refused), and notes the hints in their order; between hints it clicks
 // what it has learned from them (objects of a kind a hint pointed at or named, the worker
 // slots once a hint showed one) when they take an order and the stock pays. Once the chain is over, the
 // player's order of clicks goes on. It finds fault with a chain that a novice cannot get
@@ -58,6 +59,9 @@ private:
     // the stock its price lacks, or a barrier when its way is blocked.
     cObject* PickLearned(cVamirWidget& level, const std::vector<cObject*>& all) const;
     bool IsWanted(cObject* object) const;
+    // A hint to be read that asks for a click on its object: once read, the click must be one
+    // the game takes, or one the stock holds back.
+    void CheckModalClick(const cVamirWidget& level, const cTraining& step);
 
     bool m_trace = false;
     bool m_ignoreHints = false;
@@ -68,6 +72,7 @@ private:
     float m_shownClock = 0.0f;
     float m_lastShownClock = -1.0f;
     int m_clickFrames = 0;  // frames since the novice last clicked for the shown hint
+    bool m_modalClicked = false;  // the shown modal hint's click was checked
     std::set<std::string> m_learnedKinds;  // the type names of what hints pointed at or named
     std::set<int32_t> m_goalTypes;         // the world types the goals count
     bool m_slotsLearned = false;

@@ -14,6 +14,12 @@
 #include "game/world/Build.h"
 #include "game/world/Item.h"
 #include "game/world/ServiceUnit.h"
+#include "game/world/Worker.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace
 {
@@ -95,7 +101,7 @@ protected:
                                 "Training024AddMan", "Training024WorkingMan", "Training024BuildPaused",
                                 "Training024AddManHouse", "Training028FireStation", "Training028FireFighter",
                                 "Training028Fire", "Training019Terminal", "Training025Barrier",
-                                "Training025Dynamite", "ProbeHint"})
+                                "Training025Dynamite", "Training002RescueMan", "ProbeHint"})
             (*gLocaleTable)[key] = std::string("hint ") + key;
         (*gLocaleTable)["ClickToContinue"] = "Click";
     }
@@ -211,10 +217,13 @@ TEST_F(TrainingTest, TheDriverWaitsASecondThenShowsAndClosesAsItsStepSays)
 {
     cObject* target = Make(OBJ_BUILD, "house", {500, 300});
     const DriverCase cases[] = {
-        {"a second's delay, then done at once", false, true, 1, 1, 30, 31, 32},
-        {"situation late", false, true, 21, 5, 50, 55, 56},
+        {"a second's delay, then done once shown", false, true, 1, 2, 30, 31, 32},
+        // Asked from the end of the delay on: the 21 asks before the situation comes.
+        {"situation late", false, true, 21, 26, 50, 55, 56},
+        {"done before its turn: passed, never shown", false, true, 1, 1, -1, -1, 30},
+        {"done before a late situation: passed all the same", false, true, 1000, 1, -1, -1, 30},
         {"modal closes by itself on the 211th call", true, true, 1, 0, 30, 241, 242},
-        {"no target: over at once, no next", false, false, 1, 1, -1, -1, -1},
+        {"no target: over at once, no next", false, false, 1, 0, -1, -1, -1},
     };
     for (const DriverCase& c : cases)
     {
@@ -580,6 +589,106 @@ TEST_F(TrainingTest, Chain028FromTheFireStationToTheFire)
     EXPECT_TRUE(Step()->IsFinished());
     Steps(1);
     EXPECT_EQ(Step(), nullptr);
+}
+
+// Level "023"'s lesson, its acts done as the hints ask and again in another order, the bar's
+// repair (which wins the level) last: every hint shows or is passed over before that win,
+// the clock's explanations show either way, and no hint asks for what is done already.
+TEST_F(TrainingTest, Chain023ShowsOrPassesEveryHintInAnyOrderOfTheActs)
+{
+    const char* const keys[] = {"TakeFood", "GameMinute", "LevelTime", "BarTree", "PanelTask",
+                                "Burger", "TakeMoney", "BarStone", "Targets", "FreeWorker"};
+    for (const char* key : keys)
+        (*gLocaleTable)[std::string("Training023") + key] = std::string("hint ") + key;
+    vgk::cWindow* hud = gui->CreateWnd("level", new vgk::cWindowFunction());
+    for (const char* name : {"image_task0", "minute", "spin"})
+        (new vgk::cFrameCtrl(hud, name))->SetFrame(800, 700, 40, 40, 8, 8, 0);
+    gui->ShowWnd("level");
+    gui->CreateWnd("level_task", new vgk::cWindowFunction());
+    const auto taken = [this](const char* name) { static_cast<cItem*>(Named(name))->SetVisible(false); };
+    const auto cleared = [this](const char* name) { Named(name)->SetState(kBarrierCleared); };
+    // What each hint asks for, as the player does it.
+    const std::map<std::string, std::function<void()>> acts = {
+        {"TakeFood", [&] { taken("food0"); }},
+        {"BarTree", [&] { cleared("tree0"); }},
+        {"PanelTask", [&] { gui->ShowWnd("level_task"); }},
+        {"Burger", [&] { NamedBuilding("burger0")->OnMessage(OBJMSG_WORK_DONE, 0); }},
+        {"TakeMoney", [&] { taken("money0"); }},
+        {"BarStone", [&] { cleared("stone0"); }},
+        {"Targets", [&] { taken("money1"); }},
+        {"FreeWorker", [&] { cleared("tree1"); Named("worker0")->SetState(WORKER_FREE); }},
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> ahead;  // acts done from the start, one every two seconds
+        std::vector<std::string> shown;
+    } orders[] = {
+        {"as the hints ask", {}, {"TakeFood", "GameMinute", "LevelTime", "BarTree", "PanelTask", "Burger",
+                                  "TakeMoney", "BarStone", "Targets", "FreeWorker"}},
+        {"the food, the stone, the pen's tree, the bar's tree",
+         {"TakeFood", "BarStone", "Targets", "FreeWorker", "TakeMoney", "BarTree"},
+         {"GameMinute", "LevelTime", "BarTree", "PanelTask", "Burger"}},
+    };
+    for (const auto& order : orders)
+    {
+        level->ClearLevel();
+        OpenGrid();
+        MakeBase({100, 100});
+        for (const auto& [name, kind, at] : std::vector<std::tuple<const char*, const char*, vec2>>{
+                 {"food0", "food", {300, 300}}, {"money0", "money", {260, 500}}, {"money1", "money", {160, 480}}})
+            Make(OBJ_ITEM, kind, at)->SetName(name);
+        for (const auto& [name, at] : std::vector<std::pair<const char*, vec2>>{
+                 {"tree0", {640, 260}}, {"stone0", {260, 450}}, {"tree1", {200, 540}}})
+            Make(OBJ_BARRIER, std::string(name) == "stone0" ? "stone00" : "tree00", at)->SetName(name);
+        Building("burger", "burger0", "1", {750, 240});
+        Make(OBJ_WORKER, "", {100, 580})->SetName("worker0");
+        StoreAndPlay("023");
+        std::vector<std::string> shown;
+        std::set<std::string> done;
+        size_t ahead = 0;
+        bool won = false;
+        for (int frame = 1; frame <= 6000 && !won; ++frame)
+        {
+            if (ahead < order.ahead.size() && frame % 60 == 1)
+            {
+                done.insert(order.ahead[ahead]);
+                acts.at(order.ahead[ahead++])();
+            }
+            if (!done.count("FreeWorker"))
+                Named("worker0")->SetState(WORKER_WAIT);  // shut in until its tree falls
+            Steps(1);
+            cTraining* step = Step();
+            if (!step || step->GetState() != TRAINING_SHOWN)
+                continue;
+            const std::string key = Text().substr(5, Text().find('\n') - 5);
+            if (shown.empty() || shown.back() != key)
+            {
+                shown.push_back(key);
+                EXPECT_EQ(done.count(key), 0u) << order.name << ": " << key << " asks for what is done";
+                continue;
+            }
+            if (step->IsModal())
+                Key();
+            else if (key != "Burger" || ahead == order.ahead.size())
+            {
+                done.insert(key);
+                acts.at(key)();
+                if (key == "PanelTask")
+                {
+                    Steps(60);
+                    EXPECT_NE(Step()->GetState(), TRAINING_SHOWN) << order.name << ": a hint over the goal window";
+                    gui->HideWnd("level_task");
+                }
+            }
+            won = done.size() == acts.size();
+        }
+        EXPECT_TRUE(won) << order.name;
+        // The frames the level's end leaves the chain, as the win comes with that act.
+        Steps(2);
+        EXPECT_TRUE(!Step() || Step()->IsFinished() || Step()->GetState() == TRAINING_OVER) << order.name;
+        EXPECT_EQ(shown, order.shown) << order.name;
+    }
 }
 
 TEST_F(TrainingTest, ConditionsOnATargetOfTheWrongKindAreFalse)

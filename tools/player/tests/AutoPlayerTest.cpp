@@ -181,7 +181,13 @@ TEST_F(AutoPlayer, PlaysOnBesideAHintThatWaitsForItsTarget)
     const std::vector<std::string> row = PlayerTableRow(output, "023");
     ASSERT_GE(row.size(), 2u) << output;
     EXPECT_EQ(row[1], "yes") << output;
-    EXPECT_EQ(output.find("answer  training"), std::string::npos) << output;
+    // Only the clock's two explanations after the food wait to be read; the food's hint is
+    // played through.
+    size_t answers = 0;
+    for (size_t at = output.find("answer  training"); at != std::string::npos; at = output.find("answer  training", at + 1))
+        ++answers;
+    EXPECT_EQ(answers, 2u) << output;
+    EXPECT_LT(output.find("clicked click food0"), output.find("answer  training")) << output;
 }
 
 // Raiders come from their camp during play, long after the level's loading: they still show
