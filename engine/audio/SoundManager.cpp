@@ -53,6 +53,14 @@ bool cSoundManager::Init()
     return true;
 }
 
+bool cSoundManager::StartsThisStep(const std::string& name)
+{
+    if (std::find(m_startedThisStep.begin(), m_startedThisStep.end(), name) != m_startedThisStep.end())
+        return false;
+    m_startedThisStep.push_back(name);
+    return true;
+}
+
 bool cSoundManager::Free()
 {
     DeleteAll(m_musics);
