@@ -18,8 +18,9 @@ TEST(KindSounds, EverySoundTheKindsNameIsMade) {
   for (const cWorldKind& kind : kBarrierKinds) {
     const std::string job = kind.barrier.work.sound;
     if (job.empty()) continue;
-    for (int take = 0; take < kJobSoundTakes; ++take)
+    for (int take = 0; take < kJobSoundTakes; ++take) {
       EXPECT_EQ(made.count(take ? job + std::to_string(take) : job), 1u) << kind.name << " take " << take;
+    }
   }
   for (const cWorldKind& kind : kBuildingKinds) {
     if (kind.economy.startSound) EXPECT_EQ(made.count(kind.economy.startSound), 1u) << kind.name;
