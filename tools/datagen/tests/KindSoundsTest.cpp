@@ -23,7 +23,8 @@ TEST(KindSounds, EverySoundTheKindsNameIsMade) {
     }
   }
   for (const cWorldKind& kind : kBuildingKinds) {
-    if (kind.economy.startSound) EXPECT_EQ(made.count(kind.economy.startSound), 1u) << kind.name;
+    if (!kind.economy.startSound) continue;
+    EXPECT_EQ(made.count(kind.economy.startSound), 1u) << kind.name;
   }
 }
 
