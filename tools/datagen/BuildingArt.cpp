@@ -1,5 +1,5 @@
-// The played level's buildings in their levels and broken forms (the broken form's frames run
-// from rubble to scaffold), the stations, the terminal, the home base, the overlay icons and the
+// The played level's buildings in their levels and broken forms (the ruin's frames run from
+// rubble to scaffold, a higher level's show the building whole under the scaffold of its upgrade), the stations, the terminal, the home base, the overlay icons and the
 // worker slot buttons. A building's picture stands on its footprint, centred on its position.
 #include <cmath>
 #include <cstdlib>
@@ -49,6 +49,34 @@ void Chunk(Canvas& c, float x, float groundY, float size, Color color, float til
   c.Line(x + size * 0.5f, groundY - size * (1.1f - tilt), x + size, groundY, 1.2f, Rgb(kInk));
 }
 
+// Building work, as it reads at the level's size: steel poles with two decks of boards, a brace
+// in each bay, a ladder up to the first deck and a striped barrier at the foot.
+void Scaffold(Canvas& c) {
+  constexpr uint32_t kSteel = 0xC4CAD2;
+  const float w = float(c.Width()), h = float(c.Height()), baseY = h - 6, top = baseY - h * 0.6f;
+  const float poles[] = {6, w / 3, w * 2 / 3, w - 6}, decks[] = {baseY - h * 0.28f, baseY - h * 0.55f};
+  const auto bar = [&](float x0, float y0, float x1, float y1, float width, uint32_t color) {
+    c.Line(x0, y0, x1, y1, width + 2, Rgb(kInk));
+    c.Line(x0, y0, x1, y1, width, Rgb(color));
+  };
+  for (int bay = 0; bay < 3; ++bay) bar(poles[bay], decks[0], poles[bay + 1], decks[1], 1.5f, kSteel);
+  for (float x : poles) bar(x, baseY, x, top, 2, kSteel);
+  for (float y : decks) {
+    c.FillRect(2, y - 2, w - 4, 5, Rgb(kInk));
+    c.FillRect(3, y - 1, w - 6, 3, Rgb(kWood));
+  }
+  const float ladder = w * 5 / 6;  // in the last bay
+  for (float x : {ladder - 4, ladder + 4}) bar(x, baseY, x, decks[0], 1, kWoodLight);
+  for (float y = baseY - 4; y > decks[0] + 2; y -= 5) c.Line(ladder - 4, y, ladder + 4, y, 1.2f, Rgb(kWoodLight));
+  // The barrier: black and yellow stripes on two legs.
+  const float bx = w * 0.22f, bw = w * 0.34f, by = baseY - 10;
+  for (float x : {bx + 2, bx + bw - 2}) bar(x, by, x, baseY, 1.5f, kSteel);
+  c.FillRect(bx - 1, by - 1, bw + 2, 7, Rgb(kInk));
+  for (float x = bx; x < bx + bw; x += 6)
+    c.FillPolygon({{x, by + 5}, {x + 3, by}, {std::min(x + 6, bx + bw), by}, {std::min(x + 3, bx + bw), by + 5}},
+                  Rgb(0xF2C230));
+}
+
 // The broken form: the kind's own building in its own colours, with a jagged bite out of its
 // top, charred along the break, cracked below it, its windows dark and with a heap of its walls
 // and roof at its foot under the bite; the bite closes and scaffolding goes up as the work goes on.
@@ -92,11 +120,13 @@ void Broken(Canvas& c, const cWorldKind& k, int level, float progress) {
     const Color piece = i % 2 ? Rgb(k.wall) : Rgb(k.roof);
     Chunk(c, x, baseY - (i % 3 == 1 ? 3 : 0), size, Shade(piece, 0.85f), (i % 3) * 0.15f);
   }
-  if (progress > 0) {  // scaffold poles and planks
-    const float top = baseY - h * 0.62f;
-    for (float x : {10.0f, w / 2, w - 10}) c.Line(x, baseY, x, top, 2.5f, Rgb(kWoodLight));
-    for (float y = baseY - 14; y > top; y -= 16) c.Line(8, y, w - 8, y, 2, Rgb(kWood));
-  }
+  if (progress > 0) Scaffold(c);
+}
+
+// A building going up a level: the building whole, its windows lit, under the scaffold.
+void Upgrading(Canvas& c, const cWorldKind& k, int level) {
+  StandingBuilding(c, k.sprite, level, 0);
+  Scaffold(c);
 }
 
 ArtItem BuildingItem(const std::string& name, const cWorldKind& l, int frames, float fps,
@@ -113,9 +143,12 @@ void AddBuilding(std::vector<ArtItem>& items, const cWorldKind& k) {
                                  [k, level](Canvas& c, TextPainter&, int f) {
                                    StandingBuilding(c, k.sprite, level, f * 2.0f);
                                  }));
+    // The first level's broken form is the ruin to build again; a higher one's is the upgrade
+    // to it, which leaves the working building whole.
     if (k.breaks)
-      items.push_back(BuildingItem(WorldKindSprite(k, level, true), k, 4, 4,
-                                   [k, level](Canvas& c, TextPainter&, int f) { Broken(c, k, level, f / 4.0f); }));
+      items.push_back(BuildingItem(WorldKindSprite(k, level, true), k, 4, 4, [k, level](Canvas& c, TextPainter&, int f) {
+        level == 0 ? Broken(c, k, level, f / 4.0f) : Upgrading(c, k, level);
+      }));
   }
 }
 
