@@ -457,13 +457,20 @@ std::vector<ArtItem> WorldThingsArt() {
   items.push_back(Centred("helicopter_base", 80, 64, 8, 0, [](Canvas& c, TextPainter&, int f) { Helicopter(c, f * float(M_PI) / 4); }));
   for (int i = 0; i < 2; ++i)
     items.push_back(Centred("helicopter_screw" + std::to_string(i), 72, 72, 2, 12, [i](Canvas& c, TextPainter&, int f) {
+      // A spinning rotor: a pale blur of the disc it sweeps, each of its two blades trailing a
+      // fading wake (the pie's angles run counter-clockwise on screen), and the hub; never a cross.
       const float a = (f * 0.5f + i * 0.25f) * float(M_PI);
+      c.FillCircle(36, 36, 33, Rgb(0xE8EEF2, 45));
       for (int k = 0; k < 2; ++k) {
-        const float b = a + k * float(M_PI) / 2;
-        c.Line(36 - 32 * std::cos(b), 36 - 32 * std::sin(b), 36 + 32 * std::cos(b), 36 + 32 * std::sin(b), 3,
-               Rgb(kInk, 170));
+        const float b = a + k * float(M_PI);
+        for (int w = 0; w < 4; ++w)
+          c.FillPie(36, 36, 32, 0.22f * float(w) - b, 0.22f * float(w + 1) - b, Rgb(0x3A4048, uint8_t(70 - 15 * w)));
       }
-      c.StrokeCircle(36, 36, 32, 1, Rgb(kInk, 50));
+      c.Line(36 - 32 * std::cos(a), 36 - 32 * std::sin(a), 36 + 32 * std::cos(a), 36 + 32 * std::sin(a), 2.5f,
+             Rgb(0x2A3038, 200));
+      c.StrokeCircle(36, 36, 32, 1.2f, Rgb(0xFFFFFF, 70));
+      c.FillCircle(36, 36, 4, Rgb(kInk));
+      c.FillCircle(36, 36, 2.5f, Rgb(0x9AA2AC));
     }));
   items.push_back(Centred("helicopter_shadow", 64, 40, 1, 0, [](Canvas& c, TextPainter&, int) {
     c.FillEllipse(32, 20, 26, 12, Rgb(kInk, 90));
