@@ -24,6 +24,7 @@ struct Figure {
   uint32_t hat;  // 0: none
   bool skirt;
   bool mask = false;  // a black band across the eyes
+  bool cross = false;  // a red cross on the chest and the back, and on the cap
 };
 
 // One frame of a figure facing direction (radians, 0 right, counter-clockwise) at phase 0..1.
@@ -123,6 +124,11 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
     for (int k = 1; k <= 3; ++k)
       c.FillCircle(cx + dx * (12 + k * 4), shoulderY + 6 + dy * (6 + k * 3), 1.5f + k * 0.7f + swing * 0.5f,
                    Rgb(0xDDF2FF, 200));
+  if (f.cross) {  // a doctor, seen from any side
+    const float mx = cx, my = top + (bodyBottom - top) * 0.45f;
+    c.FillRect(mx - 4, my - 1.6f, 8, 3.2f, Rgb(kRed));
+    c.FillRect(mx - 1.6f, my - 4, 3.2f, 8, Rgb(kRed));
+  }
   // Head: the face shows unless the figure looks away.
   const float headY = top - 6;
   c.FillCircle(cx, headY, 6.5f, Rgb(kSkin));
@@ -136,6 +142,10 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
       if (std::fabs(dx) < 0.7f || side * dx > 0) c.FillCircle(cx + dx * 3 + side * 2.2f * (1 - std::fabs(dx) * 0.6f), headY, 1, Rgb(0xFFFFFF));
   }
   if (f.hat) c.FillEllipse(cx, headY - 4.5f, 7.5f, 3.5f, Rgb(f.hat));
+  if (f.cross) {
+    c.FillRect(cx - 2.2f, headY - 5.3f, 4.4f, 1.6f, Rgb(kRed));
+    c.FillRect(cx - 0.8f, headY - 6.7f, 1.6f, 4.4f, Rgb(kRed));
+  }
   else c.FillEllipse(cx - dx, headY - 4, 6, 3, Rgb(0x4A3222));
 }
 
@@ -302,7 +312,8 @@ std::vector<ArtItem> CharacterArt() {
   Still(items, "firefighter_idle0a", firefighter, toViewer, POSE_WAVE, 4, 6);
   items.push_back(Shadow("firefighter_shadow", 10, 4));
 
-  const Figure medic{0xF2F2F2, 0x8FB8C8, 0, false};
+  Figure medic{0xF2F2F2, 0x8FB8C8, 0xFFFFFF, false};
+  medic.cross = true;
   Angled(items, "medic_", medic, {"run", POSE_RUN, 4, 10}, 45);
   Angled(items, "medic_", medic, {"work", POSE_TOOL, 4, 6}, 90);
   Still(items, "medic_wait270", medic, toViewer, POSE_STAND, 2, 2);

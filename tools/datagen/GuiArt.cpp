@@ -78,7 +78,7 @@ struct Goal {
   std::string subject;
 };
 const Goal kGoals[] = {
-    {"task_people", kTeal, "person"},       {"task_worker", kAmberDark, "helmet"},
+    {"task_people", kTeal, "person"},       {"task_worker", kAmberDark, "worker"},
     {"task_marauder", kRed, "raider"},      {"task_cop", kSea, "cop"},
     {"task_train", kGrey, "train"},         {"task_fire", kAmberDark, "flame"},
     {"task_rabbit", kGrey, "rabbit"},       {"task_rabbit_color", kAmber, "golden_rabbit"},

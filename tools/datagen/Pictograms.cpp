@@ -81,10 +81,14 @@ void Person(Pen& p, uint32_t clothes) {
   p.Circle(0, -0.45f, 0.3f, kSkin);
 }
 
-void Helmet(Pen& p) {  // a builder's hard hat
-  p.HalfDisc(0, 0.25f, 0.68f, kGold);
-  p.Box(-0.92f, 0.18f, 0.92f, 0.4f, 0xD9A21E, 0.1f);
-  p.Line(0, -0.4f, 0, 0.18f, 0.16f, 0xFFE27A);
+// A worker, not a job: a person in work clothes under the hard hat.
+void Worker(Pen& p) {
+  p.Box(-0.42f, 0.0f, 0.42f, 0.95f, kAmberDark, 0.3f);
+  p.Line(-0.2f, 0.05f, -0.2f, 0.6f, 0.08f, 0x3B4A6B);  // the braces of the overalls
+  p.Line(0.2f, 0.05f, 0.2f, 0.6f, 0.08f, 0x3B4A6B);
+  p.Circle(0, -0.28f, 0.3f, kSkin);
+  p.HalfDisc(0, -0.42f, 0.36f, kGold);
+  p.Box(-0.5f, -0.46f, 0.5f, -0.36f, 0xD9A21E, 0.05f);
 }
 
 void Raider(Pen& p) {  // a masked face under a bandana
@@ -297,11 +301,16 @@ void GasCan(Pen& p) {
   p.Line(0.4f, -0.3f, -0.4f, 0.6f, 0.1f, 0xA82A20);
 }
 
+// A bundle of round-ended sticks in their paper, bound with tape, and a long fuse curling up to
+// its spark: nothing like the flat red can.
 void Dynamite(Pen& p) {
-  for (float x : {-0.45f, 0.0f, 0.45f}) p.Box(x - 0.2f, -0.3f, x + 0.2f, 0.85f, kRed, 0.08f);
-  p.Line(-0.95f, 0.3f, 0.95f, 0.3f, 0.12f, 0x5A3A1E);
-  p.Line(0.0f, -0.3f, 0.3f, -0.7f, 0.07f, kInk);
-  std::vector<Point> spark = StarPoints(0.35f, -0.75f, 0.28f, 0.12f);
+  for (float x : {-0.45f, 0.0f, 0.45f}) {
+    p.Box(x - 0.21f, -0.25f, x + 0.21f, 0.85f, 0xC8342A, 0.2f);
+    p.Ellipse(x, -0.25f, 0.2f, 0.09f, 0xF0C9A0);  // the stick's paper end
+  }
+  p.Box(-0.72f, 0.22f, 0.72f, 0.42f, 0x2A2A2A, 0.04f);
+  p.Arc(0.25f, -0.45f, 0.25f, float(M_PI) * 0.5f, float(M_PI) * 1.6f, 0.07f, kInk);
+  std::vector<Point> spark = StarPoints(0.45f, -0.78f, 0.3f, 0.12f);
   p.Shape(spark, kAmber);
 }
 
@@ -350,7 +359,7 @@ using Drawer = std::function<void(Pen&)>;
 const std::map<std::string, Drawer>& Drawers() {
   static const std::map<std::string, Drawer> drawers = {
       {"person", [](Pen& p) { Person(p, kTeal); }},
-      {"helmet", Helmet},
+      {"worker", Worker},
       {"raider", Raider},
       {"cop", Cop},
       {"helicopter", Helicopter},

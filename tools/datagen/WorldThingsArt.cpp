@@ -392,9 +392,24 @@ std::vector<ArtItem> WorldThingsArt() {
   // The rock to blow up: dark and cracked, with a bundle of dynamite strapped to it and a lit fuse.
   items.push_back(Centred("stone_dynamite", 44, 44, 1, 0, [](Canvas& c, TextPainter&, int) { BlastRock(c); }));
   items.push_back(Centred("dynamite", 24, 24, 2, 6, [](Canvas& c, TextPainter&, int f) {
-    for (int k = -1; k <= 1; ++k) c.FillRoundRect(7 + k * 5, 6, 4.5f, 14, 1.5f, Rgb(kRed));
-    c.Line(12, 6, 15, 2, 1, Rgb(kInk));
-    c.FillCircle(15, 2, f ? 2.5f : 1.5f, Rgb(kAmber));
+    // Round sticks in their paper, outlined, with pale ends, a black band round the bundle and a
+    // fuse that curls up to its spark: a bundle of dynamite, not a red can.
+    c.FillRoundRect(3, 8, 16, 14, 2.5f, Rgb(kInk));
+    for (int k = -1; k <= 1; ++k) {
+      c.FillRoundRect(9.5f + k * 5 - 2, 9, 4, 12, 2, Rgb(0xC8342A));
+      c.FillEllipse(9.5f + k * 5, 9.5f, 2, 1.2f, Rgb(0xF0C9A0));
+    }
+    c.FillRect(3, 15, 16, 2.5f, Rgb(0x202020));
+    c.Line(11, 8, 13, 4, 1.2f, Rgb(kInk));
+    c.Line(13, 4, 17, 4.5f, 1.2f, Rgb(kInk));
+    c.Line(17, 4.5f, 18, 2.5f, 1.2f, Rgb(kInk));
+    const float spark = f ? 3.2f : 2.2f;
+    for (int k = 0; k < 4; ++k) {
+      const float a = k * float(M_PI) / 4 + (f ? 0.4f : 0.0f);
+      c.Line(18 - spark * std::cos(a), 2.5f - spark * std::sin(a), 18 + spark * std::cos(a), 2.5f + spark * std::sin(a),
+             1, Rgb(kAmber));
+    }
+    c.FillCircle(18, 2.5f, 1.2f, Rgb(0xFFF4C0));
   }));
   items.push_back(Centred("effect_explosion", 64, 64, 8, 20, [](Canvas& c, TextPainter&, int f) {
     const float r = 6 + f * 3.5f;
