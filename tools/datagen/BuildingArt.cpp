@@ -205,7 +205,7 @@ std::vector<ArtItem> BuildingArt() {
     t.Centered(c, "!", 16, 16 - (f == 1 ? 2 : f == 3 ? -1 : 0), 24, Rgb(kRed), Rgb(kInk), 1.5f);
   }));
   // Slot buttons: the add button (normal, hover, pressed), its back, the work (green) and rest
-  // (red) pies, and the man and lock marks on them.
+  // (red) pies, and the work and lock marks on them.
   // The free slot asks for a worker: a worker in his amber hat on the button, a green "+" at his
   // shoulder.
   items.push_back(Icon("smbtn_add", 24, 3, [](Canvas& c, TextPainter&, int f) {
@@ -228,9 +228,12 @@ std::vector<ArtItem> BuildingArt() {
   }));
   items.push_back(Icon("smbtn_green", 24, 1, [](Canvas& c, TextPainter&, int) { c.FillCircle(12, 12, 9.5f, Rgb(kGreen, 220)); }));
   items.push_back(Icon("smbtn_red", 24, 1, [](Canvas& c, TextPainter&, int) { c.FillCircle(12, 12, 9.5f, Rgb(kRed, 220)); }));
+  // A busy slot shows its work, not another person: a hammer, outlined, over the work pie.
   items.push_back(Icon("smbtn_man", 24, 1, [](Canvas& c, TextPainter&, int) {
-    c.FillCircle(12, 8, 3.5f, Rgb(kCream));
-    c.FillRoundRect(7, 12, 10, 7, 3, Rgb(kCream));
+    c.Line(7.5f, 17.5f, 15, 10, 4.2f, Rgb(kInk));
+    c.Line(7.5f, 17.5f, 15, 10, 2.4f, Rgb(kWoodLight));
+    c.FillPolygon({{11.5f, 7.5f}, {15.5f, 3.5f}, {20.5f, 8.5f}, {16.5f, 12.5f}}, Rgb(kInk));
+    c.FillPolygon({{12.8f, 7.5f}, {15.5f, 4.8f}, {19.2f, 8.5f}, {16.5f, 11.2f}}, Rgb(kCream));
   }));
   items.push_back(Icon("smbtn_lock", 24, 1, [](Canvas& c, TextPainter&, int) {
     c.StrokeCircle(12, 10, 4, 2, Rgb(kCream));
