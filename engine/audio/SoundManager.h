@@ -73,7 +73,7 @@ public:
     bool IsPaused() const { return m_paused; }
 
     // A one-shot started again within the same step would add up in phase with the first, so
-    // it sounds once: false when the name has already started this step.
+    // it sounds once: false when the name's sample has already started this step.
     bool StartsThisStep(const std::string& name);
     // The engine calls it as each fixed step begins.
     void NextStep() { m_startedThisStep.clear(); }

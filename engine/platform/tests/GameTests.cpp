@@ -45,6 +45,7 @@ TEST_F(GameTest, AccumulatorRunsAtMostOneStepAndCarriesTheRest)
 TEST_F(GameTest, EachStepLetsASoundStartAgain)
 {
     ASSERT_NE(g_soundManager, nullptr);
+    new vgk::cSoundManager::cSoundBuffer("take", 0);  // a name to find; nothing to play
     game->SetFocus((new cRecordingWidget("play"))->GetName());
     EXPECT_TRUE(g_soundManager->StartsThisStep("take"));
     EXPECT_FALSE(g_soundManager->StartsThisStep("take"));
