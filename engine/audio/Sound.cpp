@@ -94,6 +94,8 @@ void cSound::StopAndDelete()
 
 void PlaySoundOnce(const std::string& name)
 {
+    if (g_soundManager && !g_soundManager->StartsThisStep(name))
+        return;
     vgk::cSound sound(name);
     sound.Play();
 }

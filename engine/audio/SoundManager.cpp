@@ -53,6 +53,17 @@ bool cSoundManager::Init()
     return true;
 }
 
+bool cSoundManager::StartsThisStep(const std::string& name)
+{
+    // A name without a sample sounds nothing to stack: its player reports it every time.
+    if (FindSoundBuffer(name) == 0)
+        return true;
+    if (std::find(m_startedThisStep.begin(), m_startedThisStep.end(), name) != m_startedThisStep.end())
+        return false;
+    m_startedThisStep.push_back(name);
+    return true;
+}
+
 bool cSoundManager::Free()
 {
     DeleteAll(m_musics);

@@ -72,6 +72,12 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return m_paused; }
 
+    // A one-shot started again within the same step would add up in phase with the first, so
+    // it sounds once: false when the name's sample has already started this step.
+    bool StartsThisStep(const std::string& name);
+    // The engine calls it as each fixed step begins.
+    void NextStep() { m_startedThisStep.clear(); }
+
     float GetMinDistance() const { return m_minDistance; }
     float GetMaxDistance() const { return m_maxDistance; }
 
@@ -80,6 +86,7 @@ private:
     std::vector<cMusicBuffer*> m_musicBuffers;
     std::vector<cStreamBuffer*> m_streamBuffers;
     std::vector<cMusic*> m_musics;
+    std::vector<std::string> m_startedThisStep;
     bool m_paused = false;
     float m_minDistance = -1.0f;
     float m_maxDistance = -1.0f;

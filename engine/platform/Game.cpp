@@ -166,6 +166,8 @@ int cGame::Update(float dt)
     g_stepAccumulator += dt;
     if (g_stepAccumulator >= kStep)
     {
+        if (g_soundManager)
+            g_soundManager->NextStep();
         m_gui->Update(kStep);
         if (ScreenTakesInput())
             m_current->Step();

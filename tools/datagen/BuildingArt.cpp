@@ -1,5 +1,5 @@
-// The played level's buildings in their levels and broken forms (the broken form's frames run
-// from rubble to scaffold), the stations, the terminal, the home base, the overlay icons and the
+// The played level's buildings in their levels and broken forms (the ruin's frames run from
+// rubble to scaffold, a higher level's show the building whole under the scaffold of its upgrade), the stations, the terminal, the home base, the overlay icons and the
 // worker slot buttons. A building's picture stands on its footprint, centred on its position.
 #include <cmath>
 #include <cstdlib>
@@ -49,6 +49,34 @@ void Chunk(Canvas& c, float x, float groundY, float size, Color color, float til
   c.Line(x + size * 0.5f, groundY - size * (1.1f - tilt), x + size, groundY, 1.2f, Rgb(kInk));
 }
 
+// Building work, as it reads at the level's size: steel poles with two decks of boards, a brace
+// in each bay, a ladder up to the first deck and a striped barrier at the foot.
+void Scaffold(Canvas& c) {
+  constexpr uint32_t kSteel = 0xC4CAD2;
+  const float w = float(c.Width()), h = float(c.Height()), baseY = h - 6, top = baseY - h * 0.6f;
+  const float poles[] = {6, w / 3, w * 2 / 3, w - 6}, decks[] = {baseY - h * 0.28f, baseY - h * 0.55f};
+  const auto bar = [&](float x0, float y0, float x1, float y1, float width, uint32_t color) {
+    c.Line(x0, y0, x1, y1, width + 2, Rgb(kInk));
+    c.Line(x0, y0, x1, y1, width, Rgb(color));
+  };
+  for (int bay = 0; bay < 3; ++bay) bar(poles[bay], decks[0], poles[bay + 1], decks[1], 1.5f, kSteel);
+  for (float x : poles) bar(x, baseY, x, top, 2, kSteel);
+  for (float y : decks) {
+    c.FillRect(2, y - 2, w - 4, 5, Rgb(kInk));
+    c.FillRect(3, y - 1, w - 6, 3, Rgb(kWood));
+  }
+  const float ladder = w * 5 / 6;  // in the last bay
+  for (float x : {ladder - 4, ladder + 4}) bar(x, baseY, x, decks[0], 1, kWoodLight);
+  for (float y = baseY - 4; y > decks[0] + 2; y -= 5) c.Line(ladder - 4, y, ladder + 4, y, 1.2f, Rgb(kWoodLight));
+  // The barrier: black and yellow stripes on two legs.
+  const float bx = w * 0.22f, bw = w * 0.34f, by = baseY - 10;
+  for (float x : {bx + 2, bx + bw - 2}) bar(x, by, x, baseY, 1.5f, kSteel);
+  c.FillRect(bx - 1, by - 1, bw + 2, 7, Rgb(kInk));
+  for (float x = bx; x < bx + bw; x += 6)
+    c.FillPolygon({{x, by + 5}, {x + 3, by}, {std::min(x + 6, bx + bw), by}, {std::min(x + 3, bx + bw), by + 5}},
+                  Rgb(0xF2C230));
+}
+
 // The broken form: the kind's own building in its own colours, with a jagged bite out of its
 // top, charred along the break, cracked below it, its windows dark and with a heap of its walls
 // and roof at its foot under the bite; the bite closes and scaffolding goes up as the work goes on.
@@ -92,11 +120,13 @@ void Broken(Canvas& c, const cWorldKind& k, int level, float progress) {
     const Color piece = i % 2 ? Rgb(k.wall) : Rgb(k.roof);
     Chunk(c, x, baseY - (i % 3 == 1 ? 3 : 0), size, Shade(piece, 0.85f), (i % 3) * 0.15f);
   }
-  if (progress > 0) {  // scaffold poles and planks
-    const float top = baseY - h * 0.62f;
-    for (float x : {10.0f, w / 2, w - 10}) c.Line(x, baseY, x, top, 2.5f, Rgb(kWoodLight));
-    for (float y = baseY - 14; y > top; y -= 16) c.Line(8, y, w - 8, y, 2, Rgb(kWood));
-  }
+  if (progress > 0) Scaffold(c);
+}
+
+// A building going up a level: the building whole, its windows lit, under the scaffold.
+void Upgrading(Canvas& c, const cWorldKind& k, int level) {
+  StandingBuilding(c, k.sprite, level, 0);
+  Scaffold(c);
 }
 
 ArtItem BuildingItem(const std::string& name, const cWorldKind& l, int frames, float fps,
@@ -113,9 +143,12 @@ void AddBuilding(std::vector<ArtItem>& items, const cWorldKind& k) {
                                  [k, level](Canvas& c, TextPainter&, int f) {
                                    StandingBuilding(c, k.sprite, level, f * 2.0f);
                                  }));
+    // The first level's broken form is the ruin to build again; a higher one's is the upgrade
+    // to it, which leaves the working building whole.
     if (k.breaks)
-      items.push_back(BuildingItem(WorldKindSprite(k, level, true), k, 4, 4,
-                                   [k, level](Canvas& c, TextPainter&, int f) { Broken(c, k, level, f / 4.0f); }));
+      items.push_back(BuildingItem(WorldKindSprite(k, level, true), k, 4, 4, [k, level](Canvas& c, TextPainter&, int f) {
+        level == 0 ? Broken(c, k, level, f / 4.0f) : Upgrading(c, k, level);
+      }));
   }
 }
 
@@ -172,7 +205,7 @@ std::vector<ArtItem> BuildingArt() {
     t.Centered(c, "!", 16, 16 - (f == 1 ? 2 : f == 3 ? -1 : 0), 24, Rgb(kRed), Rgb(kInk), 1.5f);
   }));
   // Slot buttons: the add button (normal, hover, pressed), its back, the work (green) and rest
-  // (red) pies, and the man and lock marks on them.
+  // (red) pies, and the work and lock marks on them.
   // The free slot asks for a worker: a worker in his amber hat on the button, a green "+" at his
   // shoulder.
   items.push_back(Icon("smbtn_add", 24, 3, [](Canvas& c, TextPainter&, int f) {
@@ -195,9 +228,12 @@ std::vector<ArtItem> BuildingArt() {
   }));
   items.push_back(Icon("smbtn_green", 24, 1, [](Canvas& c, TextPainter&, int) { c.FillCircle(12, 12, 9.5f, Rgb(kGreen, 220)); }));
   items.push_back(Icon("smbtn_red", 24, 1, [](Canvas& c, TextPainter&, int) { c.FillCircle(12, 12, 9.5f, Rgb(kRed, 220)); }));
+  // A busy slot shows its work, not another person: a hammer, outlined, over the work pie.
   items.push_back(Icon("smbtn_man", 24, 1, [](Canvas& c, TextPainter&, int) {
-    c.FillCircle(12, 8, 3.5f, Rgb(kCream));
-    c.FillRoundRect(7, 12, 10, 7, 3, Rgb(kCream));
+    c.Line(7.5f, 17.5f, 15, 10, 4.2f, Rgb(kInk));
+    c.Line(7.5f, 17.5f, 15, 10, 2.4f, Rgb(kWoodLight));
+    c.FillPolygon({{11.5f, 7.5f}, {15.5f, 3.5f}, {20.5f, 8.5f}, {16.5f, 12.5f}}, Rgb(kInk));
+    c.FillPolygon({{12.8f, 7.5f}, {15.5f, 4.8f}, {19.2f, 8.5f}, {16.5f, 11.2f}}, Rgb(kCream));
   }));
   items.push_back(Icon("smbtn_lock", 24, 1, [](Canvas& c, TextPainter&, int) {
     c.StrokeCircle(12, 10, 4, 2, Rgb(kCream));

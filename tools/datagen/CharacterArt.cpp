@@ -24,6 +24,7 @@ struct Figure {
   uint32_t hat;  // 0: none
   bool skirt;
   bool mask = false;  // a black band across the eyes
+  bool cross = false;  // a red cross on the chest and the back, and on the cap
 };
 
 // One frame of a figure facing direction (radians, 0 right, counter-clockwise) at phase 0..1.
@@ -123,6 +124,11 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
     for (int k = 1; k <= 3; ++k)
       c.FillCircle(cx + dx * (12 + k * 4), shoulderY + 6 + dy * (6 + k * 3), 1.5f + k * 0.7f + swing * 0.5f,
                    Rgb(0xDDF2FF, 200));
+  if (f.cross) {  // a doctor, seen from any side
+    const float mx = cx, my = top + (bodyBottom - top) * 0.45f;
+    c.FillRect(mx - 4, my - 1.6f, 8, 3.2f, Rgb(kRed));
+    c.FillRect(mx - 1.6f, my - 4, 3.2f, 8, Rgb(kRed));
+  }
   // Head: the face shows unless the figure looks away.
   const float headY = top - 6;
   c.FillCircle(cx, headY, 6.5f, Rgb(kSkin));
@@ -136,6 +142,10 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
       if (std::fabs(dx) < 0.7f || side * dx > 0) c.FillCircle(cx + dx * 3 + side * 2.2f * (1 - std::fabs(dx) * 0.6f), headY, 1, Rgb(0xFFFFFF));
   }
   if (f.hat) c.FillEllipse(cx, headY - 4.5f, 7.5f, 3.5f, Rgb(f.hat));
+  if (f.cross) {
+    c.FillRect(cx - 2.2f, headY - 5.3f, 4.4f, 1.6f, Rgb(kRed));
+    c.FillRect(cx - 0.8f, headY - 6.7f, 1.6f, 4.4f, Rgb(kRed));
+  }
   else c.FillEllipse(cx - dx, headY - 4, 6, 3, Rgb(0x4A3222));
 }
 
@@ -196,7 +206,9 @@ void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert
   const float dx = std::cos(direction), dy = -std::sin(direction);
   const float hop = alert ? 0 : std::fabs(std::sin(phase * 2 * float(M_PI))) * 4;
   const Color fur = rabbit ? Rgb(0xE8E4DC) : Rgb(0xE08A3C), ink = Rgb(kInk);
-  const float hx = cx + dx * 7 * k, hy = base - (11 + hop - dy * 3) * k;
+  // A hare's head sits on top of its body seen from in front too, so that it never reads as a
+  // disc within a disc.
+  const float hx = cx + dx * 7 * k, hy = base - (11 + hop - (rabbit ? -std::fabs(dy) : dy) * 3) * k;
   const float side = 1 - std::fabs(dx);  // 0 in profile, 1 seen from in front or behind
   const bool away = dy < -0.3f, tailNear = dy < -0.9f;
   // The tail stands behind the body, or beside it where the body would hide it, nearer than the
@@ -229,9 +241,23 @@ void DrawAnimal(Canvas& c, bool rabbit, float direction, float phase, bool alert
   c.FillCircle(hx, hy, 4.5f * k + 1, ink);
   c.FillCircle(hx, hy, 4.5f * k, fur);
   if (rabbit) {
-    const float ear = alert ? 10 : 7;
-    c.Line(hx - 1.5f, hy - 2, hx - 2.5f - dx, hy - ear, 2.5f, fur);
-    c.Line(hx + 1.5f, hy - 2, hx + 1 - dx, hy - ear, 2.5f, fur);
+    // Long ears, outlined and pink inside, spread apart when seen from in front or behind.
+    const float ear = alert ? 13 : 10, spread = 1 + 2.5f * side;
+    for (int e = -1; e <= 1; e += 2) {
+      const float x0 = hx + e * 1.6f, x1 = hx + e * spread - dx * 2, y1 = hy - ear;
+      c.Line(x0, hy - 2, x1, y1, 4.2f, ink);
+      c.Line(x0, hy - 2, x1, y1, 2.8f, fur);
+      c.Line(x0 + (x1 - x0) * 0.3f, hy - 2 - (hy - 2 - y1) * 0.3f, x1, y1 + 1.5f, 1.1f, Rgb(0xF0A0B0));
+    }
+    c.FillCircle(hx, hy, 4.5f * k, fur);
+    if (dy > 0.7f) c.FillCircle(hx, hy + 1.8f, 1.1f, Rgb(0xE06A80));  // the nose, from in front
+    if (away) {  // the white scut, seen from behind
+      c.FillCircle(bx, by + 1, 3.6f, ink);
+      c.FillCircle(bx, by + 1, 2.8f, Rgb(0xFFFFFF));
+    } else if (side < 0.7f) {  // in profile, at its rump
+      c.FillCircle(bx - dx * (rx - 1), by - 1, 3.2f, ink);
+      c.FillCircle(bx - dx * (rx - 1), by - 1, 2.4f, Rgb(0xFFFFFF));
+    }
   } else {
     for (int e = -1; e <= 1; e += 2) {  // the ears: one in profile, both from in front or behind
       if (e == 1 && side < 0.5f) continue;
@@ -286,7 +312,8 @@ std::vector<ArtItem> CharacterArt() {
   Still(items, "firefighter_idle0a", firefighter, toViewer, POSE_WAVE, 4, 6);
   items.push_back(Shadow("firefighter_shadow", 10, 4));
 
-  const Figure medic{0xF2F2F2, 0x8FB8C8, 0, false};
+  Figure medic{0xF2F2F2, 0x8FB8C8, 0xFFFFFF, false};
+  medic.cross = true;
   Angled(items, "medic_", medic, {"run", POSE_RUN, 4, 10}, 45);
   Angled(items, "medic_", medic, {"work", POSE_TOOL, 4, 6}, 90);
   Still(items, "medic_wait270", medic, toViewer, POSE_STAND, 2, 2);

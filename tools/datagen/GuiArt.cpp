@@ -1,6 +1,7 @@
 // Pictures of the GUI: cursor, side bars, message box icons, cups, bonus gauge, editor icons,
 // goal icons, bonus icons, progress and target marks, the tutorial arrow.
 #include <cmath>
+#include <iterator>
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
@@ -72,30 +73,39 @@ struct Labelled {
 
 // The goal icons: what the goal is about as a picture, on a disc of its colour.
 struct Goal {
-  const char* name;
+  std::string name;
   uint32_t color;
-  const char* subject;
+  std::string subject;
 };
 const Goal kGoals[] = {
-    {"task_people", kTeal, "person"},       {"task_worker", kAmberDark, "helmet"},
+    {"task_people", kTeal, "person"},       {"task_worker", kAmberDark, "worker"},
     {"task_marauder", kRed, "raider"},      {"task_cop", kSea, "cop"},
-    {"task_train", kGrey, "train"},         {"task_house", kWood, "house"},
-    {"task_burger", kFood, "burger"},       {"task_heliport", kSea, "helicopter"},
-    {"task_seaport", kSea, "anchor"},         {"task_terminal", kGrey, "terminal"},
-    {"task_hospital", kRed, "red_cross"},   {"task_firestation", kAmberDark, "fire_station"},
-    {"task_police", kSea, "police_badge"},  {"task_fire", kAmberDark, "flame"},
+    {"task_train", kGrey, "train"},         {"task_fire", kAmberDark, "flame"},
     {"task_rabbit", kGrey, "rabbit"},       {"task_rabbit_color", kAmber, "golden_rabbit"},
     {"task_chip", kWood, "chipmunk"},       {"task_money", kGold, "coins"},
     {"task_food", kFood, "apple"},          {"task_wood", kWood, "logs"},
     {"task_gas", kGas, "gas_can"},
 };
 
+uint32_t Brightness(uint32_t rgb) { return (rgb >> 16 & 0xFF) * 3 + (rgb >> 8 & 0xFF) * 6 + (rgb & 0xFF); }
+
+// Each goal of these, and a building kind's goal: its pictogram on a disc of the darker of
+// its row's colours.
+std::vector<Goal> AllGoals() {
+  std::vector<Goal> goals(std::begin(kGoals), std::end(kGoals));
+  for (const cWorldKind& kind : kBuildingKinds)
+    if (HasKindPictogram(kind))
+      goals.push_back({std::string("task_") + kind.name,
+                       Brightness(kind.wall) < Brightness(kind.roof) ? kind.wall : kind.roof, kind.name});
+  return goals;
+}
+
 }  // namespace
 
 const std::vector<std::string>& GoalIconNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
-    for (const Goal& goal : kGoals) all.push_back(goal.name);
+    for (const Goal& goal : AllGoals()) all.push_back(goal.name);
     return all;
   }();
   return names;
@@ -168,7 +178,7 @@ std::vector<ArtItem> GuiArt() {
   for (const Labelled& e : editor)
     items.push_back(Item(e.name, 64, 64, [e](Canvas& c, TextPainter& t) { Tile(c, t, e.color, e.label); }));
 
-  for (const auto& k : kGoals)
+  for (const Goal& k : AllGoals())
     items.push_back(Item(k.name, 64, 64, [k](Canvas& c, TextPainter&) { PictogramDisc(c, k.color, k.subject); }));
 
   // Two rows: frame 0 the empty bar, frame 1 its fill.

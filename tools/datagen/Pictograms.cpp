@@ -71,15 +71,24 @@ class Pen {
   float m_cx, m_cy, m_s;
 };
 
+uint32_t Darker(uint32_t rgb) {
+  const Color c = Shade(Rgb(rgb), 0.7f);
+  return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+}
+
 void Person(Pen& p, uint32_t clothes) {
   p.Box(-0.42f, -0.12f, 0.42f, 0.85f, clothes, 0.3f);
   p.Circle(0, -0.45f, 0.3f, kSkin);
 }
 
-void Helmet(Pen& p) {  // a builder's hard hat
-  p.HalfDisc(0, 0.25f, 0.68f, kGold);
-  p.Box(-0.92f, 0.18f, 0.92f, 0.4f, 0xD9A21E, 0.1f);
-  p.Line(0, -0.4f, 0, 0.18f, 0.16f, 0xFFE27A);
+// A worker, not a job: a person in work clothes under the hard hat.
+void Worker(Pen& p) {
+  p.Box(-0.42f, 0.0f, 0.42f, 0.95f, kAmberDark, 0.3f);
+  p.Line(-0.2f, 0.05f, -0.2f, 0.6f, 0.08f, 0x3B4A6B);  // the braces of the overalls
+  p.Line(0.2f, 0.05f, 0.2f, 0.6f, 0.08f, 0x3B4A6B);
+  p.Circle(0, -0.28f, 0.3f, kSkin);
+  p.HalfDisc(0, -0.42f, 0.36f, kGold);
+  p.Box(-0.5f, -0.46f, 0.5f, -0.36f, 0xD9A21E, 0.05f);
 }
 
 void Raider(Pen& p) {  // a masked face under a bandana
@@ -128,9 +137,9 @@ void Boat(Pen& p) {  // a small motor boat: hull and cabin
   for (float x : {-0.6f, 0.3f}) p.Line(x - 0.25f, 0.68f, x + 0.25f, 0.68f, 0.08f, kTealLight);
 }
 
-void House(Pen& p) {
-  p.Box(-0.62f, -0.1f, 0.62f, 0.85f, 0xF3E0B5, 0.02f);
-  p.Shape({{-0.9f, 0.0f}, {0.0f, -0.8f}, {0.9f, 0.0f}}, 0xC0462E);
+void House(Pen& p, const cWorldKind& kind) {
+  p.Box(-0.62f, -0.1f, 0.62f, 0.85f, kind.wall, 0.02f);
+  p.Shape({{-0.9f, 0.0f}, {0.0f, -0.8f}, {0.9f, 0.0f}}, kind.roof);
   p.Box(-0.15f, 0.35f, 0.15f, 0.85f, 0x7A4524, 0.05f);
   p.Box(-0.5f, 0.15f, -0.25f, 0.4f, kTealLight, 0.02f);
   p.Box(0.25f, 0.15f, 0.5f, 0.4f, kTealLight, 0.02f);
@@ -152,7 +161,7 @@ void Train(Pen& p) {  // a steam locomotive on its rails
   for (float x : {-0.55f, -0.05f, 0.55f}) p.Circle(x, 0.5f, 0.2f, kRed);
 }
 
-void Burger(Pen& p) {
+void Burger(Pen& p, const cWorldKind&) {
   p.Box(-0.8f, 0.3f, 0.8f, 0.6f, 0xE0943A, 0.15f);
   p.Box(-0.85f, 0.08f, 0.85f, 0.3f, 0x5A2E16, 0.1f);
   p.Box(-0.88f, -0.02f, 0.88f, 0.1f, kGreen, 0.05f);
@@ -160,27 +169,28 @@ void Burger(Pen& p) {
   for (float x : {-0.35f, 0.0f, 0.35f}) p.Dot(x, -0.4f, 0.06f, 0xFFF4D0);
 }
 
-void Terminal(Pen& p) {  // a station hall with its clock tower
-  p.Box(-0.9f, -0.05f, 0.9f, 0.8f, 0xE2CFA0, 0.02f);
-  p.Shape({{-0.95f, 0.0f}, {-0.7f, -0.3f}, {0.7f, -0.3f}, {0.95f, 0.0f}}, 0x6B4A8A);
-  p.Box(-0.22f, -0.7f, 0.22f, 0.1f, 0xE2CFA0, 0.02f);
-  p.Shape({{-0.28f, -0.68f}, {0.0f, -0.98f}, {0.28f, -0.68f}}, 0x6B4A8A);
+void Terminal(Pen& p, const cWorldKind& kind) {  // a station hall with its clock tower
+  p.Box(-0.9f, -0.05f, 0.9f, 0.8f, kind.wall, 0.02f);
+  p.Shape({{-0.95f, 0.0f}, {-0.7f, -0.3f}, {0.7f, -0.3f}, {0.95f, 0.0f}}, kind.roof);
+  p.Box(-0.22f, -0.7f, 0.22f, 0.1f, kind.wall, 0.02f);
+  p.Shape({{-0.28f, -0.68f}, {0.0f, -0.98f}, {0.28f, -0.68f}}, kind.roof);
   p.Circle(0, -0.42f, 0.14f, 0xFFFFFF);
   for (float x : {-0.6f, 0.6f}) p.Box(x - 0.15f, 0.2f, x + 0.15f, 0.65f, kTealLight, 0.1f);
   p.Box(-0.15f, 0.35f, 0.15f, 0.8f, 0x5A3A6A, 0.1f);
 }
 
-void RedCross(Pen& p) {
-  p.Box(-0.8f, -0.8f, 0.8f, 0.8f, 0xFFFFFF, 0.2f);
-  p.Box(-0.2f, -0.62f, 0.2f, 0.62f, 0xE02A2A, 0.02f);
-  p.Box(-0.62f, -0.2f, 0.62f, 0.2f, 0xE02A2A, 0.02f);
+void RedCross(Pen& p, uint32_t ground, uint32_t cross) {
+  p.Box(-0.8f, -0.8f, 0.8f, 0.8f, ground, 0.2f);
+  p.Box(-0.2f, -0.62f, 0.2f, 0.62f, cross, 0.02f);
+  p.Box(-0.62f, -0.2f, 0.62f, 0.2f, cross, 0.02f);
 }
 
-void FireStation(Pen& p) {  // a brick hall with its hose tower, a fire engine in the open door
-  p.Box(0.4f, -0.95f, 0.85f, 0.85f, 0x8A2018, 0.03f);  // the tower
+// A brick hall with its hose tower, a fire engine in the open door.
+void FireStation(Pen& p, const cWorldKind& kind) {
+  p.Box(0.4f, -0.95f, 0.85f, 0.85f, Darker(kind.wall), 0.03f);  // the tower
   p.Box(0.5f, -0.8f, 0.75f, -0.55f, 0xF4F4F4, 0.02f);
-  p.Box(-0.92f, -0.35f, 0.45f, 0.85f, 0xB0302A, 0.03f);
-  p.Shape({{-0.98f, -0.3f}, {-0.25f, -0.75f}, {0.5f, -0.3f}}, 0xE8E8E8);
+  p.Box(-0.92f, -0.35f, 0.45f, 0.85f, kind.wall, 0.03f);
+  p.Shape({{-0.98f, -0.3f}, {-0.25f, -0.75f}, {0.5f, -0.3f}}, kind.roof);
   p.Box(-0.72f, -0.05f, 0.25f, 0.85f, 0x55555F, 0.04f);  // the open door
   p.Box(-0.66f, 0.2f, 0.2f, 0.72f, kRed, 0.08f);        // the engine's front
   p.Box(-0.58f, 0.24f, 0.12f, 0.46f, kTealLight, 0.02f);  // its windscreen
@@ -210,8 +220,8 @@ void Wrench(Pen& p) {  // a spanner lying corner to corner
   p.Dot(-0.62f, 0.62f, 0.08f, kInk);
 }
 
-void Anchor(Pen& p) {  // a harbour's anchor in steel blue over the quay's water
-  constexpr uint32_t kSteel = 0x3F6E9A;
+void Anchor(Pen& p, const cWorldKind& kind) {  // a harbour's anchor, in the port's colour, over the quay's water
+  const uint32_t kSteel = kind.wall;
   for (const auto& [width, color] : {std::pair{0.26f, kInk}, std::pair{0.16f, kSteel}}) {
     p.Line(0, -0.55f, 0, 0.72f, width, color);
     p.Line(-0.42f, -0.35f, 0.42f, -0.35f, width, color);
@@ -223,10 +233,15 @@ void Anchor(Pen& p) {  // a harbour's anchor in steel blue over the quay's water
   for (float x : {-0.55f, 0.55f}) p.Line(x - 0.3f, 0.92f, x + 0.3f, 0.92f, 0.08f, kTealLight);
 }
 
-void PoliceBadge(Pen& p) {
-  p.Shape({{-0.7f, -0.75f}, {0.7f, -0.75f}, {0.7f, 0.1f}, {0.0f, 0.9f}, {-0.7f, 0.1f}}, 0x2F5DA8);
-  std::vector<Point> star = StarPoints(0, -0.05f, 0.5f, 0.22f);
-  p.Shape(star, kGold);
+// The station, not only its badge: a flat-roofed hall with the blue lamp on top, its door and
+// the star over it.
+void PoliceStation(Pen& p, const cWorldKind& kind) {
+  p.Box(-0.12f, -0.95f, 0.12f, -0.7f, 0x7FB2FF, 0.1f);  // the lamp
+  p.Box(-0.9f, -0.45f, 0.9f, 0.85f, kind.wall, 0.02f);
+  p.Box(-0.98f, -0.7f, 0.98f, -0.42f, kind.roof, 0.03f);
+  for (float x : {-0.62f, 0.62f}) p.Box(x - 0.18f, -0.2f, x + 0.18f, 0.2f, kTealLight, 0.02f);
+  p.Box(-0.22f, 0.3f, 0.22f, 0.85f, kind.roof, 0.04f);  // the door
+  p.Shape(StarPoints(0, -0.05f, 0.3f, 0.13f), kGold);
 }
 
 void Flame(Pen& p) {
@@ -286,11 +301,16 @@ void GasCan(Pen& p) {
   p.Line(0.4f, -0.3f, -0.4f, 0.6f, 0.1f, 0xA82A20);
 }
 
+// A bundle of round-ended sticks in their paper, bound with tape, and a long fuse curling up to
+// its spark: nothing like the flat red can.
 void Dynamite(Pen& p) {
-  for (float x : {-0.45f, 0.0f, 0.45f}) p.Box(x - 0.2f, -0.3f, x + 0.2f, 0.85f, kRed, 0.08f);
-  p.Line(-0.95f, 0.3f, 0.95f, 0.3f, 0.12f, 0x5A3A1E);
-  p.Line(0.0f, -0.3f, 0.3f, -0.7f, 0.07f, kInk);
-  std::vector<Point> spark = StarPoints(0.35f, -0.75f, 0.28f, 0.12f);
+  for (float x : {-0.45f, 0.0f, 0.45f}) {
+    p.Box(x - 0.21f, -0.25f, x + 0.21f, 0.85f, 0xC8342A, 0.2f);
+    p.Ellipse(x, -0.25f, 0.2f, 0.09f, 0xF0C9A0);  // the stick's paper end
+  }
+  p.Box(-0.72f, 0.22f, 0.72f, 0.42f, 0x2A2A2A, 0.04f);
+  p.Arc(0.25f, -0.45f, 0.25f, float(M_PI) * 0.5f, float(M_PI) * 1.6f, 0.07f, kInk);
+  std::vector<Point> spark = StarPoints(0.45f, -0.78f, 0.3f, 0.12f);
   p.Shape(spark, kAmber);
 }
 
@@ -339,20 +359,15 @@ using Drawer = std::function<void(Pen&)>;
 const std::map<std::string, Drawer>& Drawers() {
   static const std::map<std::string, Drawer> drawers = {
       {"person", [](Pen& p) { Person(p, kTeal); }},
-      {"helmet", Helmet},
+      {"worker", Worker},
       {"raider", Raider},
       {"cop", Cop},
       {"helicopter", Helicopter},
       {"ship", Ship},
       {"boat", Boat},
-      {"house", House},
       {"rock", [](Pen& p) { Rock(p, kStone); }},
       {"train", Train},
-      {"burger", Burger},
-      {"terminal", Terminal},
-      {"red_cross", RedCross},
-      {"fire_station", FireStation},
-      {"police_badge", PoliceBadge},
+      {"red_cross", [](Pen& p) { RedCross(p, 0xFFFFFF, 0xE02A2A); }},
       {"flame", Flame},
       {"rabbit", [](Pen& p) { Rabbit(p, 0x9A8C7A); }},  // a hare's grey-brown
       {"golden_rabbit", [](Pen& p) { Rabbit(p, kAmber); }},
@@ -370,9 +385,31 @@ const std::map<std::string, Drawer>& Drawers() {
       {"fire_helmet", FireHelmet},
       {"runner", Runner},
       {"wrench", Wrench},
-      {"anchor", Anchor},
   };
   return drawers;
+}
+
+// The building kinds' own, by the name of the kind's row, drawn in the row's colours.
+using KindDrawer = std::function<void(Pen&, const cWorldKind&)>;
+
+const std::map<std::string, KindDrawer>& KindDrawers() {
+  static const std::map<std::string, KindDrawer> drawers = {
+      {"house", House},
+      {"burger", Burger},
+      {"terminal", Terminal},
+      {"hospital", [](Pen& p, const cWorldKind& kind) { RedCross(p, kind.wall, kind.roof); }},
+      {"firestation", FireStation},
+      {"police", PoliceStation},
+      {"seaport", Anchor},
+      {"heliport", [](Pen& p, const cWorldKind&) { Helicopter(p); }},
+  };
+  return drawers;
+}
+
+const cWorldKind* BuildingKindNamed(const std::string& name) {
+  for (const cWorldKind& kind : kBuildingKinds)
+    if (name == kind.name) return &kind;
+  return nullptr;
 }
 
 }  // namespace
@@ -381,16 +418,22 @@ const std::vector<std::string>& PictogramSubjects() {
   static const std::vector<std::string> subjects = [] {
     std::vector<std::string> names;
     for (const auto& entry : Drawers()) names.push_back(entry.first);
+    for (const cWorldKind& kind : kBuildingKinds)
+      if (HasKindPictogram(kind)) names.push_back(kind.name);
     return names;
   }();
   return subjects;
 }
 
+bool HasKindPictogram(const cWorldKind& kind) { return KindDrawers().count(kind.name) > 0; }
+
 void Pictogram(Canvas& c, const std::string& subject, float cx, float cy, float half) {
-  const auto found = Drawers().find(subject);
-  if (found == Drawers().end()) throw std::invalid_argument("no pictogram \"" + subject + "\"");
   Pen pen(c, cx, cy, half);
-  found->second(pen);
+  if (const auto found = Drawers().find(subject); found != Drawers().end()) return found->second(pen);
+  const cWorldKind* kind = BuildingKindNamed(subject);
+  const auto own = KindDrawers().find(subject);
+  if (!kind || own == KindDrawers().end()) throw std::invalid_argument("no pictogram \"" + subject + "\"");
+  own->second(pen, *kind);
 }
 
 void PictogramDisc(Canvas& c, uint32_t rim, const std::string& subject, bool fast) {

@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/WorldKinds.h"
 #include "tools/datagen/Canvas.h"
 
 namespace datagen {
 
-// Every subject Pictogram draws.
+// Every subject Pictogram draws: its own ("ship", "helmet", ...) and the building kinds that
+// have one, by their row's name ("house", "police").
 const std::vector<std::string>& PictogramSubjects();
+
+// Whether the building kind has a pictogram, drawn in its row's colours.
+bool HasKindPictogram(const cWorldKind& kind);
 
 // Draws the subject ("ship", "helmet", ...) centred on (cx, cy) within a square of half the
 // side half. Throws std::invalid_argument for a subject it does not know.

@@ -1,8 +1,12 @@
 #include "tools/datagen/SoundSynth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <stdexcept>
 
+#include "game/scene/WorldKinds.h"
 #include "game/world/JobSoundTakes.h"
 #include "tools/datagen/AmbienceSynth.h"
 #include "tools/datagen/EffectSynth.h"
@@ -17,8 +21,9 @@ using W = Wave;
 // Loudness of each kind of effect in LUFS, all within a few LU of each other. At the default
 // volumes (effects at 0.5, the music at 0.25 of a track mastered to -15 LUFS) even the soft
 // ones sit 4 LU or more over the music. The job knocks and coins, heard most, stand 3 LU or
-// more over the music's loudest stretch, some 6 to 9 over its middle.
-constexpr float kUi = -15, kSoftUi = -17, kJingle = -14, kVoice = -14, kWorld = -15, kJob = -12.5f, kBig = -12,
+// more over the music's loudest stretch, some 6 to 9 over its middle; the pickups, short as
+// they are, over it too.
+constexpr float kUi = -15, kSoftUi = -17, kPickup = -11.5f, kJingle = -14, kVoice = -14, kWorld = -15, kJob = -12.5f, kBig = -12,
                 kVehicle = -15, kIncome = -11.5f;
 // Loudness of the beds: some 4 LU under the music; the sea a little under the others, as the
 // map plays it more often.
@@ -109,12 +114,24 @@ EffectTrack JobTake(uint32_t seed, const std::string& job, int take) {
     t.Noise(0, 0.2f, 1500, 9000 - 800 * f, 0.7f, 0.0005f, 0.02f);
     t.Note(0, 0.28f, 1900 + 170 * f, 1850 + 170 * f, W::Sine, 0.45f, 0.0005f, 0.07f);
     t.Noise(0, 0.14f, 300, 1200, 0.5f, 0.001f, 0.04f);
-  } else {
+  } else if (job == "bar_tree") {
     // An axe into wood: a dull thud, then the wood splits.
     Knock(t, 0, 150 + 40 * f, 1500, 170 + 20 * f, 0.05f);
     t.Noise(0.035f + 0.01f * f, 0.15f, 1800, 5000, 0.45f, 0.002f, 0.05f);
+  } else {
+    throw std::invalid_argument("no job sound \"" + job + "\"");
   }
   return t;
+}
+
+// What a worker's jobs play: every barrier row's job sound, and the hammering of a repair or a
+// tap's work, which is the game's own.
+std::vector<std::string> JobSounds() {
+  std::vector<std::string> sounds{"build"};
+  for (const cWorldKind& kind : kBarrierKinds)
+    if (*kind.barrier.work.sound && std::find(sounds.begin(), sounds.end(), kind.barrier.work.sound) == sounds.end())
+      sounds.push_back(kind.barrier.work.sound);
+  return sounds;
 }
 
 // A coin's clink: a bright strike, its inharmonic ring and a tick of metal.
@@ -179,29 +196,6 @@ const Effect kEffects[] = {
     {"bonus_start", kUi, [](uint32_t s) { return Blip(s, 400, 1200, 0.4f, W::Triangle); }},
     {"bonus_stop", kUi, [](uint32_t s) { return Blip(s, 1200, 400, 0.4f, W::Square); }},
     {"lighting", kBig, Thunder},
-    {"house_start", kWorld, [](uint32_t s) {
-       EffectTrack t(0.55f, s);
-       for (int i = 0; i < 3; ++i) Knock(t, 0.16f * float(i), 300, 2500, 220.0f - 15.0f * float(i), 0.04f);
-       return t;
-     }},
-    {"sawmill_start", kWorld, [](uint32_t s) {
-       EffectTrack t(0.7f, s);
-       t.Note(0, 0.7f, 180, 420, W::Saw, 0.6f, 0.02f);
-       t.Noise(0.1f, 0.6f, 1500, 6000, 0.3f, 0.1f, 0);
-       return t;
-     }},
-    {"burger_start", kWorld, [](uint32_t s) {
-       EffectTrack t(0.6f, s);
-       t.Noise(0, 0.6f, 2500, 9000, 1.0f, 0.02f, 0.3f);
-       t.Note(0, 0.4f, 1320, 1320, W::Sine, 0.4f, 0.002f, 0.12f);
-       return t;
-     }},
-    {"gas_start", kVehicle, [](uint32_t s) {
-       EffectTrack t(0.8f, s);
-       t.Pulses(0, 0.8f, 200, 1500, 6, 9, 1.0f);
-       t.Note(0, 0.8f, 180, 260, W::Saw, 0.35f, 0.05f);
-       return t;
-     }},
     // A fire catching: a low roar that swells and sharp crackles in it.
     {"fire_start", kWorld, [](uint32_t s) {
        EffectTrack t(1.0f, s);
@@ -209,7 +203,8 @@ const Effect kEffects[] = {
        t.Pulses(0.05f, 0.95f, 1200, 5000, 9, 14, 0.7f);
        return t;
      }},
-    {"worker_in", kVoice, [](uint32_t s) { return Voice(s, {{0.13f, 220, 240, 'o'}, {0.16f, 250, 300, 'e'}}); }},
+    // A worker taking a job on: one bright "yeah!" that lifts.
+    {"worker_in", kVoice, [](uint32_t s) { return Voice(s, {{0.2f, 290, 380, 'e'}}, 0.03f, 0.6f); }},
     // A worker off to a job: a short, low, hearty "ho-hup".
     {"worker_out", kVoice, [](uint32_t s) { return Voice(s, {{0.08f, 130, 145, 'a'}, {0.15f, 160, 140, 'e'}}, 0.04f, 0.45f); }},
     {"job_finish", kJingle, [](uint32_t s) { return Arpeggio(s, {74, 81}, 0.07f, W::Square, 0.12f); }},
@@ -240,9 +235,9 @@ const Effect kEffects[] = {
     {"people_fear", kVoice, [](uint32_t s) {
        return Voice(s, {{0.12f, 400, 380, 'u'}, {0.12f, 390, 360, 'o'}, {0.12f, 370, 340, 'a'}, {0.2f, 350, 280, 'o'}});
      }},
-    // A firefighter's call, rising and open: "go-o!".
+    // A firefighter's call, short and clipped: "hey, hup!", the second falling.
     {"firefighter_out", kVoice, [](uint32_t s) {
-       return Voice(s, {{0.1f, 230, 290, 'o'}, {0.24f, 310, 350, 'a'}}, 0.015f, 0.9f);
+       return Voice(s, {{0.07f, 300, 320, 'e'}, {0.12f, 330, 240, 'u'}}, 0.07f, 0.7f);
      }},
     {"police_fight", kWorld, [](uint32_t s) {
        EffectTrack t(0.45f, s);
@@ -264,14 +259,14 @@ const Effect kEffects[] = {
     {"doctor_out1", kVoice, [](uint32_t s) {
        return Voice(s, {{0.1f, 270, 260, 'i'}, {0.1f, 260, 250, 'u'}, {0.18f, 255, 220, 'a'}});
      }},
-    {"take", kSoftUi, [](uint32_t s) { return Blip(s, 600, 900, 0.12f, W::Triangle); }},
-    {"take_chip", kSoftUi, [](uint32_t s) {
+    {"take", kPickup, [](uint32_t s) { return Blip(s, 600, 900, 0.12f, W::Triangle); }},
+    {"take_chip", kPickup, [](uint32_t s) {
        EffectTrack t(0.16f, s);
        t.Note(0, 0.06f, 1800, 2400, W::Sine, 0.5f, 0.002f, 0.03f);
        t.Note(0.08f, 0.06f, 2000, 2600, W::Sine, 0.4f, 0.002f, 0.03f);
        return t;
      }},
-    {"take_rabbit", kSoftUi, [](uint32_t s) { return Blip(s, 700, 1100, 0.15f, W::Saw); }},
+    {"take_rabbit", kPickup, [](uint32_t s) { return Blip(s, 700, 1100, 0.15f, W::Saw); }},
     {"boat_start", kVehicle, [](uint32_t s) {
        EffectTrack t(1.0f, s);
        t.Pulses(0, 1.0f, 180, 1400, 7, 11, 1.0f);
@@ -321,6 +316,35 @@ const Effect kEffects[] = {
      }},
 };
 
+// What a building plays as it reaches a level, by the start sound its kind's row names.
+const Effect kStartSounds[] = {
+    {"house_start", kWorld, [](uint32_t s) {
+       EffectTrack t(0.55f, s);
+       for (int i = 0; i < 3; ++i) Knock(t, 0.16f * float(i), 300, 2500, 220.0f - 15.0f * float(i), 0.04f);
+       return t;
+     }},
+    {"sawmill_start", kWorld, [](uint32_t s) {
+       EffectTrack t(0.7f, s);
+       t.Note(0, 0.7f, 180, 420, W::Saw, 0.6f, 0.02f);
+       t.Noise(0.1f, 0.6f, 1500, 6000, 0.3f, 0.1f, 0);
+       return t;
+     }},
+    // The bar opens: its bell rings over the crackle of the fat in the pan.
+    {"burger_start", kWorld, [](uint32_t s) {
+       EffectTrack t(0.6f, s);
+       t.Note(0, 0.6f, 1320, 1320, W::Sine, 0.7f, 0.002f, 0.2f);
+       t.Note(0, 0.4f, 1320 * 2.76f, 1320 * 2.76f, W::Sine, 0.25f, 0.002f, 0.08f);
+       t.Pulses(0.02f, 0.58f, 1200, 4500, 35, 20, 0.5f);
+       return t;
+     }},
+    {"gas_start", kVehicle, [](uint32_t s) {
+       EffectTrack t(0.8f, s);
+       t.Pulses(0, 0.8f, 200, 1500, 6, 9, 1.0f);
+       t.Note(0, 0.8f, 180, 260, W::Saw, 0.35f, 0.05f);
+       return t;
+     }},
+};
+
 }  // namespace
 
 std::vector<SoundItem> SoundCatalogue() {
@@ -331,6 +355,14 @@ std::vector<SoundItem> SoundCatalogue() {
     s.push_back({"sound", name, [make, own, loudness] { return make(own).Stereo(loudness); }});
   };
   for (const Effect& e : kEffects) add(e.name, e.loudness, e.make);
+  for (const cWorldKind& kind : kBuildingKinds) {
+    if (!kind.economy.startSound) continue;
+    const Effect* recipe = std::find_if(std::begin(kStartSounds), std::end(kStartSounds),
+                                        [&](const Effect& e) { return std::string(e.name) == kind.economy.startSound; });
+    if (recipe == std::end(kStartSounds))
+      throw std::invalid_argument(std::string("no start sound \"") + kind.economy.startSound + "\"");
+    add(recipe->name, recipe->loudness, recipe->make);
+  }
   for (int i = 0; i < 3; ++i) {
     add("salute0" + std::to_string(i), kBig, [i](uint32_t own) { return Firework(own, i); });
     add("explosion0" + std::to_string(i), kBig, [i](uint32_t own) { return Explosion(own, i); });
@@ -339,10 +371,9 @@ std::vector<SoundItem> SoundCatalogue() {
   for (int take = 0; take < kIncomeSoundTakes; ++take)
     add(take ? "res_income" + std::to_string(take) : std::string("res_income"), kIncome,
         [take](uint32_t own) { return Coins(own, take); });
-  for (const char* job : {"build", "bar_stone", "bar_tree"})
+  for (const std::string& job : JobSounds())
     for (int take = 0; take < kJobSoundTakes; ++take)
-      add(take ? job + std::to_string(take) : std::string(job), kJob,
-          [job = std::string(job), take](uint32_t own) { return JobTake(own, job, take); });
+      add(take ? job + std::to_string(take) : job, kJob, [job, take](uint32_t own) { return JobTake(own, job, take); });
   // The beds loop: the rain and the storm for as long as the weather lasts, a ground's for as
   // long as its screen shows.
   const struct {

@@ -92,19 +92,38 @@ void Boulder(Canvas& c, int frame) {
   }
 }
 
-// A tree to fell: first standing, a late-summer crown of olive and dry ochre that reads as a
-// wood when they stand together; then lying on its side, the root plate on the left and the
-// crown on the right; then sawn into logs; then only chips remain.
+// A tree to fell: first standing, a wild spruce whose needles have dried ochre at their tips, so
+// that a stand of them reads as a dry wood, never an orchard, with the axe already in its trunk;
+// then lying on its side, the root plate on the left and the crown on the right; then sawn into
+// logs; then only chips remain.
 void StandingTree(Canvas& c) {
-  c.FillEllipse(34, 38, 18, 5, Rgb(kInk, 70));
-  c.FillRoundRect(29, 18, 7, 21, 3, Rgb(kInk));
-  c.FillRoundRect(30, 18, 5, 20, 2.5f, Rgb(0x7A4E26));
-  const Point puffs[] = {{32, 13}, {23, 18}, {41, 18}, {26, 8}, {38, 7}, {32, 21}};
-  for (const Point& p : puffs) c.FillCircle(p.x, p.y, 8, Rgb(kInk));
-  for (const Point& p : puffs) c.FillCircle(p.x, p.y, 7, Rgb(0x6E9A34));
-  for (const Point& p : {Point{26, 8}, Point{41, 17}, Point{23, 19}}) c.FillEllipse(p.x, p.y, 5.5f, 4, Rgb(0xA8964A));
-  for (const Point& p : {Point{35, 5}, Point{31, 14}}) c.FillCircle(p.x, p.y, 3, Rgb(0xA4B848));
-  c.FillCircle(37, 21, 2.5f, Rgb(0x9A6A2A));
+  c.FillEllipse(32, 40, 16, 4.5f, Rgb(kInk, 70));
+  c.FillRoundRect(28, 24, 8, 16, 2, Rgb(kInk));
+  c.FillRoundRect(29, 24, 6, 15, 1.5f, Rgb(0x7A4E26));
+  const struct { float top, bottom, half; } tiers[] = {{15, 31, 17}, {8, 23, 13}, {1, 15, 9}};
+  for (const auto& t : tiers) {
+    // A ragged lower edge of needles, its right side dried to ochre.
+    const auto tier = [&](float grow, float from, float to) {
+      std::vector<Point> pts{{32, t.top - grow}};
+      const int teeth = 6;
+      for (int i = 0; i <= teeth; ++i) {
+        const float u = from + (to - from) * float(i) / teeth;
+        pts.push_back({32 + u * (t.half + grow), t.bottom + grow - (i % 2 ? 3.0f : 0.0f) * float(std::fabs(u) < 0.95f)});
+      }
+      return pts;
+    };
+    std::vector<Point> all = tier(1.2f, 1, -1);
+    c.FillPolygon(all, Rgb(kInk));
+    c.FillPolygon(tier(0, 1, -1), Rgb(0x3F6A2A));
+    std::vector<Point> dry = tier(0, 1, 0.35f);
+    dry.front() = {32 + 0.35f * t.half * 0.5f, t.top + (t.bottom - t.top) * 0.5f};
+    c.FillPolygon(dry, Rgb(0x8E8A3A));
+  }
+  // The axe, bitten into the trunk.
+  c.Line(35, 35, 45, 30, 3, Rgb(kInk));
+  c.Line(35, 35, 45, 30, 1.6f, Rgb(0xC08A4A));
+  c.FillPolygon({{33, 31}, {37, 30}, {38, 37}, {33, 37}}, Rgb(kInk));
+  c.FillPolygon({{34, 32}, {36.5f, 31.5f}, {37, 36}, {34, 36}}, Rgb(0xC9D1DA));
 }
 
 void TreeToFell(Canvas& c, int frame) {
@@ -137,13 +156,13 @@ void TreeToFell(Canvas& c, int frame) {
   c.FillRoundRect(11, y - 5, 38, 11, 4.5f, Rgb(0x8A5A2B));
   for (float x = 16; x < 46; x += 7) c.Line(x, y - 3, x + 4, y - 3, 1, Rgb(0x5A3A1E));
   c.Line(24, y - 5, 30, y - 12, 2.5f, Rgb(0x6B4222));  // a broken-off branch
-  // The crown, lying on the ground at the top end.
-  for (const Point& p : {Point{52, y - 9}, Point{58, y - 2}, Point{50, y + 3}, Point{45, y - 14}, Point{57, y - 13}})
-    c.FillCircle(p.x, p.y, 8, Rgb(kInk));
-  for (const Point& p : {Point{52, y - 9}, Point{58, y - 2}, Point{50, y + 3}, Point{45, y - 14}, Point{57, y - 13}})
-    c.FillCircle(p.x, p.y, 7, Rgb(kFoliage));
-  for (const Point& p : {Point{50, y - 12}, Point{56, y - 5}, Point{46, y - 16}})
-    c.FillCircle(p.x, p.y, 3.5f, Rgb(kGreen));
+  // The spruce's crown, lying on the ground at the top end: its tiers, ragged and dried.
+  for (const auto& [x0, half, colour] : {std::tuple{42.0f, 13.0f, 0x3F6A2Au}, {49.0f, 10.0f, 0x8E8A3Au}, {55.0f, 7.0f, 0x3F6A2Au}}) {
+    const float tip = std::min(x0 + 15, 63.5f);
+    c.FillPolygon({{x0 - 1, y - half - 1.5f}, {tip + 1, y + 0.5f}, {x0 - 1, y + half + 1.5f}}, Rgb(kInk));
+    c.FillPolygon({{x0, y - half}, {x0 + 3, y - half * 0.5f}, {tip, y + 0.5f}, {x0 + 3, y + half * 0.6f}, {x0, y + half}},
+                  Rgb(colour));
+  }
 }
 
 // A dark cracked rock with three red sticks of dynamite strapped to its front and a burning fuse.
@@ -373,9 +392,24 @@ std::vector<ArtItem> WorldThingsArt() {
   // The rock to blow up: dark and cracked, with a bundle of dynamite strapped to it and a lit fuse.
   items.push_back(Centred("stone_dynamite", 44, 44, 1, 0, [](Canvas& c, TextPainter&, int) { BlastRock(c); }));
   items.push_back(Centred("dynamite", 24, 24, 2, 6, [](Canvas& c, TextPainter&, int f) {
-    for (int k = -1; k <= 1; ++k) c.FillRoundRect(7 + k * 5, 6, 4.5f, 14, 1.5f, Rgb(kRed));
-    c.Line(12, 6, 15, 2, 1, Rgb(kInk));
-    c.FillCircle(15, 2, f ? 2.5f : 1.5f, Rgb(kAmber));
+    // Round sticks in their paper, outlined, with pale ends, a black band round the bundle and a
+    // fuse that curls up to its spark: a bundle of dynamite, not a red can.
+    c.FillRoundRect(3, 8, 16, 14, 2.5f, Rgb(kInk));
+    for (int k = -1; k <= 1; ++k) {
+      c.FillRoundRect(9.5f + k * 5 - 2, 9, 4, 12, 2, Rgb(0xC8342A));
+      c.FillEllipse(9.5f + k * 5, 9.5f, 2, 1.2f, Rgb(0xF0C9A0));
+    }
+    c.FillRect(3, 15, 16, 2.5f, Rgb(0x202020));
+    c.Line(11, 8, 13, 4, 1.2f, Rgb(kInk));
+    c.Line(13, 4, 17, 4.5f, 1.2f, Rgb(kInk));
+    c.Line(17, 4.5f, 18, 2.5f, 1.2f, Rgb(kInk));
+    const float spark = f ? 3.2f : 2.2f;
+    for (int k = 0; k < 4; ++k) {
+      const float a = k * float(M_PI) / 4 + (f ? 0.4f : 0.0f);
+      c.Line(18 - spark * std::cos(a), 2.5f - spark * std::sin(a), 18 + spark * std::cos(a), 2.5f + spark * std::sin(a),
+             1, Rgb(kAmber));
+    }
+    c.FillCircle(18, 2.5f, 1.2f, Rgb(0xFFF4C0));
   }));
   items.push_back(Centred("effect_explosion", 64, 64, 8, 20, [](Canvas& c, TextPainter&, int f) {
     const float r = 6 + f * 3.5f;
@@ -438,13 +472,20 @@ std::vector<ArtItem> WorldThingsArt() {
   items.push_back(Centred("helicopter_base", 80, 64, 8, 0, [](Canvas& c, TextPainter&, int f) { Helicopter(c, f * float(M_PI) / 4); }));
   for (int i = 0; i < 2; ++i)
     items.push_back(Centred("helicopter_screw" + std::to_string(i), 72, 72, 2, 12, [i](Canvas& c, TextPainter&, int f) {
+      // A spinning rotor: a pale blur of the disc it sweeps, each of its two blades trailing a
+      // fading wake (the pie's angles run counter-clockwise on screen), and the hub; never a cross.
       const float a = (f * 0.5f + i * 0.25f) * float(M_PI);
+      c.FillCircle(36, 36, 33, Rgb(0xE8EEF2, 45));
       for (int k = 0; k < 2; ++k) {
-        const float b = a + k * float(M_PI) / 2;
-        c.Line(36 - 32 * std::cos(b), 36 - 32 * std::sin(b), 36 + 32 * std::cos(b), 36 + 32 * std::sin(b), 3,
-               Rgb(kInk, 170));
+        const float b = a + k * float(M_PI);
+        for (int w = 0; w < 4; ++w)
+          c.FillPie(36, 36, 32, 0.22f * float(w) - b, 0.22f * float(w + 1) - b, Rgb(0x3A4048, uint8_t(70 - 15 * w)));
       }
-      c.StrokeCircle(36, 36, 32, 1, Rgb(kInk, 50));
+      c.Line(36 - 32 * std::cos(a), 36 - 32 * std::sin(a), 36 + 32 * std::cos(a), 36 + 32 * std::sin(a), 2.5f,
+             Rgb(0x2A3038, 200));
+      c.StrokeCircle(36, 36, 32, 1.2f, Rgb(0xFFFFFF, 70));
+      c.FillCircle(36, 36, 4, Rgb(kInk));
+      c.FillCircle(36, 36, 2.5f, Rgb(0x9AA2AC));
     }));
   items.push_back(Centred("helicopter_shadow", 64, 40, 1, 0, [](Canvas& c, TextPainter&, int) {
     c.FillEllipse(32, 20, 26, 12, Rgb(kInk, 90));
@@ -471,8 +512,8 @@ std::vector<ArtItem> WorldThingsArt() {
     c.FillRoundRect(5, 6, 14, 19, 3, Rgb(kRed));
     c.FillRect(8, 2, 6, 5, Rgb(kInk));
   }));
-  // The valve: a pipe out of the ground with its flange, and a red hand wheel (a ring on four
-  // spokes, turned a little in the second frame) on its stem.
+  // The valve: a pipe out of the ground with its flange, a red hand wheel (a ring on four
+  // spokes, turned a little in the second frame) on its stem and the fog puffing from its spout.
   items.push_back(Thing("tap", 32, 40, 2, 2, 8, [](Canvas& c, TextPainter&, int f) {
     c.FillEllipse(16, 33, 11, 3.5f, Rgb(kInk, 70));
     c.FillRoundRect(11, 14, 10, 21, 2, Rgb(kInk));
@@ -493,6 +534,13 @@ std::vector<ArtItem> WorldThingsArt() {
       c.FillCircle(16 + 9 * std::cos(a), 9 + 9 * std::sin(a), 1.2f, Rgb(0xF07060));
     }
     c.FillCircle(16, 9, 2.2f, Rgb(kInk));
+    // A puff of the fog's own green from a spout on the pipe: this wheel lets the fog out.
+    c.FillRoundRect(20, 17, 6, 4, 1, Rgb(kInk));
+    c.FillRect(21, 18, 4, 2, Rgb(0x9AA2AC));
+    for (const auto& [x, y, r] : {std::tuple{27.5f, 16.5f, 2.6f}, {29.0f, 12.5f, 2.2f}, {27.0f, 9.5f, 1.8f}}) {
+      c.FillCircle(x, y, r + 0.9f, Rgb(0x2E6A2E));
+      c.FillCircle(x, y, r, Rgb(0x7CE07C));
+    }
   }));
   // Effects.
   items.push_back(Thing("effect_tornado", 96, 160, 4, 8, 8, [](Canvas& c, TextPainter&, int f) { Tornado(c, f); }));

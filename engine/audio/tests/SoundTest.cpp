@@ -68,6 +68,7 @@ TEST_F(SoundTest, BusySampleTakesOverItsOldestVoice)
     AddSample("typing", fixtures::MakeFlatWave(kRate, kRate * 3, 0.25f), 2);
     for (int i = 0; i < 3; ++i)
     {
+        g_soundManager->NextStep();
         PlaySoundOnce("typing");
         Render(100);
     }
@@ -75,5 +76,19 @@ TEST_F(SoundTest, BusySampleTakesOverItsOldestVoice)
     Render(kRate);
     EXPECT_NEAR(LevelAfter(100), 0.5f, 1e-3);
     EXPECT_EQ(CountLog("cSound", "Init: BASS_SampleGetChannel"), 0);
+}
+
+TEST_F(SoundTest, ASoundStartedAgainInOneStepSoundsOnce)
+{
+    AddSample("fire", fixtures::MakeFlatWave(kRate, kRate, 0.25f), 4);
+    AddSample("take", fixtures::MakeFlatWave(kRate, kRate, 0.125f), 4);
+    for (int i = 0; i < 3; ++i)
+        PlaySoundOnce("fire");
+    PlaySoundOnce("take");  // another sound in the same step still sounds
+    EXPECT_NEAR(LevelAfter(1000), 0.375f, 1e-3);
+    g_soundManager->NextStep();
+    PlaySoundOnce("fire");
+    PlaySoundOnce("fire");
+    EXPECT_NEAR(LevelAfter(1000), 0.625f, 1e-3);
 }
 }

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "engine/audio/SoundManager.h"
 #include "engine/gui/Console.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/Window.h"
@@ -39,6 +40,19 @@ TEST_F(GameTest, AccumulatorRunsAtMostOneStepAndCarriesTheRest)
         EXPECT_EQ(g_stepAccumulator, c.remainder);
         EXPECT_EQ(screen->ticks, c.frames);  // every frame, with the real dt
     }
+}
+
+TEST_F(GameTest, EachStepLetsASoundStartAgain)
+{
+    ASSERT_NE(g_soundManager, nullptr);
+    new vgk::cSoundManager::cSoundBuffer("take", 0);  // a name to find; nothing to play
+    game->SetFocus((new cRecordingWidget("play"))->GetName());
+    EXPECT_TRUE(g_soundManager->StartsThisStep("take"));
+    EXPECT_FALSE(g_soundManager->StartsThisStep("take"));
+    game->Update(0.01f);  // no step yet
+    EXPECT_FALSE(g_soundManager->StartsThisStep("take"));
+    game->Update(0.03f);
+    EXPECT_TRUE(g_soundManager->StartsThisStep("take"));
 }
 
 TEST_F(GameTest, PauseStopsStepTickAndInputButNotLocaleEvents)

@@ -88,7 +88,8 @@ TEST(Effects, SoundsHeardSideBySideAreUnlikeInColourAndShape) {
       {"explosion00", "lighting"},  {"explosion01", "lighting"},   {"explosion02", "lighting"},
       {"worker_out", "firefighter_out"}, {"worker_out", "doctor_out0"}, {"firefighter_out", "doctor_out0"},
       {"worker_in", "worker_out"},  {"build", "bar_tree"},          {"build", "bar_tree2"},
-      {"build", "bar_stone"},       {"fire_start", "firefighter_stew"}};
+      {"build", "bar_stone"},       {"fire_start", "firefighter_stew"}, {"people_joy", "firefighter_out"},
+      {"burger_start", "firefighter_stew"}};
   const std::vector<std::vector<std::string>> groups = {
       {"ambi_sea", "ambi_mountain", "ambi_winter", "ambi_sands"},
       {"people_joy", "people_joy_man0", "people_joy_man1", "people_joy_woman0", "people_joy_woman1"},
@@ -106,6 +107,13 @@ TEST(Effects, SoundsHeardSideBySideAreUnlikeInColourAndShape) {
     const Likeness likeness = SoundLikeness(a.second, b.second, a.first);
     std::printf("%-17s %-17s timbre %5.2f shape %5.2f\n", first.c_str(), second.c_str(), likeness.timbre, likeness.shape);
     EXPECT_LE(std::max(likeness.timbre, likeness.shape), kMostLikeness) << first << " and " << second;
+  }
+  // The bound tells two takes of one sound for one: the job knocks' takes score over it.
+  for (const char* take : {"build1", "bar_tree1", "bar_stone1"}) {
+    const std::string job = std::string(take).substr(0, std::string(take).size() - 1);
+    const Likeness takes = SoundLikeness(decode(job).second, decode(take).second, 44100);
+    std::printf("%-17s %-17s timbre %5.2f shape %5.2f\n", job.c_str(), take, takes.timbre, takes.shape);
+    EXPECT_GT(std::max(takes.timbre, takes.shape), kMostLikeness) << job << " and " << take;
   }
   // The measure catches one recipe under two names: the same bed a little darker and quieter.
   const auto sea = decode("ambi_sea");
@@ -127,7 +135,7 @@ double MomentaryPeak(std::vector<float> stereo, double gain, int rate) {
 // At the default volumes (effects at 0.5, the music at 0.5 on a channel of 0.5) the job knocks
 // and the coins, the effects heard most, rise clearly over the loudest stretch of any track.
 TEST(Effects, CommonEffectsRiseClearlyOverTheMusic) {
-  constexpr double kEffectGain = 0.5, kMusicGain = 0.25, kLeastOverMusic = 3;
+  constexpr double kEffectGain = 0.5, kMusicGain = 0.25, kLeastOverMusic = 3, kLeastPickupOverMusic = 1;
   double music = -70;
   for (int track = 0; track < datagen::kMusicTracks; ++track) {
     const DecodedSound sound = DecodeOgg(kData + "/music/music" + std::to_string(track) + ".ogg");
@@ -143,6 +151,14 @@ TEST(Effects, CommonEffectsRiseClearlyOverTheMusic) {
     const double over = MomentaryPeak(sound.stereo, kEffectGain, sound.rate) - music;
     std::printf("%s: %.1f LU over it\n", name, over);
     EXPECT_GE(over, kLeastOverMusic) << name;
+  }
+  // The pickups, short blips, stand over it too.
+  for (const char* name : {"take", "take_chip", "take_rabbit"}) {
+    const DecodedSound sound = DecodeOgg(kData + "/sound/" + name + ".ogg");
+    ASSERT_FALSE(sound.stereo.empty()) << name;
+    const double over = MomentaryPeak(sound.stereo, kEffectGain, sound.rate) - music;
+    std::printf("%s: %.1f LU over it\n", name, over);
+    EXPECT_GE(over, kLeastPickupOverMusic) << name;
   }
 }
 
