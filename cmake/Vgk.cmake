@@ -1,9 +1,10 @@
 # One library per folder: its sources are the .cpp files of the folder itself; tests/ holds
-# the folder's one GoogleTest executable. Folders only declare what they link.
+# the folder's one GoogleTest executable. Folders only declare what they link, and WHOLE_GAME
+# when their tests run the whole game.
 include(GoogleTest)
 
 function(vgk_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "WHOLE_GAME" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -21,6 +22,11 @@ function(vgk_library name)
     target_compile_definitions(${name}_tests PRIVATE
       VGK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
       VGK_BIN_DIR="${VGK_BIN_DIR}")
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60)
+    # Tests that run the whole game, which the sanitizers slow about tenfold, get more time there.
+    if(ARG_WHOLE_GAME AND VGK_SANITIZE)
+      gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200 LABELS whole_game)
+    else()
+      gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60)
+    endif()
   endif()
 endfunction()

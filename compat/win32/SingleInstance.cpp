@@ -6,7 +6,11 @@
 #include "compat/win32/Utf16.h"
 #include "compat/win32/WindowState.h"
 
+#include "compat/win32/Win32Test.h"
+
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
@@ -16,33 +20,26 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
+using Clock = std::chrono::steady_clock;
+
 // A client that connects and says nothing is dropped after this: any local process of the user
 // can connect, and the listener must stay free to stop.
-constexpr int kCommandDeadlineMilliseconds = 1000;
+constexpr auto kCommandDeadline = std::chrono::milliseconds(1000);
+// Clients waited on at once; beyond it the oldest is dropped, so a flood of silent clients
+// costs descriptors it cannot exhaust.
+constexpr size_t kMaxClients = 128;
+// A start asking a copy whose queue of connections is full gives up after this.
+constexpr timeval kConnectTimeout = {1, 0};
 
-// Waits for fd to be readable; false on the deadline or once stopping was asked.
-bool WaitReadable(HWND window, int fd, int milliseconds)
+struct Client
 {
-    pollfd fds[2] = {{fd, POLLIN, 0}, {window->stopFd, POLLIN, 0}};
-    for (;;)
-    {
-        const int n = poll(fds, 2, milliseconds);
-        if (n < 0 && errno == EINTR)
-            continue;
-        return n > 0 && fds[1].revents == 0 && fds[0].revents != 0;
-    }
-}
-
-// One command: what the client sends before it closes, within the deadline.
-ssize_t ReadCommand(HWND window, int client, char* command, size_t size)
-{
-    if (!WaitReadable(window, client, kCommandDeadlineMilliseconds))
-        return -1;
-    return recv(client, command, size, MSG_DONTWAIT);
-}
+    int fd;
+    Clock::time_point deadline;
+};
 
 // Our own folder, not reachable through a link, not open to others.
 bool PrivateFolder(const std::string& path, bool create)
@@ -54,18 +51,55 @@ bool PrivateFolder(const std::string& path, bool create)
            (st.st_mode & 0077) == 0;
 }
 
+// The data folder this copy keeps its files in, as the system names it (its device and inode,
+// or its path while it does not exist), hashed (FNV-1a) to a short part of the socket's name.
+std::string DataFolderIdentity(const std::string& dataFolder)
+{
+    struct stat st{};
+    const std::string identity = stat(dataFolder.c_str(), &st) == 0
+                                     ? std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino)
+                                     : dataFolder;
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : identity)
+        hash = (hash ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof(hex), "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
 bool SocketAddress(const std::string& className, sockaddr_un& address)
 {
     const std::string dir = Win32RuntimeDir();
     if (dir.empty())
         return false;
-    const std::string path = dir + "/" + className + ".window";
+    std::string dataFolder;
+    SHGetFolderPathBytes(CSIDL_APPDATA, dataFolder);
+    const std::string path = Win32ChannelPath(dir, dataFolder, className);
     std::memset(&address, 0, sizeof(address));
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof(address.sun_path))
         return false;
     std::memcpy(address.sun_path, path.c_str(), path.size());
     return true;
+}
+
+// The name is free, or holds a socket that nobody listens on any more (a copy that did not end
+// cleanly): then it is removed. A copy that still listens keeps its socket.
+bool ClaimSocketName(const sockaddr_un& address)
+{
+    struct stat st{};
+    if (lstat(address.sun_path, &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISSOCK(st.st_mode))
+        return false;
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (probe < 0)
+        return false;
+    const bool abandoned =
+        connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 &&
+        errno == ECONNREFUSED;
+    close(probe);
+    return abandoned && unlink(address.sun_path) == 0;
 }
 
 // "key <virtual key>": a press and release of the key, as the keyboard would post them.
@@ -112,35 +146,92 @@ void PostMouse(HWND window, const char* command)
                         MAKELPARAM(static_cast<uint32_t>(x), static_cast<uint32_t>(y)));
 }
 
-void Listen(HWND window)
+// Carries out one command.
+void Dispatch(HWND window, const char* command)
+{
+    if (std::strncmp(command, "raise", 5) == 0)
+        Win32PostFromThread(window, WM_COMPAT_RAISE, 0, 0);
+    else if (std::strncmp(command, "minimize", 8) == 0)
+        Win32PostFromThread(window, WM_COMPAT_MINIMIZE, 0, 0);
+    else if (std::strncmp(command, "key ", 4) == 0)
+        PostKey(window, command + 4);
+    else if (std::strncmp(command, "text ", 5) == 0)
+        PostText(window, command + 5);
+    else if (std::strncmp(command, "mouse ", 6) == 0)
+        PostMouse(window, command + 6);
+}
+
+// One command: what the client has sent once it is readable.
+void Serve(HWND window, int client)
+{
+    char command[32] = {};
+    const ssize_t n = recv(client, command, sizeof(command) - 1, MSG_DONTWAIT);
+    close(client);
+    if (n > 0)
+        Dispatch(window, command);
+}
+
+// Takes every waiting connection; false when the listening socket fails.
+bool AcceptAll(HWND window, std::vector<Client>& clients)
 {
     for (;;)
     {
-        if (!WaitReadable(window, window->listenFd, -1))
-            return;  // stopping
         const int client = accept4(window->listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
+            return errno == EAGAIN || errno == EINTR || errno == ECONNABORTED;
+        if (clients.size() == kMaxClients)
         {
-            if (errno == EINTR || errno == EAGAIN || errno == ECONNABORTED)
-                continue;
-            return;
+            close(clients.front().fd);
+            clients.erase(clients.begin());
         }
-        char command[32] = {};
-        const ssize_t n = ReadCommand(window, client, command, sizeof(command) - 1);
-        close(client);
-        if (n <= 0)
-            continue;
-        if (std::strncmp(command, "raise", 5) == 0)
-            Win32PostFromThread(window, WM_COMPAT_RAISE, 0, 0);
-        else if (std::strncmp(command, "minimize", 8) == 0)
-            Win32PostFromThread(window, WM_COMPAT_MINIMIZE, 0, 0);
-        else if (std::strncmp(command, "key ", 4) == 0)
-            PostKey(window, command + 4);
-        else if (std::strncmp(command, "text ", 5) == 0)
-            PostText(window, command + 5);
-        else if (std::strncmp(command, "mouse ", 6) == 0)
-            PostMouse(window, command + 6);
+        clients.push_back({client, Clock::now() + kCommandDeadline});
     }
+}
+
+// Milliseconds until the first client's deadline, rounded up; -1 without clients.
+int MillisecondsToFirstDeadline(const std::vector<Client>& clients)
+{
+    if (clients.empty())
+        return -1;
+    const auto left = clients.front().deadline - Clock::now();
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+// Every client at once, each until its own deadline (clients come in order of their deadlines).
+void Listen(HWND window)
+{
+    std::vector<Client> clients;
+    std::vector<pollfd> fds;
+    for (;;)
+    {
+        const auto now = Clock::now();
+        while (!clients.empty() && clients.front().deadline <= now)
+        {
+            close(clients.front().fd);
+            clients.erase(clients.begin());
+        }
+        fds.assign({{window->stopFd, POLLIN, 0}, {window->listenFd, POLLIN, 0}});
+        for (const Client& client : clients)
+            fds.push_back({client.fd, POLLIN, 0});
+        const int n = poll(fds.data(), fds.size(), MillisecondsToFirstDeadline(clients));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || fds[0].revents != 0)
+            break;  // stopping
+        std::vector<Client> waiting;
+        for (size_t i = 0; i < clients.size(); ++i)
+        {
+            if (fds[i + 2].revents != 0)
+                Serve(window, clients[i].fd);
+            else
+                waiting.push_back(clients[i]);
+        }
+        clients.swap(waiting);
+        if (fds[1].revents != 0 && !AcceptAll(window, clients))
+            break;
+    }
+    for (const Client& client : clients)
+        close(client.fd);
 }
 }  // namespace
 
@@ -155,19 +246,27 @@ std::string Win32RuntimeDir()
     return PrivateFolder(dir, true) ? dir : "";
 }
 
+std::string Win32ChannelPath(const std::string& runtimeFolder, const std::string& dataFolder,
+                             const std::string& className)
+{
+    return runtimeFolder + "/" + className + "-" + DataFolderIdentity(dataFolder) + ".window";
+}
+
 void Win32StartListening(HWND window)
 {
     sockaddr_un address;
-    if (!SocketAddress(window->className, address))
+    if (!SocketAddress(window->className, address) || !ClaimSocketName(address))
         return;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return;
-    unlink(address.sun_path);
     const int stop = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    struct stat bound{};
     if (stop < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        listen(fd, 4) != 0)
+        lstat(address.sun_path, &bound) != 0 || listen(fd, SOMAXCONN) != 0)
     {
+        if (bound.st_ino != 0)
+            unlink(address.sun_path);
         if (stop >= 0)
             close(stop);
         close(fd);
@@ -175,6 +274,8 @@ void Win32StartListening(HWND window)
     }
     window->listenFd = fd;
     window->stopFd = stop;
+    window->channelDevice = bound.st_dev;
+    window->channelInode = bound.st_ino;
     window->listener = std::thread(Listen, window);
 }
 
@@ -187,13 +288,16 @@ void Win32StopListening(HWND window)
     const ssize_t written = write(window->stopFd, &one, sizeof(one));
     (void)written;
     window->listener.join();
+    // Only the socket this window made: another copy may have put its own in its place.
+    sockaddr_un address;
+    struct stat st{};
+    if (SocketAddress(window->className, address) && lstat(address.sun_path, &st) == 0 &&
+        st.st_dev == window->channelDevice && st.st_ino == window->channelInode)
+        unlink(address.sun_path);
     close(window->listenFd);
     close(window->stopFd);
     window->listenFd = -1;
     window->stopFd = -1;
-    sockaddr_un address;
-    if (SocketAddress(window->className, address))
-        unlink(address.sun_path);
 }
 
 HWND Win32ConnectRemote(const std::string& className)
@@ -204,7 +308,8 @@ HWND Win32ConnectRemote(const std::string& className)
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return nullptr;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+    if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &kConnectTimeout, sizeof(kConnectTimeout)) != 0 ||
+        connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
     {
         close(fd);
         return nullptr;

@@ -32,3 +32,8 @@ size_t Win32Test_PendingMessages();
 std::string Win32Test_LastMessageBox();
 // Empties the queue and the quit flag and drops every override.
 void Win32Test_Reset();
+// The window channel's socket for a window class of a copy that keeps its files in
+// `dataFolder` (CSIDL_APPDATA): each data folder has its own, so copies on different folders
+// that share a runtime folder keep theirs.
+std::string Win32ChannelPath(const std::string& runtimeFolder, const std::string& dataFolder,
+                             const std::string& className);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <sys/types.h>
 #include <thread>
 
 struct Win32Window
@@ -22,6 +23,8 @@ struct Win32Window
     int listenFd = -1;
     int stopFd = -1;  // an eventfd: written once to end the listener and the client it serves
     std::thread listener;
+    dev_t channelDevice = 0;  // the socket file it made, removed at the end only if still there
+    ino_t channelInode = 0;
     int remoteFd = -1;  // connection to the window of another process
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/files/FileSystem.h"
 #include "engine/files/FolderWithoutLinks.h"
+#include "engine/files/ZipDirectory.h"
 #include "engine/log/Log.h"
 
 #include <unzip.h>
@@ -23,8 +24,6 @@ enum eFileKind
     KIND_ZIP = 2,
 };
 
-// minizip's name comparison: 2 ignores the case of ASCII letters.
-constexpr int kZipIgnoreCase = 2;
 constexpr size_t kReadChunk = 64 * 1024;
 
 enum eDiskOpen
@@ -112,7 +111,7 @@ int cFile::Open(const cFilePath& path, const char* mode)
             record->zip = unzOpen(archive.c_str());
             if (!record->zip)
                 throw vgk::cZipCatch{"ZIP file %s not found\n", FILE_ZIP_NOT_FOUND};
-            if (unzLocateFile(record->zip, member.c_str(), kZipIgnoreCase) != UNZ_OK)
+            if (!LocateZipMember(record->zip, archive, member))
                 throw vgk::cZipCatch{"File %s not found in ZIP file\n", FILE_NOT_FOUND};
             if (unzGetCurrentFileInfo(record->zip, &record->info, nullptr, 0, nullptr, 0, nullptr, 0) !=
                 UNZ_OK)

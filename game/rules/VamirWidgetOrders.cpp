@@ -330,6 +330,8 @@ void cVamirWidget::UpdateReachability(int mode)
         return;
     std::vector<cObject*> objects;
     FindObjectsOfTypes(objects, kReachableTypes, -1);
+    // Marking a target changes no cell: one labelling answers for all of them.
+    const cPathRegions regions = LabelRegions();
     for (cObject* object : objects)
     {
         if (object == m_base)
@@ -356,7 +358,6 @@ void cVamirWidget::UpdateReachability(int mode)
                 }
             }
         }
-        std::vector<vec2> path;
-        target->SetActive(FindPathBetween(path, source, object, true));
+        target->SetActive(CanReachBetween(regions, source, object));
     }
 }

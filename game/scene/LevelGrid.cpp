@@ -125,6 +125,16 @@ bool cLevelGrid::FindCellPath(std::vector<GridCell>& out, const GridCell& start,
     return found;
 }
 
+bool cLevelGrid::CanReach(const cPathRegions& regions, const GridCell& start,
+                          const GridCell& goal) const
+{
+    // The search frees an occupied end: then its base cost decides.
+    const auto passable = [this](const GridCell& cell) {
+        return GetGrid().GetCellCost(cell.column, cell.row, !IsCellBlocked(cell)) >= 0.0f;
+    };
+    return passable(start) && passable(goal) && regions.Joins(start, goal);
+}
+
 bool cLevelGrid::FindRandomWalk(const GridCell& own,
                                 const std::function<bool(const GridCell&)>& walkTo) const
 {

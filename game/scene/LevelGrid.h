@@ -3,6 +3,7 @@
 // costs, occupation, and the free cells that random walks draw from.
 
 #include "game/scene/PathFinder.h"
+#include "game/scene/PathRegions.h"
 
 #include <functional>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     // A search that frees an occupied start or goal cell for its own duration.
     bool FindCellPath(std::vector<GridCell>& out, const GridCell& start, const GridCell& goal,
                       bool smooth);
+    // Whether FindCellPath would find a path, from regions labelled on the grid as it is.
+    bool CanReach(const cPathRegions& regions, const GridCell& start, const GridCell& goal) const;
     // Up to 10 draws from the free cells (the application's generator); a usable cell near
     // own is handed to walkTo, and the first walk it accepts ends the search.
     bool FindRandomWalk(const GridCell& own,

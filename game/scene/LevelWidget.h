@@ -91,6 +91,10 @@ public:
     virtual bool FindPathToCell(std::vector<vec2>& out, cObject* object, const GridCell& goal,
                                 bool smooth);
     virtual bool FindPathBetween(std::vector<vec2>& out, cObject* a, cObject* b, bool smooth);
+    // Whether FindPathBetween would find a path, from regions labelled once (LabelRegions) for
+    // many questions against the same grid.
+    cPathRegions LabelRegions() const { return cPathRegions(m_grid.GetGrid()); }
+    bool CanReachBetween(const cPathRegions& regions, cObject* a, cObject* b) const;
     virtual bool FindRandomWalk(std::vector<vec2>& out, cObject* object);
     virtual float GetPathLength(const std::vector<vec2>& points) const;
     virtual void FindFreeCellNear(GridCell& out, cObject* object) const;
@@ -209,6 +213,8 @@ private:
     // A talk whose window lacks its controls cannot be shown: it is over, and the level goes on
     // under its HUD instead of waiting without a window.
     void SkipTalk();
+    // The cells of the first points of a's and b's routes; false when either has none.
+    bool RouteEndCells(cObject* a, cObject* b, GridCell& start, GridCell& goal) const;
     // The cells of a search from start to goal as points; false, nothing appended, without one.
     bool AppendCellPath(std::vector<vec2>& out, const GridCell& start, const GridCell& goal,
                         bool smooth);

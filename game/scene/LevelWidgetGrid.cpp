@@ -179,17 +179,29 @@ bool cLevelWidget::FindPathToCell(std::vector<vec2>& out, cObject* object, const
     return true;
 }
 
-bool cLevelWidget::FindPathBetween(std::vector<vec2>& out, cObject* a, cObject* b, bool smooth)
+bool cLevelWidget::RouteEndCells(cObject* a, cObject* b, GridCell& start, GridCell& goal) const
 {
     const std::vector<vec2> from = a->GetNodeRoute();
     const std::vector<vec2> to = b->GetNodeRoute();
     if (from.empty() || to.empty())
         return false;
-    GridCell start;
-    GridCell goal;
     WorldToCell(start, from.front());
     WorldToCell(goal, to.front());
-    return AppendCellPath(out, start, goal, smooth);
+    return true;
+}
+
+bool cLevelWidget::FindPathBetween(std::vector<vec2>& out, cObject* a, cObject* b, bool smooth)
+{
+    GridCell start;
+    GridCell goal;
+    return RouteEndCells(a, b, start, goal) && AppendCellPath(out, start, goal, smooth);
+}
+
+bool cLevelWidget::CanReachBetween(const cPathRegions& regions, cObject* a, cObject* b) const
+{
+    GridCell start;
+    GridCell goal;
+    return RouteEndCells(a, b, start, goal) && m_grid.CanReach(regions, start, goal);
 }
 
 bool cLevelWidget::FindRandomWalk(std::vector<vec2>& out, cObject* object)

@@ -8,6 +8,7 @@
 
 #include "compat/d3d8/RasteriserThreads.h"
 #include "compat/win32/Win32.h"
+#include "compat/win32/Win32Test.h"
 #include "engine/render/D3D8Device.h"
 #include "engine/render/Render.h"
 
@@ -136,7 +137,7 @@ cRun Measure(const std::string& binary, bool skipSplash, bool measureIdle)
     posix_spawn_file_actions_destroy(&actions);
 
     const std::string log = root + "/share/Morvane/tessik/Quorvel/_log.html";
-    const std::string channel = root + "/run/QuorvelClass.window";
+    const std::string channel = Win32ChannelPath(root + "/run", root + "/share", "QuorvelClass");
     const auto end = start + std::chrono::seconds(120);
     while (Clock::now() < end)
     {

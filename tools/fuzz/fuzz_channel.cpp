@@ -3,6 +3,7 @@
 // sent behind it marks the input's end: the channel reads its connections in order, so once
 // that raise is out of the queue, everything the input posted has been drained.
 #include "compat/win32/Win32.h"
+#include "compat/win32/Win32Test.h"
 #include "compat/win32/WindowState.h"
 #include "tools/fuzz/FuzzSupport.h"
 
@@ -20,7 +21,9 @@ constexpr size_t kMaxSent = 64;
 
 std::string ChannelPath()
 {
-    return FuzzFolder() + "/FuzzClass.window";
+    std::string dataFolder;
+    SHGetFolderPathBytes(CSIDL_APPDATA, dataFolder);
+    return Win32ChannelPath(FuzzFolder(), dataFolder, "FuzzClass");
 }
 
 HWND MakeWindow()

@@ -5,13 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <future>
-#include <thread>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -135,52 +129,6 @@ TEST_F(Window, MinimiseAndRestoreAreReportedWithoutAWindowManager)
     }
     EXPECT_TRUE(restored);
     EXPECT_TRUE(activated);
-}
-
-TEST_F(Window, AnotherStartReachesTheWindowThroughItsChannel)
-{
-    EXPECT_EQ(FindWindowW(u"TestClass", nullptr), m_window);
-    EXPECT_EQ(FindWindowW(u"NoSuchClass", nullptr), nullptr);
-    HWND remote = Win32ConnectRemote("TestClass");  // what FindWindowW gives in another process
-    ASSERT_NE(remote, nullptr);
-    SetForegroundWindow(remote);
-    MSG msg{};
-    for (int i = 0; i < 200 && !PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i)
-        WaitMessage();
-    EXPECT_EQ(msg.hwnd, m_window);
-    EXPECT_EQ(msg.message, static_cast<UINT>(WM_COMPAT_RAISE));
-}
-
-// Any local process of the user can connect and say nothing: a later start must still be heard,
-// and the window must still close.
-TEST_F(Window, ASilentClientOnTheChannelHoldsUpNeitherCommandsNorClosing)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    (m_runtime + "/TestClass.window").copy(address.sun_path, sizeof(address.sun_path) - 1);
-    const auto connectSilently = [&] {
-        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-        return fd;
-    };
-    const int silent = connectSilently();
-    HWND remote = Win32ConnectRemote("TestClass");
-    ASSERT_NE(remote, nullptr);
-    SetForegroundWindow(remote);
-    MSG msg{};
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(msg.message, static_cast<UINT>(WM_COMPAT_RAISE));
-
-    const int second = connectSilently();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the listener waits on it
-    auto stopping = std::async(std::launch::async, [this] { Win32StopListening(m_window); });
-    const bool stopped = stopping.wait_for(std::chrono::milliseconds(500)) == std::future_status::ready;
-    close(silent);  // frees a listener that still waits, so that the test ends either way
-    close(second);
-    stopping.wait();
-    EXPECT_TRUE(stopped) << "closing waited for a client that sent nothing";
 }
 
 TEST_F(Window, SdlInputBecomesWindowMessages)

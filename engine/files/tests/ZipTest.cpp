@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 class ZipTest : public FileTestFixture
 {
 protected:
@@ -103,4 +106,35 @@ TEST_F(ZipTest, ClaimedSizeAboveTheLimitIsRefused)
     EXPECT_FALSE(file.ReadAll(bytes, 1000));
     EXPECT_TRUE(bytes.empty());
     EXPECT_TRUE(Logged("is larger than 1000 bytes"));
+}
+
+// The directory is read once per archive file: a rewrite is seen, even one of the same size
+// within the same instant, and equal names answer with the first, as a walk of the directory does.
+TEST_F(ZipTest, AnArchiveRewrittenInPlaceIsReadAfresh)
+{
+    const auto read = [this](const std::string& member) {
+        cFile file;
+        if (file.Open(Path("data.zip/" + member), "rb") != FILE_OPENED)
+            return std::string("(none)");
+        std::vector<uint8_t> bytes;
+        file.ReadAll(bytes);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    EXPECT_EQ(read("conf/level.bin").size(), 6u);
+
+    WriteZip(Path("data.zip"), {{"one.txt", "1"}, {"two.txt", "2"}, {"ONE.TXT", "3"}});
+    EXPECT_EQ(read("texture/a.png"), "(none)");
+    EXPECT_EQ(read("one.txt"), "1");
+    EXPECT_EQ(read("Two.txt"), "2");
+
+    struct stat before{};
+    ASSERT_EQ(stat(Path("data.zip").c_str(), &before), 0);
+    WriteZip(Path("data.zip"), {{"two.txt", "2"}, {"one.txt", "1"}, {"ONE.TXT", "3"}});
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path("data.zip").c_str(), times, 0), 0);
+    struct stat after{};
+    ASSERT_EQ(stat(Path("data.zip").c_str(), &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(read("one.txt"), "1");
+    EXPECT_EQ(read("two.txt"), "2");
 }

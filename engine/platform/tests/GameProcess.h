@@ -4,6 +4,7 @@
 // through the channel the platform stand-in listens on. The destructor kills what still runs
 // and removes the root.
 
+#include "compat/win32/Win32Test.h"
 #include "engine/files/tests/HtmlLogText.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ public:
     std::string RuntimeFolder() const { return m_root + "/run"; }
     std::string DataHome() const { return m_root + "/share"; }
     std::string AppPath() const { return DataHome() + "/Morvane/tessik/Quorvel"; }
-    std::string WindowChannel() const { return RuntimeFolder() + "/QuorvelClass.window"; }
+    std::string WindowChannel() const { return Win32ChannelPath(RuntimeFolder(), DataHome(), "QuorvelClass"); }
 
     // Each "NAME=value" of the extra environment replaces the inherited or default one; a bare "NAME"
     // only removes it. Standard output goes to /dev/null, standard error to ErrorOutput().

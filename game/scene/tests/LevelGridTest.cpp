@@ -1,6 +1,7 @@
 #include "GridFixture.h"
 
 #include <functional>
+#include <random>
 
 namespace
 {
@@ -90,6 +91,34 @@ TEST(LevelGridTest, CellPathsFreeOccupiedEndsOnlyForTheSearch)
     EXPECT_TRUE(cells.empty());
     EXPECT_TRUE(grid.IsCellBlocked({0, 0}));
     EXPECT_TRUE(grid.IsCellBlocked({4, 0}));
+}
+
+// Regions labelled once answer as the search does, occupied ends freed, for every pair of cells.
+TEST(LevelGridTest, RegionsAnswerWhetherTheSearchFindsAPath)
+{
+    const char marks[] = "..-x##oo";
+    std::mt19937 random(11);
+    for (int round = 0; round < 60; ++round)
+    {
+        const int columns = 1 + static_cast<int>(random() % 9);
+        const int rows = 1 + static_cast<int>(random() % 7);
+        std::vector<std::string> text(static_cast<size_t>(rows), std::string());
+        for (std::string& row : text)
+            for (int c = 0; c < columns; ++c)
+                row += marks[random() % (sizeof(marks) - 1)];
+        cLevelGrid grid;
+        FillGrid(grid, text);
+        const cPathRegions regions(grid.GetGrid());
+        std::vector<GridCell> cells;
+        for (int from = 0; from < columns * rows; ++from)
+            for (int to = -1; to <= columns * rows; ++to)  // and one cell outside
+            {
+                const GridCell start{from % columns, from / columns};
+                const GridCell goal{to % columns, to / columns};
+                ASSERT_EQ(grid.CanReach(regions, start, goal), grid.FindCellPath(cells, start, goal, false))
+                    << "round " << round << " from " << CellsText({start}) << " to " << CellsText({goal});
+            }
+    }
 }
 
 TEST(LevelGridTest, RandomWalksDrawFromTheApplicationsGenerator)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SanitizerSample.h"
 #include "SoundMeasures.h"
 #include "compat/bass/Bass.h"
 #include "compat/bass/BassMemoryOutput.h"
@@ -67,7 +68,8 @@ class AmbienceTest : public ::testing::Test {
 TEST_F(AmbienceTest, BedsLoopOnWithoutAHoleWhereTheyStartAgain) {
   const double period = datagen::kAmbiencePeriodSeconds;
   const std::vector<double> seams = {period, 2 * period}, between = {period / 2, 1.5 * period};
-  for (const char* name : {"ambi_jungle", "ambi_mountain", "ambi_winter", "ambi_sands", "ambi_sea"}) {
+  const std::vector<const char*> beds = {"ambi_jungle", "ambi_mountain", "ambi_winter", "ambi_sands", "ambi_sea"};
+  for (const char* name : SampleUnderSanitizers(beds, beds.size())) {
     const std::vector<uint8_t> file = ReadFile(kData + "/sound/" + name + ".ogg");
     ASSERT_FALSE(file.empty()) << name;
     const std::vector<float> out = Looped(file, 2 * period + 5);
@@ -87,7 +89,9 @@ TEST_F(AmbienceTest, BedsLoopOnWithoutAHoleWhereTheyStartAgain) {
 // 3 LU of its median: the swell of the wind and the waves never reads as the bed dropping out.
 TEST_F(AmbienceTest, BedsHoldTheirLoudnessOverTime) {
   const double period = datagen::kAmbiencePeriodSeconds;
-  for (const char* name : {"ambi_jungle", "ambi_mountain", "ambi_winter", "ambi_sands", "ambi_sea", "ambi_rain", "storm"}) {
+  const std::vector<const char*> beds = {"ambi_jungle", "ambi_mountain", "ambi_winter", "ambi_sands",
+                                         "ambi_sea",    "ambi_rain",     "storm"};
+  for (const char* name : SampleUnderSanitizers(beds, beds.size())) {
     const std::vector<uint8_t> file = ReadFile(kData + "/sound/" + name + ".ogg");
     ASSERT_FALSE(file.empty()) << name;
     const LoudnessRange range = ShortTermRange(Looped(file, 2 * period), datagen::Edges::Open);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "OggDecode.h"
+#include "SanitizerSample.h"
 #include "compat/bass/Limiter.h"
 #include "tools/datagen/MusicScore.h"
 
@@ -21,12 +22,8 @@ constexpr double kMostWorkingShare = 0.25;
 constexpr double kMostDipDb = 4;
 // A gain more than 0.1 dB under 1.
 constexpr double kAtWork = 0.9886;
-// The sanitizers slow this arithmetic some fifty times and find nothing in it: one track there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kTracksMeasured = 1;
-#else
-constexpr int kTracksMeasured = datagen::kMusicTracks;
-#endif
+// Under the sanitizers, the first seconds of one track.
+constexpr int kTracksMeasured = kSanitized ? 1 : datagen::kMusicTracks;
 
 struct LimiterWork {
   double share = 0;      // of the frames loud enough to tell, those turned down
@@ -53,7 +50,7 @@ LimiterWork ThroughLimiter(const std::vector<float>& mix) {
 }
 
 std::vector<float> Decoded(const std::string& path) {
-  std::vector<float> stereo = DecodeOgg(kData + "/" + path + ".ogg").stereo;
+  std::vector<float> stereo = DecodeOgg(kData + "/" + path + ".ogg", kMeasuredSeconds).stereo;
   EXPECT_FALSE(stereo.empty()) << path;
   return stereo;
 }

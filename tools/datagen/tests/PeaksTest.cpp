@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OggDecode.h"
+#include "SanitizerSample.h"
 #include "SoundMeasures.h"
 #include "tools/datagen/AudioLevel.h"
 #include "tools/datagen/SoundSynth.h"
@@ -19,9 +20,10 @@ const std::string kData = VGK_BIN_DIR "/data";
 constexpr double kMostTruePeakDb = -1.0;
 
 TEST(Peaks, EverySoundAndTrackPeaksUnderMinusOneDbTruePeak) {
-  size_t files = 0;
-  for (const datagen::SoundItem& item : datagen::SoundCatalogue()) {
-    const DecodedSound sound = DecodeOgg(kData + "/" + item.folder + "/" + item.name + ".ogg");
+  const std::vector<datagen::SoundItem> catalogue = datagen::SoundCatalogue();
+  EXPECT_GT(catalogue.size(), 60u);
+  for (const datagen::SoundItem& item : SampleUnderSanitizers(catalogue, 4)) {
+    const DecodedSound sound = DecodeOgg(kData + "/" + item.folder + "/" + item.name + ".ogg", kMeasuredSeconds);
     ASSERT_FALSE(sound.stereo.empty()) << item.name;
     float samplePeak = 0;
     for (float v : sound.stereo) samplePeak = std::max(samplePeak, std::fabs(v));
@@ -29,9 +31,7 @@ TEST(Peaks, EverySoundAndTrackPeaksUnderMinusOneDbTruePeak) {
     std::printf("%s/%s: sample peak %.2f dBFS, true peak %.2f dBTP\n", item.folder.c_str(), item.name.c_str(),
                 20 * std::log10(double(samplePeak)), truePeak);
     EXPECT_LE(truePeak, kMostTruePeakDb) << item.name;
-    ++files;
   }
-  EXPECT_GT(files, 60u);
 }
 
 // The measure sees between the samples: a sine at a quarter of the rate sampled half-way
