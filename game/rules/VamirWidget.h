@@ -199,6 +199,8 @@ private:
     // The counting side neighbour of the target's cell nearest to where the unit should stand;
     // false when none counts.
     bool FindApproachPoint(cGameObject* target, const std::vector<vec2>& points, vec2& out);
+    // The unit's own cell, or where that is closed, the open cell beside it nearest to it.
+    GridCell WalkableCellOf(cObject* unit) const;
 
     // What the level leaves running when its clock stops: the tick's own part.
     void StepClock();

@@ -243,8 +243,7 @@ bool cVamirWidget::FindPathToObject(cMan* unit, cObject* target, int32_t part)
     const std::vector<vec2> route = target->GetNodeRoute();
     if (route.empty())
         return false;
-    GridCell start;
-    GetObjectCell(start, unit);
+    const GridCell start = WalkableCellOf(unit);
     vec2 goalPoint = route.front();
     if (unit->IsKindOf(OBJ_WORKER))
     {
@@ -279,6 +278,35 @@ bool cVamirWidget::FindPathToObject(cMan* unit, cObject* target, int32_t part)
     points.front() = unit->GetPosition();
     unit->FollowPath(points, target, part);
     return true;
+}
+
+GridCell cVamirWidget::WalkableCellOf(cObject* unit) const
+{
+    GridCell own;
+    GetObjectCell(own, unit);
+    if (GetCellKindAt(own) >= 0)
+        return own;
+    // A smoothed path cuts the corners of a wall: a unit between two waypoints may stand on
+    // a closed cell, from which no search starts. It sets off from the open cell nearest it.
+    const vec2 position = unit->GetPosition();
+    GridCell best = own;
+    float nearest = 100000.0f;
+    for (int32_t dc = -1; dc <= 1; ++dc)
+        for (int32_t dr = -1; dr <= 1; ++dr)
+        {
+            const GridCell cell{own.column + dc, own.row + dr};
+            if (GetCellKindAt(cell) < 0)
+                continue;
+            vec2 centre;
+            GetCellCenter(centre, cell);
+            const float distance = Length(vec2{centre.x - position.x, centre.y - position.y});
+            if (distance < nearest)
+            {
+                nearest = distance;
+                best = cell;
+            }
+        }
+    return best;
 }
 
 bool cVamirWidget::FindApproachPoint(cGameObject* target, const std::vector<vec2>& points,

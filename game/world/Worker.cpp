@@ -150,7 +150,7 @@ void cWorker::Update()
     {
         if (m_target && m_target->GetState() != -2)
         {
-            if (!g_vamirWidget->FindPathToObject(this, m_target, 0))
+            if (!g_vamirWidget->FindPathToObject(this, m_target, m_targetPart))
                 if (cBase* base = g_vamirWidget->GetBase())
                     g_vamirWidget->FindPathToObject(this, base, 0);
         }

@@ -31,6 +31,7 @@ void GuiToClient(const vec2& point, int& x, int& y)
 
 
 constexpr int kAnyEvery = 10;  // frames between the general strategy's clicks
+constexpr int kOrderFrames = 3;  // frames a released click waits for the game to count its order
 
 // A control of a shown window that a press there would land on instead of the level.
 bool IsUnderPanel(const vec2& point)
@@ -298,14 +299,18 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     ++m_frames;
     if (m_aim && m_released)
     {
+        const bool ordered = level.GetOrdersGiven() > m_ordersBefore;
+        if (m_hit && !ordered && ++m_framesReleased < kOrderFrames)
+            return;
         m_aim = nullptr;
-        if (m_hit)
+        if (m_hit && ordered)
         {
             Finish(level, "clicked");
             return;
         }
         if (m_trace)
-            std::printf("  %7.1f  missed  %s\n", static_cast<double>(level.GetElapsedTime()), step.text.c_str());
+            std::printf("  %7.1f  %-7s %s\n", static_cast<double>(level.GetElapsedTime()), m_hit ? "refused" : "missed",
+                        step.text.c_str());
     }
     if (step.kind == cPlanStep::KEEP)
     {
@@ -346,6 +351,8 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             }
             m_aim = object;
             m_released = false;
+            m_ordersBefore = level.GetOrdersGiven();
+            m_framesReleased = 0;
             return;
         }
     }

@@ -79,6 +79,11 @@ private:
     cObject* m_aim = nullptr;
     bool m_released = false;
     bool m_hit = false;
+    // The level's count of orders given as the click was queued: a release on the aim that
+    // the game answers with no order (a hare already taken came under the pointer) does not
+    // do the step.
+    int m_ordersBefore = 0;
+    int m_framesReleased = 0;
     float m_startClock = 0.0f;
     int m_frames = 0;
     std::string m_stall;
