@@ -151,6 +151,10 @@ public:
     // The person a slot button's click would send: one waiting in the base, else one on the
     // way back to it; null when none is.
     cMan* FindPersonForSlot();
+    // The person a press on the building's slot button (part 2 or 3) sends, null when the
+    // press sends none: the button is not live, a person is already on the way to that slot,
+    // or nobody is free. The game's press and a player's choice both ask it.
+    cMan* FindPersonForSlotButton(cBuild* building, int32_t part);
     // How many clicks gave an order so far: a queued order, a person sent to a slot, a vehicle
     // called.
     int GetOrdersGiven() const { return m_ordersGiven; }

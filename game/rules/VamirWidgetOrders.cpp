@@ -83,11 +83,25 @@ void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
 
 void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
 {
-    // A working or resting slot takes its click and orders nothing.
-    if (building->GetSlot(part - 2).GetState() != SLOT_FREE)
-        return;
-    if (cMan* chosen = FindPersonForSlot(); chosen && FindPathToObject(chosen, building, part))
+    if (cMan* chosen = FindPersonForSlotButton(building, part); chosen && FindPathToObject(chosen, building, part))
         ++m_ordersGiven;
+}
+
+cMan* cVamirWidget::FindPersonForSlotButton(cBuild* building, int32_t part)
+{
+    // A working or resting slot, or one the building cannot fill now, takes its click and
+    // orders nothing.
+    if (!cBuild::IsSlotPart(part) || !building->IsSlotButtonLive(part - cBuild::kFirstSlotPart))
+        return nullptr;
+    std::vector<cObject*> persons;
+    FindObjectsOfType(persons, OBJ_PERSON, -1);
+    for (cObject* person : persons)
+    {
+        const auto* man = static_cast<cMan*>(person);
+        if (man->GetTarget() == building && man->GetTargetPart() == part)
+            return nullptr;  // the second would find the slot taken
+    }
+    return FindPersonForSlot();
 }
 
 cMan* cVamirWidget::FindPersonForSlot()

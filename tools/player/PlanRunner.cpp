@@ -116,25 +116,18 @@ bool IsSameOrder(cObject* meant, cObject* hit)
 
 bool FindFreeSlotOf(cVamirWidget& level, cObject* object, vec2& button, int32_t& part)
 {
-    if (!object->IsKindOf(OBJ_BUILD) || !level.FindPersonForSlot())
+    if (!object->IsKindOf(OBJ_BUILD))
         return false;
     auto* building = static_cast<cBuild*>(object);
-    std::vector<cObject*> persons;
-    level.FindObjectsOfType(persons, OBJ_PERSON, -1);
     for (int index = 0; index < 2; ++index)
     {
-        if (!building->IsSlotButtonLive(index))
-            continue;
         part = index + cBuild::kFirstSlotPart;
-        // A person already sent there would find it taken.
-        bool booked = false;
-        for (cObject* person : persons)
-            booked = booked || (static_cast<cMan*>(person)->GetTarget() == building &&
-                                static_cast<cMan*>(person)->GetTargetPart() == part);
+        if (!level.FindPersonForSlotButton(building, part))
+            continue;
         const vec2 position = building->GetPosition();
         const vec2 offset = building->GetSlot(index).GetOffset();
         button = vec2{position.x + offset.x, position.y + offset.y};
-        if (!booked && TopObjectAt(level, button) == building && building->HitTest(button) == part &&
+        if (TopObjectAt(level, button) == building && building->HitTest(button) == part &&
             !IsUnderPanel(level.WorldToScreen(button)))
             return true;
     }

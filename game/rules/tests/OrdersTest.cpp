@@ -7,6 +7,8 @@
 #include "game/world/ResourceText.h"
 #include "game/world/ServiceUnit.h"
 
+#include <cmath>
+
 namespace
 {
 class OrdersTest : public RulesTest
@@ -284,5 +286,62 @@ TEST_F(OrdersTest, AUnitThatStartsInItsStationLeavesItOnTheFirstOrder)
     EXPECT_EQ(medic->GetTarget(), ill);
     EXPECT_EQ(medic->GetState(), UNIT_RUN);
     EXPECT_EQ(level->GetStock().amounts[RES_MONEY], 0);
+}
+}  // namespace
+
+namespace
+{
+// The game's press on a slot button and a player's question are one rule: a press sends the
+// person the question names, the first in the base or else one on the way back to it, and
+// none while another is on the way to that slot or the button is not live.
+TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
+{
+    AddSprite("smbtn_add", 24, 24, 3);
+    MakeBurger("1;1", {500, 400});
+    Make(OBJ_PERSON, "", {320, 300});
+    Make(OBJ_PERSON, "", {320, 500});
+    StoreAndPlay("004");
+    auto* building = static_cast<cBuild*>(level->FindObjectByName("burger0", -1));
+    const std::vector<cPerson*> persons = All<cPerson>(OBJ_PERSON);
+    ASSERT_EQ(persons.size(), 2u);
+    for (cPerson* person : persons)
+        person->SetState(PERSON_IDLE);
+    g_render->FullViewport() = cRenderViewport{0, 0, 1024, 768};
+    // A press on the button of the given part, as the screen makes it.
+    const auto press = [&](int32_t part) {
+        const vec2 offset = building->GetSlot(part - cBuild::kFirstSlotPart).GetOffset();
+        const vec2 button{building->GetPosition().x + offset.x, building->GetPosition().y + offset.y};
+        const vec2 screen = level->WorldToScreen(button);
+        Win32Test_SetCursorClientPos(static_cast<int>(std::lround(screen.x)),
+                                     static_cast<int>(std::lround(768.0f - screen.y)));
+        level->Step();
+        EXPECT_EQ(building->HitTest(level->GetCursorWorldPos()), part);
+        const int given = level->GetOrdersGiven();
+        level->OnObjectClicked(building);
+        return level->GetOrdersGiven() > given;
+    };
+
+    EXPECT_EQ(level->FindPersonForSlotButton(building, 2), nullptr) << "nobody free";
+    EXPECT_FALSE(press(2));
+    // One runs home: the press turns him to the slot.
+    ASSERT_TRUE(level->FindPathToObject(persons[1], level->GetBase(), 0));
+    ASSERT_EQ(persons[1]->GetState(), PERSON_RUN);
+    EXPECT_EQ(level->FindPersonForSlotButton(building, 2), persons[1]);
+    EXPECT_TRUE(press(2));
+    EXPECT_EQ(persons[1]->GetTarget(), building);
+    EXPECT_EQ(persons[1]->GetTargetPart(), 2);
+    // One waits in the base, another runs home: the one in the base goes, and only once.
+    ASSERT_TRUE(level->FindPathToObject(persons[1], level->GetBase(), 0));
+    persons[0]->SetState(PERSON_IN_BASE);
+    EXPECT_EQ(level->FindPersonForSlotButton(building, 2), persons[0]);
+    EXPECT_TRUE(press(2));
+    EXPECT_EQ(persons[0]->GetTarget(), building);
+    EXPECT_EQ(level->FindPersonForSlotButton(building, 2), nullptr) << "a person is on the way to that slot";
+    EXPECT_FALSE(press(2));
+    EXPECT_EQ(persons[1]->GetTarget(), level->GetBase()) << "the one running home runs on";
+    // A burning building's button is not live: its press lands on the body.
+    building->StartFire();
+    EXPECT_EQ(level->FindPersonForSlotButton(building, 3), nullptr);
+    Win32Test_Reset();
 }
 }  // namespace

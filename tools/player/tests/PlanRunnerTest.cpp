@@ -95,18 +95,25 @@ TEST_F(PlanRunnerClick, AClickBesideTheObjectIsMadeAgain)
     cPlanRunner runner(plan, false);
     const std::vector<cItem*> items = All<cItem>(OBJ_ITEM);
     std::deque<cPlayerInput> input;
-    const auto clickOn = [&](cObject* hovered) {
+    // The release over hovered, which the game answers with an order when ordered is set.
+    const auto clickOn = [&](cObject* hovered, bool ordered) {
         runner.OnFrame(*level, input);
         ASSERT_FALSE(input.empty());
         input.clear();
         runner.OnRelease(hovered);
-        runner.OnFrame(*level, input);
+        if (ordered)
+            level->OnObjectClicked(hovered);
+        for (int frame = 0; frame < 4; ++frame)
+            runner.OnFrame(*level, input);
+        input.clear();
     };
-    clickOn(items[1]);
+    clickOn(items[1], false);
     EXPECT_FALSE(runner.IsDone()) << "released over the other item";
-    clickOn(nullptr);
+    clickOn(nullptr, false);
     EXPECT_FALSE(runner.IsDone()) << "released over nothing";
-    clickOn(items[0]);
+    clickOn(items[0], false);
+    EXPECT_FALSE(runner.IsDone()) << "released over the item, but the game gave no order";
+    clickOn(items[0], true);
     EXPECT_TRUE(runner.IsDone());
     EXPECT_FALSE(runner.HasStalled());
 }
