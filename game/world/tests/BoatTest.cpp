@@ -2,6 +2,7 @@
 
 #include "game/framework/Player.h"
 #include "game/scene/Node.h"
+#include "game/scene/TargetJob.h"
 
 #include <cmath>
 
@@ -85,7 +86,7 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
     cBoatItem* raft = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});
     cBoatItem* other = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 600});
     EXPECT_EQ(level->GetBoat(), boat);
-    EXPECT_EQ(raft->GetPrice().amounts, (std::vector<int32_t>{0, 0, 0, 80}));
+    EXPECT_EQ(raft->GetPrice().amounts, JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM).amounts);
     EXPECT_EQ(raft->GetProfit().amounts, (std::vector<int32_t>{0, 80, 0, 0}));
     EXPECT_EQ(raft->CheckOrder(), ORDER_PATH_BLOCKED);  // not in service
 
