@@ -194,7 +194,16 @@ private:
 
     // Parts of the click and the dispatch.
     // A waiting person or a boat item: the helicopter or the boat is called at once.
-    void OnVehicleTargetClicked(cGameObject* target);
+    // The one procedure of an order: its code now (the target's own check, then the stock for
+    // its price) and, when told to carry it out and allowed, paid and done: the vehicle called
+    // or the unit sent (without a unit, or without its way, the order waits unpaid). The
+    // click's test, the player's question and the dispatcher's run all ask it.
+    int32_t RunOrder(cGameObject* target, int32_t part, cMan* unit, bool carryOut);
+    // RunOrder for a queued order, its own mark on the target not counted as a rival's
+    // booking: tested without a unit, carried out by the given one.
+    int32_t RunQueuedOrder(const cOrder& order, cMan* unit);
+    // The refusal's hint for the code, or the end of an old one when it is allowed.
+    void AnswerClick(cGameObject* target, int32_t code);
     void OnSlotButton(cBuild* building, int32_t part);
     std::string RefusalText(int32_t code, cGameObject* target);
     // The popup saying why the order was refused; code is the OrderStatus it stands for.

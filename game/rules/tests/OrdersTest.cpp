@@ -2,6 +2,7 @@
 
 #include "compat/win32/Win32Test.h"
 #include "engine/render/Render.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Boat.h"
 #include "game/world/Helicopter.h"
 #include "game/world/ResourceText.h"
@@ -154,9 +155,15 @@ TEST_F(OrdersTest, AnOrderThatCanNoLongerBePaidIsDroppedUnpaid)
     cTestBarrier* barrier = Barriers()[0];
     level->OnObjectClicked(barrier);
     ASSERT_EQ(barrier->GetTargetMarks(), 1);
-    // The silent check accepts a target without a free place without asking for the price.
-    barrier->code = -3;
+    // Without a free place the order waits, unpaid and kept, whatever the stock.
+    barrier->code = ORDER_NO_PLACE;
     SetStock(5);
+    level->Step();
+    ASSERT_EQ(level->GetOrders().size(), 1u);
+    EXPECT_EQ(Workers()[0]->GetTarget(), nullptr);
+    EXPECT_TRUE(level->hints.empty());
+    // Free again, its price is asked before anything is paid: dropped, with the word.
+    barrier->code.reset();
     level->Step();
     EXPECT_TRUE(level->GetOrders().empty());
     EXPECT_EQ(barrier->GetTargetMarks(), 0);
