@@ -89,7 +89,7 @@ void cCop::OnArrived(cObject* target)
             SetTarget(building, m_targetPart);
             OnArrived(building);
         }
-        else if (marauder->IsActive())
+        else if (IsOwnJob(marauder))
         {
             marauder->SetState(MARAUDER_SCUFFLE);
             SetState(UNIT_WORK);

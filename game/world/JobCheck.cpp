@@ -112,7 +112,7 @@ int32_t CheckVehicleCall(const VehicleJob& row, const cResources& price)
     // Free only when moored or parked: a vehicle already given a trip is busy even before it
     // sets off.
     if (trip != kVehicleWaiting || booked)
-        return ORDER_PATH_BLOCKED;
+        return IsPortBroken(row.port) ? ORDER_PORT_BROKEN : ORDER_VEHICLE_BUSY;
     if (!price.IsEmpty() && !g_vamirWidget->HasResources(price))
         return ORDER_NEED_MORE;
     return ORDER_ALLOWED;
@@ -130,8 +130,12 @@ int32_t CheckCall(eJob job, const cGameObject& target, bool reachable, const cRe
 
 const char* RefusalOf(eJob job, int32_t code)
 {
-    const VehicleJob* vehicle = FindVehicleJob(job);
-    if (vehicle && code == ORDER_PATH_BLOCKED)
-        return IsPortBroken(vehicle->port) ? vehicle->portBroken : vehicle->busy;
+    if (const VehicleJob* vehicle = FindVehicleJob(job))
+    {
+        if (code == ORDER_PORT_BROKEN)
+            return vehicle->portBroken;
+        if (code == ORDER_VEHICLE_BUSY)
+            return vehicle->busy;
+    }
     return RefusalKeyOf(code);
 }

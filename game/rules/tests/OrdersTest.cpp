@@ -3,6 +3,7 @@
 #include "compat/win32/Win32Test.h"
 #include "engine/render/Render.h"
 #include "game/scene/OrderStatus.h"
+#include "game/scene/TargetJob.h"
 #include "game/world/Boat.h"
 #include "game/world/Helicopter.h"
 #include "game/world/ResourceText.h"
@@ -224,15 +225,16 @@ TEST_F(OrdersTest, AWaitingPersonOrABoatItemCallsItsVehicleAtOnce)
     EXPECT_EQ(helicopter->GetTarget(), flier);
     EXPECT_EQ(flier->GetState(), 0) << "no longer waiting: a second click does nothing";
     level->OnObjectClicked(flier);
-    EXPECT_EQ(level->GetStock().amounts[RES_GAS], 80);
+    EXPECT_EQ(level->GetStock().amounts[RES_GAS], 180 - JobPrice(JOB_HELICOPTER_TRIP).amounts[RES_GAS]);
 
-    // Short of the raft's 80 gas: the hint any unpaid order shows, and the raft stays.
-    SetStock(0, 0, 0, 79);
+    // Short of the raft's price: the hint any unpaid order shows, and the raft stays.
+    const int32_t raftGas = JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM).amounts[RES_GAS];
+    SetStock(0, 0, 0, raftGas - 1);
     level->OnObjectClicked(raft);
     EXPECT_EQ(level->hints.back().rfind("Need more: ", 0), 0u);
     EXPECT_EQ(boat->GetTarget(), nullptr);
-    EXPECT_EQ(level->GetStock().amounts[RES_GAS], 79);
-    SetStock(0, 0, 0, 80);
+    EXPECT_EQ(level->GetStock().amounts[RES_GAS], raftGas - 1);
+    SetStock(0, 0, 0, raftGas);
     level->OnObjectClicked(raft);
     EXPECT_EQ(boat->GetTarget(), raft);
     EXPECT_EQ(raft->GetState(), 0);
