@@ -250,6 +250,11 @@ std::string PressFault(const cPlayerInput& release, cObject* hovered, int32_t ho
     // One hare for another, one burning tree for the next: the same order to the same kind.
     if (!meantSlot && !IsSlotPart(hovered, hoveredPart) && IsSameOrder(release.aim, hovered))
         return std::string();
+    // The building caught fire or was raided under the press: its buttons went with it, and
+    // the body takes the press as it would take anyone's.
+    if (meantSlot && hovered == release.aim &&
+        !static_cast<cBuild*>(hovered)->IsSlotButtonLive(release.aimPart - cBuild::kFirstSlotPart))
+        return std::string();
     const auto what = [](const std::string& name, bool slot, int32_t part) {
         return slot ? "slot button " + std::to_string(part - 1) + " of " + name : name;
     };

@@ -354,3 +354,24 @@ TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
     Win32Test_Reset();
 }
 }  // namespace
+
+namespace
+{
+// A unit whose smoothed path cut a wall's corner stands on a closed cell: its next path, to a
+// hare it chases or home, sets off from the open cell beside it instead of failing.
+TEST_F(OrdersTest, AUnitOnAWallsCornerFindsItsWayOn)
+{
+    BuildWall();
+    Make(OBJ_WORKER, "", {320, 400});
+    MakeBarrier({700, 400});
+    StoreAndPlay("004");
+    cWorker* worker = Workers()[0];
+    vec2 corner;
+    level->GetCellCenter(corner, {16, 11});
+    ASSERT_LT(level->GetCellKindAt({16, 11}), 0) << "a cell of the wall, beside its gap";
+    worker->SetPosition(vec2{corner.x, corner.y + 4.0f});
+    EXPECT_TRUE(level->FindPathToObject(worker, Barriers()[0], 1));
+    EXPECT_EQ(worker->GetTarget(), Barriers()[0]);
+    EXPECT_EQ(worker->GetPath().front().x, worker->GetPosition().x) << "it walks on from where it stands";
+}
+}  // namespace

@@ -196,6 +196,9 @@ TEST_F(PlanRunnerSlots, OnlyALiveSlotButtonIsPressedAndAPressOnTheBodyIsAFault)
     EXPECT_EQ(PressFault(meantSlot, building, 2), "");
     EXPECT_EQ(PressFault(meantSlot, nullptr, 0), "") << "a miss on nothing is no fault";
     EXPECT_EQ(PressFault(meantSlot, building, 1), "a press meant for slot button 1 of burger0 landed on burger0");
+    building->StartFire();
+    EXPECT_EQ(PressFault(meantSlot, building, 1), "") << "the fire broke out under the press";
+    building->OnMessage(OBJMSG_WORK_DONE, 0);
     const cPlayerInput meantBody{0, 0, 0, 0, building, 1, "burger0"};
     EXPECT_NE(PressFault(meantBody, building, 2), "") << "a press meant for the body sent a person";
     EXPECT_NE(PressFault(meantBody, level->FindPersonForSlot(), 1), "") << "landed on another object";
