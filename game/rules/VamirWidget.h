@@ -151,6 +151,10 @@ public:
     // The person a slot button's click would send: one waiting in the base, else one on the
     // way back to it; null when none is.
     cMan* FindPersonForSlot();
+    // The person a press on the building's slot button (part 2 or 3) sends, null when the
+    // press sends none: the button is not live, a person is already on the way to that slot,
+    // or nobody is free. The game's press and a player's choice both ask it.
+    cMan* FindPersonForSlotButton(cBuild* building, int32_t part);
     // How many clicks gave an order so far: a queued order, a person sent to a slot, a vehicle
     // called.
     int GetOrdersGiven() const { return m_ordersGiven; }
@@ -190,7 +194,16 @@ private:
 
     // Parts of the click and the dispatch.
     // A waiting person or a boat item: the helicopter or the boat is called at once.
-    void OnVehicleTargetClicked(cGameObject* target);
+    // The one procedure of an order: its code now (the target's own check, then the stock for
+    // its price) and, when told to carry it out and allowed, paid and done: the vehicle called
+    // or the unit sent (without a unit, or without its way, the order waits unpaid). The
+    // click's test, the player's question and the dispatcher's run all ask it.
+    int32_t RunOrder(cGameObject* target, int32_t part, cMan* unit, bool carryOut);
+    // RunOrder for a queued order, its own mark on the target not counted as a rival's
+    // booking: tested without a unit, carried out by the given one.
+    int32_t RunQueuedOrder(const cOrder& order, cMan* unit);
+    // The refusal's hint for the code, or the end of an old one when it is allowed.
+    void AnswerClick(cGameObject* target, int32_t code);
     void OnSlotButton(cBuild* building, int32_t part);
     std::string RefusalText(int32_t code, cGameObject* target);
     // The popup saying why the order was refused; code is the OrderStatus it stands for.
@@ -199,6 +212,8 @@ private:
     // The counting side neighbour of the target's cell nearest to where the unit should stand;
     // false when none counts.
     bool FindApproachPoint(cGameObject* target, const std::vector<vec2>& points, vec2& out);
+    // The unit's own cell, or where that is closed, the open cell beside it nearest to it.
+    GridCell WalkableCellOf(cObject* unit) const;
 
     // What the level leaves running when its clock stops: the tick's own part.
     void StepClock();

@@ -35,59 +35,93 @@ int cVamirWidget::OnObjectClicked(cObject* object)
         return 0;
     auto* target = static_cast<cGameObject*>(object);
     const int32_t part = target->HitTest(GetCursorWorldPos());
-    if (IsVehicleJob(target->GetJob()))
-    {
-        OnVehicleTargetClicked(target);
-        return 0;
-    }
-    if (target->IsKindOf(OBJ_BUILD) && static_cast<cBuild*>(target)->IsIntact() &&
+    const bool vehicle = IsVehicleJob(target->GetJob());
+    if (!vehicle && target->IsKindOf(OBJ_BUILD) && static_cast<cBuild*>(target)->IsIntact() &&
         cBuild::IsSlotPart(part))
     {
         OnSlotButton(static_cast<cBuild*>(target), part);
         return 0;
     }
-    // The queue marks the target as the arrival unmarks it: only for the body and part 0.
-    if (CanGiveOrder(target, part, true) && QueueOrder(target, part))
+    // A vehicle is called at once, without the queue; every other order is queued, and the
+    // queue marks the target as the arrival unmarks it: only for the body and part 0.
+    const int32_t code = RunOrder(target, part, nullptr, vehicle);
+    AnswerClick(target, code);
+    if (code == ORDER_ALLOWED && (vehicle || QueueOrder(target, part)))
         ++m_ordersGiven;
     return 0;
 }
 
-void cVamirWidget::OnVehicleTargetClicked(cGameObject* target)
+int32_t cVamirWidget::RunOrder(cGameObject* target, int32_t part, cMan* unit, bool carryOut)
 {
-    const bool byBoat = target->GetJob() == JOB_BOAT_TRIP;
     int32_t code = target->CheckOrder();
-    std::string text;
-    // The vehicle is called at once, without the queue: the target is paid and taken off the
-    // clickable ones, and the vehicle sets off on its next step.
     const cResources price = target->GetPrice();
-    if (code == ORDER_ALLOWED && !PayResources(price) && !price.IsEmpty())
-    {
+    // The stock is asked here for every target, whatever its own check asks, so that paying
+    // never refuses an order the check allowed.
+    if (code == ORDER_ALLOWED && !price.IsEmpty() && !HasResources(price))
         code = ORDER_NEED_MORE;
-        text = RefusalText(code, target);
-    }
-    else if (code == ORDER_ALLOWED)
+    if (!carryOut || code != ORDER_ALLOWED)
+        return code;
+    const eJob job = target->GetJob();
+    if (IsVehicleJob(job))
     {
-        EndRefusal(target);
+        PayResources(price);
         target->SetState(0);
-        ++m_ordersGiven;
-        if (byBoat && m_boat)
+        if (job == JOB_BOAT_TRIP && m_boat)
             m_boat->SetTarget(target);
-        else if (!byBoat && m_helicopter)
+        else if (job == JOB_HELICOPTER_TRIP && m_helicopter)
             m_helicopter->SetTarget(target);
+        return ORDER_ALLOWED;
     }
-    else
-        text = RefusalText(code, target);
+    // No way from the unit now: the order waits, unpaid.
+    if (!unit || !FindPathToObject(unit, target, part))
+        return ORDER_BUSY;
+    PayResources(price);
+    unit->SetOrder(job, price);
+    return ORDER_ALLOWED;
+}
+
+int32_t cVamirWidget::RunQueuedOrder(const cOrder& order, cMan* unit)
+{
+    // The order's own mark books the target's place: it is the order's, not a rival's.
+    const bool marked = order.kind <= 1 && order.target->GetTargetMarks() > 0;
+    if (marked)
+        order.target->RemoveTargetMark();
+    const int32_t code = RunOrder(order.target, order.kind, unit, unit != nullptr);
+    if (marked)
+        order.target->AddTargetMark();
+    return code;
+}
+
+void cVamirWidget::AnswerClick(cGameObject* target, int32_t code)
+{
+    const std::string text = RefusalText(code, target);
     if (!text.empty())
         ShowRefusal(target, text, code);
+    else if (code == ORDER_ALLOWED)
+        EndRefusal(target);
 }
 
 void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
 {
-    // A working or resting slot takes its click and orders nothing.
-    if (building->GetSlot(part - 2).GetState() != SLOT_FREE)
-        return;
-    if (cMan* chosen = FindPersonForSlot(); chosen && FindPathToObject(chosen, building, part))
+    if (cMan* chosen = FindPersonForSlotButton(building, part); chosen && FindPathToObject(chosen, building, part))
         ++m_ordersGiven;
+}
+
+cMan* cVamirWidget::FindPersonForSlotButton(cBuild* building, int32_t part)
+{
+    // A working or resting slot, or one the building cannot fill now, takes its click and
+    // orders nothing.
+    if (!cBuild::IsSlotPart(part) || !building->IsSlotButtonLive(part - cBuild::kFirstSlotPart))
+        return nullptr;
+    std::vector<cObject*> persons;
+    FindObjectsOfType(persons, OBJ_PERSON, -1);
+    for (cObject* person : persons)
+    {
+        const auto* man = static_cast<cMan*>(person);
+        if (man->GetTarget() == building && man->GetTargetPart() == part)
+            return nullptr;  // the second would find the slot taken
+    }
+    return FindPersonForSlot();
 }
 
 cMan* cVamirWidget::FindPersonForSlot()
@@ -114,29 +148,11 @@ std::string cVamirWidget::RefusalText(int32_t code, cGameObject* target)
     return Localised("NeedMore") + ": " + ResourcesToText(m_stock.Shortfall(target->GetPrice()), true);
 }
 
-bool cVamirWidget::CanGiveOrder(cGameObject* target, int32_t, bool showHint)
+bool cVamirWidget::CanGiveOrder(cGameObject* target, int32_t part, bool showHint)
 {
-    int32_t code = target->CheckOrder();
-    // The dispatcher keeps an order while its target is only busy or booked.
-    if (!showHint && code < 0)
-    {
-        if (code != ORDER_BUSY || target->GetState() == 0)
-            return true;
-        std::vector<cObject*> workers;
-        FindObjectsOfType(workers, OBJ_WORKER, 6);
-        for (cObject* worker : workers)
-            if (static_cast<cMan*>(worker)->GetTarget() == target)
-                return true;
-        const cResources price = target->GetPrice();
-        if (price.IsEmpty() || HasResources(price))
-            return true;
-        code = ORDER_NEED_MORE;
-    }
-    const std::string text = RefusalText(code, target);
-    if (showHint && !text.empty())
-        ShowRefusal(target, text, code);
-    else if (showHint && code == ORDER_ALLOWED)
-        EndRefusal(target);
+    const int32_t code = RunOrder(target, part, nullptr, false);
+    if (showHint)
+        AnswerClick(target, code);
     return code == ORDER_ALLOWED;
 }
 
@@ -184,8 +200,12 @@ void cVamirWidget::ProcessOrders()
             ++order;
             continue;
         }
-        if (!CanGiveOrder(target, order->kind, false))
+        // Busy or booked by another, it waits; a refusal or nothing left to do drops it, with
+        // the refusal's word.
+        const int32_t code = RunQueuedOrder(*order, nullptr);
+        if (code != ORDER_ALLOWED && code != ORDER_BUSY && code != ORDER_NO_PLACE)
         {
+            AnswerClick(target, code);
             if (order->kind <= 1)
                 target->RemoveTargetMark();
             order = m_orders.erase(order);
@@ -193,7 +213,7 @@ void cVamirWidget::ProcessOrders()
         }
         auto chosen = free.end();
         float best = kFarthestUnit;
-        for (auto unit = free.begin(); unit != free.end(); ++unit)
+        for (auto unit = free.begin(); code == ORDER_ALLOWED && unit != free.end(); ++unit)
         {
             std::vector<vec2> path;
             if (!(*unit)->IsKindOf(kind) || !FindPathBetween(path, *unit, target, true))
@@ -205,33 +225,14 @@ void cVamirWidget::ProcessOrders()
                 chosen = unit;
             }
         }
-        if (chosen == free.end())
+        if (chosen == free.end() || RunQueuedOrder(*order, *chosen) != ORDER_ALLOWED)
         {
-            ++order;
-            continue;
-        }
-        // Only what was paid may come back: a price that cannot be paid refuses the order.
-        const cResources price = target->GetPrice();
-        if (!PayResources(price) && !price.IsEmpty())
-        {
-            ShowRefusal(target, RefusalText(ORDER_NEED_MORE, target), ORDER_NEED_MORE);
-            if (order->kind <= 1)
-                target->RemoveTargetMark();
-            order = m_orders.erase(order);
-            continue;
-        }
-        cMan* unit = *chosen;
-        if (!FindPathToObject(unit, target, order->kind))
-        {
-            // The unit stays: the stock gets the price back and the order waits.
-            cLevelWidget::AddResources(price);
             ++order;
             continue;
         }
         EndRefusal(target);
-        unit->SetOrder(target->GetJob(), price);
+        order->unit = *chosen;
         free.erase(chosen);
-        order->unit = unit;
         ++order;
     }
 }
@@ -243,8 +244,7 @@ bool cVamirWidget::FindPathToObject(cMan* unit, cObject* target, int32_t part)
     const std::vector<vec2> route = target->GetNodeRoute();
     if (route.empty())
         return false;
-    GridCell start;
-    GetObjectCell(start, unit);
+    const GridCell start = WalkableCellOf(unit);
     vec2 goalPoint = route.front();
     if (unit->IsKindOf(OBJ_WORKER))
     {
@@ -279,6 +279,35 @@ bool cVamirWidget::FindPathToObject(cMan* unit, cObject* target, int32_t part)
     points.front() = unit->GetPosition();
     unit->FollowPath(points, target, part);
     return true;
+}
+
+GridCell cVamirWidget::WalkableCellOf(cObject* unit) const
+{
+    GridCell own;
+    GetObjectCell(own, unit);
+    if (GetCellKindAt(own) >= 0)
+        return own;
+    // A smoothed path cuts the corners of a wall: a unit between two waypoints may stand on
+    // a closed cell, from which no search starts. It sets off from the open cell nearest it.
+    const vec2 position = unit->GetPosition();
+    GridCell best = own;
+    float nearest = 100000.0f;
+    for (int32_t dc = -1; dc <= 1; ++dc)
+        for (int32_t dr = -1; dr <= 1; ++dr)
+        {
+            const GridCell cell{own.column + dc, own.row + dr};
+            if (GetCellKindAt(cell) < 0)
+                continue;
+            vec2 centre;
+            GetCellCenter(centre, cell);
+            const float distance = Length(vec2{centre.x - position.x, centre.y - position.y});
+            if (distance < nearest)
+            {
+                nearest = distance;
+                best = cell;
+            }
+        }
+    return best;
 }
 
 bool cVamirWidget::FindApproachPoint(cGameObject* target, const std::vector<vec2>& points,

@@ -7,6 +7,7 @@
 #include "game/framework/FaceCtrl.h"
 #include "game/framework/Middle.h"
 #include "game/scene/LevelWidget.h"
+#include "game/scene/TargetJob.h"
 
 namespace
 {
@@ -111,7 +112,7 @@ void cLevelWidget::NextTalkLine()
     face->SetListening(false);
     FindFace(1 - side)->SetListening(true);
     frame->Show(true);
-    text->SetText((*gLocaleTable)[line.textKey], 0);
+    text->SetText(WithCallPrices((*gLocaleTable)[line.textKey]), 0);
     text->Show(true);
     otherFrame->Show(false);
     otherText->Show(false);

@@ -18,9 +18,13 @@ enum OrderStatus
     ORDER_NO_FREE_COP = 8,
     ORDER_NO_FREE_FIREFIGHTER = 9,
     ORDER_NO_FIRE_STATION = 10,
+    // A vehicle's trip: the hint names the job's own vehicle or port (RefusalOf, JobCheck.h).
+    ORDER_VEHICLE_BUSY = 11,
+    ORDER_PORT_BROKEN = 12,
 };
 
-// The locale key of the hint that says why, or null for a code that shows none.
+// The locale key of the hint that says why, or null for a code that shows none or whose
+// words depend on the job.
 inline const char* RefusalKeyOf(int code)
 {
     static const char* const kKeys[] = {

@@ -4,8 +4,10 @@
 // unit that arrives or works there ask it, so none of them can send or do the wrong job.
 
 #include "game/scene/ObjectTypes.h"
+#include "game/scene/Resources.h"
 
 #include <cstdint>
+#include <string>
 
 enum eJob
 {
@@ -36,3 +38,42 @@ inline int32_t UnitKindOf(eJob job)
 inline constexpr int kUnitKinds[] = {OBJ_WORKER, OBJ_MEDIC, OBJ_COP, OBJ_FIREFIGHTER, 0};
 // The stations' units: every unit kind but the worker, 0-ended.
 inline constexpr const int* kServiceUnitKinds = kUnitKinds + 1;
+
+// What a target of a job is, where its kind has its own call price.
+enum eCallee
+{
+    CALLEE_ANY = 0,
+    CALLEE_RAIDER,      // a raider on its way or waiting, not yet in a building
+    CALLEE_ROAD_BLOCK,  // a raider that blocks a road
+    CALLEE_BOAT_ITEM,   // driftwood or fish the boat fetches
+};
+
+// What calling a job's unit or vehicle costs: the one place of every call price. The first
+// row of a job is its own price, the others the price for one kind of target. Texts name a
+// price by the row's name in braces ("{put_out}"), which the text takes from here.
+struct JobCall
+{
+    eJob job;
+    eCallee callee;
+    int32_t resource;
+    int32_t amount;
+    const char* name;
+};
+
+inline constexpr JobCall kJobCalls[] = {
+    {JOB_CURE, CALLEE_ANY, RES_MONEY, 100, "cure"},
+    {JOB_DRIVE_OUT, CALLEE_ANY, RES_MONEY, 100, "drive_out"},  // an occupant of a building
+    {JOB_DRIVE_OUT, CALLEE_RAIDER, RES_MONEY, 50, "raider"},
+    {JOB_DRIVE_OUT, CALLEE_ROAD_BLOCK, RES_MONEY, 200, "road_block"},
+    {JOB_PUT_OUT, CALLEE_ANY, RES_MONEY, 100, "put_out"},
+    {JOB_BOAT_TRIP, CALLEE_ANY, RES_GAS, 100, "boat"},
+    {JOB_BOAT_TRIP, CALLEE_BOAT_ITEM, RES_GAS, 80, "boat_item"},
+    {JOB_HELICOPTER_TRIP, CALLEE_ANY, RES_GAS, 100, "helicopter"},
+};
+
+// The price of calling the job to such a target (the job's own where the kind has none);
+// empty for a job that is no call.
+cResources JobPrice(eJob job, eCallee callee = CALLEE_ANY);
+
+// The text with each "{name}" of a call row replaced by its amount; other braces stay.
+std::string WithCallPrices(const std::string& text);

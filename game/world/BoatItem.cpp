@@ -34,7 +34,7 @@ void cBoatItem::Init(const std::string& typeName)
         AddAnimation("idle", m_fish ? "boat_fish_idle" : "boat_wood");
         AddAnimation("action0", m_fish ? "boat_fish_action0" : "boat_wood");
         AddAnimation("action1", m_fish ? "boat_fish_action1" : "boat_wood");
-        m_price.amounts[RES_GAS] = 80;
+        m_price = JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM);
         m_profit.amounts[m_fish ? RES_FOOD : RES_WOOD] = 80;
         SetWorkTime(2.0f);
     }

@@ -59,7 +59,7 @@ void cCop::StepState()
     }
     else if (state == UNIT_REPATH)
     {
-        if (!m_target || m_target->GetState() == -2 || !g_vamirWidget->FindPathToObject(this, m_target, 0))
+        if (!m_target || m_target->GetState() == -2 || !g_vamirWidget->FindPathToObject(this, m_target, m_targetPart))
             GoHome();
     }
     else
@@ -89,7 +89,7 @@ void cCop::OnArrived(cObject* target)
             SetTarget(building, m_targetPart);
             OnArrived(building);
         }
-        else if (marauder->IsActive())
+        else if (IsOwnJob(marauder))
         {
             marauder->SetState(MARAUDER_SCUFFLE);
             SetState(UNIT_WORK);

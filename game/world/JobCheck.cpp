@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr int kResourceKinds = RES_GAS + 1;
 static_assert(static_cast<int>(BOAT_MOORED) == static_cast<int>(HELI_PARKED),
               "one waiting state for both vehicles");
 constexpr int32_t kVehicleWaiting = BOAT_MOORED;
@@ -23,16 +22,15 @@ struct ServiceJob
     int32_t noStation;
     int32_t broken;
     int32_t noUnit;
-    int32_t money;
 };
 
 const ServiceJob kServiceJobs[] = {
     {JOB_CURE, &cWorldLevel::GetHospital, ORDER_HOSPITAL_BROKEN, ORDER_HOSPITAL_BROKEN,
-     ORDER_NO_FREE_MEDIC, 100},
+     ORDER_NO_FREE_MEDIC},
     {JOB_DRIVE_OUT, &cWorldLevel::GetPoliceStation, ORDER_POLICE_BROKEN, ORDER_POLICE_BROKEN,
-     ORDER_NO_FREE_COP, 100},
+     ORDER_NO_FREE_COP},
     {JOB_PUT_OUT, &cWorldLevel::GetFireStation, ORDER_NO_FIRE_STATION, ORDER_FIRE_STATION_BROKEN,
-     ORDER_NO_FREE_FIREFIGHTER, 100},
+     ORDER_NO_FREE_FIREFIGHTER},
 };
 
 struct VehicleJob
@@ -41,12 +39,11 @@ struct VehicleJob
     int32_t port;
     const char* portBroken;
     const char* busy;
-    int32_t gas;
 };
 
 const VehicleJob kVehicleJobs[] = {
-    {JOB_BOAT_TRIP, OBJ_SEAPORT, "SeaportNotRepaired", "BoatIsBusy", 100},
-    {JOB_HELICOPTER_TRIP, OBJ_HELIPORT, "HeliportNotRepaired", "HelicopterIsBusy", 100},
+    {JOB_BOAT_TRIP, OBJ_SEAPORT, "SeaportNotRepaired", "BoatIsBusy"},
+    {JOB_HELICOPTER_TRIP, OBJ_HELIPORT, "HeliportNotRepaired", "HelicopterIsBusy"},
 };
 
 const ServiceJob* FindServiceJob(eJob job)
@@ -115,22 +112,12 @@ int32_t CheckVehicleCall(const VehicleJob& row, const cResources& price)
     // Free only when moored or parked: a vehicle already given a trip is busy even before it
     // sets off.
     if (trip != kVehicleWaiting || booked)
-        return ORDER_PATH_BLOCKED;
+        return IsPortBroken(row.port) ? ORDER_PORT_BROKEN : ORDER_VEHICLE_BUSY;
     if (!price.IsEmpty() && !g_vamirWidget->HasResources(price))
         return ORDER_NEED_MORE;
     return ORDER_ALLOWED;
 }
 }  // namespace
-
-cResources JobPrice(eJob job)
-{
-    cResources price(kResourceKinds);
-    if (const ServiceJob* row = FindServiceJob(job))
-        price.amounts[RES_MONEY] = row->money;
-    else if (const VehicleJob* vehicle = FindVehicleJob(job))
-        price.amounts[RES_GAS] = vehicle->gas;
-    return price;
-}
 
 int32_t CheckCall(eJob job, const cGameObject& target, bool reachable, const cResources& price)
 {
@@ -143,8 +130,12 @@ int32_t CheckCall(eJob job, const cGameObject& target, bool reachable, const cRe
 
 const char* RefusalOf(eJob job, int32_t code)
 {
-    const VehicleJob* vehicle = FindVehicleJob(job);
-    if (vehicle && code == ORDER_PATH_BLOCKED)
-        return IsPortBroken(vehicle->port) ? vehicle->portBroken : vehicle->busy;
+    if (const VehicleJob* vehicle = FindVehicleJob(job))
+    {
+        if (code == ORDER_PORT_BROKEN)
+            return vehicle->portBroken;
+        if (code == ORDER_VEHICLE_BUSY)
+            return vehicle->busy;
+    }
     return RefusalKeyOf(code);
 }

@@ -12,8 +12,7 @@
 
 class cGameObject;
 
-// The price of calling the job's unit or vehicle; empty for the other jobs.
-cResources JobPrice(eJob job);
+// The price of a call is its row of kJobCalls (JobPrice, TargetJob.h).
 
 // The order code for a target that needs the job now: a station's unit or a vehicle's
 // trip. reachable is the target's own answer, price what the call costs there.

@@ -35,10 +35,9 @@ void cMarauder::Init(const std::string& typeName)
             AddAnimation(name, "maroder_" + name);
         }
     m_shadow.SetSprite("maroder_shadow", ANIM_STOP, false);
-    m_price.Clear();
     const bool roadBlock = typeName == "barrier";
     SetWorkTime(roadBlock ? 5.0f : 3.0f);
-    m_price.amounts[RES_MONEY] = roadBlock ? 200 : 50;
+    m_price = JobPrice(JOB_DRIVE_OUT, roadBlock ? CALLEE_ROAD_BLOCK : CALLEE_RAIDER);
     SetState(roadBlock ? MARAUDER_GUARD : MARAUDER_WAITING);
 }
 

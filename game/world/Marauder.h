@@ -34,7 +34,11 @@ public:
     int32_t HitTest(const vec2& point) override;
     int32_t OnStateChange(int32_t oldState, int32_t newState) override;
     int32_t CheckOrder() override;
-    eJob GetJob() override { return JOB_DRIVE_OUT; }
+    // A cop's job while it walks, guards or scuffles; none while it waits, hides or flees.
+    eJob GetJob() override
+    {
+        return !IsFleeing() && (IsActive() || GetState() == MARAUDER_SCUFFLE) ? JOB_DRIVE_OUT : JOB_NONE;
+    }
     cResources GetPrice() override { return m_price; }
     std::string GetHintText() override;
     float GetApproachRadius() override { return 5.0f; }

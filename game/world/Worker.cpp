@@ -1,8 +1,11 @@
 #include "game/world/Worker.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/gui/LocaleTable.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/LevelWidget.h"
+#include "game/scene/OrderStatus.h"
 #include "game/scene/Vec2Math.h"
 #include "game/scene/WorldKinds.h"
 #include "game/world/Base.h"
@@ -150,9 +153,15 @@ void cWorker::Update()
     {
         if (m_target && m_target->GetState() != -2)
         {
-            if (!g_vamirWidget->FindPathToObject(this, m_target, 0))
+            if (!g_vamirWidget->FindPathToObject(this, m_target, m_targetPart))
+            {
+                // Cut off from the target: the order is given up, paid back, on the way home.
+                if (!m_orderPrice.IsEmpty() && m_target->IsKindOf(OBJ_GAME_OBJECT))
+                    SayGivenUp(static_cast<cGameObject*>(m_target));
+                RefundPrice();
                 if (cBase* base = g_vamirWidget->GetBase())
                     g_vamirWidget->FindPathToObject(this, base, 0);
+            }
         }
         else
             SetState(WORKER_FREE);
@@ -260,15 +269,28 @@ int32_t cWorker::OnStateChange(int32_t oldState, int32_t newState)
         break;
     case WORKER_FREE:
         // An order that ends before its work started: its walk is called off, and what was
-        // paid for it comes back.
+        // paid for it comes back with the word why (a right click refunds before, unasked).
         if ((oldState == WORKER_GO || oldState == WORKER_REPATH) && m_target)
+        {
+            if (!m_orderPrice.IsEmpty() && m_target->IsKindOf(OBJ_GAME_OBJECT))
+                SayGivenUp(static_cast<cGameObject*>(m_target));
             SetTarget(nullptr, 0);
+        }
         RefundPrice();
         break;
     default:
         break;
     }
     return 0;
+}
+
+void cWorker::SayGivenUp(cGameObject* target)
+{
+    cLevelWidget* level = GetLevel();
+    if (!level || !gLocaleTable)
+        return;
+    level->ShowObjectHint(target, (*gLocaleTable)[RefusalKeyOf(ORDER_PATH_BLOCKED)], 4.0f);
+    target->SetRefusal(ORDER_PATH_BLOCKED);
 }
 
 void cWorker::StartJob()

@@ -65,6 +65,8 @@ private:
     // Enters the work at the target: job animation, facing and job sound by the target's kind.
     void StartJob();
     void PlayJobSound();
+    // A paid order given up on the way: the target says why, as a refused click would.
+    void SayGivenUp(cGameObject* target);
     // The target needs another unit now: the work stops unfinished, and nothing is carried.
     void LeaveWork();
     bool CarriesCargo() const { return !m_cargo.IsEmpty(); }

@@ -31,6 +31,7 @@ void GuiToClient(const vec2& point, int& x, int& y)
 
 
 constexpr int kAnyEvery = 10;  // frames between the general strategy's clicks
+constexpr int kOrderFrames = 3;  // frames a released click waits for the game to count its order
 
 // A control of a shown window that a press there would land on instead of the level.
 bool IsUnderPanel(const vec2& point)
@@ -115,25 +116,18 @@ bool IsSameOrder(cObject* meant, cObject* hit)
 
 bool FindFreeSlotOf(cVamirWidget& level, cObject* object, vec2& button, int32_t& part)
 {
-    if (!object->IsKindOf(OBJ_BUILD) || !level.FindPersonForSlot())
+    if (!object->IsKindOf(OBJ_BUILD))
         return false;
     auto* building = static_cast<cBuild*>(object);
-    std::vector<cObject*> persons;
-    level.FindObjectsOfType(persons, OBJ_PERSON, -1);
     for (int index = 0; index < 2; ++index)
     {
-        if (!building->IsSlotButtonLive(index))
-            continue;
         part = index + cBuild::kFirstSlotPart;
-        // A person already sent there would find it taken.
-        bool booked = false;
-        for (cObject* person : persons)
-            booked = booked || (static_cast<cMan*>(person)->GetTarget() == building &&
-                                static_cast<cMan*>(person)->GetTargetPart() == part);
+        if (!level.FindPersonForSlotButton(building, part))
+            continue;
         const vec2 position = building->GetPosition();
         const vec2 offset = building->GetSlot(index).GetOffset();
         button = vec2{position.x + offset.x, position.y + offset.y};
-        if (!booked && TopObjectAt(level, button) == building && building->HitTest(button) == part &&
+        if (TopObjectAt(level, button) == building && building->HitTest(button) == part &&
             !IsUnderPanel(level.WorldToScreen(button)))
             return true;
     }
@@ -256,6 +250,11 @@ std::string PressFault(const cPlayerInput& release, cObject* hovered, int32_t ho
     // One hare for another, one burning tree for the next: the same order to the same kind.
     if (!meantSlot && !IsSlotPart(hovered, hoveredPart) && IsSameOrder(release.aim, hovered))
         return std::string();
+    // The building caught fire or was raided under the press: its buttons went with it, and
+    // the body takes the press as it would take anyone's.
+    if (meantSlot && hovered == release.aim &&
+        !static_cast<cBuild*>(hovered)->IsSlotButtonLive(release.aimPart - cBuild::kFirstSlotPart))
+        return std::string();
     const auto what = [](const std::string& name, bool slot, int32_t part) {
         return slot ? "slot button " + std::to_string(part - 1) + " of " + name : name;
     };
@@ -298,14 +297,18 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
     ++m_frames;
     if (m_aim && m_released)
     {
+        const bool ordered = level.GetOrdersGiven() > m_ordersBefore;
+        if (m_hit && !ordered && ++m_framesReleased < kOrderFrames)
+            return;
         m_aim = nullptr;
-        if (m_hit)
+        if (m_hit && ordered)
         {
             Finish(level, "clicked");
             return;
         }
         if (m_trace)
-            std::printf("  %7.1f  missed  %s\n", static_cast<double>(level.GetElapsedTime()), step.text.c_str());
+            std::printf("  %7.1f  %-7s %s\n", static_cast<double>(level.GetElapsedTime()), m_hit ? "refused" : "missed",
+                        step.text.c_str());
     }
     if (step.kind == cPlanStep::KEEP)
     {
@@ -346,6 +349,8 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
             }
             m_aim = object;
             m_released = false;
+            m_ordersBefore = level.GetOrdersGiven();
+            m_framesReleased = 0;
             return;
         }
     }

@@ -79,6 +79,11 @@ private:
     cObject* m_aim = nullptr;
     bool m_released = false;
     bool m_hit = false;
+    // The level's count of orders given as the click was queued: a release on the aim that
+    // the game answers with no order (a hare already taken came under the pointer) does not
+    // do the step.
+    int m_ordersBefore = 0;
+    int m_framesReleased = 0;
     float m_startClock = 0.0f;
     int m_frames = 0;
     std::string m_stall;
@@ -94,8 +99,9 @@ private:
 void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input, cObject* aim = nullptr,
                 int32_t aimPart = 1);
 // Why a press that meant the aim's part landed wrong: on another object, or on a building's
-// body instead of its slot button or the other way round. Empty when it landed as meant or on
-// nothing (a moving target that left the spot).
+// body instead of its slot button or the other way round. Empty when it landed as meant, on
+// nothing (a moving target that left the spot), or on the body of a building whose button went
+// under the press (it caught fire or was raided).
 std::string PressFault(const cPlayerInput& release, cObject* hovered, int32_t hoveredPart);
 
 // The first object named so, or else of that type name; with orderable, the first of them that

@@ -7,6 +7,7 @@
 #include "engine/render/Render.h"
 #include "game/framework/ParticleEmitter.h"
 #include "game/framework/ShineParticleSystem.h"
+#include "game/scene/TargetJob.h"
 #include "game/world/Barrier.h"
 #include "game/world/Build.h"
 #include "game/world/Marauder.h"
@@ -218,7 +219,7 @@ TEST_F(FireLevelTest, AScriptLitTreeBringsTheFirefighterOutOfItsStation)
     level->Step();
     EXPECT_EQ(firefighter->GetTarget(), burning);
     EXPECT_EQ(firefighter->GetState(), UNIT_RUN);
-    EXPECT_EQ(level->GetResource(RES_MONEY), money - 100);
+    EXPECT_EQ(level->GetResource(RES_MONEY), money - JobPrice(JOB_PUT_OUT).amounts[RES_MONEY]);
     for (cWorker* worker : All<cWorker>(OBJ_WORKER))
         EXPECT_NE(worker->GetTarget(), burning);
     // Checked as he leaves it: the forest beside it may light it again later.

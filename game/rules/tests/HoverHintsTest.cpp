@@ -2,6 +2,7 @@
 
 #include "UnitsFixture.h"
 
+#include "game/scene/TargetJob.h"
 #include "game/world/Build.h"
 #include "game/world/Marauder.h"
 
@@ -44,10 +45,33 @@ TEST_F(HoverHintsTest, AnOccupiedBuildingSaysACopDrivesTheRaiderOutAndForWhatPri
     burger->SetOccupant(Make<cMarauder>(OBJ_MARAUDER, "", {100, 100}));
     const std::string hint = burger->GetHintText();
     EXPECT_EQ(hint.substr(0, hint.find('\n')), "A cop drives the raider out");
-    EXPECT_EQ(burger->GetPrice().amounts[RES_MONEY], 100);
+    const cResources call = JobPrice(JOB_DRIVE_OUT);
+    EXPECT_EQ(burger->GetPrice().amounts, call.amounts);
     EXPECT_NE(hint.find("Price: "), std::string::npos);
-    EXPECT_NE(hint.find("100"), std::string::npos) << hint;
+    EXPECT_NE(hint.find(std::to_string(call.amounts[RES_MONEY])), std::string::npos) << hint;
 
     EXPECT_EQ((*gLocaleTable)["AddWorker"], "Put a villager from the base\nto work for one shift");
+}
+
+// A text that names a call's price takes it from the job's row: every "{name}" in the texts
+// is a row, and the talk shows its amount in its place.
+TEST_F(HoverHintsTest, TextsNameCallPricesByTheirRows)
+{
+    int named = 0;
+    for (const auto& [key, text] : *gLocaleTable)
+    {
+        const std::string shown = WithCallPrices(text);
+        EXPECT_EQ(shown.find('{'), std::string::npos) << key << ": " << text;
+        named += shown != text;
+    }
+    EXPECT_GE(named, 2) << "the fire levels' talk names the firefighter's price";
+    const std::string price = std::to_string(JobPrice(JOB_PUT_OUT).amounts[RES_MONEY]);
+    EXPECT_NE(WithCallPrices((*gLocaleTable)["Talk022_1"]).find("costs " + price), std::string::npos);
+    EXPECT_EQ(WithCallPrices("{put_out} and {road_block} and {nothing}"),
+              price + " and " + std::to_string(JobPrice(JOB_DRIVE_OUT, CALLEE_ROAD_BLOCK).amounts[RES_MONEY]) +
+                  " and {nothing}");
+    EXPECT_EQ(JobPrice(JOB_DRIVE_OUT, CALLEE_BOAT_ITEM).amounts, JobPrice(JOB_DRIVE_OUT).amounts)
+        << "a kind without a row of its own pays the job's price";
+    EXPECT_TRUE(JobPrice(JOB_WORK).IsEmpty());
 }
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include "compat/win32/Win32Test.h"
 #include "engine/render/Render.h"
+#include "game/scene/OrderStatus.h"
+#include "game/scene/TargetJob.h"
 #include "game/world/Boat.h"
 #include "game/world/Helicopter.h"
 #include "game/world/ResourceText.h"
 #include "game/world/ServiceUnit.h"
+
+#include <cmath>
 
 namespace
 {
@@ -152,9 +156,15 @@ TEST_F(OrdersTest, AnOrderThatCanNoLongerBePaidIsDroppedUnpaid)
     cTestBarrier* barrier = Barriers()[0];
     level->OnObjectClicked(barrier);
     ASSERT_EQ(barrier->GetTargetMarks(), 1);
-    // The silent check accepts a target without a free place without asking for the price.
-    barrier->code = -3;
+    // Without a free place the order waits, unpaid and kept, whatever the stock.
+    barrier->code = ORDER_NO_PLACE;
     SetStock(5);
+    level->Step();
+    ASSERT_EQ(level->GetOrders().size(), 1u);
+    EXPECT_EQ(Workers()[0]->GetTarget(), nullptr);
+    EXPECT_TRUE(level->hints.empty());
+    // Free again, its price is asked before anything is paid: dropped, with the word.
+    barrier->code.reset();
     level->Step();
     EXPECT_TRUE(level->GetOrders().empty());
     EXPECT_EQ(barrier->GetTargetMarks(), 0);
@@ -215,15 +225,16 @@ TEST_F(OrdersTest, AWaitingPersonOrABoatItemCallsItsVehicleAtOnce)
     EXPECT_EQ(helicopter->GetTarget(), flier);
     EXPECT_EQ(flier->GetState(), 0) << "no longer waiting: a second click does nothing";
     level->OnObjectClicked(flier);
-    EXPECT_EQ(level->GetStock().amounts[RES_GAS], 80);
+    EXPECT_EQ(level->GetStock().amounts[RES_GAS], 180 - JobPrice(JOB_HELICOPTER_TRIP).amounts[RES_GAS]);
 
-    // Short of the raft's 80 gas: the hint any unpaid order shows, and the raft stays.
-    SetStock(0, 0, 0, 79);
+    // Short of the raft's price: the hint any unpaid order shows, and the raft stays.
+    const int32_t raftGas = JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM).amounts[RES_GAS];
+    SetStock(0, 0, 0, raftGas - 1);
     level->OnObjectClicked(raft);
     EXPECT_EQ(level->hints.back().rfind("Need more: ", 0), 0u);
     EXPECT_EQ(boat->GetTarget(), nullptr);
-    EXPECT_EQ(level->GetStock().amounts[RES_GAS], 79);
-    SetStock(0, 0, 0, 80);
+    EXPECT_EQ(level->GetStock().amounts[RES_GAS], raftGas - 1);
+    SetStock(0, 0, 0, raftGas);
     level->OnObjectClicked(raft);
     EXPECT_EQ(boat->GetTarget(), raft);
     EXPECT_EQ(raft->GetState(), 0);
@@ -284,5 +295,83 @@ TEST_F(OrdersTest, AUnitThatStartsInItsStationLeavesItOnTheFirstOrder)
     EXPECT_EQ(medic->GetTarget(), ill);
     EXPECT_EQ(medic->GetState(), UNIT_RUN);
     EXPECT_EQ(level->GetStock().amounts[RES_MONEY], 0);
+}
+}  // namespace
+
+namespace
+{
+// The game's press on a slot button and a player's question are one rule: a press sends the
+// person the question names, the first in the base or else one on the way back to it, and
+// none while another is on the way to that slot or the button is not live.
+TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
+{
+    AddSprite("smbtn_add", 24, 24, 3);
+    MakeBurger("1;1", {500, 400});
+    Make(OBJ_PERSON, "", {320, 300});
+    Make(OBJ_PERSON, "", {320, 500});
+    StoreAndPlay("004");
+    auto* building = static_cast<cBuild*>(level->FindObjectByName("burger0", -1));
+    const std::vector<cPerson*> persons = All<cPerson>(OBJ_PERSON);
+    ASSERT_EQ(persons.size(), 2u);
+    for (cPerson* person : persons)
+        person->SetState(PERSON_IDLE);
+    g_render->FullViewport() = cRenderViewport{0, 0, 1024, 768};
+    // A press on the button of the given part, as the screen makes it.
+    const auto press = [&](int32_t part) {
+        const vec2 offset = building->GetSlot(part - cBuild::kFirstSlotPart).GetOffset();
+        const vec2 button{building->GetPosition().x + offset.x, building->GetPosition().y + offset.y};
+        const vec2 screen = level->WorldToScreen(button);
+        Win32Test_SetCursorClientPos(static_cast<int>(std::lround(screen.x)),
+                                     static_cast<int>(std::lround(768.0f - screen.y)));
+        level->Step();
+        EXPECT_EQ(building->HitTest(level->GetCursorWorldPos()), part);
+        const int given = level->GetOrdersGiven();
+        level->OnObjectClicked(building);
+        return level->GetOrdersGiven() > given;
+    };
+
+    EXPECT_EQ(level->FindPersonForSlotButton(building, 2), nullptr) << "nobody free";
+    EXPECT_FALSE(press(2));
+    // One runs home: the press turns him to the slot.
+    ASSERT_TRUE(level->FindPathToObject(persons[1], level->GetBase(), 0));
+    ASSERT_EQ(persons[1]->GetState(), PERSON_RUN);
+    EXPECT_EQ(level->FindPersonForSlotButton(building, 2), persons[1]);
+    EXPECT_TRUE(press(2));
+    EXPECT_EQ(persons[1]->GetTarget(), building);
+    EXPECT_EQ(persons[1]->GetTargetPart(), 2);
+    // One waits in the base, another runs home: the one in the base goes, and only once.
+    ASSERT_TRUE(level->FindPathToObject(persons[1], level->GetBase(), 0));
+    persons[0]->SetState(PERSON_IN_BASE);
+    EXPECT_EQ(level->FindPersonForSlotButton(building, 2), persons[0]);
+    EXPECT_TRUE(press(2));
+    EXPECT_EQ(persons[0]->GetTarget(), building);
+    EXPECT_EQ(level->FindPersonForSlotButton(building, 2), nullptr) << "a person is on the way to that slot";
+    EXPECT_FALSE(press(2));
+    EXPECT_EQ(persons[1]->GetTarget(), level->GetBase()) << "the one running home runs on";
+    // A burning building's button is not live: its press lands on the body.
+    building->StartFire();
+    EXPECT_EQ(level->FindPersonForSlotButton(building, 3), nullptr);
+    Win32Test_Reset();
+}
+}  // namespace
+
+namespace
+{
+// A unit whose smoothed path cut a wall's corner stands on a closed cell: its next path, to a
+// hare it chases or home, sets off from the open cell beside it instead of failing.
+TEST_F(OrdersTest, AUnitOnAWallsCornerFindsItsWayOn)
+{
+    BuildWall();
+    Make(OBJ_WORKER, "", {320, 400});
+    MakeBarrier({700, 400});
+    StoreAndPlay("004");
+    cWorker* worker = Workers()[0];
+    vec2 corner;
+    level->GetCellCenter(corner, {16, 11});
+    ASSERT_LT(level->GetCellKindAt({16, 11}), 0) << "a cell of the wall, beside its gap";
+    worker->SetPosition(vec2{corner.x, corner.y + 4.0f});
+    EXPECT_TRUE(level->FindPathToObject(worker, Barriers()[0], 1));
+    EXPECT_EQ(worker->GetTarget(), Barriers()[0]);
+    EXPECT_EQ(worker->GetPath().front().x, worker->GetPosition().x) << "it walks on from where it stands";
 }
 }  // namespace

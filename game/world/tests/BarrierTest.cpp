@@ -3,6 +3,8 @@
 #include "game/framework/ParticleEmitter.h"
 #include "game/framework/Player.h"
 #include "game/scene/SpriteEffectList.h"
+#include "game/scene/TargetJob.h"
+#include "game/scene/WorldKinds.h"
 
 namespace
 {
@@ -59,43 +61,41 @@ protected:
     }
 };
 
+// Each kind a worker clears or builds charges, takes and brings what its row says.
 TEST_F(BarrierTest, EachKindIsClearedByAWorkerWithItsPriceTimeAndProfit)
 {
     const struct
     {
         const char* kind;
-        std::vector<int32_t> price;
-        std::vector<int32_t> profit;
-        float seconds;
-        int w, h;
         bool disappears;
     } cases[] = {
-        {"stone00", {50, 0, 50, 0}, {0, 0, 0, 0}, 7.0f, 1, 1, true},
-        {"stone_big00", {100, 0, 100, 0}, {0, 0, 0, 0}, 9.0f, 1, 1, true},
-        {"tree00", {20, 0, 0, 0}, {0, 20, 0, 0}, 6.0f, 1, 1, true},
-        {"bridge_wood0", {50, 50, 0, 0}, {0, 0, 0, 0}, 7.0f, 2, 1, false},
-        {"bridge_wood1", {50, 50, 0, 0}, {0, 0, 0, 0}, 7.0f, 1, 2, false},
-        {"bridge_auto0", {100, 100, 0, 0}, {0, 0, 0, 0}, 9.0f, 2, 1, false},
+        {"stone00", true},       {"stone_big00", true},   {"tree00", true},
+        {"bridge_wood0", false}, {"bridge_wood1", false}, {"bridge_auto0", false},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.kind);
+        const cWorldKind* row = FindWorldKind(OBJ_BARRIER, c.kind);
+        ASSERT_NE(row, nullptr);
+        const cBarrierRules& rules = row->barrier;
+        const int w = row->footprintW;
+        const int h = row->footprintH;
         level->OpenGrid();
         SetStock(1000, 1000, 1000, 1000);
-        cBarrier* barrier = MakeBarrier(c.kind, {320.0f + 16.0f * c.w, 320.0f + 16.0f * c.h});
-        EXPECT_EQ(barrier->GetPrice().amounts, c.price);
-        EXPECT_EQ(barrier->GetProfit().amounts, c.profit);
-        EXPECT_EQ(barrier->GetFootprintWidth(), c.w);
-        EXPECT_EQ(barrier->GetFootprintHeight(), c.h);
-        EXPECT_TRUE(Blocked(10, 10) && Blocked(9 + c.w, 9 + c.h));
+        cBarrier* barrier = MakeBarrier(c.kind, {320.0f + 16.0f * w, 320.0f + 16.0f * h});
+        EXPECT_EQ(barrier->GetPrice().amounts, Amounts(rules.price[0], rules.price[1], rules.price[2], 0).amounts);
+        EXPECT_EQ(barrier->GetProfit().amounts, Amounts(0, rules.profitWood, 0, 0).amounts);
+        EXPECT_EQ(barrier->GetFootprintWidth(), w);
+        EXPECT_EQ(barrier->GetFootprintHeight(), h);
+        EXPECT_TRUE(Blocked(10, 10) && Blocked(9 + w, 9 + h));
         EXPECT_EQ(barrier->CheckOrder(), ORDER_ALLOWED);
 
         barrier->SetState(0);
         const int steps = WorkUntilDone(barrier);
-        EXPECT_NEAR(steps, c.seconds * 30.0f + 1.0f, 1.0f);
+        EXPECT_NEAR(steps, rules.workTime * 30.0f + 1.0f, 1.0f);
         EXPECT_EQ(barrier->GetState(), 1);
         EXPECT_EQ(PathsChanged(barrier), 1);
-        EXPECT_FALSE(Blocked(10, 10) || Blocked(9 + c.w, 9 + c.h));
+        EXPECT_FALSE(Blocked(10, 10) || Blocked(9 + w, 9 + h));
         EXPECT_EQ(barrier->GetAnimation() == nullptr, c.disappears);
         EXPECT_EQ(barrier->CheckOrder(), ORDER_NOTHING_TO_DO);
         EXPECT_EQ(barrier->GetHintText(), "");
@@ -217,7 +217,7 @@ TEST_F(BarrierTest, FireReachesATreeAndIsPutOutStanding)
     EXPECT_EQ(CountPosted(WEVT_BARRIER_CHANGED, 0), 1);
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"fire_start"});
     EXPECT_EQ(level->fireAllowance, 19);
-    EXPECT_EQ(tree->GetPrice().amounts, (std::vector<int32_t>{0, 0, 100, 0}));
+    EXPECT_EQ(tree->GetPrice().amounts, JobPrice(JOB_PUT_OUT).amounts);
     EXPECT_TRUE(tree->GetProfit().IsEmpty());
 
     // Lit a second time by the same spread: nothing more.

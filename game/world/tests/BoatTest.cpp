@@ -2,6 +2,7 @@
 
 #include "game/framework/Player.h"
 #include "game/scene/Node.h"
+#include "game/scene/TargetJob.h"
 
 #include <cmath>
 
@@ -85,9 +86,9 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
     cBoatItem* raft = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});
     cBoatItem* other = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 600});
     EXPECT_EQ(level->GetBoat(), boat);
-    EXPECT_EQ(raft->GetPrice().amounts, (std::vector<int32_t>{0, 0, 0, 80}));
+    EXPECT_EQ(raft->GetPrice().amounts, JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM).amounts);
     EXPECT_EQ(raft->GetProfit().amounts, (std::vector<int32_t>{0, 80, 0, 0}));
-    EXPECT_EQ(raft->CheckOrder(), ORDER_PATH_BLOCKED);  // not in service
+    EXPECT_EQ(raft->CheckOrder(), ORDER_VEHICLE_BUSY);  // not in service
 
     TakeSounds();
     boat->SetTripState(BOAT_MOORED);
@@ -99,7 +100,7 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
     Order(raft);
 
     // A second click before the boat casts off is refused: the first is paid already.
-    EXPECT_EQ(other->CheckOrder(), ORDER_PATH_BLOCKED);
+    EXPECT_EQ(other->CheckOrder(), ORDER_VEHICLE_BUSY);
     EXPECT_EQ(raft->CheckOrder(), ORDER_NOTHING_TO_DO);
 
     // Out at 90 units a second of straight distance, whatever the bends.
@@ -177,7 +178,7 @@ TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)
     Order(person);
     cPerson* second = Create<cPerson>(OBJ_PERSON, "boat", {700, 300});
     SetStock(0, 0, 0, 100);
-    EXPECT_EQ(second->CheckOrder(), ORDER_PATH_BLOCKED);
+    EXPECT_EQ(second->CheckOrder(), ORDER_VEHICLE_BUSY);
 
     ASSERT_GT(StepUntil(BOAT_LOADING), 0);
     // The person's 4 s of boarding.

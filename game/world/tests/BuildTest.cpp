@@ -5,6 +5,8 @@
 #include "engine/render/Batch.h"
 #include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
+#include "game/scene/TargetJob.h"
+#include "game/scene/WorldKinds.h"
 
 namespace
 {
@@ -44,45 +46,39 @@ protected:
     }
 };
 
+// Every economy building charges and earns what its row of the kinds' table says, under its
+// own name and the derrick's older one.
 TEST_F(BuildTest, KindsHaveTheirPricesFootprintsAndFire)
 {
-    const struct
+    std::vector<std::pair<std::string, const cWorldKind*>> kinds;
+    for (const cWorldKind& row : kBuildingKinds)
+        if (row.type == OBJ_BUILD)
+            kinds.emplace_back(row.name, &row);
+    kinds.emplace_back("gas", FindWorldKind(OBJ_BUILD, "derrick"));
+    ASSERT_EQ(kinds.size(), 5u);
+    for (const auto& [name, row] : kinds)
     {
-        const char* kind;
-        const char* typeName;
-        int footprintW, footprintH;
-        int resource;
-        int prices[3];
-        float fire;
-    } cases[] = {
-        {"house", "house", 3, 3, RES_MONEY, {60, 100, 120}, 0.0f},
-        {"sawmill", "sawmill", 3, 2, RES_WOOD, {30, 50, 70}, 0.0f},
-        {"burger", "burger", 2, 2, RES_FOOD, {50, 80, 110}, 100.0f},
-        {"derrick", "derrick", 4, 3, RES_GAS, {80, 120, 150}, 100.0f},
-        {"gas", "derrick", 4, 3, RES_GAS, {80, 120, 150}, 100.0f},
-    };
-    for (const auto& c : cases)
-    {
-        cBuild* building = MakeBuilding(c.kind, "2");
-        SCOPED_TRACE(c.kind);
-        EXPECT_EQ(building->GetTypeName(), c.typeName);
-        EXPECT_EQ(building->GetFootprintWidth(), c.footprintW);
-        EXPECT_EQ(building->GetFootprintHeight(), c.footprintH);
-        EXPECT_EQ(building->GetFireDuration(), c.fire);
+        SCOPED_TRACE(name);
+        const cEconomyRules& rules = row->economy;
+        cBuild* building = MakeBuilding(name, "2");
+        EXPECT_EQ(building->GetTypeName(), row->name);
+        EXPECT_EQ(building->GetFootprintWidth(), row->footprintW);
+        EXPECT_EQ(building->GetFootprintHeight(), row->footprintH);
+        EXPECT_EQ(building->GetFireDuration(), rules.flammable ? rules.burnTime : 0.0f);
         EXPECT_EQ(building->GetLevel(), -1);
         EXPECT_EQ(building->GetAnimationName(), "0_br");
         for (int level = -1; level <= 2; ++level)
         {
             cResources wood(4);
             if (level < 2)
-                wood.amounts[RES_WOOD] = c.prices[level + 1];
+                wood.amounts[RES_WOOD] = rules.prices[level + 1];
             EXPECT_EQ(building->GetPrice().amounts, wood.amounts) << "level " << level;
             if (level >= 0)
             {
                 cResources income(4);
-                income.amounts[c.resource] = 10 * (level + 1);
+                income.amounts[static_cast<size_t>(rules.resource)] = 10 * (level + 1);
                 EXPECT_EQ(building->GetIncome().amounts, income.amounts) << "level " << level;
-                EXPECT_EQ(building->GetSlot(0).GetReward().amounts[c.resource], 20);
+                EXPECT_EQ(building->GetSlot(0).GetReward().amounts[static_cast<size_t>(rules.resource)], 20);
             }
             if (level < 2)
                 FinishJob(building);
@@ -294,7 +290,7 @@ TEST_F(BuildTest, UnattendedFireBreaksTheBuildingWhichKeepsBurning)
     EXPECT_EQ(burger->GetAnimationName(), "0_br");
     EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_BUILD), 1);
     EXPECT_EQ(burger->GetSlot(0).GetState(), SLOT_OFF);
-    EXPECT_EQ(burger->GetPrice().amounts, (std::vector<int32_t>{0, 0, 100, 0}));
+    EXPECT_EQ(burger->GetPrice().amounts, JobPrice(JOB_PUT_OUT).amounts);
 
     // Put out, it climbs back to full brightness in 21 steps and needs its repair.
     FinishJob(burger);
@@ -356,13 +352,14 @@ TEST_F(BuildTest, HintsFollowTheCondition)
     EXPECT_EQ(house->GetHintText(), "");  // at the top
 
     cBuild* ruin = MakeBuilding("house", "1");
-    const std::string money100 = ResourcesToCostText(Amounts(0, 0, 100, 0), level->GetStock());
+    const std::string putOut = ResourcesToCostText(JobPrice(JOB_PUT_OUT), level->GetStock());
+    const std::string driveOut = ResourcesToCostText(JobPrice(JOB_DRIVE_OUT), level->GetStock());
     EXPECT_EQ(ruin->GetHintText(),
               "house\nPrice: " + ResourcesToCostText(Amounts(0, 60, 0, 0), level->GetStock()));
     ruin->StartFire();
-    EXPECT_EQ(ruin->GetHintText(), "fire\nPrice: " + money100);
+    EXPECT_EQ(ruin->GetHintText(), "fire\nPrice: " + putOut);
     ruin->SetOccupant(MakeMarauder());
-    EXPECT_EQ(ruin->GetHintText(), "free_build\nPrice: " + money100);
+    EXPECT_EQ(ruin->GetHintText(), "free_build\nPrice: " + driveOut);
 }
 
 TEST_F(BuildTest, EarningsRiseAsFloatingTexts)

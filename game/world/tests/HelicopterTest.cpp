@@ -87,7 +87,7 @@ TEST_F(HelicopterTest, RescuesAPersonEndToEnd)
     person->SetState(0);
     helicopter->SetTarget(person);
     // The second order between updates is refused.
-    EXPECT_EQ(second->CheckOrder(), ORDER_PATH_BLOCKED);
+    EXPECT_EQ(second->CheckOrder(), ORDER_VEHICLE_BUSY);
 
     TakeSounds();
     EXPECT_EQ(StepUntil(HELI_SPIN_UP), 1);

@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "game/scene/OrderStatus.h"
+#include "game/scene/TargetJob.h"
 
 namespace
 {
@@ -121,13 +122,13 @@ TEST_F(MarauderTest, RoadBlocksAndInvadersDifferInPriceScuffleAndLook)
     {
         const char* kind;
         int state;
-        int money;
+        eCallee callee;
         float work;
         bool clickable;
         const char* animation;
     } cases[] = {
-        {"barrier", MARAUDER_GUARD, 200, 5.0f, true, "idle6"},
-        {"invader", MARAUDER_WAITING, 50, 3.0f, false, ""},
+        {"barrier", MARAUDER_GUARD, CALLEE_ROAD_BLOCK, 5.0f, true, "idle6"},
+        {"invader", MARAUDER_WAITING, CALLEE_RAIDER, 3.0f, false, ""},
     };
     SetStock(0, 0, 1000, 0);
     for (const auto& c : cases)
@@ -135,7 +136,7 @@ TEST_F(MarauderTest, RoadBlocksAndInvadersDifferInPriceScuffleAndLook)
         SCOPED_TRACE(c.kind);
         cMarauder* marauder = MakeMarauder(c.kind, {400, 400});
         EXPECT_EQ(marauder->GetState(), c.state);
-        EXPECT_EQ(marauder->GetPrice().amounts, (std::vector<int32_t>{0, 0, c.money, 0}));
+        EXPECT_EQ(marauder->GetPrice().amounts, JobPrice(JOB_DRIVE_OUT, c.callee).amounts);
         EXPECT_EQ(marauder->GetWorkTime(), c.work);
         EXPECT_EQ(marauder->IsActive(), c.clickable);
         EXPECT_EQ(marauder->HitTest(marauder->GetPosition()) == 1, c.clickable);
@@ -157,18 +158,18 @@ TEST_F(MarauderTest, OrderChecksInTheirOrder)
         bool reachable;
         int marks;
         Police police;
-        int money;
+        int shortBy;  // money under the call's price
         int expected;
     } cases[] = {
-        {"not active", "invader", false, 1, NONE, 0, ORDER_NOTHING_TO_DO},
-        {"cut off", "barrier", false, 1, NONE, 0, ORDER_PATH_BLOCKED},
-        {"cop on the way", "barrier", true, 1, NONE, 0, ORDER_BUSY},
-        {"no police", "barrier", true, 0, NONE, 0, ORDER_POLICE_BROKEN},
-        {"police broken", "barrier", true, 0, BROKEN, 0, ORDER_POLICE_BROKEN},
-        {"police repairing", "barrier", true, 0, REPAIRING, 0, ORDER_POLICE_BROKEN},
-        {"no cop yet", "barrier", true, 0, NO_COP, 0, ORDER_NO_FREE_COP},
-        {"poor", "barrier", true, 0, READY, 199, ORDER_NEED_MORE},
-        {"allowed", "barrier", true, 0, READY, 200, ORDER_ALLOWED},
+        {"not active", "invader", false, 1, NONE, 1, ORDER_NOTHING_TO_DO},
+        {"cut off", "barrier", false, 1, NONE, 1, ORDER_PATH_BLOCKED},
+        {"cop on the way", "barrier", true, 1, NONE, 1, ORDER_BUSY},
+        {"no police", "barrier", true, 0, NONE, 1, ORDER_POLICE_BROKEN},
+        {"police broken", "barrier", true, 0, BROKEN, 1, ORDER_POLICE_BROKEN},
+        {"police repairing", "barrier", true, 0, REPAIRING, 1, ORDER_POLICE_BROKEN},
+        {"no cop yet", "barrier", true, 0, NO_COP, 1, ORDER_NO_FREE_COP},
+        {"poor", "barrier", true, 0, READY, 1, ORDER_NEED_MORE},
+        {"allowed", "barrier", true, 0, READY, 0, ORDER_ALLOWED},
     };
     for (const auto& c : cases)
     {
@@ -187,7 +188,7 @@ TEST_F(MarauderTest, OrderChecksInTheirOrder)
             if (c.police == READY)
                 police->SetUnitFlag();
         }
-        SetStock(0, 0, c.money, 0);
+        SetStock(0, 0, marauder->GetPrice().amounts[RES_MONEY] - c.shortBy, 0);
         EXPECT_EQ(marauder->CheckOrder(), c.expected);
     }
 }

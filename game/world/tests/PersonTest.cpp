@@ -121,10 +121,10 @@ TEST_F(PersonTest, OrderChecksOfWaitingAndIllPersons)
         int expected;
     } cases[] = {
         {"no helicopter", "helicopter", -1, false, false, false, true, 0, 0, 100, ORDER_NOTHING_TO_DO},
-        {"helicopter away", "helicopter", 3, false, false, false, true, 0, 0, 100, ORDER_PATH_BLOCKED},
+        {"helicopter away", "helicopter", 3, false, false, false, true, 0, 0, 100, ORDER_VEHICLE_BUSY},
         {"no gas", "helicopter", 1, false, false, false, true, 0, 0, 99, ORDER_NEED_MORE},
         {"helicopter ready", "helicopter", 1, false, false, false, true, 0, 0, 100, ORDER_ALLOWED},
-        {"boat away", "boat", 2, false, false, false, true, 0, 0, 100, ORDER_PATH_BLOCKED},
+        {"boat away", "boat", 2, false, false, false, true, 0, 0, 100, ORDER_VEHICLE_BUSY},
         {"boat ready", "boat", 1, false, false, false, true, 0, 0, 100, ORDER_ALLOWED},
         {"medic on the way", "medic", -1, true, false, true, true, 1, 100, 0, ORDER_BUSY},
         {"no hospital", "medic", -1, false, false, true, true, 0, 100, 0, ORDER_HOSPITAL_BROKEN},

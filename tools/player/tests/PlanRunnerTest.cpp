@@ -95,18 +95,25 @@ TEST_F(PlanRunnerClick, AClickBesideTheObjectIsMadeAgain)
     cPlanRunner runner(plan, false);
     const std::vector<cItem*> items = All<cItem>(OBJ_ITEM);
     std::deque<cPlayerInput> input;
-    const auto clickOn = [&](cObject* hovered) {
+    // The release over hovered, which the game answers with an order when ordered is set.
+    const auto clickOn = [&](cObject* hovered, bool ordered) {
         runner.OnFrame(*level, input);
         ASSERT_FALSE(input.empty());
         input.clear();
         runner.OnRelease(hovered);
-        runner.OnFrame(*level, input);
+        if (ordered)
+            level->OnObjectClicked(hovered);
+        for (int frame = 0; frame < 4; ++frame)
+            runner.OnFrame(*level, input);
+        input.clear();
     };
-    clickOn(items[1]);
+    clickOn(items[1], false);
     EXPECT_FALSE(runner.IsDone()) << "released over the other item";
-    clickOn(nullptr);
+    clickOn(nullptr, false);
     EXPECT_FALSE(runner.IsDone()) << "released over nothing";
-    clickOn(items[0]);
+    clickOn(items[0], false);
+    EXPECT_FALSE(runner.IsDone()) << "released over the item, but the game gave no order";
+    clickOn(items[0], true);
     EXPECT_TRUE(runner.IsDone());
     EXPECT_FALSE(runner.HasStalled());
 }
@@ -189,6 +196,9 @@ TEST_F(PlanRunnerSlots, OnlyALiveSlotButtonIsPressedAndAPressOnTheBodyIsAFault)
     EXPECT_EQ(PressFault(meantSlot, building, 2), "");
     EXPECT_EQ(PressFault(meantSlot, nullptr, 0), "") << "a miss on nothing is no fault";
     EXPECT_EQ(PressFault(meantSlot, building, 1), "a press meant for slot button 1 of burger0 landed on burger0");
+    building->StartFire();
+    EXPECT_EQ(PressFault(meantSlot, building, 1), "") << "the fire broke out under the press";
+    building->OnMessage(OBJMSG_WORK_DONE, 0);
     const cPlayerInput meantBody{0, 0, 0, 0, building, 1, "burger0"};
     EXPECT_NE(PressFault(meantBody, building, 2), "") << "a press meant for the body sent a person";
     EXPECT_NE(PressFault(meantBody, level->FindPersonForSlot(), 1), "") << "landed on another object";
