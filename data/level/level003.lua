@@ -33,28 +33,27 @@ W.level("003", [[
 
 W.base(13, 2)
 W.build("seaport", 20, 10, {name = "seaport0"})
--- The working derrick, and a broken one up the coast that the driftwood's wood repairs: two
+-- The working derrick, and a broken one above it that the driftwood's wood repairs: two
 -- pump the sailors' gas twice as fast. Their products, back a while after they are picked up:
 -- something to do between the big steps.
 local derrick = W.build("derrick", 3, 2, {tag = "0;0"})
 W.item("gas", 7, 2, {owner = derrick})
-local broken = W.build("derrick", 13, 18, {tag = "0", name = "gas0"})
-W.item("gas", 18, 19, {owner = broken})
+local broken = W.build("derrick", 2, 7, {tag = "0", name = "gas0"})
+W.item("gas", 7, 8, {owner = broken})
 W.workers(2, 12, 7, 2)
--- Planks washed up on the beach: with the stock's wood the seaport's repair, and what is left
--- of them with the driftwood the broken derrick's. Nothing on land gives food: the fish the
--- boat brings in pays for the hollow's stone.
+-- Planks washed up on the beach: with the stock's wood the seaport's repair, and with the
+-- tree's wood and the driftwood the broken derrick's. The land's wood is short of both repairs,
+-- so that the derrick's cannot take the seaport's. Nothing on land gives food: the fish the boat
+-- brings in pays for the hollow's stone and the tree.
 W.item("wood", 14, 14, {name = "planks"})
 W.item("wood", 19, 13, {name = "planks"})
-W.item("wood", 16, 11, {name = "planks"})
 -- The boat moors beside the seaport and sails out between its waypoints.
 W.boat{{24, 11}, {27, 13}, {27, 6}, {28, 3}}
 W.boatItem("wood", 28, 13, {name = "wood0"})
 W.boatItem("fish", 27, 5, {name = "fish0"})
 W.person(29, 11, {kind = "boat"})
 W.person(29, 3, {kind = "boat"})
--- The hollow: two workers and three villagers behind a stone; a tree by the derrick, whose
--- wood is too little for the broken derrick without the driftwood.
+-- The hollow: two workers and three villagers behind a stone; a tree by the working derrick.
 W.barrier("stone00", 6, 13)
 W.barrier("tree00", 8, 6)
 W.workers(2, 4, 15, 2)
