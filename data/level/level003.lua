@@ -1,6 +1,7 @@
--- Level 003: repair the seaport; the boat brings wood and fish from the sea and two sailors from
--- the waves, each for a tank of gas: the derrick's pumping sets the pace, and the planks on the
--- beach, the driftwood and the trees buy its upgrade at the price of gas for a trip.
+-- Level 003: repair the seaport with the planks; the boat brings wood and fish from the sea and
+-- two sailors from the waves, each for a tank of gas. The stock's gas pays for the fish and the
+-- driftwood, the fish's food for the hollow's stone, the driftwood for the broken derrick's
+-- repair, and the derricks' pumping sets the pace of the sailors.
 local W = require "world"
 
 W.level("003", [[
@@ -32,28 +33,28 @@ W.level("003", [[
 
 W.base(13, 2)
 W.build("seaport", 20, 10, {name = "seaport0"})
-local derrick = W.build("derrick", 3, 2, {tag = "1;0", name = "gas0"})
--- Its product, back a while after it is picked up: something to do between the big steps.
+-- The working derrick, and a broken one above it that the driftwood's wood repairs: two
+-- pump the sailors' gas twice as fast. Their products, back a while after they are picked up:
+-- something to do between the big steps.
+local derrick = W.build("derrick", 3, 2, {tag = "0;0"})
 W.item("gas", 7, 2, {owner = derrick})
+local broken = W.build("derrick", 2, 7, {tag = "0", name = "gas0"})
+W.item("gas", 7, 8, {owner = broken})
 W.workers(2, 12, 7, 2)
--- The burger bar's meals pay for the trees, and its two slots take workers the boat does not need.
-local bar = W.build("burger", 20, 2, {tag = "1;1"})
-W.item("food", 22, 1, {owner = bar})
--- The boat moors beside the seaport and sails out between its waypoints.
--- Planks washed up on the beach: with the trees' wood they pay for the seaport even after the
--- derrick's upgrade, which would otherwise take the wood the seaport needs.
+-- Planks washed up on the beach: with the stock's wood the seaport's repair, and with the
+-- tree's wood and the driftwood the broken derrick's. The land's wood is short of both repairs,
+-- so that the derrick's cannot take the seaport's. Nothing on land gives food: the fish the boat
+-- brings in pays for the hollow's stone and the tree.
 W.item("wood", 14, 14, {name = "planks"})
 W.item("wood", 19, 13, {name = "planks"})
-W.item("wood", 16, 11, {name = "planks"})
+-- The boat moors beside the seaport and sails out between its waypoints.
 W.boat{{24, 11}, {27, 13}, {27, 6}, {28, 3}}
 W.boatItem("wood", 28, 13, {name = "wood0"})
 W.boatItem("fish", 27, 5, {name = "fish0"})
 W.person(29, 11, {kind = "boat"})
 W.person(29, 3, {kind = "boat"})
--- The hollow: two workers and three villagers behind a tree; another tree by the derrick, and one
--- up the coast.
-W.barrier("tree00", 6, 13)
+-- The hollow: two workers and three villagers behind a stone; a tree by the working derrick.
+W.barrier("stone00", 6, 13)
 W.barrier("tree00", 8, 6)
-W.barrier("tree00", 17, 15)
 W.workers(2, 4, 15, 2)
 W.people(3, 4, 17, 3)

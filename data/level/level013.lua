@@ -37,7 +37,8 @@ W.build("heliport", 8, 3, {tag = "0"})
 W.helicopter()
 W.build("seaport", 20, 5, {tag = "0;0"})
 W.boat{{24, 6}, {27, 12}, {28, 19}, {27, 3}}
-local southDerrick = W.build("derrick", 2, 2, {tag = "2;1"})
+-- The south derrick starts a level lower: the gas is short, and its upgrade wants wood too.
+local southDerrick = W.build("derrick", 2, 2, {tag = "2;0"})
 local northDerrick = W.build("derrick", 2, 12, {tag = "2;1"})
 W.build("sawmill", 20, 1, {tag = "1;0"})
 -- The derricks' tanks, back a while after they are taken: something to fetch between the
@@ -45,14 +46,15 @@ W.build("sawmill", 20, 1, {tag = "1;0"})
 W.item("gas", 6, 2, {owner = southDerrick})
 W.item("gas", 1, 13, {owner = northDerrick})
 W.workers(3, 12, 7, 3)
-W.item("bonus_fast_helicopter", 18, 7)
-W.item("bonus_fast_boat", 23, 10)
 -- By land: a tree into the hollow, a bridge over the creek to the north-west shore.
 W.barrier("tree00", 18, 9)
 W.people(7, 16, 10, 4)
+-- The bonuses wait behind the barriers, so that the vehicles go fast only once the land is open.
+W.item("bonus_fast_helicopter", 21, 13)
 W.barrier("bridge_wood01", 4, 8, {key = "br"})
 W.node("br", 4, 7)
 W.people(2, 3, 10, 2)
+W.item("bonus_fast_boat", 1, 10)
 W.barrier("bridge_wood00", 6, 11, {key = "arm1"})
 W.node("arm1", 5, 11)
 W.people(2, 8, 12, 2)

@@ -45,9 +45,12 @@ W.item("money", 12, 14)
 W.item("money", 10, 14)
 W.item("money", 11, 14)
 W.item("money", 11, 15)
--- The burning forest: lit at the start, it spreads from tree to tree; the two trees between
--- it and the pen carry it to the villagers unless they are cut first.
-for i = 0, 2 do W.barrier("tree00", 6, 15 + i, {name = "fire" .. i}) end
+-- The burning forest: lit in its middle at the start, it spreads from tree to tree, two
+-- columns a spread; the two trees between it and the pen carry it to the villagers at the
+-- second spread unless they are cut (or a worker is sent to them) first.
+for i = 0, 2 do W.barrier("tree00", 4, 15 + i, {name = "fire" .. i}) end
 W.barriers("tree00", 7, 16, 2, 1, 0, {name = "firebreak"})
-for col = 2, 5 do W.barriers("tree00", col, 14, 5, 0, 1) end
+for _, col in ipairs{2, 3, 5, 6} do W.barriers("tree00", col, 14, 5, 0, 1) end
+W.barrier("tree00", 4, 14)
+W.barrier("tree00", 4, 18)
 W.expect("fires", "tree00")

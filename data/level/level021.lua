@@ -45,11 +45,12 @@ W.barrier("bridge_wood01", 9, 9, {key = "br"})
 W.node("br", 9, 8)
 W.people(3, 8, 12, 3)
 -- The two trees between the forest and the pen carry the fire to the villagers unless they are
--- cut first; the forest is lit at its west edge at the start and spreads from tree to tree.
+-- cut first; the forest is lit at its east edge at the start and spreads from tree to tree,
+-- two columns a spread, so that it reaches them at the third.
 W.barriers("tree00", 23, 13, 2, 1, 0, {name = "firebreak"})
-for i = 0, 2 do W.barrier("tree00", 25, 12 + i, {name = "fire" .. i}) end
+for i = 0, 2 do W.barrier("tree00", 29, 11 + i, {name = "fire" .. i}) end
 for row = 11, 13 do
-  for col = 26, 29 do W.barrier("tree00", col, row) end
+  for col = 25, 28 do W.barrier("tree00", col, row) end
 end
 -- Trees by the base for wood the fire cannot take.
 for _, p in ipairs{{11, 7}, {3, 5}, {29, 6}} do W.barrier("tree00", p[1], p[2], {name = "grove"}) end

@@ -31,10 +31,12 @@ W.level("030", [[
 ]])
 
 W.base(13, 2)
-W.build("burger", 20, 3, {tag = "1;0"})
-W.build("sawmill", 9, 9, {tag = "1;0"})
-W.build("sawmill", 26, 3, {tag = "1"})
-W.build("house", 24, 7, {tag = "1"})
+-- Each building's product, back a while after it is picked up: something to fetch while the
+-- wood for the next repair comes in.
+W.item("food", 22, 2, {owner = W.build("burger", 20, 3, {tag = "1;0"})})
+W.item("wood", 12, 9, {owner = W.build("sawmill", 9, 9, {tag = "1;0"})})
+W.item("wood", 29, 2, {owner = W.build("sawmill", 26, 3, {tag = "1"})})
+W.item("money", 27, 8, {owner = W.build("house", 24, 7, {tag = "1"})})
 W.workers(3, 12, 7, 3)
 W.item("wood", 5, 10)
 W.item("wood", 18, 9)

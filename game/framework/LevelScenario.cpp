@@ -51,7 +51,7 @@ const std::vector<LevelScenario> kScenarios = {
     {"002", {50, 30, 40, 60}, 270, "music6", "ambi_mountain", "shine",
      {{GOAL_HELIPORT, 1}, {GOAL_WORKERS, 4}, {GOAL_PEOPLE, 7}},
      {{"boss", L}, {"worker1", R}, {"pilot", L}}, false, kNoTrain},
-    {"003", {60, 60, 40, 100}, 190, "music7", "ambi_sea", "shine",
+    {"003", {10, 10, 50, 100}, 190, "music7", "ambi_sea", "shine",
      {{GOAL_SEAPORT, 1}, {GOAL_WORKERS, 4}, {GOAL_PEOPLE, 5}},
      {{"captain", L}, {"boss", R}, {"worker0", L}, {"boss", R}}, false, kNoTrain},
     {"004", {80, 20, 20, 0}, 165, "music6", "ambi_mountain", "shine", {{GOAL_PEOPLE, 12}},

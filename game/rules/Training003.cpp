@@ -1,6 +1,7 @@
 #include "game/rules/Training003.h"
 
 #include "game/rules/TrainingTargets.h"
+#include "game/scene/Object.h"
 
 namespace training003
 {
@@ -28,9 +29,12 @@ cWood::cWood()
     SetHint("Training003Wood");
 }
 
+// Done once the boat is called for it (the call takes it off the clickable ones), not only once
+// it is brought in: the hint asks for the click.
 bool cWood::IsDone()
 {
-    return IsItemTaken(GetTargetObject());
+    cObject* driftwood = GetTargetObject();
+    return IsItemTaken(driftwood) || (driftwood && driftwood->GetState() == 0);
 }
 
 std::unique_ptr<cTraining> cWood::Next()

@@ -33,7 +33,7 @@ const char* const kGolden[] = {
     "000 | 0/0/0/0 | 86400 | music3 | - | - | | mayor L, boss R, mayor L, boss R, mayor L, boss R, mayor L",
     "001 | 60/40/40/40 | 200 | music2 | ambi_jungle | shine | people x 8 | pilot L, worker1 R",
     "002 | 50/30/40/60 | 270 | music6 | ambi_mountain | shine | heliport x 1, workers x 4, people x 7 | boss L, worker1 R, pilot L",
-    "003 | 60/60/40/100 | 190 | music7 | ambi_sea | shine | seaport x 1, workers x 4, people x 5 | captain L, boss R, worker0 L, boss R",
+    "003 | 10/10/50/100 | 190 | music7 | ambi_sea | shine | seaport x 1, workers x 4, people x 5 | captain L, boss R, worker0 L, boss R",
     "004 | 80/20/20/0 | 165 | music6 | ambi_mountain | shine | people x 12 | medic L, captain R",
     "005 | 40/20/20/40 | 252 | music3 | ambi_winter | shine | people x 10 | worker1 L, worker0 R, worker1 L",
     "006 | 40/20/20/60 | 235 | music4 | - | rain | workers x 5, people x 8 | captain L, boss R, captain L",

@@ -20,6 +20,8 @@
 // wins or fails otherwise does, so that the list only shrinks. --check-runs FILE plays nothing
 // and fails when an entry names none of the runs listed there ("<order> <seed> <level>").
 // --table FILE also writes each level's "<level> <won> <clock in tenths of a second>" there.
+// --max-idle P fails a level whose idle share (the clock in gaps over 10 s without an order)
+// is over P percent, so that a level with long waits is seen as the fault it is.
 // --listen plays at the pace of the wall clock with the audio driver the environment names, so
 // that SDL_AUDIODRIVER=disk records the run as a player hears it, and prints when each level
 // starts, in seconds since the run began.
@@ -46,7 +48,7 @@ const char kUsage[] =
     "usage: vgk_player [--draw | --draw-every N] [--trace] [--listen] [--planned] [--novice] [--ignore-hints]\n"
     "                  [--watch S] [--seed N] [--late-start S] [--plans DIR] [--data DIR] [--root DIR]\n"
     "                  [--order cheap|buildings|random|shuffled] [--known FILE [--check-runs FILE]]\n"
-    "                  [--table FILE] [level index ...]\n"
+    "                  [--table FILE] [--max-idle PERCENT] [level index ...]\n"
     "Plays the levels (all 41 without indices) by their plans, or by an order of clicks, and\n"
     "prints a line per level; exits with 1 when a level was not won. See tools/player in the README.\n";
 
@@ -162,16 +164,27 @@ bool ReadKnownFailures(const std::string& path, std::vector<cKnownFailure>& know
     return true;
 }
 
-// What a run that did not get through says of why: the stall, the hints, a press off its aim.
-std::string FailureNote(const cLevelReport& r)
+// What a run that did not get through says of why: the stall, the hints, a press off its aim,
+// the waits.
+std::string FailureNote(const cLevelReport& r, const std::string& idleFault)
 {
-    return r.stall + " " + r.hintFault + " " + r.pressFault;
+    return r.stall + " " + r.hintFault + " " + r.pressFault + " " + idleFault;
+}
+
+// "idle 78% over 60%" when the level's idle share is over the bound (none below 0), else empty.
+std::string IdleFault(const cLevelReport& r, double maxIdlePercent)
+{
+    const double percent = 100.0 * static_cast<double>(r.idle);
+    if (maxIdlePercent < 0.0 || percent <= maxIdlePercent)
+        return std::string();
+    return "idle " + Percent(percent, 100.0) + " over " + Percent(maxIdlePercent, 100.0);
 }
 
 // The exit code: 1 when a level failed and no entry names the run with that reason, or an
 // entry names it and it did not fail.
 int Verdict(const std::vector<cLevelReport>& reports, const std::vector<cKnownFailure>& known,
-            const std::string& order, const std::string& seed, const std::string& knownPath)
+            const std::string& order, const std::string& seed, const std::string& knownPath,
+            double maxIdlePercent)
 {
     int code = 0;
     for (const cLevelReport& r : reports)
@@ -180,8 +193,13 @@ int Verdict(const std::vector<cLevelReport>& reports, const std::vector<cKnownFa
         for (const cKnownFailure& entry : known)
             if (!listed && entry.Names(r.name, order, seed))
                 listed = &entry;
-        const bool failed = !r.won || !r.hintFault.empty() || r.pressFaults > 0;
-        const bool asListed = listed && failed && FailureNote(r).find(listed->reason) != std::string::npos;
+        const std::string idleFault = IdleFault(r, maxIdlePercent);
+        if (!idleFault.empty())
+            std::printf("%s by %s on seed %s waits too long: %s\n", r.name.c_str(), order.c_str(), seed.c_str(),
+                        idleFault.c_str());
+        const bool failed = !r.won || !r.hintFault.empty() || r.pressFaults > 0 || !idleFault.empty();
+        const bool asListed =
+            listed && failed && FailureNote(r, idleFault).find(listed->reason) != std::string::npos;
         if (asListed)
             std::printf("%s not won by %s on seed %s: a known failure (%s)\n", r.name.c_str(), order.c_str(),
                         seed.c_str(), listed->reason.c_str());
@@ -239,6 +257,7 @@ int main(int argc, char** argv)
     std::string knownPath;
     std::string runsPath;  // with --known: check each entry names one of these runs, and play nothing
     std::string tablePath;  // also writes "<level> <won> <clock>" a line there
+    double maxIdlePercent = -1.0;  // below 0: no bound on the idle share
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -281,6 +300,8 @@ int main(int argc, char** argv)
             runsPath = argv[++i];
         else if (arg == "--table" && i + 1 < argc)
             tablePath = argv[++i];
+        else if (arg == "--max-idle" && i + 1 < argc)
+            maxIdlePercent = std::max(0.0, std::atof(argv[++i]));
         else if (arg == "--late-start" && i + 1 < argc)
             options.lateStart = static_cast<float>(std::max(0.0, std::atof(argv[++i])));
         else if (arg == "--seed" && i + 1 < argc)
@@ -332,5 +353,5 @@ int main(int argc, char** argv)
     if (code != 0)
         return code;
     const std::string order = options.novice ? "novice" : options.byOrder ? ClickOrderName(options.order) : "plan";
-    return Verdict(reports, known, order, std::to_string(options.seed), knownPath);
+    return Verdict(reports, known, order, std::to_string(options.seed), knownPath, maxIdlePercent);
 }

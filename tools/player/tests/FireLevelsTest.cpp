@@ -1,5 +1,6 @@
-// The forest-fire levels played by their real plans without the firebreak: the fire left
-// alone reaches the villagers in their pen and the level is lost.
+// The forest-fire levels played by a player who clicks nothing: the fire left alone reaches the
+// villagers in their pen and the level is lost, but not before a player who looks up within a
+// minute has had the time to send a worker to the firebreak.
 
 #include "PlayerTable.h"
 #include "RunCommand.h"
@@ -12,44 +13,26 @@
 #include <string>
 #include <vector>
 
-namespace
+TEST(FireLevels, TheFireLeftAloneReachesThePeopleButNotWithinTheFirstMinute)
 {
-const std::string kPlanDir = std::string(VGK_TEST_SOURCE_DIR) + "/../../../data/level";
-
-// The plan with every line that names the firebreak left out; false when it names none.
-bool WritePlanWithoutFirebreak(const std::string& level, const std::string& folder)
-{
-    std::ifstream in(kPlanDir + "/" + level + ".plan");
-    std::ofstream out(folder + "/" + level + ".plan");
-    std::string line;
-    bool dropped = false;
-    while (std::getline(in, line))
-        if (line.find("firebreak") != std::string::npos && line.rfind("#", 0) != 0)
-            dropped = true;
-        else
-            out << line << "\n";
-    return dropped;
-}
-
-TEST(FireLevels, TheFireLeftAloneReachesThePeopleAndTheLevelIsLost)
-{
+    constexpr double kLooksUpWithin = 60.0;
+    constexpr double kTimeToAct = 15.0;  // to click the firebreak: a booked tree does not catch fire
     char pattern[] = "/tmp/vgk-fire-plans-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string folder = pattern;
     for (const char* level : {"020", "021"})
     {
-        ASSERT_TRUE(WritePlanWithoutFirebreak(level, folder)) << level;
+        std::ofstream(folder + "/" + level + ".plan") << "until won within 300\n";
         int code = -1;
-        const std::string output =
-            RunCommand(std::string(VGK_BIN_DIR) + "/vgk_player --plans " + folder + " " + std::to_string(std::atoi(level)) +
-                    " 2>&1",
-                code);
+        const std::string output = RunCommand(std::string(VGK_BIN_DIR) + "/vgk_player --plans " + folder + " " +
+                                                  std::to_string(std::atoi(level)) + " 2>&1",
+                                              code);
         EXPECT_EQ(code, 1) << level << "\n" << output;
         const std::vector<std::string> row = PlayerTableRow(output, level);
-        ASSERT_GE(row.size(), 2u) << output;
+        ASSERT_GE(row.size(), 3u) << output;
         EXPECT_EQ(row[1], "no") << output;
         EXPECT_NE(output.find("the level was lost: The fire reached the people."), std::string::npos) << output;
+        EXPECT_GE(std::atof(row[2].c_str()), kLooksUpWithin + kTimeToAct) << level << " is lost too soon\n" << output;
     }
     std::filesystem::remove_all(folder);
 }
-}  // namespace
