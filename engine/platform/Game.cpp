@@ -1,6 +1,7 @@
 #include "engine/platform/Game.h"
 
 #include "engine/audio/SoundManager.h"
+#include "engine/base/FixedStep.h"
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/FilePath.h"
 #include "engine/files/FileSystem.h"
@@ -27,8 +28,6 @@ float g_stepAccumulator = 0.0f;
 
 namespace
 {
-// 1/30 s in single precision (0.033333335): the step and the carried remainder depend on it.
-const float kStep = 1.0f / 30.0f;
 const float kVirtualWidth = 1024.0f;
 const float kVirtualHeight = 768.0f;
 
@@ -164,16 +163,16 @@ int cGame::Update(float dt)
 {
     m_frameTime = dt;
     g_stepAccumulator += dt;
-    if (g_stepAccumulator >= kStep)
+    if (g_stepAccumulator >= kFixedStep)
     {
         if (g_soundManager)
             g_soundManager->NextStep();
-        m_gui->Update(kStep);
+        m_gui->Update(kFixedStep);
         if (ScreenTakesInput())
             m_current->Step();
         // At most one step a frame: a slow frame's owed steps are dropped.
-        while (g_stepAccumulator >= kStep)
-            g_stepAccumulator -= kStep;
+        while (g_stepAccumulator >= kFixedStep)
+            g_stepAccumulator -= kFixedStep;
     }
     if (ScreenTakesInput())
         m_current->Tick(dt);

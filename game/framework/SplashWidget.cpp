@@ -1,5 +1,6 @@
 #include "game/framework/SplashWidget.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/files/DirIterator.h"
 #include "engine/files/FileSystem.h"
 #include "engine/gui/GUI.h"
@@ -21,8 +22,6 @@
 
 namespace
 {
-// One fixed step in single precision: the fades and countdowns are exact float sums of it.
-const float kStep = 1.0f / 30.0f;
 
 std::unordered_set<const void*>& LiveNodes()
 {
@@ -174,7 +173,7 @@ void cSplashWidget::Step()
     }
     if (m_fadeElapsed != m_fadeDuration)
     {
-        m_fadeElapsed += kStep;
+        m_fadeElapsed += kFixedStep;
         if (m_fadeElapsed >= m_fadeDuration)
         {
             m_fadeElapsed = m_fadeDuration;
@@ -184,7 +183,7 @@ void cSplashWidget::Step()
             m_alpha = m_fadeStart + (m_fadeTarget - m_fadeStart) * m_fadeElapsed / m_fadeDuration;
     }
     cSplashNode& node = *m_nodes[m_current];
-    node.seconds -= kStep;
+    node.seconds -= kFixedStep;
     if (!m_fadingOut && node.seconds <= 0.5f)
     {
         StartFade(0.0f);

@@ -1,6 +1,7 @@
 #include "game/rules/LevelBonuses.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "game/framework/BaseWF.h"
 #include "game/framework/BonusCtrl.h"
 #include "game/scene/BaseWidget.h"
@@ -44,7 +45,7 @@ void cLevelBonuses::Countdown(cBaseWidget& level)
     {
         if (m_timers[i] < 0.0f)
             continue;
-        m_timers[i] -= 1.0f / 30.0f;
+        m_timers[i] -= kFixedStep;
         if (m_timers[i] <= 0.0f)
         {
             m_timers[i] = -1.0f;

@@ -1,6 +1,7 @@
 #include "game/rules/LevelScript.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/base/Format.h"
 #include "game/framework/LevelScenario.h"
 #include "game/framework/Middle.h"
@@ -20,7 +21,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 constexpr int kMaxDraws = 10;
 
 std::vector<cObject*> Collect(cLevelWidget& level, int type)
@@ -95,7 +95,7 @@ void cLevelScript::StartTimer(float seconds)
 
 bool cLevelScript::StepTimer()
 {
-    if (m_timer.Step(kStep) != TWEEN_ARRIVED)
+    if (m_timer.Step(kFixedStep) != TWEEN_ARRIVED)
         return false;
     StartTimer(m_timer.to);
     return true;
@@ -231,7 +231,7 @@ void cLevelScript::RunCycle(cLevelWidget& level)
         return;
     }
     const float before = m_timer.value;
-    const int step = m_timer.Step(kStep);
+    const int step = m_timer.Step(kFixedStep);
     const std::vector<std::string>& targets = GetNamedTargets("040");
     if (step == TWEEN_MOVING)
     {
@@ -255,7 +255,7 @@ void cLevelScript::NextStage(const LevelScriptParts& parts)
 
 void cLevelScript::RunIntro(cLevelWidget& level, const LevelScriptParts& parts)
 {
-    parts.clock += kStep;
+    parts.clock += kFixedStep;
     const float clock = parts.clock;
     switch (m_introStage)
     {
@@ -290,7 +290,7 @@ void cLevelScript::RunIntro(cLevelWidget& level, const LevelScriptParts& parts)
         break;
     case INTRO_TORNADO:
         if (clock > 4.0f)
-            m_brightness = std::min(m_brightness + 1.0f / 30.0f, 1.0f);
+            m_brightness = std::min(m_brightness + kFixedStep, 1.0f);
         parts.wanderingSprites.SetColor(Grey(static_cast<uint32_t>(m_brightness * 255.0f), 0xB2));
         if (clock > 5.0f)
             NextStage(parts);

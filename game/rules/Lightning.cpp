@@ -1,13 +1,9 @@
 #include "game/rules/Lightning.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/render/Batch.h"
 #include "game/scene/RandomDraw.h"
-
-namespace
-{
-constexpr float kStep = 1.0f / 30.0f;
-}
 
 void cLightning::Reset()
 {
@@ -19,8 +15,8 @@ void cLightning::Reset()
 
 void cLightning::Update()
 {
-    if (m_thunderTimer > kStep)
-        m_thunderTimer -= kStep;
+    if (m_thunderTimer > kFixedStep)
+        m_thunderTimer -= kFixedStep;
     else
     {
         m_flashesLeft = (RandomRaw() % 201 + 300) / 100;
@@ -29,8 +25,8 @@ void cLightning::Update()
         PlaySoundOnce("lighting");
     }
 
-    if (m_flashGap > kStep)
-        m_flashGap -= kStep;
+    if (m_flashGap > kFixedStep)
+        m_flashGap -= kFixedStep;
     else if (m_flashesLeft > 0)
     {
         m_flashLeft = 0.12f + 0.05000000447f * static_cast<float>(RandomRaw()) / 32768.0f;
@@ -38,8 +34,8 @@ void cLightning::Update()
         m_flashGap = 0.2f + 0.049999997f * static_cast<float>(RandomRaw()) / 32768.0f;
     }
 
-    if (m_flashLeft > kStep)
-        m_flashLeft -= kStep;
+    if (m_flashLeft > kFixedStep)
+        m_flashLeft -= kFixedStep;
     else
         m_flashLeft = 0.0f;
 }

@@ -1,6 +1,7 @@
 #include "game/rules/Training.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/LocaleTable.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 // A modal hint closes by itself after this long.
 constexpr float kModalSeconds = 7.0f;
 
@@ -98,7 +98,7 @@ std::unique_ptr<cTraining> cTraining::Update(cTrainingWF* window)
     switch (m_state)
     {
     case TRAINING_WAIT:
-        if (m_timer.Step(kStep) == TWEEN_MOVING)
+        if (m_timer.Step(kFixedStep) == TWEEN_MOVING)
             return nullptr;
         // Done before its turn: passed even where its situation never comes (a repair's
         // hint that waits for the repair to be payable).
@@ -112,7 +112,7 @@ std::unique_ptr<cTraining> cTraining::Update(cTrainingWF* window)
         Show(window);
         return nullptr;
     case TRAINING_SHOWN:
-        if (m_modal && m_timer.Step(kStep) == TWEEN_ARRIVED)
+        if (m_modal && m_timer.Step(kFixedStep) == TWEEN_ARRIVED)
         {
             m_state = TRAINING_CLOSE;
             return nullptr;

@@ -3,6 +3,7 @@
 #include "game/rules/VamirWidget.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "game/rules/TimeRating.h"
 #include "game/world/Build.h"
 #include "game/world/ResourceText.h"
@@ -15,7 +16,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 constexpr float kIncomePeriod = 10.0f;
 }  // namespace
 
@@ -23,7 +23,7 @@ void cVamirWidget::StepGame()
 {
     DeliverPendingEnd();
     cLevelWidget::StepGame();
-    m_wanderingSprites->Update(kStep);
+    m_wanderingSprites->Update(kFixedStep);
     UpdateLightning();
     if (!(m_flags & WFLAG_PAUSED))
         StepClock();
@@ -43,7 +43,7 @@ void cVamirWidget::DeliverPendingEnd()
 
 void cVamirWidget::StepClock()
 {
-    m_clock += kStep;
+    m_clock += kFixedStep;
     if (m_timeLimit > 0.0f)
     {
         if (m_clock / m_timeLimit > kGoldShareOfLimit && !m_timeWarningSent)
@@ -60,7 +60,7 @@ void cVamirWidget::StepClock()
     const bool running[3] = {m_bonuses.IsRunning(BONUS_FAST_FOOD), m_bonuses.IsRunning(BONUS_FAST_WOOD),
                              m_bonuses.IsRunning(BONUS_FAST_MONEY)};
     const float before = m_incomePhase;
-    m_incomePhase += kStep;
+    m_incomePhase += kFixedStep;
     if (m_incomePhase >= kIncomePeriod)
     {
         m_incomePhase = 0.0f;
@@ -76,12 +76,12 @@ void cVamirWidget::StepClock()
                 PayProductionBonus(running);
     }
     StepTrain();
-    m_medicTimer -= kStep;
+    m_medicTimer -= kFixedStep;
 }
 
 void cVamirWidget::StepTrain()
 {
-    if (m_train && m_trainTimer.Step(kStep) == TWEEN_ARRIVED)
+    if (m_train && m_trainTimer.Step(kFixedStep) == TWEEN_ARRIVED)
         m_train->Dispatch(m_trainCargo, 0);
 }
 
@@ -106,7 +106,7 @@ void cVamirWidget::PayProductionBonus(const bool running[3])
 
 void cVamirWidget::StepAmbience()
 {
-    if (m_ambienceName.empty() || m_ambienceTimer.Step(kStep) != TWEEN_ARRIVED)
+    if (m_ambienceName.empty() || m_ambienceTimer.Step(kFixedStep) != TWEEN_ARRIVED)
         return;
     m_ambienceBed.Play(m_ambienceName);
     const float target = m_ambienceTimer.to;

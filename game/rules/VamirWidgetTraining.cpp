@@ -3,6 +3,7 @@
 // (the HUD's panels, the tutorial arrow) that object popups stay off.
 #include "game/rules/VamirWidget.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/Window.h"
@@ -15,7 +16,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 // Behind the step's own 7 s: a modal hint is never left open longer than this.
 constexpr float kModalBackstop = 10.0f;
 
@@ -63,7 +63,7 @@ void cVamirWidget::StepTraining()
         m_trainingTimeout.Reset(0.0f);
         return;
     }
-    const int step = m_trainingTimeout.Step(kStep);
+    const int step = m_trainingTimeout.Step(kFixedStep);
     if (step == TWEEN_IDLE)
     {
         m_trainingTimeout.Reset(0.0f);

@@ -1,5 +1,6 @@
 #include "game/scene/Achieve.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/base/Format.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/render/Batch.h"
@@ -13,7 +14,6 @@
 
 namespace
 {
-constexpr float kStep = 1.0f / 30.0f;
 constexpr float kTwoPi = 6.2831855f;
 
 cAchieveBaseWidget* AsAchieveScreen(cBaseWidget* owner)
@@ -91,15 +91,15 @@ void cAchieve::Update()
         m_glowSpeed = 0.0f;
     }
     SetGlow(glow);
-    m_phase += kStep;
+    m_phase += kFixedStep;
     if (m_phase >= kTwoPi)
         m_phase = 0.0f;
     const vec2 p = GetPosition();
     const vec2 offset{std::cos(m_phase) * 50.0f, std::sin(m_phase) * 50.0f};
     m_starsA->SetPosition(vec2{p.x + offset.x, p.y + offset.y});
     m_starsB->SetPosition(vec2{p.x - offset.x, p.y - offset.y});
-    m_starsA->Update(kStep);
-    m_starsB->Update(kStep);
+    m_starsA->Update(kFixedStep);
+    m_starsB->Update(kFixedStep);
 }
 
 void cAchieve::Render()

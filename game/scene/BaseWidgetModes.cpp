@@ -2,6 +2,7 @@
 // the click rule, the cutscene bars and the layered draw) of the screen base.
 #include "game/scene/BaseWidget.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/base/Format.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
@@ -21,7 +22,6 @@
 
 namespace
 {
-constexpr float kStepSeconds = 1.0f / 30.0f;
 constexpr float kClickSlop = 5.0f;  // GUI units the cursor may travel in a click
 constexpr float kBarMaxHeight = 96.0f;
 constexpr uint32_t kBlack = 0xFF000000u;
@@ -190,7 +190,7 @@ void cBaseWidget::StepGame()
             }
         }
     if (m_floatingTexts)
-        m_floatingTexts->Update(kStepSeconds);
+        m_floatingTexts->Update(kFixedStep);
     UpdateHover(candidate, candidatePart);
     FadeHints();
     StepCutsceneBars();

@@ -1,5 +1,6 @@
 #include "game/scene/Comics.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"
 #include "engine/gui/LocaleTable.h"
@@ -33,7 +34,7 @@ void cComicsFrame::SetPages(const std::string& pages)
     m_animation = nullptr;
     m_animationName.clear();
     m_counter = cFrameCounter();
-    m_counter.frameTime = 1.0f / 30.0f;
+    m_counter.frameTime = kFixedStep;
     m_counter.fps = 30.0f;
     m_counter.Reset(true, ANIM_STOP);
     const std::vector<std::string> sprites = SplitString(pages, ";");

@@ -1,5 +1,6 @@
 #include "game/scene/Decor.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"
 #include "engine/render/Batch.h"
@@ -9,7 +10,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kPi = 3.1415927f;
 
@@ -155,7 +155,7 @@ void cDecor::Update()
     switch (m_kind)
     {
     case DECOR_ANIM:
-        m_counter.Step(kStep);
+        m_counter.Step(kFixedStep);
         break;
     case DECOR_FADE:
     case DECOR_RAND:
@@ -177,7 +177,7 @@ void cDecor::Update()
         break;
     case DECOR_BAT:
         StepSway();
-        m_flutterTimer -= kStep;
+        m_flutterTimer -= kFixedStep;
         if (m_flutterTimer <= 0.0f)
         {
             m_swaySpeed = 0.3f;
@@ -205,7 +205,7 @@ void cDecor::Update()
         cObject::Update();
         if (m_phase > 0.0f)
         {
-            m_phase -= kStep;
+            m_phase -= kFixedStep;
             if (m_phase <= 0.0f)
             {
                 m_phase = 0.0f;

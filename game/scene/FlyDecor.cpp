@@ -1,5 +1,6 @@
 #include "game/scene/FlyDecor.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/render/Batch.h"
 #include "game/scene/BaseWidget.h"
@@ -7,7 +8,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 
 struct FlyKind
 {
@@ -98,7 +98,7 @@ void cFlyDecor::PickRoute()
 void cFlyDecor::Update()
 {
     cObject::Update();
-    m_shadow.counter.Step(kStep);
+    m_shadow.counter.Step(kFixedStep);
     if (IsOwnerEditing())
         return;
     if (m_phase == 0)
@@ -110,7 +110,7 @@ void cFlyDecor::Update()
     }
     else if (m_phase == 1)
     {
-        m_progress += kStep;
+        m_progress += kFixedStep;
         if (m_waitTime <= m_progress)
         {
             m_phase = 2;

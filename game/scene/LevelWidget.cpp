@@ -1,5 +1,6 @@
 #include "game/scene/LevelWidget.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/log/Log.h"
 #include "engine/render/Batch.h"
@@ -20,7 +21,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 
 int32_t AmountOf(const cResources& amounts, size_t kind)
 {
@@ -122,7 +122,7 @@ void cLevelWidget::SetWorldSize(float w, float h)
 void cLevelWidget::StepGame()
 {
     SortLayer(6);
-    m_spriteEffects->Update(kStep);
+    m_spriteEffects->Update(kFixedStep);
     cBaseWidget::StepGame();
 }
 

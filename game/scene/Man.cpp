@@ -1,5 +1,6 @@
 #include "game/scene/Man.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
@@ -12,8 +13,6 @@
 
 namespace
 {
-// The fixed step in single precision: a walk's steps are exact float sums of it.
-constexpr float kStep = 0.033333335f;
 constexpr float kMinDuration = 0.0001f;
 
 vec2 Minus(const vec2& a, const vec2& b)
@@ -31,9 +30,9 @@ void cMan::Update()
     cGameObject::Update();
     if (IsOwnerEditing())
         return;
-    const float dt = GetSpeed() * kStep;
+    const float dt = GetSpeed() * kFixedStep;
     for (Footprint& footprint : m_trail)
-        footprint.life -= kStep;
+        footprint.life -= kFixedStep;
     m_trail.erase(std::remove_if(m_trail.begin(), m_trail.end(),
                                  [](const Footprint& f) { return f.life <= 0.0f; }),
                   m_trail.end());

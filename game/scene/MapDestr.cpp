@@ -1,5 +1,6 @@
 #include "game/scene/MapDestr.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/framework/Middle.h"
 #include "game/framework/ParticleManager.h"
 
@@ -23,7 +24,7 @@ void cMapDestr::Update()
     cObject::Update();
     if (m_visible && m_fadeTimer > 0.0f)
     {
-        m_fadeTimer -= 0.033333335f;
+        m_fadeTimer -= kFixedStep;
         if (m_fadeTimer <= 0.0f)
         {
             m_fadeTimer = 0.0f;

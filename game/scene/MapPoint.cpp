@@ -1,5 +1,6 @@
 #include "game/scene/MapPoint.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"
 #include "engine/gui/LocaleTable.h"
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 
 const cPlayerLevel* FindLevel(int32_t index)
 {
@@ -130,9 +130,9 @@ int32_t cMapPoint::OnMessage(int32_t message, intptr_t data)
 void cMapPoint::Update()
 {
     cObject::Update();
-    m_selection.counter.Step(kStep);
-    m_shadow.counter.Step(kStep);
-    float glow = GetGlow() + m_glowSpeed * kStep;
+    m_selection.counter.Step(kFixedStep);
+    m_shadow.counter.Step(kFixedStep);
+    float glow = GetGlow() + m_glowSpeed * kFixedStep;
     if (glow > 0.5f)
     {
         glow = 0.5f;
@@ -146,7 +146,7 @@ void cMapPoint::Update()
     SetGlow(glow);
     if (m_appearTimer > 0.0f)
     {
-        m_appearTimer = std::max(0.0f, m_appearTimer - kStep);
+        m_appearTimer = std::max(0.0f, m_appearTimer - kFixedStep);
         const float alpha = (1.0f - std::min(m_appearTimer, 1.0f)) * 255.0f;
         SetColor((static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu, 0xFFFFFFFFu);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Music.h"
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/base/Format.h"
 #include "engine/base/TextUtils.h"
 #include "engine/render/DeviceTexture.h"
@@ -18,7 +19,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 
 struct cPaletteItem
 {
@@ -164,7 +164,7 @@ cObject* cMapWidget::CreateObject(int type, int id)
 void cMapWidget::StepGame()
 {
     cMapBaseWidget::StepGame();
-    m_ambientTimer -= kStep;
+    m_ambientTimer -= kFixedStep;
     if (m_ambientTimer < 0.0f)
     {
         m_ambientTimer = 10.0f + 5.0f * RandomFraction();

@@ -1,6 +1,7 @@
 #include "game/scene/Object.h"
 
 #include "compat/d3d8/D3D8.h"
+#include "engine/base/FixedStep.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Render.h"
@@ -15,8 +16,6 @@
 
 namespace
 {
-// The fixed step in single precision: timers rely on exact float sums of it.
-constexpr float kStep = 0.033333335f;
 
 // Objects made without a screen (tools, tests) draw nowhere and see a white tint.
 uint32_t OwnerTint(cBaseWidget* owner)
@@ -55,7 +54,7 @@ void cObject::Update()
     const int mode = m_counter.mode;
     SpriteTransform shown;
     GetSpriteTransform(shown);
-    if (m_counter.Step(GetSpeed() * kStep) >= 1)
+    if (m_counter.Step(GetSpeed() * kFixedStep) >= 1)
     {
         m_fadeLeft = std::max(m_fadeTime, 0.0f);
         m_previousFrame = shown;

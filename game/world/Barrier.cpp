@@ -1,17 +1,18 @@
 #include "game/world/Barrier.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/gui/LocaleTable.h"
 #include "game/framework/Middle.h"
 #include "game/framework/ParticleEmitter.h"
 #include "game/framework/Tolvar.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelWidget.h"
+#include "game/scene/OrderStatus.h"
 #include "game/scene/RandomDraw.h"
 #include "game/scene/SpriteEffectList.h"
 #include "game/world/GameEvents.h"
 #include "game/world/JobCheck.h"
-#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/WorldLevel.h"
 
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 constexpr float kFuseTime = 5.0f;
 constexpr float kCollapseFrameTime = 2.0f;
 
@@ -31,8 +31,8 @@ void FillWithOneLife(cParticleEffect& effect, const vec2& at)
     if (!emitter)
         return;
     effect.SetPosition(at);
-    for (float t = 0.0f; t < emitter->lifeMax; t += kStep)
-        effect.Update(kStep);
+    for (float t = 0.0f; t < emitter->lifeMax; t += kFixedStep)
+        effect.Update(kFixedStep);
 }
 
 bool IsFirstEmitterOff(const cParticleEffect& effect)
@@ -348,11 +348,11 @@ void cBarrier::Update()
     cGameObject::Update();
     UpdateEffects();
     if (m_explosions)
-        m_explosions->Update(kStep);
+        m_explosions->Update(kFixedStep);
 
     if (m_collapsing)
     {
-        m_collapseTimer += kStep;
+        m_collapseTimer += kFixedStep;
         if (m_collapseTimer >= kCollapseFrameTime)
         {
             m_collapseTimer = 0.0f;
@@ -366,11 +366,11 @@ void cBarrier::Update()
     if (m_burning)
         m_brightness = std::max(m_brightness - 0.008333334f, 0.3f);
     else
-        m_brightness = std::min(m_brightness + kStep, 1.0f);
+        m_brightness = std::min(m_brightness + kFixedStep, 1.0f);
 
     if (IsBurningDown())
     {
-        m_burnLeft -= kStep;
+        m_burnLeft -= kFixedStep;
         if (m_burnLeft <= 0.0f)
         {
             m_burnLeft = 0.0f;
@@ -401,7 +401,7 @@ void cBarrier::UpdateEffects()
                 offset.y = i == 0 ? 16.0f : -16.0f;
         }
         m_effects[i].SetPosition(vec2{p.x + offset.x, p.y + offset.y});
-        m_effects[i].Update(kStep);
+        m_effects[i].Update(kFixedStep);
     }
 }
 
@@ -409,7 +409,7 @@ void cBarrier::UpdateFuse()
 {
     if (m_fuseLeft <= 0.0f)
         return;
-    m_fuseLeft -= kStep;
+    m_fuseLeft -= kFixedStep;
     if (m_fuseLeft <= 0.0f)
     {
         m_fuseLeft = 0.0f;
@@ -424,7 +424,7 @@ void cBarrier::UpdateFuse()
     {
         if (m_explosionGap > 0.0f)
         {
-            m_explosionGap -= kStep;
+            m_explosionGap -= kFixedStep;
             return;
         }
         const rect bounds = cGameObject::GetBounds(-1);

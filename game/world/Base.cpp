@@ -1,5 +1,6 @@
 #include "game/world/Base.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
@@ -35,7 +36,7 @@ void cBase::Update()
     if (m_highlightPhase >= 6.2831855f)
         m_highlightPhase = 0.0f;
     if ((GetOwner()->GetFlags() & WFLAG_PAUSED) == 0 && m_highlightLeft > 0.0f)
-        m_highlightLeft -= 0.033333335f;
+        m_highlightLeft -= kFixedStep;
 }
 
 void cBase::Render()

@@ -1,6 +1,7 @@
 #include "game/world/Boat.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/render/Batch.h"
 #include "game/framework/LevelScenario.h"
 #include "game/framework/Tolvar.h"
@@ -18,7 +19,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 constexpr float kFastStep = 0.05333334f;
 constexpr float kSpeed = 90.0f;
 constexpr float kTwoPi = 6.2831855f;
@@ -146,9 +146,9 @@ void cBoat::BuildRoute()
 void cBoat::Update()
 {
     cObject::Update();
-    const float dt = g_vamirWidget && g_vamirWidget->IsBonusRunning(5) ? kFastStep : kStep;
+    const float dt = g_vamirWidget && g_vamirWidget->IsBonusRunning(5) ? kFastStep : kFixedStep;
 
-    m_bobPhase += kStep;
+    m_bobPhase += kFixedStep;
     if (m_bobPhase >= kTwoPi)
         m_bobPhase = 0.0f;
     SetAngle(std::cos(4.0f * m_bobPhase) * 0.07853982f);

@@ -1,11 +1,12 @@
 #include "game/world/BoatItem.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/gui/LocaleTable.h"
 #include "game/framework/Middle.h"
 #include "game/scene/LevelWidget.h"
+#include "game/scene/OrderStatus.h"
 #include "game/scene/RandomDraw.h"
 #include "game/world/JobCheck.h"
-#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/WorldLevel.h"
 
@@ -61,7 +62,7 @@ void cBoatItem::Update()
     cGameObject::Update();
     if (m_fish)
         return;
-    m_bobPhase += 0.033333335f;
+    m_bobPhase += kFixedStep;
     if (m_bobPhase >= kTwoPi)
         m_bobPhase = 0.0f;
     SetAngle(std::cos(4.0f * m_bobPhase) * 0.15707964f);

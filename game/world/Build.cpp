@@ -3,6 +3,7 @@
 #include "game/world/Build.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/base/Format.h"
 #include "game/framework/Middle.h"
 #include "game/framework/ParticleManager.h"
@@ -17,7 +18,6 @@
 
 namespace
 {
-const float kStep = 0.033333335f;
 const float kTwoPi = 6.2831855f;
 
 void WrapPhase(float& phase)
@@ -113,15 +113,15 @@ void cBuild::Update()
 {
     cGameObject::Update();
     if (IsOccupied())
-        m_occupiedFor += kStep;
+        m_occupiedFor += kFixedStep;
     if (IsAffordable())
     {
         m_iconPhase += IsIntact() ? 3.5f / 30.0f : 1.5f / 30.0f;
         WrapPhase(m_iconPhase);
     }
     for (cParticleEffect& fire : m_fire)
-        fire.Update(kStep);
-    m_buildSmoke.Update(kStep);
+        fire.Update(kFixedStep);
+    m_buildSmoke.Update(kFixedStep);
 
     m_shakeBlend += m_shakeBlendSpeed / 30.0f;
     if (m_shakeBlend > 1.0f)
@@ -141,7 +141,7 @@ void cBuild::Update()
         m_brightness = std::max(m_brightness - 0.008333334f, 0.3f);
     if (m_collapsing)
     {
-        m_collapseTimer += kStep;
+        m_collapseTimer += kFixedStep;
         if (m_collapseTimer >= 2.0f)
         {
             m_collapseTimer = 0.0f;
@@ -159,7 +159,7 @@ void cBuild::Update()
     {
         if (m_fireDuration > 0.0f && m_fireTimeLeft > 0.0f && GetWorkLeft() <= 0.0f)
         {
-            m_fireTimeLeft -= kStep;
+            m_fireTimeLeft -= kFixedStep;
             if (m_fireTimeLeft <= 0.0f)
             {
                 m_fireTimeLeft = 0.0f;
@@ -172,12 +172,12 @@ void cBuild::Update()
         return;
     }
 
-    m_brightness = std::min(m_brightness + kStep, 1.0f);
+    m_brightness = std::min(m_brightness + kFixedStep, 1.0f);
     if (IsIntact())
     {
         if (m_productInterval > 0.0f && m_item && !m_item->IsVisible())
         {
-            m_productTimer -= kStep;
+            m_productTimer -= kFixedStep;
             if (m_productTimer <= 0.0f)
             {
                 m_productTimer = m_productInterval;
@@ -197,7 +197,7 @@ void cBuild::Update()
     }
     if (IsAffordable())
     {
-        m_iconPhase += kStep;
+        m_iconPhase += kFixedStep;
         WrapPhase(m_iconPhase);
     }
 }

@@ -1,6 +1,7 @@
 #include "game/world/Cop.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "game/scene/BaseWidget.h"
 #include "game/world/Build.h"
 #include "game/world/Marauder.h"
@@ -48,7 +49,7 @@ void cCop::StepState()
     const int32_t state = GetState();
     if (state == UNIT_RUN && m_target && m_target->IsKindOf(OBJ_MARAUDER))
     {
-        const int timer = m_repathTimer.Step(0.033333335f);
+        const int timer = m_repathTimer.Step(kFixedStep);
         if (timer == TWEEN_IDLE)
         {
             m_repathTimer.Reset(0.0f);

@@ -1,6 +1,7 @@
 #include "game/world/Firefighter.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "game/scene/BaseWidget.h"
 #include "game/world/Build.h"
 #include "game/world/Station.h"
@@ -57,7 +58,7 @@ void cFirefighter::OnWorkEnded()
 void cFirefighter::Update()
 {
     cServiceUnit::Update();
-    m_foam.Update(0.033333335f);
+    m_foam.Update(kFixedStep);
 }
 
 void cFirefighter::OnArrived(cObject* target)

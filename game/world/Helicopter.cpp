@@ -1,6 +1,7 @@
 #include "game/world/Helicopter.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "game/scene/LevelWidget.h"
 #include "game/scene/RandomDraw.h"
 #include "game/scene/WidgetTypes.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 constexpr float kFastStep = 0.05333334f;
 constexpr float kRotorTime = 0.6f;
 constexpr float kClimbRate = 70.0f;
@@ -150,7 +150,7 @@ bool cHelicopter::IsOverPerson() const
 void cHelicopter::Update()
 {
     cObject::Update();
-    const float dt = g_vamirWidget && g_vamirWidget->IsBonusRunning(4) ? kFastStep : kStep;
+    const float dt = g_vamirWidget && g_vamirWidget->IsBonusRunning(4) ? kFastStep : kFixedStep;
     switch (m_tripState)
     {
     case HELI_OFF:
@@ -163,12 +163,12 @@ void cHelicopter::Update()
         break;
     case HELI_SPIN_UP:
         m_timer += dt;
-        m_padRotor.counter.Step(kStep);
+        m_padRotor.counter.Step(kFixedStep);
         if (m_timer >= kRotorTime)
             SetTripState(HELI_CLIMB);
         break;
     case HELI_CLIMB:
-        m_flightRotor.counter.Step(kStep);
+        m_flightRotor.counter.Step(kFixedStep);
         m_altitude += kClimbRate * dt;
         m_heading.Step(dt);
         if (m_altitude >= kGroundAltitude)
@@ -184,7 +184,7 @@ void cHelicopter::Update()
         Hover(dt);
         break;
     case HELI_LAND:
-        m_flightRotor.counter.Step(kStep);
+        m_flightRotor.counter.Step(kFixedStep);
         m_altitude -= kClimbRate * dt;
         if (m_altitude <= 0.0f)
         {
@@ -194,7 +194,7 @@ void cHelicopter::Update()
         m_heading.Step(dt);
         break;
     case HELI_SPIN_DOWN:
-        m_padRotor.counter.Step(kStep);
+        m_padRotor.counter.Step(kFixedStep);
         m_timer += dt;
         if (m_timer >= kRotorTime)
             SetTripState(HELI_PARKED);
@@ -234,7 +234,7 @@ void cHelicopter::Fly(float dt)
         const float f = m_timer / m_flightLength;
         SetPosition(vec2{m_flightStart.x + (m_flightEnd.x - m_flightStart.x) * f,
                          m_flightStart.y + (m_flightEnd.y - m_flightStart.y) * f});
-        m_flightRotor.counter.Step(kStep);
+        m_flightRotor.counter.Step(kFixedStep);
         m_heading.Step(dt);
         return;
     }
@@ -244,7 +244,7 @@ void cHelicopter::Fly(float dt)
 
 void cHelicopter::Hover(float dt)
 {
-    m_flightRotor.counter.Step(kStep);
+    m_flightRotor.counter.Step(kFixedStep);
     if (IsHeliport(m_target))
     {
         SetTripState(HELI_FLY);

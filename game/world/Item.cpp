@@ -1,10 +1,11 @@
 #include "game/world/Item.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/gui/LocaleTable.h"
+#include "game/scene/OrderStatus.h"
 #include "game/scene/RandomDraw.h"
 #include "game/world/Barrier.h"
 #include "game/world/Build.h"
-#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/WorldLevel.h"
 
@@ -46,7 +47,7 @@ void cItem::Update()
     cGameObject::Update();
     if (m_bonus < 0)
         return;
-    m_overlay.counter.Step(0.033333335f);
+    m_overlay.counter.Step(kFixedStep);
     m_bobPhase += kBobStep;
     if (m_bobPhase >= kTwoPi)
         m_bobPhase = 0.0f;

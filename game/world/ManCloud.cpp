@@ -1,5 +1,6 @@
 #include "game/world/ManCloud.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
@@ -76,9 +77,9 @@ void cManCloud::Init(const std::string& typeName)
 void cManCloud::Update()
 {
     cObject::Update();
-    m_fade.Step(0.033333335f);
+    m_fade.Step(kFixedStep);
     SetColor((static_cast<uint32_t>(m_fade.value * 255.0f) & 0xFF) << 24 | 0x00FFFFFF, 0xFF000000);
-    const int step = m_wait.Step(0.033333335f);
+    const int step = m_wait.Step(kFixedStep);
     if (step == TWEEN_MOVING)
         return;
     if (!m_shown)

@@ -1,23 +1,19 @@
 #include "game/world/Marauder.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/gui/LocaleTable.h"
 #include "game/framework/Middle.h"
 #include "game/scene/LevelWidget.h"
+#include "game/scene/OrderStatus.h"
 #include "game/scene/RandomDraw.h"
 #include "game/scene/Vec2Math.h"
 #include "game/world/Build.h"
 #include "game/world/GameEvents.h"
 #include "game/world/JobCheck.h"
 #include "game/world/MarauderBase.h"
-#include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
 #include "game/world/WorldLevel.h"
-
-namespace
-{
-const float kStep = 0.033333335f;
-}
 
 cMarauder::cMarauder(cBaseWidget* owner) : cMan(owner), m_price(g_middle->GetResourceKindCount())
 {
@@ -110,7 +106,7 @@ void cMarauder::Update()
     cMan::Update();
     if (GetState() != MARAUDER_SCUFFLE)
         return;
-    m_scuffleTimer -= kStep;
+    m_scuffleTimer -= kFixedStep;
     if (m_scuffleTimer <= 0.0f)
     {
         // Darts to a random point of the square of 28 units about its cell's centre.
@@ -125,7 +121,7 @@ void cMarauder::Update()
         UpdateDirectedAnimation(Normalize(vec2{m_move.to.x - position.x, m_move.to.y - position.y}), ANIM_LOOP);
         return;
     }
-    m_move.Step(kStep);
+    m_move.Step(kFixedStep);
     SetPosition(m_move.current);
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/MarauderBase.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/scene/RandomDraw.h"
 #include "game/world/Build.h"
 #include "game/world/Marauder.h"
@@ -19,7 +20,7 @@ void cMarauderBase::Update()
     const int32_t interval = GetData();
     if (GetOwner()->IsEditing() || (GetOwner()->GetFlags() & WFLAG_PAUSED) || interval <= 0)
         return;
-    m_spawnTimer += 0.033333335f;
+    m_spawnTimer += kFixedStep;
     if (m_spawnTimer < static_cast<float>(interval))
         return;
     // Also when no building qualifies: the next try comes a whole interval later.

@@ -1,6 +1,7 @@
 #include "game/world/Person.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/base/Format.h"
 #include "engine/gui/LocaleTable.h"
 #include "game/framework/LevelScenario.h"
@@ -66,7 +67,7 @@ void cPerson::Update()
     cMan::Update();
     if (GetState() != PERSON_WAIT_BOAT)
         return;
-    m_bobPhase += 0.033333335f;
+    m_bobPhase += kFixedStep;
     if (m_bobPhase >= kTwoPi)
         m_bobPhase = 0.0f;
     SetAngle(std::cos(4.0f * m_bobPhase) * 0.15707964f);

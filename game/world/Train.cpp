@@ -1,6 +1,7 @@
 #include "game/world/Train.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/render/Batch.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 constexpr float kSpeed = 30.0f;
 const vec2 kDirection{kTrackDirectionX, kTrackDirectionY};
 
@@ -120,7 +120,7 @@ bool cTrain::IsStoppedByTerminal()
     if (Distance(centre, m_terminal->GetPosition()) >= reach)
         return false;
     if (m_speedFactor <= 0.0f)
-        m_terminal->Unload(kStep);
+        m_terminal->Unload(kFixedStep);
     return true;
 }
 
@@ -147,7 +147,7 @@ void cTrain::UpdateSpeed(bool stop)
 {
     if (!stop)
     {
-        m_speedFactor = std::min(m_speedFactor + kStep, 1.0f);
+        m_speedFactor = std::min(m_speedFactor + kFixedStep, 1.0f);
         m_stopSound = false;
         m_signalSound = false;
         if (!m_startSound)
@@ -157,7 +157,7 @@ void cTrain::UpdateSpeed(bool stop)
         }
         return;
     }
-    m_speedFactor = std::max(m_speedFactor - kStep, 0.0f);
+    m_speedFactor = std::max(m_speedFactor - kFixedStep, 0.0f);
     m_startSound = false;
     if (!m_stopSound)
     {
@@ -209,7 +209,7 @@ void cTrain::Update()
         const float length = Distance(m_entry, m_exit);
         const vec2 unit = length > 1.1920929e-7f ? vec2{(m_exit.x - m_entry.x) / length, (m_exit.y - m_entry.y) / length}
                                                    : vec2{};
-        const float move = kSpeed * kStep * m_speedFactor;
+        const float move = kSpeed * kFixedStep * m_speedFactor;
         Move(vec2{unit.x * move, unit.y * move});
     }
     if (HasLeft())

@@ -1,6 +1,7 @@
 #include "game/world/Worker.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/gui/LocaleTable.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
@@ -17,7 +18,6 @@
 
 namespace
 {
-const float kStep = 0.033333335f;
 const float kEpsilon = 1.1920929e-7f;
 const float kFasterWorkers = 1.8f;
 
@@ -122,7 +122,7 @@ bool cWorker::IsFree()
 
 void cWorker::Update()
 {
-    const float dt = GetSpeed() * kStep;
+    const float dt = GetSpeed() * kFixedStep;
     if (m_workPointRun && m_target)
     {
         const int moved = m_move.Step(dt);
@@ -143,7 +143,7 @@ void cWorker::Update()
 
     if (state == WORKER_GO && m_target && m_target->IsKindOf(OBJ_ANIMAL_EX))
     {
-        const int chase = m_chaseTimer.Step(kStep);
+        const int chase = m_chaseTimer.Step(kFixedStep);
         if (chase == TWEEN_IDLE)
             StartTimer(m_chaseTimer, 1.0f);
         else if (chase == TWEEN_ARRIVED)

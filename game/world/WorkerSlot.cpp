@@ -2,6 +2,7 @@
 
 #include "compat/win32/Win32.h"
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/world/Build.h"
@@ -11,7 +12,6 @@
 
 namespace
 {
-const float kStep = 0.033333335f;
 const float kHalfPi = 1.5707964f;
 const float kTwoPi = 6.2831855f;
 
@@ -73,7 +73,7 @@ void cWorkerSlot::Tick()
 {
     if (m_state == SLOT_WORKING && m_workTime != 0.0f)
     {
-        m_elapsed += kStep;
+        m_elapsed += kFixedStep;
         if (m_workTime <= m_elapsed)
         {
             m_elapsed = 0.0f;
@@ -83,7 +83,7 @@ void cWorkerSlot::Tick()
     }
     else if (m_state == SLOT_RESTING && m_restTime != 0.0f)
     {
-        m_elapsed += kStep;
+        m_elapsed += kFixedStep;
         if (m_elapsed >= m_restTime)
         {
             m_elapsed = 0.0f;

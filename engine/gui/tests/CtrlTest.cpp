@@ -36,7 +36,7 @@ protected:
     std::vector<RecordedMessage> Delivered(int message)
     {
         journal.clear();
-        gui.Update(kStep);
+        gui.Update(kFixedStep);
         return Only(journal, message);
     }
 
@@ -224,7 +224,7 @@ TEST_F(CtrlTest, EditTypesUpToItsMaximumAndNotifies)
     EXPECT_EQ(edit.OnMessage(GUI_KEYDOWN, 'Q', 0), 0);
     edit.OnMessage(GUI_KILLFOCUS, 0, 0);
     journal.clear();
-    gui.Update(kStep);
+    gui.Update(kFixedStep);
     EXPECT_EQ(Only(journal, GUI_EDITCHANGED).size(), 2u);
     EXPECT_EQ(Only(journal, GUI_KILLFOCUS).size(), 1u);
     EXPECT_EQ(Only(journal, GUI_EDITDONE).size(), 1u);

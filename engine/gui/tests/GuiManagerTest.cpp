@@ -73,8 +73,8 @@ TEST_F(GuiManagerTest, EmptyStackConsumesNothingAndPostsNoUpdates)
     Add("a");
     EXPECT_FALSE(gui.OnKeyDown(13));
     EXPECT_FALSE(gui.OnMouseButton(10, 10, 0, 0));
-    gui.Update(kStep);
-    gui.Update(kStep);
+    gui.Update(kFixedStep);
+    gui.Update(kFixedStep);
     EXPECT_TRUE(Only(journal, GUI_UPDATE).empty());
 }
 
@@ -89,7 +89,7 @@ TEST_F(GuiManagerTest, PostedMessagesArriveAtTheNextUpdate)
     };
     gui.PostMessage(w, GUI_CLICK, 0, 3);
     EXPECT_TRUE(Only(journal, GUI_CLICK).empty());
-    gui.Update(kStep);
+    gui.Update(kFixedStep);
     ASSERT_EQ(Only(journal, GUI_CLICK).size(), 1u);
     EXPECT_EQ(Only(journal, GUI_CLICK)[0].p2, 3);
     ASSERT_EQ(Only(journal, GUI_EDITDONE).size(), 1u);
@@ -100,9 +100,9 @@ TEST_F(GuiManagerTest, UpdateMessageCarries33AndArrivesOneUpdateLate)
 {
     Add("a");
     gui.ShowWnd("a");
-    gui.Update(kStep);
+    gui.Update(kFixedStep);
     EXPECT_TRUE(Only(journal, GUI_UPDATE).empty());
-    gui.Update(kStep);
+    gui.Update(kFixedStep);
     ASSERT_EQ(Only(journal, GUI_UPDATE).size(), 1u);
     EXPECT_EQ(Only(journal, GUI_UPDATE)[0].p1, 33);
 }
@@ -112,7 +112,7 @@ TEST_F(GuiManagerTest, QueuedMessagesForAReplacedWindowAreDropped)
     Add("a");
     gui.PostMessage(gui.FindWnd("a"), GUI_CLICK, 0, 1);
     Add("a"); // the first "a" is destroyed: it was never shown
-    gui.Update(kStep);
+    gui.Update(kFixedStep);
     EXPECT_TRUE(Only(journal, GUI_CLICK).empty());
 }
 
@@ -125,7 +125,7 @@ TEST_F(GuiManagerTest, ReplacedShownWindowStaysOnTheStackButLosesItsName)
     Add("a");
     EXPECT_NE(gui.FindWnd("a"), old);
     EXPECT_FALSE(gui.IsWndShown("a"));
-    gui.Update(kStep);
+    gui.Update(kFixedStep);
     EXPECT_EQ(Only(journal, GUI_CLICK).size(), 1u); // the old window still lives
     journal.clear();
     gui.OnKeyDown(1);
@@ -167,7 +167,7 @@ TEST_F(GuiManagerTest, HoverArrivesOnceWithTheSixteenthUpdate)
     int hoverAt = -1;
     for (int i = 0; i < 40; ++i)
     {
-        gui.Update(kStep);
+        gui.Update(kFixedStep);
         for (const RecordedMessage& m : journal)
         {
             if (m.message == GUI_UPDATE)
@@ -329,7 +329,7 @@ TEST_F(GuiManagerTest, CaretBlinksAboutEverySixteenSteps)
     int firstFlip = -1;
     for (int i = 1; i <= 32; ++i)
     {
-        gui.Update(kStep);
+        gui.Update(kFixedStep);
         if (gui.IsCaretBlinkOn() != last)
         {
             last = gui.IsCaretBlinkOn();

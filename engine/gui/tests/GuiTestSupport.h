@@ -60,10 +60,9 @@ inline std::vector<std::string> Windows(const std::vector<RecordedMessage>& mess
     return out;
 }
 
-constexpr float kStep = 1.0f / 30.0f;
-
 #include "engine/gui/EditCtrl.h"
 #include "engine/gui/SliderCtrl.h"
+#include "engine/base/FixedStep.h"
 
 // A slider with its own track and thumb, as the drawn slider has: SetRect places the thumb,
 // SetFrame the track.

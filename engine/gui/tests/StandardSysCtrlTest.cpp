@@ -262,7 +262,7 @@ TEST_F(EditBoxTest, CaretFollowsTheEndOfTheTextWhileFocused)
         return batch.GetVertices()[run.first + run.count - 6].x;
     };
     while (!gui.IsCaretBlinkOn())
-        gui.Update(kStep);
+        gui.Update(kFixedStep);
     const float start = caretX();
     EXPECT_FLOAT_EQ(start, edit->GetLabel().GetTextRect().x + edit->GetLabel().GetTextRect().w);
     Char('a');

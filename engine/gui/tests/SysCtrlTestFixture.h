@@ -58,7 +58,7 @@ protected:
     std::vector<RecordedMessage> Posted(int message)
     {
         journal.clear();
-        gui.Update(kStep);
+        gui.Update(kFixedStep);
         return Only(journal, message);
     }
 

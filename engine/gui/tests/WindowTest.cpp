@@ -94,7 +94,7 @@ TEST_F(WindowTest, ADisabledControlIsHoveredButNotPressed)
     EXPECT_TRUE(controls.empty());
     EXPECT_EQ(w->GetFocus(), nullptr);
     for (int i = 0; i < 20; ++i)
-        gui.Update(kStep);
+        gui.Update(kFixedStep);
     ASSERT_EQ(Only(journal, GUI_HOVER).size(), 1u);
     EXPECT_EQ(Only(journal, GUI_HOVER)[0].p2, above->GetId());
 }

@@ -62,7 +62,7 @@ protected:
     }
     std::vector<RecordedMessage> Step(int message)
     {
-        gui.Update(kStep);
+        gui.Update(kFixedStep);
         auto out = Only(journal, message);
         journal.clear();
         return out;

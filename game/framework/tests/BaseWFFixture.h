@@ -16,6 +16,7 @@
 #include "game/framework/Middle.h"
 #include "game/framework/Player.h"
 #include "game/framework/PlayerBase.h"
+#include "engine/base/FixedStep.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ protected:
     void Update(int count = 1)
     {
         for (int i = 0; i < count; ++i)
-            gui->Update(1.0f / 30.0f);
+            gui->Update(kFixedStep);
     }
     // Long enough for any fade to end and its posted messages to arrive.
     void Settle() { Update(25); }

@@ -1,9 +1,10 @@
 #include "AppFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/gui/GUI.h"
+#include "engine/gui/LocaleTable.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Render.h"
-#include "engine/gui/LocaleTable.h"
 #include "game/framework/Player.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ TEST_F(AppTest, MessageBoxCommands)
     EXPECT_TRUE(game->GetGUI()->IsWndShown("profile_new"));
     // The game's windows fade out before they are hidden.
     for (int i = 0; i < 25; ++i)
-        game->GetGUI()->Update(1.0f / 30.0f);
+        game->GetGUI()->Update(kFixedStep);
     EXPECT_FALSE(game->GetGUI()->IsWndShown("profile_select"));
     app->RunMessageBoxCommand("exit_game", 1);
     EXPECT_TRUE(game->GetGUI()->IsWndShown("menu"));

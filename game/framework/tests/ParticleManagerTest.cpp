@@ -1,6 +1,7 @@
 // The weather set: its four pools, the emitters it adds, its handles and its textures.
 
 #include "AppFixture.h"
+#include "engine/base/FixedStep.h"
 #include "engine/files/Image.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/ParticleManager.h"
@@ -9,7 +10,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 
 template <class System>
 int Alive(const System& system)
@@ -38,7 +38,7 @@ TEST(ParticleManagerTest, PoolsNeverExceedTheirSizes)
     {
         if (frame % 10 == 0)
             manager.AddStars(400, {100.0f, 100.0f}, 30.0f, 0xFFFFFFFFu);
-        manager.Update(kStep);
+        manager.Update(kFixedStep);
         EXPECT_LE(manager.GetRain().GetQuadCount(), 550);
         EXPECT_LE(manager.GetSnow().GetQuadCount(), 550);
         EXPECT_LE(manager.GetStars().GetQuadCount(), 1000);
@@ -89,7 +89,7 @@ TEST(ParticleManagerTest, EmptyStarBurstStaysUntilClear)
     cParticleManager manager;
     manager.AddStars(0, {0.0f, 0.0f}, 0.0f, 0xFFFFFFFFu);
     for (int i = 0; i < 30; ++i)
-        manager.Update(kStep);
+        manager.Update(kFixedStep);
     EXPECT_EQ(manager.GetStars().GetEmitterCount(), 1);
     EXPECT_EQ(Alive(manager.GetStars()), 0);
     manager.Clear();
@@ -104,7 +104,7 @@ TEST(ParticleManagerTest, HandlesFindNothingAfterClear)
     const cEmitterHandle shine = manager.AddShine({0.0f, 0.0f}, 1.0f, 1.0f, 1.0f, 1.0f);
     // A handle names one emitter of one system.
     EXPECT_EQ(manager.GetSnow().FindEmitter(rain), nullptr);
-    manager.Update(kStep);
+    manager.Update(kFixedStep);
     manager.Clear();
     EXPECT_EQ(manager.GetRain().FindEmitter(rain), nullptr);
     EXPECT_EQ(manager.GetSnow().FindEmitter(snow), nullptr);

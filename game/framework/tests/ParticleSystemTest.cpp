@@ -1,6 +1,7 @@
 // The particle pools: emitter scheduling, the pool scan, the generators and the quads.
 
 #include "game/framework/FrameParticleSystem.h"
+#include "engine/base/FixedStep.h"
 #include "game/framework/ParticleSystem.h"
 #include "game/framework/RainParticleSystem.h"
 #include "game/framework/ShineParticleSystem.h"
@@ -11,7 +12,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 
 // A continuous emitter with an empty accumulator: one particle per interval.
 cParticleEmitter* Continuous(float interval)
@@ -129,7 +129,7 @@ TEST_F(ParticleSystemTest, BurstYieldsTheSinglePrecisionCount)
         cParticleSystem system(1000);
         system.AddEmitter(Burst(c.count));
         for (int i = 0; i < 3; ++i)
-            system.Update(kStep);
+            system.Update(kFixedStep);
         EXPECT_EQ(Alive(system), c.particles) << c.count;
         // The finished burst was deleted by the update after it ran out.
         EXPECT_EQ(system.GetEmitterCount(), 0) << c.count;
@@ -142,7 +142,7 @@ TEST_F(ParticleSystemTest, EmitterWithIntervalZeroNeverEmitsAndStays)
     system.AddEmitter(Burst(0));
     system.AddEmitter(Continuous(0.0f));
     for (int i = 0; i < 100; ++i)
-        system.Update(kStep);
+        system.Update(kFixedStep);
     EXPECT_EQ(Alive(system), 0);
     EXPECT_EQ(system.GetEmitterCount(), 2);
     system.Clear();
@@ -155,40 +155,40 @@ TEST_F(ParticleSystemTest, ContinuousEmitterStartingFullEmitsInItsFirstUpdate)
     cParticleEmitter* emitter = Continuous(0.01f);
     emitter->accumulator = emitter->interval;
     system.AddEmitter(emitter);
-    system.Update(kStep);
-    const int expected = static_cast<int>((0.01f + kStep) / 0.01f);
+    system.Update(kFixedStep);
+    const int expected = static_cast<int>((0.01f + kFixedStep) / 0.01f);
     EXPECT_EQ(expected, 4);
     EXPECT_EQ(Alive(system), expected);
-    EXPECT_FLOAT_EQ(emitter->accumulator, 0.01f + kStep - 4 * 0.01f);
+    EXPECT_FLOAT_EQ(emitter->accumulator, 0.01f + kFixedStep - 4 * 0.01f);
     // New particles get their first quad at the next update.
     EXPECT_EQ(system.GetQuadCount(), 0);
-    system.Update(kStep);
+    system.Update(kFixedStep);
     EXPECT_EQ(system.GetQuadCount(), 4);
 }
 
 TEST_F(ParticleSystemTest, FullPoolLosesContinuousParticlesAndDefersTheBurst)
 {
     cParticleSystem system(10);
-    cParticleEmitter* stream = Continuous(kStep);
+    cParticleEmitter* stream = Continuous(kFixedStep);
     system.AddEmitter(stream);
     system.AddEmitter(Burst(30));
-    system.Update(kStep);
+    system.Update(kFixedStep);
     // Round robin: the stream's one particle, then the burst fills the rest.
     EXPECT_EQ(Alive(system), 10);
     EXPECT_EQ(stream->emitted, 1);
     EXPECT_EQ(system.GetEmitter(1)->due, 29 - 9);
     for (int i = 0; i < 5; ++i)
-        system.Update(kStep);
+        system.Update(kFixedStep);
     EXPECT_EQ(stream->emitted, 1);
     EXPECT_EQ(system.GetEmitter(1)->due, 20);
 
     // Freeing the pool lets the burst go on where it stopped; the stream's lost particles
     // are not made up.
     system.Clear();
-    system.AddEmitter(stream = Continuous(kStep));
+    system.AddEmitter(stream = Continuous(kFixedStep));
     system.AddEmitter(Burst(30));
     for (int i = 0; i < 5; ++i)
-        system.Update(kStep);
+        system.Update(kFixedStep);
     EXPECT_EQ(Alive(system), 10);
     EXPECT_LE(system.GetHighWater(), 9);
 }
@@ -196,18 +196,18 @@ TEST_F(ParticleSystemTest, FullPoolLosesContinuousParticlesAndDefersTheBurst)
 TEST_F(ParticleSystemTest, ScanStopsAtThePreviousHighWater)
 {
     cParticleSystem system(50);
-    cParticleEmitter* emitter = Continuous(kStep);
+    cParticleEmitter* emitter = Continuous(kFixedStep);
     emitter->lifeMin = emitter->lifeMax = 0.05f;
     system.AddEmitter(emitter);
-    system.Update(kStep);
+    system.Update(kFixedStep);
     EXPECT_EQ(system.GetHighWater(), 0);
     emitter->interval = 0.0f;
-    system.Update(kStep);
+    system.Update(kFixedStep);
     // The particle dies in this update and still gets its (empty) quad.
-    system.Update(kStep);
+    system.Update(kFixedStep);
     EXPECT_EQ(Alive(system), 0);
     EXPECT_EQ(system.GetQuadCount(), 1);
-    system.Update(kStep);
+    system.Update(kFixedStep);
     EXPECT_EQ(system.GetHighWater(), 0);
     EXPECT_EQ(system.GetQuadCount(), 0);
 }
@@ -250,7 +250,7 @@ TEST_F(ParticleSystemTest, QuadsBeforeTheFirstDrawAreDegenerate)
     p.life = p.initialLife = 10.0f;
     p.size = 5.0f;
     p.position = {3.0f, 4.0f, 0.0f};
-    system.Update(kStep);
+    system.Update(kFixedStep);
     for (int i = 0; i < 6; ++i)
         ExpectVertex(system.GetVertices()[i], 3.0f, 4.0f);
 }
@@ -447,11 +447,11 @@ TEST_F(ParticleSystemTest, FinishedShineEmitterStaysWhileItsRaysLive)
 TEST_F(ParticleSystemTest, ClearDropsEmittersAndParticlesButNotTheLastQuads)
 {
     cParticleSystem system(20);
-    cParticleEmitter* emitter = Continuous(kStep);
+    cParticleEmitter* emitter = Continuous(kFixedStep);
     const cEmitterHandle handle = emitter->GetHandle();
     system.AddEmitter(emitter);
     for (int i = 0; i < 5; ++i)
-        system.Update(kStep);
+        system.Update(kFixedStep);
     EXPECT_EQ(system.FindEmitter(handle), emitter);
     EXPECT_EQ(system.GetQuadCount(), 4);
     system.Clear();
@@ -461,6 +461,6 @@ TEST_F(ParticleSystemTest, ClearDropsEmittersAndParticlesButNotTheLastQuads)
     // The handle no longer reaches the deleted emitter.
     EXPECT_EQ(system.FindEmitter(handle), nullptr);
     EXPECT_EQ(system.FindEmitter(cEmitterHandle()), nullptr);
-    system.Update(kStep);
+    system.Update(kFixedStep);
     EXPECT_EQ(system.GetQuadCount(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "SpriteTestFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
 #include "engine/gui/Window.h"
@@ -56,7 +57,7 @@ TEST_F(SplashStartupTest, SplashThenLoadingThenTheMenu)
     std::vector<float> progress;
     for (int frame = 0; frame < 100 && Current() != "menu"; ++frame)
     {
-        game->Update(1.0f / 30.0f);
+        game->Update(kFixedStep);
         game->Render();
         if (screens.empty() || screens.back() != Current())
             screens.push_back(Current());

@@ -2,6 +2,7 @@
 #include "RulesFixture.h"
 
 #include "compat/win32/Win32Test.h"
+#include "engine/base/FixedStep.h"
 #include "engine/gui/FrameCtrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiMessage.h"
@@ -709,7 +710,7 @@ TEST_F(TrainingTest, ConditionsOnATargetOfTheWrongKindAreFalse)
     item->SetVisible(false);
     // The boat's loading ends its work and takes it.
     for (int i = 0; i < 1000 && fish->IsVisible(); ++i)
-        fish->UpdateWork(0.033333335f);
+        fish->UpdateWork(kFixedStep);
     EXPECT_TRUE(IsItemTaken(item));
     EXPECT_TRUE(IsItemTaken(fish)) << "a boat item counts as well";
     EXPECT_TRUE(IsReachable(house));

@@ -1,9 +1,8 @@
 #include "SceneFixture.h"
+#include "engine/base/FixedStep.h"
 
 namespace
 {
-
-constexpr float kDt = 1.0f / 30.0f;
 
 TEST_F(SceneTest, ZoomAndScrollClamp)
 {
@@ -70,11 +69,11 @@ TEST_F(SceneTest, ZoomEasesTowardsTheTarget)
         screen->SetZoom(2.0f);
         const float target = 2.0f + c.away;
         screen->SetTargetZoom(target);
-        screen->Tick(kDt);
+        screen->Tick(kFixedStep);
         if (c.snaps)
             EXPECT_EQ(screen->GetZoom(), target);
         else if (c.moves)
-            EXPECT_EQ(screen->GetZoom(), 2.0f + 3.0f * (target - 2.0f) * kDt);
+            EXPECT_EQ(screen->GetZoom(), 2.0f + 3.0f * (target - 2.0f) * kFixedStep);
         else
             EXPECT_EQ(screen->GetZoom(), 2.0f);
     }
@@ -86,16 +85,16 @@ TEST_F(SceneTest, ScrollInertiaDiesOutAfterNinetyFrames)
     screen->SetWorldSize(100000.0f, 768.0f);
     screen->SetScrollVelocity(vec2{1000.0f, 0.0f});
     for (int frame = 1; frame <= 89; ++frame)
-        screen->Tick(kDt);
+        screen->Tick(kFixedStep);
     EXPECT_GT(screen->ScrollVelocity().x, 0.0f);
     const float before = screen->GetScroll().x;
-    screen->Tick(kDt);
+    screen->Tick(kFixedStep);
     EXPECT_EQ(screen->ScrollVelocity().x, 0.0f);
     EXPECT_GE(screen->GetScroll().x, before);
     // Outside the game and editor modes the camera rests.
     screen->SetMode(MODE_LOADING);
     screen->SetScrollVelocity(vec2{1000.0f, 0.0f});
-    screen->Tick(kDt);
+    screen->Tick(kFixedStep);
     EXPECT_EQ(screen->ScrollVelocity().x, 1000.0f);
 }
 

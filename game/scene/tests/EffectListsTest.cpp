@@ -1,5 +1,6 @@
 #include "SceneFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/render/Batch.h"
 #include "game/scene/FloatingTextList.h"
 #include "game/scene/SpriteEffectList.h"
@@ -9,8 +10,6 @@
 
 namespace
 {
-
-constexpr float kDt = 1.0f / 30.0f;
 
 // The application's generator, replayed: the raw 15-bit value of the next draw.
 struct Replay
@@ -35,19 +34,19 @@ TEST_F(SceneTest, FloatingTextRisesFadesAndGoes)
     EXPECT_EQ(text.position.y, 92.0f);
     for (int step = 1; step <= 29; ++step)
     {
-        texts.Update(kDt);
+        texts.Update(kFixedStep);
         EXPECT_EQ(texts.GetTexts().front().color, 0xFFFFFFFFu);
     }
-    texts.Update(kDt);
-    texts.Update(kDt);
+    texts.Update(kFixedStep);
+    texts.Update(kFixedStep);
     EXPECT_LT(texts.GetTexts().front().color >> 24, 255u);
     EXPECT_EQ(texts.GetTexts().front().color & 0xFFFFFFu, 0xFFFFFFu);
     for (int step = 32; step <= 59; ++step)
-        texts.Update(kDt);
+        texts.Update(kFixedStep);
     ASSERT_EQ(texts.GetTexts().size(), 1u);
     EXPECT_NEAR(texts.GetTexts().front().position.y, 92.0f + 12.0f * 59.0f / 30.0f, 1e-3f);
-    texts.Update(kDt);
-    texts.Update(kDt);
+    texts.Update(kFixedStep);
+    texts.Update(kFixedStep);
     EXPECT_TRUE(texts.GetTexts().empty());
 
     cFloatingTextList unseen(game->GetBatch(), "no such font");
@@ -109,7 +108,7 @@ TEST_F(SceneTest, FireworksShootFiveTimesAtTheirInterval)
     for (int step = 1; step <= 120; ++step)
     {
         const size_t before = effects.GetEffects().size();
-        effects.Update(kDt);
+        effects.Update(kFixedStep);
         if (effects.GetEffects().size() > before)
         {
             shotSteps.push_back(step);
@@ -157,13 +156,13 @@ TEST_F(SceneTest, WanderingSpritesChangeCourseEveryTwoToThreeSeconds)
     int changes = 0;
     for (int step = 0; step < 30 * 20; ++step)
     {
-        sprites.Update(kDt);
-        sinceChange += kDt;
+        sprites.Update(kFixedStep);
+        sinceChange += kFixedStep;
         EXPECT_LE(std::hypot(bee.velocity.x, bee.velocity.y), 10.0f * std::sqrt(2.0f));
         if (bee.velocity.x != course.x || bee.velocity.y != course.y)
         {
-            EXPECT_GE(sinceChange, 2.0f - kDt);
-            EXPECT_LE(sinceChange, 3.0f + kDt);
+            EXPECT_GE(sinceChange, 2.0f - kFixedStep);
+            EXPECT_LE(sinceChange, 3.0f + kFixedStep);
             sinceChange = 0.0f;
             course = bee.velocity;
             ++changes;

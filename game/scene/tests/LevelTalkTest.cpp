@@ -1,5 +1,6 @@
 #include "SceneFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/gui/GuiMessage.h"
 #include "engine/gui/LocaleTable.h"
 #include "engine/gui/Window.h"
@@ -84,7 +85,7 @@ protected:
     void Update(int count = 1)
     {
         for (int i = 0; i < count; ++i)
-            gui->Update(1.0f / 30.0f);
+            gui->Update(kFixedStep);
     }
     vgk::cCtrl* Control(const std::string& name)
     {

@@ -2,6 +2,7 @@
 // the decor kinds' drawing.
 
 #include "SceneFixture.h"
+#include "engine/base/FixedStep.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/tests/DataTestImages.h"
 #include "engine/gui/LocaleTable.h"
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 
 class SceneryTest : public SceneTest
 {
@@ -91,7 +91,7 @@ TEST_F(SceneryTest, BirdCrossesTheWorldAndWaitsOutOfSight)
         bird->Update();
         ++steps;
     }
-    EXPECT_NEAR(steps * kStep, 1324.0f / 35.0f, 0.05f);
+    EXPECT_NEAR(steps * kFixedStep, 1324.0f / 35.0f, 0.05f);
 }
 
 TEST_F(SceneryTest, FlyingBirdDrawsItsShadowBelowIt)

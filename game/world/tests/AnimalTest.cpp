@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/framework/Player.h"
 
 #include <set>
@@ -40,7 +41,7 @@ protected:
     {
         animal->SetState(ANIMAL_HELD);
         for (int i = 0; i < 1000 && (i == 0 || animal->GetWorkLeft() > 0.0f); ++i)
-            animal->UpdateWork(0.033333335f);
+            animal->UpdateWork(kFixedStep);
     }
     // What an animal goal counts: caught animals of the kind with the goal's variant.
     int CountCaught(const std::string& kind, int32_t variant)

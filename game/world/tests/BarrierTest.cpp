@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/framework/ParticleEmitter.h"
 #include "game/framework/Player.h"
 #include "game/scene/SpriteEffectList.h"
@@ -8,7 +9,6 @@
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 
 class BarrierTest : public WorldTest
 {
@@ -43,7 +43,7 @@ protected:
         return station;
     }
     // A unit at work until the job ends; the steps it took, or -1.
-    static int WorkUntilDone(cBarrier* barrier, float dt = kStep, int limit = 10000)
+    static int WorkUntilDone(cBarrier* barrier, float dt = kFixedStep, int limit = 10000)
     {
         for (int i = 1; i <= limit; ++i)
             if (barrier->UpdateWork(dt) == 0)
@@ -181,9 +181,9 @@ TEST_F(BarrierTest, FramesFollowTheWorkAndAFinishedTagShowsTheLast)
     cBarrier* bridge = MakeBarrier("bridge_wood0", {352, 336});
     EXPECT_EQ(bridge->GetFrame(), 0);
     bridge->SetState(0);
-    bridge->UpdateWork(kStep);
+    bridge->UpdateWork(kFixedStep);
     for (int i = 0; i < 110; ++i)
-        bridge->UpdateWork(kStep);
+        bridge->UpdateWork(kFixedStep);
     EXPECT_EQ(bridge->GetFrame(), 4);  // past half of 7 s, of 8 frames
 
     cBarrier* finished = MakeBarrier("bridge_wood1", {500, 500}, "0");
@@ -569,7 +569,7 @@ TEST_F(BarrierTest, HintsFollowTheBarriersCondition)
     EXPECT_NE(tree->GetHintText().find("\nProfit: "), std::string::npos);
     tree->StartFire();
     EXPECT_EQ(tree->GetHintText().rfind("Fire\nPrice: ", 0), 0u);
-    tree->UpdateWork(kStep);
+    tree->UpdateWork(kFixedStep);
     EXPECT_EQ(tree->GetHintText(), "Busy");
     EXPECT_EQ(MakeBarrier("stone_dynamite", {500, 500})->GetHintText(), "Find it");
 }

@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/scene/OrderStatus.h"
 
 namespace
@@ -28,7 +29,7 @@ TEST_F(BaseTest, RegistersItselfAndTakesNoOrders)
     EXPECT_EQ(base->HitTest(base->GetPosition()), 0);
     EXPECT_EQ(base->CheckOrder(), ORDER_NOTHING_TO_DO);
     EXPECT_EQ(base->GetHintText(), "");
-    EXPECT_EQ(base->UpdateWork(0.033333335f), 0);
+    EXPECT_EQ(base->UpdateWork(kFixedStep), 0);
 }
 
 TEST_F(BaseTest, HighlightRunsFourSecondsOfUnpausedPlay)

@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/framework/Player.h"
 #include "game/scene/Node.h"
 #include "game/scene/TargetJob.h"
@@ -264,13 +265,13 @@ TEST_F(BoatTest, ASeaportMoorsTheBoatOnlyWhenItsRepairEnds)
     EXPECT_EQ(broken->GetPrice().amounts, (std::vector<int32_t>{0, 50, 0, 0}));
     EXPECT_EQ(broken->GetWorkTime(), 6.0f);
     // An idle seaport's 0 leaves the boat alone.
-    EXPECT_EQ(seaport->UpdateWork(0.033333335f), 0);
+    EXPECT_EQ(seaport->UpdateWork(kFixedStep), 0);
     EXPECT_EQ(boat->GetTripState(), BOAT_OFF);
 
     broken->SetState(0);
     int steps = 1;
-    ASSERT_EQ(broken->UpdateWork(0.033333335f), 2);
-    while (broken->UpdateWork(0.033333335f) != 0 && steps < 1000)
+    ASSERT_EQ(broken->UpdateWork(kFixedStep), 2);
+    while (broken->UpdateWork(kFixedStep) != 0 && steps < 1000)
         ++steps;
     EXPECT_NEAR(steps, 181, 1);
     EXPECT_TRUE(broken->IsIntact());
@@ -282,7 +283,7 @@ TEST_F(BoatTest, ASeaportMoorsTheBoatOnlyWhenItsRepairEnds)
     SetStock(0, 0, 0, 80);
     Order(raft);
     ASSERT_GT(StepUntil(BOAT_LOADING), 0);
-    EXPECT_EQ(broken->UpdateWork(0.033333335f), 0);
+    EXPECT_EQ(broken->UpdateWork(kFixedStep), 0);
     EXPECT_EQ(boat->GetTripState(), BOAT_LOADING);
     EXPECT_EQ(boat->GetTarget(), raft);
 }

@@ -2,11 +2,12 @@
 
 #include "compat/win32/Win32.h"
 #include "compat/win32/Win32Test.h"
+#include "engine/base/FixedStep.h"
 #include "engine/render/Batch.h"
 #include "game/scene/OrderStatus.h"
-#include "game/world/ResourceText.h"
 #include "game/scene/TargetJob.h"
 #include "game/scene/WorldKinds.h"
+#include "game/world/ResourceText.h"
 
 namespace
 {
@@ -34,7 +35,7 @@ protected:
         while (true)
         {
             ++calls;
-            const int32_t result = building->UpdateWork(0.033333335f);
+            const int32_t result = building->UpdateWork(kFixedStep);
             if (result == 0 || calls > 10000)
                 return calls;
         }
@@ -210,9 +211,9 @@ TEST_F(BuildTest, IncomeIsPaidOnlyByAnIntactIdleBuilding)
     EXPECT_EQ(Stock(), (std::vector<int32_t>{20, 0, 1000, 0}));
 
     // While an upgrade runs, while burning or occupied, and while broken: nothing.
-    burger->UpdateWork(0.033333335f);
+    burger->UpdateWork(kFixedStep);
     burger->OnMessage(OBJMSG_INCOME_TICK, 0);
-    while (burger->UpdateWork(0.033333335f) != 0)
+    while (burger->UpdateWork(kFixedStep) != 0)
         ;
     EXPECT_EQ(burger->GetLevel(), 2);
     burger->StartFire();
@@ -346,7 +347,7 @@ TEST_F(BuildTest, HintsFollowTheCondition)
     level->SetHoveredPart(2);
     EXPECT_EQ(house->GetHintText(), "AddWorker");
     level->SetHoveredPart(1);
-    house->UpdateWork(0.033333335f);
+    house->UpdateWork(kFixedStep);
     EXPECT_EQ(house->GetHintText(), "");  // being worked
     house->UpdateWork(10.0f);
     EXPECT_EQ(house->GetHintText(), "");  // at the top
@@ -442,7 +443,7 @@ TEST_F(BuildTest, OrderChecksFollowTheBuildingsCondition)
             station->SetTag(c.station == BROKEN || c.station == REPAIRING ? "0" : "0;0");
             station->Init(c.condition == OCCUPIED ? "police" : "firestation");
             if (c.station == REPAIRING)
-                station->UpdateWork(0.033333335f);
+                station->UpdateWork(kFixedStep);
             if (c.station != NO_UNIT_YET)
                 station->SetUnitFlag();
         }

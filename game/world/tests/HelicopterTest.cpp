@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "engine/base/FixedStep.h"
 
 #include <cmath>
 
@@ -236,10 +237,10 @@ TEST_F(HelicopterTest, AnIntactHeliportStillSaysWhatItIsFor)
 TEST_F(HelicopterTest, AHeliportCallsTheHelicopterOnlyWhenItsRepairEnds)
 {
     cHeliport* broken = Create<cHeliport>(OBJ_HELIPORT, "heliport", {600, 200}, "0");
-    EXPECT_EQ(heliport->UpdateWork(0.033333335f), 0);
+    EXPECT_EQ(heliport->UpdateWork(kFixedStep), 0);
     EXPECT_EQ(helicopter->GetTarget(), nullptr);
     broken->SetState(0);
-    while (broken->UpdateWork(0.033333335f) != 0)
+    while (broken->UpdateWork(kFixedStep) != 0)
     {
     }
     EXPECT_TRUE(broken->IsIntact());
@@ -252,7 +253,7 @@ TEST_F(HelicopterTest, AHeliportCallsTheHelicopterOnlyWhenItsRepairEnds)
     ASSERT_GT(StepUntil(HELI_FLY), 0);
     cHeliport* another = Create<cHeliport>(OBJ_HELIPORT, "heliport", {600, 500}, "0");
     another->SetState(0);
-    while (another->UpdateWork(0.033333335f) != 0)
+    while (another->UpdateWork(kFixedStep) != 0)
     {
     }
     EXPECT_EQ(helicopter->GetTarget(), person);

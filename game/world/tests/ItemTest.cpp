@@ -1,10 +1,10 @@
 #include "WorldFixture.h"
+#include "engine/base/FixedStep.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr float kStep = 0.033333335f;
 
 // A house that notes the messages it gets.
 class cProbeHouse : public cBuild
@@ -90,7 +90,7 @@ TEST_F(ItemTest, TakingABonusStartsItAtOnceAndOnlyOnce)
 {
     cItem* item = MakeItem("bonus_fast_boat");
     EXPECT_EQ(item->HitTest({200, 200}), 1);
-    EXPECT_EQ(item->UpdateWork(kStep), 0);
+    EXPECT_EQ(item->UpdateWork(kFixedStep), 0);
     EXPECT_FALSE(item->IsVisible());
     EXPECT_EQ(item->HitTest({200, 200}), 0);
     EXPECT_EQ(item->GetHintRect(0).w, 0.0f);
@@ -99,7 +99,7 @@ TEST_F(ItemTest, TakingABonusStartsItAtOnceAndOnlyOnce)
     EXPECT_EQ(level->bonuses[0].second, item);
 
     // A second worker at the hidden item finds nothing.
-    EXPECT_EQ(item->UpdateWork(kStep), 0);
+    EXPECT_EQ(item->UpdateWork(kFixedStep), 0);
     EXPECT_EQ(level->bonuses.size(), 1u);
 }
 
@@ -116,8 +116,8 @@ TEST_F(ItemTest, ALinkedItemTellsItsBuildingWhenTaken)
     house->SetItem(linked);
     cItem* loose = MakeItem("money", {100, 100});
 
-    linked->UpdateWork(kStep);
-    loose->UpdateWork(kStep);
+    linked->UpdateWork(kFixedStep);
+    loose->UpdateWork(kFixedStep);
     EXPECT_FALSE(linked->IsVisible());
     EXPECT_EQ(house->taken, std::vector<cItem*>{linked});
     // The house brings its item back after its production interval; the loose one stays gone.
@@ -165,7 +165,7 @@ TEST_F(ItemTest, DynamiteIsOrderedOnlyForAReachableStandingRock)
     rock->SetState(1);
     EXPECT_EQ(dynamite->CheckOrder(), ORDER_NOTHING_TO_DO);
 
-    dynamite->UpdateWork(kStep);
+    dynamite->UpdateWork(kFixedStep);
     EXPECT_TRUE(level->dynamiteTaken);
     EXPECT_TRUE(level->bonuses.empty());
 }
@@ -185,9 +185,9 @@ TEST_F(ItemTest, ATapOpensTheBarriersOfItsName)
 
     tap->SetState(0);
     int steps = 1;
-    EXPECT_EQ(tap->UpdateWork(kStep), 2);
+    EXPECT_EQ(tap->UpdateWork(kFixedStep), 2);
     const int frameBefore = tap->GetFrame();
-    while (tap->UpdateWork(kStep) != 0 && steps < 1000)
+    while (tap->UpdateWork(kFixedStep) != 0 && steps < 1000)
         ++steps;
     EXPECT_NEAR(steps, 151, 1);
     EXPECT_NE(tap->GetFrame(), frameBefore);  // the wheel turned
@@ -207,7 +207,7 @@ TEST_F(ItemTest, AnUnnamedTapOpensNothing)
     cTap* tap = Create<cTap>(OBJ_TAP, "tap", {100, 100});
     cBarrier* fog = MakeBarrier("green_fog", "", {320, 320});
     tap->SetState(0);
-    while (tap->UpdateWork(kStep) != 0)
+    while (tap->UpdateWork(kFixedStep) != 0)
     {
     }
     EXPECT_EQ(tap->GetState(), 1);

@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/scene/RectMath.h"
 #include "game/world/Person.h"
 
@@ -29,7 +30,7 @@ TEST_F(ManCloudTest, FadesInAfterTheFirstWaitAndOutAfterEightSeconds)
         cloud->Update();
         ++steps;
     }
-    EXPECT_EQ(steps, static_cast<int>(std::ceil(firstWait / 0.033333335f)));
+    EXPECT_EQ(steps, static_cast<int>(std::ceil(firstWait / kFixedStep)));
     EXPECT_EQ(cloud->GetColor() >> 24, 0u);
     // Fade in over 1 s; alpha is the fade x 255.
     Steps(cloud, 15);

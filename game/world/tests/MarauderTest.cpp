@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/scene/OrderStatus.h"
 #include "game/scene/TargetJob.h"
 
@@ -184,7 +185,7 @@ TEST_F(MarauderTest, OrderChecksInTheirOrder)
             cStation* police = Create<cPoliceStation>(OBJ_POLICE_STATION, "police", {150, 600},
                                                       c.police == BROKEN || c.police == REPAIRING ? "0" : "0;0");
             if (c.police == REPAIRING)
-                police->UpdateWork(0.033333335f);
+                police->UpdateWork(kFixedStep);
             if (c.police == READY)
                 police->SetUnitFlag();
         }
@@ -218,7 +219,7 @@ TEST_F(MarauderTest, ArrivalOccupiesABuildingOrTurnsTheMarauderAway)
         ASSERT_TRUE(level->FindPathToObject(marauder, burger, 0));
         marauder->AddTargetMark();
         if (c.condition == WORKED_ON)
-            burger->UpdateWork(0.033333335f);
+            burger->UpdateWork(kFixedStep);
         else if (c.condition == BURNING)
             burger->StartFire();
         else if (c.condition == OCCUPIED)

@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/scene/OrderStatus.h"
 
 namespace
@@ -64,15 +65,15 @@ TEST_F(PersonTest, GenderComesFromTheFirstDraw)
 TEST_F(PersonTest, PickUpTakesFourSecondsOnce)
 {
     cPerson* person = MakePerson("helicopter");
-    EXPECT_EQ(person->UpdateWork(0.033333335f), 2);
+    EXPECT_EQ(person->UpdateWork(kFixedStep), 2);
     int calls = 0;
-    while (person->UpdateWork(0.033333335f) == 1)
+    while (person->UpdateWork(kFixedStep) == 1)
         ++calls;
     EXPECT_EQ(calls + 1, 121);  // decrements of 1/30 s in 4 s
     EXPECT_EQ(person->GetState(), PERSON_PICKED_UP);
     // A unit that goes on calling starts no second pick-up.
-    EXPECT_EQ(person->UpdateWork(0.033333335f), 0);
-    EXPECT_EQ(person->UpdateWork(0.033333335f), 0);
+    EXPECT_EQ(person->UpdateWork(kFixedStep), 0);
+    EXPECT_EQ(person->UpdateWork(kFixedStep), 0);
     EXPECT_EQ(person->GetState(), PERSON_PICKED_UP);
 }
 

@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/scene/OrderStatus.h"
 
 #include <algorithm>
@@ -265,7 +266,7 @@ TEST_F(ServiceUnitTest, RefusalsWhileAStationIsMissingBrokenOrWithoutUnits)
         }
         if (c.station == REPAIRING)
         {
-            EXPECT_EQ(station->UpdateWork(0.033333335f), 2);
+            EXPECT_EQ(station->UpdateWork(kFixedStep), 2);
         }
         if (c.station == READY)
         {
@@ -302,7 +303,7 @@ TEST_F(ServiceUnitTest, StationRepairIconsAndTag)
     TakeSounds();
 
     int calls = 0;
-    while (station->UpdateWork(0.033333335f) != 0 && calls < 1000)
+    while (station->UpdateWork(kFixedStep) != 0 && calls < 1000)
     {
         ++calls;
         EXPECT_EQ(station->GetHintText(), "");

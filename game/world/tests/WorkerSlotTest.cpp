@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "engine/base/FixedStep.h"
 
 namespace
 {
@@ -178,13 +179,13 @@ TEST_F(WorkerSlotTest, UpgradeReleasesThePersonAndTheNewLevelResetsTheSlot)
     ASSERT_TRUE(house->AddWorker(person, 0));
     Steps(house, 30);
     TakeSounds();
-    ASSERT_EQ(house->UpdateWork(0.033333335f), 2);
+    ASSERT_EQ(house->UpdateWork(kFixedStep), 2);
     EXPECT_EQ(house->GetSlot(0).GetPerson(), nullptr);
     EXPECT_EQ(person->GetState(), PERSON_RUN);
     EXPECT_EQ(TakeSounds().back(), "job_finish");
     // The pie runs on without the person until the upgrade ends.
     EXPECT_EQ(house->GetSlot(0).GetState(), SLOT_WORKING);
-    while (house->UpdateWork(0.033333335f) != 0)
+    while (house->UpdateWork(kFixedStep) != 0)
         ;
     EXPECT_EQ(house->GetLevel(), 1);
     EXPECT_EQ(house->GetSlot(0).GetState(), SLOT_FREE);
@@ -223,9 +224,9 @@ TEST_F(WorkerSlotTest, OnlyThePauseStopsTheSlots)
     ASSERT_TRUE(house->AddWorker(person, 0));
     level->SetFlags(WFLAG_CLICK_TRACKING | WFLAG_NO_HOVER);
     Steps(house, 10);
-    EXPECT_FLOAT_EQ(house->GetSlot(0).GetElapsed(), 10 * 0.033333335f);
+    EXPECT_FLOAT_EQ(house->GetSlot(0).GetElapsed(), 10 * kFixedStep);
     level->SetFlags(WFLAG_PAUSED);
     Steps(house, 10);
-    EXPECT_FLOAT_EQ(house->GetSlot(0).GetElapsed(), 10 * 0.033333335f);
+    EXPECT_FLOAT_EQ(house->GetSlot(0).GetElapsed(), 10 * kFixedStep);
 }
 }  // namespace
