@@ -14,11 +14,14 @@ constexpr bool kSanitized = false;
 
 // Every item, or under the sanitizers the first and every `stride`-th after it.
 template <class T>
-std::vector<T> SampleUnderSanitizers(const std::vector<T>& all, size_t stride) {
-  if (!kSanitized) return all;
-  std::vector<T> sample;
-  for (size_t i = 0; i < all.size(); i += stride) sample.push_back(all[i]);
-  return sample;
+std::vector<T> SampleUnderSanitizers(const std::vector<T>& all, size_t stride)
+{
+    if (!kSanitized)
+        return all;
+    std::vector<T> sample;
+    for (size_t i = 0; i < all.size(); i += stride)
+        sample.push_back(all[i]);
+    return sample;
 }
 
 // How much of a sound is decoded and measured: all of it, or under the sanitizers its start.
