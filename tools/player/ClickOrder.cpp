@@ -93,13 +93,19 @@ cObject* PickShuffled(cVamirWidget& level, const std::vector<cObject*>& all, cCl
         return rankA != rankB ? rankA < rankB : PriceTotal(a) < PriceTotal(b);
     });
     const float clock = level.GetElapsedTime();
+    // Once the patience for the first choice is spent, the player takes what a click buys now
+    // instead of starting to save for the next choice.
+    bool patienceSpent = false;
     for (cObject* object : wanted)
     {
         if (TakesClick(level, object))
             return object;
+        if (patienceSpent)
+            continue;
         const float since = taste.savingSince.emplace(object, clock).first->second;
         if (clock - since < cClickTaste::kPatienceSeconds)
             return nullptr;  // saved for
+        patienceSpent = true;
     }
     return nullptr;
 }
