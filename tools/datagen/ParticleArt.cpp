@@ -87,12 +87,12 @@ std::vector<ArtItem> ParticleArt() {
   // is a lumpy billow of gas, shaded darker between its lumps and rising in bubbles, so that a
   // bank of them reads as a foul gas lying on the ground, never a glow, a bush or vines.
   items.push_back(Item("part_fog_green", 64, 64, [](Canvas& c, TextPainter&) {
-    Glow(c, 32, 32, 30, Rgb(0xFFFFFF, 255));
-    const Point lumps[] = {{22, 26}, {38, 22}, {44, 36}, {30, 42}, {20, 38}};
-    for (const Point& p : lumps) Glow(c, p.x, p.y, 14, Rgb(0xFFFFFF, 255));
-    // Darker hollows between the lumps, then the lumps' pale crowns over them.
-    for (const Point& p : {Point{31, 32}, Point{27, 34}, Point{36, 29}}) Glow(c, p.x, p.y, 9, Rgb(0x707A70, 200));
-    for (const Point& p : lumps) Glow(c, p.x - 2, p.y - 2, 7, Rgb(0xFFFFFF, 230));
+    Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 150));
+    const Point lumps[] = {{22, 27}, {37, 22}, {43, 36}, {30, 42}, {20, 39}, {32, 31}};
+    for (const Point& p : lumps) Glow(c, p.x, p.y, 15, Rgb(0xFFFFFF, 120));
+    for (const Point& p : lumps) c.FillCircle(p.x, p.y, 10, Rgb(0xD8DCD8, 235));
+    // Pale crowns on the lumps over darker hollows, so that the gas billows.
+    for (const Point& p : lumps) c.FillCircle(p.x - 2, p.y - 2, 6.5f, Rgb(0xFFFFFF, 245));
     // Bubbles of gas with a glint, the mark of something foul.
     for (const auto& [x, y, r] : {std::tuple{27.0f, 30.0f, 3.2f}, {39.0f, 33.0f, 2.4f}, {33.0f, 22.0f, 1.8f}}) {
       c.StrokeCircle(x, y, r, 1.2f, Rgb(0x4A524A, 210));

@@ -517,7 +517,7 @@ std::vector<ArtItem> WorldThingsArt() {
   // frame) on its stem, and the fog's own sickly gas leaking at its joint and spout, so that it
   // reads as the tap that lets the fog out.
   items.push_back(Thing("tap", 32, 40, 2, 2, 8, [](Canvas& c, TextPainter&, int f) {
-    const Color gas = Rgb(0xC4D64A), gasRim = Rgb(0x5A6A1E);
+    const Color gas = Rgb(0xB4CC3E), gasRim = Rgb(0x5A6A1E);
     c.FillEllipse(16, 33, 11, 3.5f, Rgb(kInk, 70));
     // The main runs into the ground beside the riser.
     c.FillRoundRect(1, 29, 16, 6, 2, Rgb(kInk));
