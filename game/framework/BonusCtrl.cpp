@@ -116,6 +116,8 @@ void cBonusCtrl::Draw()
     if (!batch)
         return;
     const vec2 c = Centre();
+    // The band of time left lies over the picture's rim, so that it reads as the bonus's own.
+    DrawCentred(batch, m_bonus, c, m_color);
     DrawCentred(batch, m_back, c, m_color);
     if (m_back.texture && m_back.frameCount > 0 && m_progress.texture &&
         m_progress.frameCount > 0 && m_total > 0.0f)
@@ -126,6 +128,5 @@ void cBonusCtrl::Draw()
         batch->PushCircle(m_progress.texture, m_progress.uv[0], c, radius, segments,
                           kPi * 0.5f - 2.0f * kPi * f, kPi * 0.5f, m_color);
     }
-    DrawCentred(batch, m_bonus, c, m_color);
     DrawCentred(batch, m_glass, c, m_color);
 }

@@ -4,6 +4,14 @@
 #include "engine/render/FontRegistry.h"
 #include "engine/render/TextLayout.h"
 
+namespace
+{
+// The dark rim round each text, so that white numbers read on snow and sand as on grass.
+constexpr uint32_t kOutlineRgb = 0x1A2230u;
+constexpr float kOutlineOpacity = 0.85f;
+constexpr vec2 kOutlineOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 2}};
+}  // namespace
+
 cFloatingTextList::cFloatingTextList(cBatch* batch, const std::string& fontName) : m_batch(batch)
 {
     const auto found = g_fontRegistry.find(fontName);
@@ -48,6 +56,10 @@ void cFloatingTextList::Draw(const mat4& view)
         const vec2& p = entry.position;
         const vec2 screen{p.x * view.m[0][0] + p.y * view.m[1][0] + view.m[3][0],
                           p.x * view.m[0][1] + p.y * view.m[1][1] + view.m[3][1]};
+        const uint32_t outlineAlpha = static_cast<uint32_t>(static_cast<float>(entry.color >> 24) * kOutlineOpacity);
+        for (const vec2& offset : kOutlineOffsets)
+            m_batch->PushText(m_font, entry.text, vec2{screen.x + offset.x, screen.y + offset.y},
+                              (outlineAlpha << 24) | kOutlineRgb);
         m_batch->PushText(m_font, entry.text, screen, entry.color);
     }
     m_batch->Flush();

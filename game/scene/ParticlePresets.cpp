@@ -35,7 +35,7 @@ const cParticlePreset kPresets[] = {
     {"explosion_smoke", true, true, 0, 0, 130, "part_smoke", 0.033333335f, 24.0f, 1.0f, 3.0f, 16.0f, 24.0f, 8.0f,
      {-1, -1, 0}, {1, 1, 0}, {0, 0, 0}, 0, kClearWhite, kWhite, kClearWhite, 0.0f, 0.0f, 0.0f, 0.0f},
     {"green_fog", false, false, 0, 0, 30, "part_fog_green", 1.0f, 16.0f, 10.0f, 11.0f, 28.0f, 36.0f, 1.0f,
-     {-1, -1, -1}, {1, 1, 1}, {0, 0, 0}, 0, 0x005CC05Cu, 0xFF5CC05Cu, 0x005CC05Cu, 0.0f, kTwoPi, -0.2f, 0.2f},
+     {-1, -1, -1}, {1, 1, 1}, {0, 0, 0}, 0, 0x00B4CC3Eu, 0xD8B4CC3Eu, 0x00B4CC3Eu, 0.0f, kTwoPi, -0.2f, 0.2f},
     // The direction of the foam is set by its owner.
     {"foam", false, false, 0, 0, 15, "part_snow", 0.33333334f, 0.0f, 3.0f, 4.0f, 8.0f, 10.0f, 2.0f,
      {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 1, kWhite, kWhite, kWhite, 0.0f, 0.0f, 0.0f, 0.0f},

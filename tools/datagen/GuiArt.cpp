@@ -2,6 +2,7 @@
 // goal icons, bonus icons, progress and target marks, the tutorial arrow.
 #include <cmath>
 #include <iterator>
+#include <tuple>
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
@@ -139,17 +140,22 @@ std::vector<ArtItem> GuiArt() {
       c.Draw(one, 0, 128);
     }));
 
+  // A running bonus: a lit golden band round its picture, over the picture's own rim, which
+  // burns down as the bonus's time runs out; the sector of time used goes dark and cold.
   items.push_back(Item("gui_bonus_back", 64, 64, [](Canvas& c, TextPainter&) {
-    c.FillCircle(32, 33, 31, Rgb(kInk, 200));
-    c.FillCircle(32, 32, 29, Rgb(kPanelLight));
-    c.StrokeCircle(32, 32, 29, 3, Rgb(kAmber));
+    c.StrokeCircle(32, 32, 28, 8, Rgb(kAmber, 110));
+    c.StrokeCircle(32, 32, 28, 6, Rgb(kAmberDark));
+    c.StrokeCircle(32, 32, 28, 4, Rgb(0xFFE27A));
   }));
   items.push_back(Item("gui_bonus_progress", 64, 64, [](Canvas& c, TextPainter&) {
-    c.FillRect(0, 0, 64, 64, Rgb(kInk, 150));  // the sector of time used darkens the bonus
+    c.StrokeCircle(32, 32, 28, 8.5f, Rgb(kInk, 215));
   }));
   items.push_back(Item("gui_bonus_glass", 64, 64, [](Canvas& c, TextPainter&) {
     c.FillEllipse(26, 18, 18, 9, Color{255, 255, 255, 80});
-    c.StrokeCircle(32, 32, 27, 2, Color{255, 255, 255, 60});
+    for (const auto& [x, y, r] : {std::tuple{53.0f, 9.0f, 6.0f}, {9.0f, 50.0f, 4.5f}, {57.0f, 46.0f, 3.5f}}) {
+      c.FillPolygon(StarPoints(x, y, r + 1.2f, r * 0.3f + 0.8f), Rgb(kAmberDark));
+      c.FillPolygon(StarPoints(x, y, r, r * 0.3f), Rgb(0xFFF6C8));
+    }
   }));
 
   items.push_back(Item("bonus", 64, 64, [](Canvas& c, TextPainter& t) { Badge(c, t, kAmber, "?"); }));

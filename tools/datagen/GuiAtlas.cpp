@@ -54,14 +54,19 @@ void CheckCell(Canvas& c, int x, int y, bool hovered, bool checked) {
   }
 }
 
-// The coin of the stock's money, filling a square cell edge to edge: the production pie sweeps
-// a bright one over a dim one, so it reads as income that comes when the coin is whole.
+// The coin of the buildings' income, filling a square cell edge to edge: a house stamped on a
+// coin. The production pie sweeps a bright one over a dim one, so it reads as the houses' pay
+// that comes when the coin is whole, not as a dial or a button.
 void CoinCell(Canvas& c, const AtlasRegion& cell, Color face, Color rim, Color ring) {
   const float cx = cell.x + cell.w / 2.0f, cy = cell.y + cell.h / 2.0f, r = cell.w / 2.0f;
   c.FillCircle(cx, cy, r, rim);
   c.FillCircle(cx, cy, r * 0.84f, face);
-  c.StrokeCircle(cx, cy, r * 0.6f, r * 0.1f, ring);
-  c.Line(cx, cy - r * 0.34f, cx, cy + r * 0.34f, r * 0.16f, rim);
+  c.StrokeCircle(cx, cy, r * 0.72f, r * 0.06f, ring);
+  // The house: a roof over a body with its door, in the rim's colour.
+  const float w = r * 0.46f, top = cy - r * 0.5f, eaves = cy - r * 0.06f, base = cy + r * 0.44f;
+  c.FillPolygon({{cx - w - r * 0.1f, eaves}, {cx, top}, {cx + w + r * 0.1f, eaves}}, rim);
+  c.FillRect(cx - w, eaves - 0.5f, 2 * w, base - eaves + 0.5f, rim);
+  c.FillRect(cx - r * 0.1f, cy + r * 0.12f, r * 0.2f, base - cy - r * 0.12f, face);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // ruins that hide unplayed land, trees, ships, caustics and clouds; and the birds and clouds that
 // fly over the scenes.
 #include <cmath>
+#include <tuple>
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
@@ -13,13 +14,16 @@ using namespace palette;
 
 namespace {
 
+// The volcano island's ground: grey ash and black rock, never a brown that reads as mud.
+constexpr uint32_t kAsh = 0x55514F;
+
 struct MapIsland {
   float x, y;  // world centre, y up (data/level/map.lua places its points on these islands)
   uint32_t ground;
 };
 
 const MapIsland kIslands[] = {
-    {250, 250, kGreen}, {770, 240, kSand}, {770, 560, kSnow}, {250, 560, 0x6B5B4E}};
+    {250, 250, kGreen}, {770, 240, kSand}, {770, 560, kSnow}, {250, 560, kAsh}};
 
 // The whole map, 1024 x 768, drawn once and cut into the four pieces.
 const Canvas& MapPicture() {
@@ -36,8 +40,23 @@ const Canvas& MapPicture() {
       Island(c, island.x, 768 - island.y, 230, 150, Rgb(island.ground), uint32_t(11 + i));
     }
     // The volcano of the last island and the snowy peaks of the third.
-    c.FillPolygon({{190, 250}, {250, 160}, {310, 250}}, Shade(Rgb(0x6B5B4E), 0.7f));
-    c.FillPolygon({{238, 178}, {250, 160}, {262, 178}}, Rgb(kLava));
+    // A wide cone cut flat by its glowing crater, lava running down its flanks and a plume of
+    // smoke, so that its top alone, above the ruins, reads as a volcano.
+    const Color rock = Rgb(0x857C74);
+    c.FillPolygon({{168, 258}, {232, 142}, {268, 142}, {332, 258}}, Rgb(kInk));
+    c.FillPolygon({{172, 255}, {234, 145}, {266, 145}, {328, 255}}, rock);
+    c.FillPolygon({{250, 145}, {266, 145}, {328, 255}, {282, 255}}, Shade(rock, 0.78f));
+    c.FillEllipse(250, 145, 17, 5, Rgb(kInk));
+    c.FillEllipse(250, 145, 14, 3.5f, Rgb(0xFFB03A));
+    for (const auto& [x0, x1, x2] : {std::tuple{242.0f, 232.0f, 212.0f}, {256.0f, 262.0f, 276.0f}, {249.0f, 250.0f, 244.0f}}) {
+      c.Line(x0, 148, x1, 190, 6, Rgb(kLava));
+      c.Line(x1, 190, x2, 232, 5, Rgb(kLava));
+      c.Line(x0, 148, x1, 186, 2.5f, Rgb(0xFFC04A));
+    }
+    for (const auto& [x, y, r] : {std::tuple{252.0f, 126.0f, 11.0f}, {262.0f, 108.0f, 14.0f}, {276.0f, 88.0f, 17.0f}})
+      c.FillCircle(x, y, r, Rgb(0x7A7672, 220));
+    for (const auto& [x, y, r] : {std::tuple{249.0f, 124.0f, 7.0f}, {259.0f, 105.0f, 9.0f}, {272.0f, 84.0f, 11.0f}})
+      c.FillCircle(x, y, r, Rgb(0x9A9692, 200));
     for (float x : {720.0f, 800.0f})
       c.FillPolygon({{x - 50, 250}, {x, 170}, {x + 50, 250}}, Rgb(kStone));
     for (float x : {720.0f, 800.0f}) c.FillPolygon({{x - 18, 199}, {x, 170}, {x + 18, 199}}, Rgb(kSnow));
@@ -115,18 +134,33 @@ std::vector<ArtItem> MapArt() {
     c.FillCircle(8, 8, 4.5f, Rgb(kCream));
   }));
 
+  // Land not yet reached: the ruins of a village, houses with broken walls and gables, empty
+  // windows and fallen beams on grey rubble, never a brown that reads as mud.
   for (int i = 0; i < 20; ++i)
     items.push_back(Picture("map", Numbered("map_destr", i), 128, 128, [i](Canvas& c, TextPainter&) {
       Dice dice(100 + i);
-      for (int k = 0; k < 10; ++k)
-        c.FillCircle(dice.Range(30, 98), dice.Range(34, 94), dice.Range(16, 28), Rgb(0x4A4036, 200));
-      for (int k = 0; k < 5; ++k) {
-        const float x = dice.Range(30, 90), y = dice.Range(40, 90);
-        c.FillRect(x, y - dice.Range(8, 22), dice.Range(6, 14), 22, Rgb(kStone));
-        c.FillRect(x, y, 20, 4, Shade(Rgb(kStone), 0.7f));
+      for (int k = 0; k < 9; ++k)
+        c.FillCircle(dice.Range(30, 98), dice.Range(40, 96), dice.Range(14, 24), Rgb(0x4E4C4A, 190));
+      for (int k = 0; k < 3; ++k) {
+        const float x = dice.Range(22, 78), base = dice.Range(62, 100), w = dice.Range(24, 34), h = dice.Range(18, 26);
+        const float gable = h * 0.7f, broken = dice.Range(0.3f, 0.7f);
+        const Color wall = Shade(Rgb(kStone), dice.Range(0.95f, 1.15f));
+        // The wall and its gable, with a ragged gap bitten out of the roof line.
+        const std::vector<Point> outline{{x, base}, {x, base - h}, {x + w * 0.5f, base - h - gable},
+                                         {x + w * broken, base - h - gable * 0.3f}, {x + w * (broken + 0.12f), base - h * 0.6f},
+                                         {x + w, base - h * 0.8f}, {x + w, base}};
+        std::vector<Point> inked;
+        for (const Point& p : outline) inked.push_back({p.x + (p.x < x + w * 0.5f ? -1.5f : 1.5f), p.y + (p.y < base ? -1.5f : 1.5f)});
+        c.FillPolygon(inked, Rgb(kInk));
+        c.FillPolygon(outline, wall);
+        c.FillRect(x + w * 0.18f, base - h * 0.7f, w * 0.22f, h * 0.32f, Rgb(kInk));  // an empty window
+        c.FillRect(x + w * 0.58f, base - h * 0.55f, w * 0.2f, h * 0.55f, Rgb(kInk));  // the doorway
+        c.Line(x - 4, base - 2, x + w * 0.7f, base - h - 4, 3, Rgb(0x3A2A1E));         // a fallen beam
       }
-      for (int k = 0; k < 6; ++k)
-        c.FillCircle(dice.Range(24, 104), dice.Range(30, 100), dice.Range(8, 14), Rgb(kGrey, 110));
+      for (int k = 0; k < 8; ++k)
+        c.FillCircle(dice.Range(24, 104), dice.Range(84, 104), dice.Range(3, 6), Shade(Rgb(kStone), 0.75f));
+      for (int k = 0; k < 4; ++k)
+        c.FillCircle(dice.Range(24, 104), dice.Range(24, 70), dice.Range(8, 13), Rgb(kGrey, 90));
     }));
 
   for (int i = 0; i <= 32; ++i) {

@@ -1,6 +1,7 @@
 // The particles' pictures: weather, stars, sun rays (eight rays stacked in 1/8 steps of v),
 // fog, fire (an 8 x 4 atlas of flame tongues played over each particle's life), smoke, leaves, hearts and chips.
 #include <cmath>
+#include <tuple>
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
@@ -82,20 +83,21 @@ std::vector<ArtItem> ParticleArt() {
     }
   }));
   items.push_back(Item("part_fog", 64, 64, [](Canvas& c, TextPainter&) { Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 200)); }));
-  // The poison fog: the system tints it the grass's own green, so it reads by its shape and
-  // shade instead: a pale, billowing vapour, lighter than the grass, with dark curls of swirling
-  // gas in it, and no leafy spots that would make it a bush.
+  // The poison fog: the system tints it a sickly yellow-green, paler than the grass. Each puff
+  // is a lumpy billow of gas, shaded darker between its lumps and rising in bubbles, so that a
+  // bank of them reads as a foul gas lying on the ground, never a glow, a bush or vines.
   items.push_back(Item("part_fog_green", 64, 64, [](Canvas& c, TextPainter&) {
-    Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 255));
-    for (const Point& p : {Point{22, 28}, Point{41, 25}, Point{32, 40}})
-      Glow(c, p.x, p.y, 15, Rgb(0xFFFFFF, 255));
-    // Two curls, each a spiral drawn from its outer end inward.
-    for (const auto& [cx, cy, r0, turn] : {std::tuple{26.0f, 30.0f, 9.0f, 0.0f}, {40.0f, 36.0f, 7.0f, 2.5f}})
-      for (int k = 0; k < 24; ++k) {
-        const float a0 = turn + k * 0.3f, a1 = a0 + 0.3f, ra = r0 * (1 - k / 30.0f), rb = r0 * (1 - (k + 1) / 30.0f);
-        c.Line(cx + ra * std::cos(a0), cy + ra * std::sin(a0), cx + rb * std::cos(a1), cy + rb * std::sin(a1), 1.6f,
-               Rgb(0x4A4A4A, 190));
-      }
+    Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 150));
+    const Point lumps[] = {{22, 27}, {37, 22}, {43, 36}, {30, 42}, {20, 39}, {32, 31}};
+    for (const Point& p : lumps) Glow(c, p.x, p.y, 15, Rgb(0xFFFFFF, 120));
+    for (const Point& p : lumps) c.FillCircle(p.x, p.y, 10, Rgb(0xD8DCD8, 235));
+    // Pale crowns on the lumps over darker hollows, so that the gas billows.
+    for (const Point& p : lumps) c.FillCircle(p.x - 2, p.y - 2, 6.5f, Rgb(0xFFFFFF, 245));
+    // Bubbles of gas with a glint, the mark of something foul.
+    for (const auto& [x, y, r] : {std::tuple{27.0f, 30.0f, 3.2f}, {39.0f, 33.0f, 2.4f}, {33.0f, 22.0f, 1.8f}}) {
+      c.StrokeCircle(x, y, r, 1.2f, Rgb(0x4A524A, 210));
+      c.FillCircle(x - r * 0.35f, y - r * 0.35f, r * 0.3f, Rgb(0xFFFFFF, 230));
+    }
   }));
   items.push_back(Item("part_fire", 256, 128, [](Canvas& c, TextPainter&) {
     for (int f = 0; f < 32; ++f) Flame(c, 32.0f * (f % 8) + 16, 32.0f * (f / 8) + 30, f / 31.0f, f);

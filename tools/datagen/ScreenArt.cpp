@@ -84,8 +84,12 @@ std::vector<ArtItem> ScreenArt() {
     c.StrokeRoundRect(8, 8, 496, 496, 24, 4, Rgb(kAmberDark));
   }));
   items.push_back(Plain("system", "loading_progress", 64, 64, [](Canvas& c, TextPainter&) {
-    c.Clear(Rgb(kAmber));
-    c.FillRect(0, 32, 64, 32, Shade(Rgb(kAmber), 0.85f));
+    // The spokes of a loading wheel, lit one by one as the sweep passes them.
+    for (int k = 0; k < 12; ++k) {
+      const float a = float(k) * float(M_PI) / 6.0f + float(M_PI) / 12.0f, ca = std::cos(a), sa = std::sin(a);
+      c.Line(32 + 13 * ca, 32 + 13 * sa, 32 + 26 * ca, 32 + 26 * sa, 7, Rgb(kAmberDark));
+      c.Line(32 + 13 * ca, 32 + 13 * sa, 32 + 26 * ca, 32 + 26 * sa, 5, Rgb(kAmber));
+    }
   }));
   for (int i = 0; i < 3; ++i)
     items.push_back(Plain("system", "loading_image" + std::to_string(i), 512, 256,

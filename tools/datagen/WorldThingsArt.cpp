@@ -512,13 +512,20 @@ std::vector<ArtItem> WorldThingsArt() {
     c.FillRoundRect(5, 6, 14, 19, 3, Rgb(kRed));
     c.FillRect(8, 2, 6, 5, Rgb(kInk));
   }));
-  // The valve: a pipe out of the ground with its flange, a red hand wheel (a ring on four
-  // spokes, turned a little in the second frame) on its stem and the fog puffing from its spout.
+  // The valve of the gas: a yellow gas main out of the ground, banded with a hazard stripe,
+  // with its flange, a red hand wheel (a ring on four spokes, turned a little in the second
+  // frame) on its stem, and the fog's own sickly gas leaking at its joint and spout, so that it
+  // reads as the tap that lets the fog out.
   items.push_back(Thing("tap", 32, 40, 2, 2, 8, [](Canvas& c, TextPainter&, int f) {
+    const Color gas = Rgb(0xB4CC3E), gasRim = Rgb(0x5A6A1E);
     c.FillEllipse(16, 33, 11, 3.5f, Rgb(kInk, 70));
+    // The main runs into the ground beside the riser.
+    c.FillRoundRect(1, 29, 16, 6, 2, Rgb(kInk));
+    c.FillRoundRect(2, 30, 14, 4, 1.5f, Rgb(0xD8A820));
     c.FillRoundRect(11, 14, 10, 21, 2, Rgb(kInk));
-    c.FillRoundRect(12, 15, 8, 19, 1.5f, Rgb(0x9AA2AC));
-    c.FillRect(13, 15, 2, 19, Rgb(0xC8CED6));
+    c.FillRoundRect(12, 15, 8, 19, 1.5f, Rgb(0xE0B428));
+    c.FillRect(13, 15, 2, 19, Rgb(0xF4D870));
+    for (float y : {28.0f, 31.0f}) c.FillPolygon({{12, y}, {15, y}, {12, y + 2}}, Rgb(kInk));  // the hazard band
     c.FillRoundRect(8, 22, 16, 5, 1.5f, Rgb(kInk));
     c.FillRoundRect(9, 23, 14, 3, 1, Rgb(0x7A828C));  // the flange
     c.Line(16, 15, 16, 9, 2.5f, Rgb(kInk));           // the stem
@@ -534,13 +541,14 @@ std::vector<ArtItem> WorldThingsArt() {
       c.FillCircle(16 + 9 * std::cos(a), 9 + 9 * std::sin(a), 1.2f, Rgb(0xF07060));
     }
     c.FillCircle(16, 9, 2.2f, Rgb(kInk));
-    // A puff of the fog's own green from a spout on the pipe: this wheel lets the fog out.
+    // The spout, and the gas curling out of it and seeping at the flange.
     c.FillRoundRect(20, 17, 6, 4, 1, Rgb(kInk));
-    c.FillRect(21, 18, 4, 2, Rgb(0x9AA2AC));
-    for (const auto& [x, y, r] : {std::tuple{27.5f, 16.5f, 2.6f}, {29.0f, 12.5f, 2.2f}, {27.0f, 9.5f, 1.8f}}) {
-      c.FillCircle(x, y, r + 0.9f, Rgb(0x2E6A2E));
-      c.FillCircle(x, y, r, Rgb(0x7CE07C));
-    }
+    c.FillRect(21, 18, 4, 2, Rgb(0xE0B428));
+    const std::tuple<float, float, float> puffs[] = {{28.0f, 17.0f, 3.0f}, {29.5f, 12.5f, 2.6f}, {27.5f, 8.5f, 2.1f},
+                                                     {6.0f, 24.0f, 2.4f}, {26.5f, 25.0f, 2.0f}, {3.5f, 27.5f, 1.8f}};
+    for (const auto& [x, y, r] : puffs) c.FillCircle(x, y, r + 0.9f, gasRim);
+    for (const auto& [x, y, r] : puffs) c.FillCircle(x, y, r, gas);
+    for (const auto& [x, y, r] : puffs) c.FillCircle(x - r * 0.3f, y - r * 0.3f, r * 0.4f, Rgb(0xE8F090));
   }));
   // Effects.
   items.push_back(Thing("effect_tornado", 96, 160, 4, 8, 8, [](Canvas& c, TextPainter&, int f) { Tornado(c, f); }));

@@ -134,8 +134,11 @@ TEST_F(GameCtrlTest, BonusGaugeFadesInRunsAndFadesOut)
 
     cBatch& batch = Drawn(bonus);
     ASSERT_EQ(batch.GetRunCount(), 1) << "one texture for all four parts";
-    EXPECT_EQ(Quad(batch, 0).x, 100.0f) << "the back, centred";
-    EXPECT_EQ(Quad(batch, 0).w, 64.0f);
+    // The picture first, then the back's band of time left over its rim.
+    const cBatchVertex* back = batch.GetVertices() + batch.GetRun(0).first + 6;
+    EXPECT_EQ(back[0].x, 100.0f) << "the back, centred";
+    EXPECT_EQ(back[5].x - back[0].x, 64.0f);
+    EXPECT_EQ(Quad(batch, 0).w, 20.0f) << "the picture, under it";
 
     Update(bonus, 100, 95);
     EXPECT_EQ(bonus->GetState(), cBonusCtrl::STATE_FADE_OUT);
