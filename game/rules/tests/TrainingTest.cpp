@@ -453,44 +453,60 @@ TEST_F(TrainingTest, AHintOnABoatItemClosesAtTheCallNotAtTheLoading)
 }
 
 // Level "003" as its hints ask: the planks' seaport, the driftwood's call, then the fish and the
-// derrick explained; the driftwood's hint closes at the call, and the chain ends.
+// derrick explained; the driftwood's hint closes at the call, the fish's at a key or at its own
+// call once the boat is back, and the chain goes on to its end either way.
 TEST_F(TrainingTest, Chain003FromTheSeaportToTheDerrick)
 {
     for (const char* key : {"Training003Seaport", "Training003Wood", "Training003Fish", "Training003Gas"})
         (*gLocaleTable)[key] = std::string("hint ") + key;
-    OpenGrid();
-    MakeBase({100, 100});
-    Make(OBJ_WORKER, "", {200, 150});
-    cObject* seaport = level->CreateObject(OBJ_SEAPORT, 0);
-    seaport->SetPosition({600.0f, 200.0f});
-    seaport->SetName("seaport0");
-    seaport->Init("");
-    AddEntrance(seaport);
-    Make<cObject>(OBJ_BOAT, "", {800, 100});
-    Make(OBJ_BOAT_ITEM, "wood", {900, 300})->SetName("wood0");
-    Make(OBJ_BOAT_ITEM, "fish", {900, 600})->SetName("fish0");
-    Building("derrick", "gas0", "0", {200, 300});
-    StoreAndPlay("003");
-    SetStock(0, 500, 0, 500);
+    for (const bool callFish : {false, true})
+    {
+        const char* what = callFish ? "the fish called" : "the fish's hint read";
+        level->ClearLevel();
+        OpenGrid();
+        MakeBase({100, 100});
+        Make(OBJ_WORKER, "", {200, 150});
+        cObject* seaport = level->CreateObject(OBJ_SEAPORT, 0);
+        seaport->SetPosition({600.0f, 200.0f});
+        seaport->SetName("seaport0");
+        seaport->Init("");
+        AddEntrance(seaport);
+        Make<cObject>(OBJ_BOAT, "", {800, 100});
+        Make(OBJ_BOAT_ITEM, "wood", {900, 300})->SetName("wood0");
+        Make(OBJ_BOAT_ITEM, "fish", {900, 600})->SetName("fish0");
+        Building("derrick", "gas0", "0", {200, 300});
+        StoreAndPlay("003");
+        SetStock(0, 500, 0, 500);
 
-    ExpectShownOn(Named("seaport0"), "Training003Seaport", false);
-    level->OnObjectClicked(static_cast<cGameObject*>(Named("seaport0")));
-    for (int i = 0; i < 1800 && !training::IsBoatMoored(); ++i)
-        Steps(1);
-    ASSERT_TRUE(training::IsBoatMoored()) << "the repair brings the boat to its mooring";
-    auto* driftwood = static_cast<cBoatItem*>(Named("wood0"));
-    ExpectShownOn(driftwood, "Training003Wood", false);
-    level->OnObjectClicked(driftwood);
-    ASSERT_EQ(level->GetBoat()->GetTarget(), driftwood);
-    ASSERT_TRUE(Advances()) << "the hint closes at the click";
-    EXPECT_TRUE(driftwood->IsVisible()) << "while the driftwood is still out";
-    ExpectShownOn(Named("fish0"), "Training003Fish", true);
-    Key();
-    ASSERT_TRUE(Advances());
-    ExpectShownOn(Named("gas0"), "Training003Gas", true);
-    Key();
-    ASSERT_TRUE(Advances());
-    EXPECT_TRUE(!Step() || Step()->IsFinished()) << "the chain ended";
+        ExpectShownOn(Named("seaport0"), "Training003Seaport", false);
+        level->OnObjectClicked(static_cast<cGameObject*>(Named("seaport0")));
+        for (int i = 0; i < 1800 && !training::IsBoatMoored(); ++i)
+            Steps(1);
+        ASSERT_TRUE(training::IsBoatMoored()) << "the repair brings the boat to its mooring";
+        auto* driftwood = static_cast<cBoatItem*>(Named("wood0"));
+        ExpectShownOn(driftwood, "Training003Wood", false);
+        level->OnObjectClicked(driftwood);
+        ASSERT_EQ(level->GetBoat()->GetTarget(), driftwood);
+        ASSERT_TRUE(Advances()) << "the hint closes at the click";
+        EXPECT_TRUE(driftwood->IsVisible()) << "while the driftwood is still out";
+        auto* fish = static_cast<cBoatItem*>(Named("fish0"));
+        ExpectShownOn(fish, "Training003Fish", true);
+        if (callFish)
+        {
+            for (int i = 0; i < 900 && !level->GetBoat()->IsReady(); ++i)
+                Steps(1);
+            ASSERT_EQ(Step()->GetState(), TRAINING_SHOWN) << what << ": the boat is back within the hint's time";
+            level->OnObjectClicked(fish);
+            ASSERT_EQ(level->GetBoat()->GetTarget(), fish) << what;
+        }
+        else
+            Key();
+        ASSERT_TRUE(Advances()) << what;
+        ExpectShownOn(Named("gas0"), "Training003Gas", true);
+        Key();
+        ASSERT_TRUE(Advances()) << what;
+        EXPECT_TRUE(!Step() || Step()->IsFinished()) << what << ": the chain ended";
+    }
 }
 
 TEST_F(TrainingTest, TheLevelsBackstopClosesAModalHintLeftOpenTenSeconds)
