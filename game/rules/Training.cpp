@@ -71,7 +71,7 @@ bool cTraining::IsActionDone()
         return false;
     auto* target = static_cast<cGameObject*>(m_targetObject);
     return target->GetTargetMarks() > 0 || target->GetWorkLeft() > 0.0f || training::IsItemTaken(target) ||
-           (target->IsKindOf(OBJ_BARRIER) && training::IsWorkDone(target));
+           training::IsBoatCalled(target) || (target->IsKindOf(OBJ_BARRIER) && training::IsWorkDone(target));
 }
 
 bool cTraining::IsActDone()

@@ -29,12 +29,10 @@ cWood::cWood()
     SetHint("Training003Wood");
 }
 
-// Done once the boat is called for it (the call takes it off the clickable ones), not only once
-// it is brought in: the hint asks for the click.
+// Done at the click that calls the boat, not once it is brought in: the hint asks for the click.
 bool cWood::IsDone()
 {
-    cObject* driftwood = GetTargetObject();
-    return IsItemTaken(driftwood) || (driftwood && driftwood->GetState() == 0);
+    return IsItemTaken(GetTargetObject()) || IsBoatCalled(GetTargetObject());
 }
 
 std::unique_ptr<cTraining> cWood::Next()

@@ -78,6 +78,11 @@ bool IsItemTaken(cObject* target)
     return false;
 }
 
+bool IsBoatCalled(cObject* target)
+{
+    return target && target->IsKindOf(OBJ_BOAT_ITEM) && target->GetState() == 0;
+}
+
 bool IsReachable(cObject* target)
 {
     return target && target->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(target)->IsActive();

@@ -20,6 +20,9 @@ cObject* FindTapNamed(const std::string& name);
 bool IsWorkDone(cObject* target);
 // An item or a boat item that is no longer shown.
 bool IsItemTaken(cObject* target);
+// A boat item the boat was called for: the call takes it off the clickable ones long before
+// the boat brings it in.
+bool IsBoatCalled(cObject* target);
 // A game object that can be reached from the base.
 bool IsReachable(cObject* target);
 // A game object that would take an order now.

@@ -11,6 +11,7 @@
 #include "game/framework/TrainingWF.h"
 #include "game/rules/Training.h"
 #include "game/rules/TrainingTargets.h"
+#include "game/world/Boat.h"
 #include "game/world/BoatItem.h"
 #include "game/world/Build.h"
 #include "game/world/Item.h"
@@ -419,6 +420,93 @@ TEST_F(TrainingTest, AHintForAnActAlreadyUnderWayIsPassedOverModalOrNot)
             EXPECT_EQ(shown, !clicked) << what;
             EXPECT_EQ(nexts, clicked ? 1 : 0) << what << ": a passed step hands on to the next";
         }
+}
+
+// A boat item's call takes it off the clickable ones long before the boat brings it in: the
+// hint that asked for the click closes at the click, modal or not.
+TEST_F(TrainingTest, AHintOnABoatItemClosesAtTheCallNotAtTheLoading)
+{
+    for (const bool modal : {false, true})
+    {
+        level->ClearLevel();
+        cObject* seaport = level->CreateObject(OBJ_SEAPORT, 0);
+        seaport->SetPosition({600.0f, 200.0f});
+        seaport->SetTag("0;0");
+        seaport->Init("");
+        Make<cObject>(OBJ_BOAT, "", {800, 100});
+        auto* fish = Make<cBoatItem>(OBJ_BOAT_ITEM, "fish", {900, 600});
+        StoreAndPlay("004");
+        SetStock(0, 0, 0, 500);
+        int nexts = 0;
+        cProbeStep step(fish, modal, 1, 0, &nexts);
+        for (int call = 0; call < 40 && step.GetState() != TRAINING_SHOWN; ++call)
+            step.Update(nullptr);
+        const char* what = modal ? "modal" : "plain";
+        ASSERT_EQ(step.GetState(), TRAINING_SHOWN) << what;
+        level->OnObjectClicked(fish);
+        ASSERT_EQ(level->GetBoat()->GetTarget(), fish) << what;
+        step.Update(nullptr);
+        EXPECT_TRUE(fish->IsVisible() && fish->GetWorkLeft() <= 0.0f) << what << ": the boat is on its way";
+        EXPECT_TRUE(step.IsActionDone()) << what;
+        EXPECT_EQ(step.GetState(), modal ? TRAINING_CLOSE : TRAINING_SHOWN) << what << ": a plain step closes by its own end";
+    }
+}
+
+// Level "003" as its hints ask: the planks' seaport, the driftwood's call, then the fish and the
+// derrick explained; the driftwood's hint closes at the call, the fish's at a key or at its own
+// call once the boat is back, and the chain goes on to its end either way.
+TEST_F(TrainingTest, Chain003FromTheSeaportToTheDerrick)
+{
+    for (const char* key : {"Training003Seaport", "Training003Wood", "Training003Fish", "Training003Gas"})
+        (*gLocaleTable)[key] = std::string("hint ") + key;
+    for (const bool callFish : {false, true})
+    {
+        const char* what = callFish ? "the fish called" : "the fish's hint read";
+        level->ClearLevel();
+        OpenGrid();
+        MakeBase({100, 100});
+        Make(OBJ_WORKER, "", {200, 150});
+        cObject* seaport = level->CreateObject(OBJ_SEAPORT, 0);
+        seaport->SetPosition({600.0f, 200.0f});
+        seaport->SetName("seaport0");
+        seaport->Init("");
+        AddEntrance(seaport);
+        Make<cObject>(OBJ_BOAT, "", {800, 100});
+        Make(OBJ_BOAT_ITEM, "wood", {900, 300})->SetName("wood0");
+        Make(OBJ_BOAT_ITEM, "fish", {900, 600})->SetName("fish0");
+        Building("derrick", "gas0", "0", {200, 300});
+        StoreAndPlay("003");
+        SetStock(0, 500, 0, 500);
+
+        ExpectShownOn(Named("seaport0"), "Training003Seaport", false);
+        level->OnObjectClicked(static_cast<cGameObject*>(Named("seaport0")));
+        for (int i = 0; i < 1800 && !training::IsBoatMoored(); ++i)
+            Steps(1);
+        ASSERT_TRUE(training::IsBoatMoored()) << "the repair brings the boat to its mooring";
+        auto* driftwood = static_cast<cBoatItem*>(Named("wood0"));
+        ExpectShownOn(driftwood, "Training003Wood", false);
+        level->OnObjectClicked(driftwood);
+        ASSERT_EQ(level->GetBoat()->GetTarget(), driftwood);
+        ASSERT_TRUE(Advances()) << "the hint closes at the click";
+        EXPECT_TRUE(driftwood->IsVisible()) << "while the driftwood is still out";
+        auto* fish = static_cast<cBoatItem*>(Named("fish0"));
+        ExpectShownOn(fish, "Training003Fish", true);
+        if (callFish)
+        {
+            for (int i = 0; i < 900 && !level->GetBoat()->IsReady(); ++i)
+                Steps(1);
+            ASSERT_EQ(Step()->GetState(), TRAINING_SHOWN) << what << ": the boat is back within the hint's time";
+            level->OnObjectClicked(fish);
+            ASSERT_EQ(level->GetBoat()->GetTarget(), fish) << what;
+        }
+        else
+            Key();
+        ASSERT_TRUE(Advances()) << what;
+        ExpectShownOn(Named("gas0"), "Training003Gas", true);
+        Key();
+        ASSERT_TRUE(Advances()) << what;
+        EXPECT_TRUE(!Step() || Step()->IsFinished()) << what << ": the chain ended";
+    }
 }
 
 TEST_F(TrainingTest, TheLevelsBackstopClosesAModalHintLeftOpenTenSeconds)
