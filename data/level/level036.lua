@@ -1,6 +1,7 @@
 -- Level 036: nothing in store and two buildings on fire: live off the land, save the house
 -- beside the burning bar and cross the river by the road bridge to the villagers behind the
--- big rock.
+-- big rock. The burning bar is the only kitchen: the food lying about pays the tree and not the
+-- bridge, so a player who leaves the fire alone runs out of food short of the goals.
 local W = require "world"
 
 W.level("036", [[
@@ -31,7 +32,6 @@ W.level("036", [[
 ]])
 
 W.base(13, 2)
-W.build("burger", 20, 3, {tag = "2;0"})
 W.build("sawmill", 9, 9, {tag = "2;0"})
 W.build("burger", 3, 2, {tag = "2;1", name = "fire0"})
 W.build("house", 6, 2, {tag = "2;1"})
