@@ -110,7 +110,7 @@ local texts = {
   FireStation_1 = "Repair the fire station", Police_1 = "Repair the police station",
   Fire_4 = "Put out 4 fires", Fire_6 = "Put out 6 fires", Fire_11 = "Put out 11 fires",
   Rabbit_12 = "Catch 12 hares", RabbitColor_13 = "Catch 13 coloured hares", Chip_6 = "Catch 6 chipmunks",
-  Money_300 = "Save 300 money", Money_1000 = "Save 1000 money", Food_300 = "Store 300 food",
+  Money_300 = "Save 300 money", Money_1000 = "Save 1000 money", Food_200 = "Store 200 food", Food_300 = "Store 300 food",
   Wood_300 = "Store 300 wood", Gas_100 = "Store 100 gas",
 
   -- Talk before each level: Talk<level>_<line>
@@ -221,7 +221,7 @@ local texts = {
   Talk031_1 = "One man is very ill across the river. Repair the hospital, free the medic, cure him.",
   Talk032_0 = "We've no food, but three burger bars. They keep catching fire.",
   Talk032_1 = "Wood we have plenty, but a bar that falls burns on: only the firefighter puts it out, and then we rebuild it.",
-  Talk032_2 = "The bars are all the food there is. Get the six villagers home from behind the big rocks, and keep 200 food in store.",
+  Talk032_2 = "But for the bits lying about, the bars are all our food. Get the six villagers home from behind the big rocks, and keep 200 food in store.",
   Talk033_0 = "There's no wood at all, and the seaport needs some.",
   Talk033_1 = "The sawmill makes it. Fix the seaport and bridge the brook, and I'll fetch the sailor from the waves.",
   Talk034_0 = "Fire in the wood on the east shore. It spreads to the burger bar.",

@@ -37,8 +37,8 @@ W.build("burger", 3, 2, {tag = "2;1", name = "fire0"})
 W.build("house", 6, 2, {tag = "2;1"})
 W.build("derrick", 23, 2, {tag = "1;0", name = "fire1"})
 W.build("firestation", 20, 8, {tag = "0;0"})
--- A cottage out of the fires' reach: money comes in whatever burns.
-W.build("house", 28, 9, {tag = "1;0"})
+-- A cottage beside the burning derrick: its money comes in until the derrick's fire jumps to it.
+W.build("house", 19, 2, {tag = "1;0"})
 W.unit("firefighter", 21, 9)
 W.workers(3, 12, 7, 3)
 for _, p in ipairs{{11, 6}, {15, 8}, {18, 6}, {19, 11}} do W.item("food", p[1], p[2]) end
