@@ -1,7 +1,8 @@
 -- Level 032: three burger bars feed the crew, and they keep catching fire; the villagers wait in
--- three pens whose rocks the bars' food has to pay for; a second house pays for the fires.
--- Food lies about, so money is what binds: a call to the firefighter costs a rock's money, and a
--- bar left to burn is rebuilt with the plentiful wood.
+-- three pens whose rocks the bars' food has to pay for, and the goal keeps food in store besides;
+-- a second house pays for the fires. A bar left to burn falls and burns on until the firefighter
+-- comes, so a player who lets the bars burn runs out of food short of the goal; one put out is
+-- rebuilt with the plentiful wood.
 local W = require "world"
 
 W.level("032", [[

@@ -1,6 +1,7 @@
 -- Level 036: nothing in store and two buildings on fire: live off the land, save the house
 -- beside the burning bar and cross the river by the road bridge to the villagers behind the
--- big rock.
+-- big rock. The burning bar is the only kitchen: the food lying about pays the tree and not the
+-- bridge, so a player who leaves the fire alone runs out of food short of the goals.
 local W = require "world"
 
 W.level("036", [[
@@ -31,14 +32,13 @@ W.level("036", [[
 ]])
 
 W.base(13, 2)
-W.build("burger", 20, 3, {tag = "2;0"})
 W.build("sawmill", 9, 9, {tag = "2;0"})
 W.build("burger", 3, 2, {tag = "2;1", name = "fire0"})
 W.build("house", 6, 2, {tag = "2;1"})
 W.build("derrick", 23, 2, {tag = "1;0", name = "fire1"})
 W.build("firestation", 20, 8, {tag = "0;0"})
--- A cottage out of the fires' reach: money comes in whatever burns.
-W.build("house", 28, 9, {tag = "1;0"})
+-- A cottage beside the burning derrick: its money comes in until the derrick's fire jumps to it.
+W.build("house", 19, 2, {tag = "1;0"})
 W.unit("firefighter", 21, 9)
 W.workers(3, 12, 7, 3)
 for _, p in ipairs{{11, 6}, {15, 8}, {18, 6}, {19, 11}} do W.item("food", p[1], p[2]) end

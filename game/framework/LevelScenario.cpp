@@ -129,7 +129,7 @@ const std::vector<LevelScenario> kScenarios = {
     {"031", {80, 600, 100, 0}, 150, "music6", "ambi_jungle", "",
      {{GOAL_HOSPITAL, 1}, {GOAL_HOUSES, 3}, {GOAL_PEOPLE, 4}},
      {{"medic", L}, {"mayor", R}}, false, kNoTrain},
-    {"032", {0, 9999, 80, 0}, 175, "music3", "ambi_sea", "", {{GOAL_PEOPLE, 6}},
+    {"032", {0, 9999, 80, 0}, 175, "music3", "ambi_sea", "", {{GOAL_PEOPLE, 6}, {GOAL_FOOD, 200}},
      {{"worker1", L}, {"worker0", R}, {"worker1", L}}, false, kNoTrain},
     {"033", {80, 0, 20, 80}, 180, "music1", "ambi_sea", "", {{GOAL_SEAPORT, 1}, {GOAL_PEOPLE, 5}},
      {{"worker1", L}, {"captain", R}}, false, kNoTrain},

@@ -280,7 +280,7 @@ void cSession::OnMap()
             m_playsBefore = player->levels[static_cast<size_t>(index)].plays;
             m_runner = std::make_unique<cPlanRunner>(m_plan, m_options.trace);
             if (m_options.byOrder || m_options.novice)
-                m_runner->SetClickOrder(m_options.order, m_options.seed);
+                m_runner->SetClickOrder(m_options.order, m_options.seed, m_options.leaveThreats);
             m_idle = cIdleTally();
             m_ordersGiven = 0;
             m_follower.reset();

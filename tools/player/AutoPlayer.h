@@ -34,6 +34,8 @@ struct cPlayOptions
     // The player starts to click only once the level clock has passed this (windows are
     // answered from the start): a person who looks around first.
     float lateStart = 0.0f;
+    // The order clicks no fire and no raider: a player who leaves the threats alone.
+    bool leaveThreats = false;
     // Paced to the wall clock, one step a frame, with the audio driver the environment names
     // (SDL_AUDIODRIVER=disk records what the player hears); each level's start is printed as
     // seconds since the run began.

@@ -70,10 +70,23 @@ uint32_t ShuffledRank(cObject* object, cClickTaste& taste)
     return found->second;
 }
 
-// The object takes an order now or once the stock pays for it, and a press would land on it.
-bool WouldTakeClick(cVamirWidget& level, cObject* object)
+bool IsThreat(cObject* object)
 {
-    if (!object->IsKindOf(OBJ_GAME_OBJECT) || IsUnit(object))
+    const eJob job = static_cast<cGameObject*>(object)->GetJob();
+    return job == JOB_PUT_OUT || job == JOB_DRIVE_OUT;
+}
+
+// A click the order would make at all: a unit's orders are the dispatcher's, and a player who
+// leaves the threats alone clicks none.
+bool MayClick(cObject* object, const cClickTaste& taste)
+{
+    return object->IsKindOf(OBJ_GAME_OBJECT) && !IsUnit(object) && !(taste.leaveThreats && IsThreat(object));
+}
+
+// The object takes an order now or once the stock pays for it, and a press would land on it.
+bool WouldTakeClick(cVamirWidget& level, cObject* object, const cClickTaste& taste)
+{
+    if (!MayClick(object, taste))
         return false;
     const int32_t code = static_cast<cGameObject*>(object)->CheckOrder();
     return (code == ORDER_ALLOWED || code == ORDER_NEED_MORE) && IsInSight(level, object);
@@ -85,7 +98,7 @@ cObject* PickShuffled(cVamirWidget& level, const std::vector<cObject*>& all, cCl
 {
     std::vector<cObject*> wanted;
     for (cObject* object : all)
-        if (WouldTakeClick(level, object))
+        if (WouldTakeClick(level, object, taste))
             wanted.push_back(object);
     std::stable_sort(wanted.begin(), wanted.end(), [&taste](cObject* a, cObject* b) {
         const uint32_t rankA = ShuffledRank(a, taste);
@@ -156,7 +169,7 @@ cObject* PickOrderable(cVamirWidget& level, eClickOrder order, cClickTaste& tast
         return PickShuffled(level, all, taste);
     std::vector<cObject*> clickable;
     for (cObject* object : all)
-        if (!IsUnit(object) && (order != eClickOrder::GENERAL || GroupOf(object) != GROUP_OTHER) &&
+        if (MayClick(object, taste) && (order != eClickOrder::GENERAL || GroupOf(object) != GROUP_OTHER) &&
             TakesClick(level, object))
             clickable.push_back(object);
     if (clickable.empty())

@@ -32,6 +32,8 @@ struct cClickTaste
     static constexpr float kPatienceSeconds = 60.0f;
 
     std::mt19937 random;
+    // Never clicks a fire or a raider: the player who leaves the threats alone.
+    bool leaveThreats = false;
     std::map<std::string, uint32_t> ranks;
     // Since when each first choice has been kept back by the stock alone.
     std::map<const cObject*, float> savingSince;

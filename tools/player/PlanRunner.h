@@ -44,11 +44,13 @@ public:
     // With trace, each step done is printed with the clock and the stock.
     cPlanRunner(const cLevelPlan& plan, bool trace) : m_plan(plan), m_trace(trace) {}
 
-    // What "click any" clicks next; the random order draws from the seed.
-    void SetClickOrder(eClickOrder order, uint32_t seed)
+    // What "click any" clicks next; the random order draws from the seed. leaveThreats: no
+    // fire or raider is clicked.
+    void SetClickOrder(eClickOrder order, uint32_t seed, bool leaveThreats)
     {
         m_order = order;
         m_taste.random.seed(seed);
+        m_taste.leaveThreats = leaveThreats;
         m_taste.ranks.clear();
         m_taste.savingSince.clear();
     }

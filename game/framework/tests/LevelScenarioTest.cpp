@@ -62,7 +62,7 @@ const char* const kGolden[] = {
     "029 | 60/20/80/0 | 175 | music5 | - | rain | houses x 3, chips x 6 | worker1 L, mayor R, worker1 L",
     "030 | 60/20/40/0 | 250 | music2 | ambi_winter | snow | people x 8 | boss L, worker1 R",
     "031 | 80/600/100/0 | 150 | music6 | ambi_jungle | - | hospital x 1, houses x 3, people x 4 | medic L, mayor R",
-    "032 | 0/9999/80/0 | 175 | music3 | ambi_sea | - | people x 6 | worker1 L, worker0 R, worker1 L",
+    "032 | 0/9999/80/0 | 175 | music3 | ambi_sea | - | people x 6, food x 200 | worker1 L, worker0 R, worker1 L",
     "033 | 80/0/20/80 | 180 | music1 | ambi_sea | - | seaport x 1, people x 5 | worker1 L, captain R",
     "034 | 60/30/40/80 | 210 | music4 | ambi_sea | shine | people x 9 | boss L, worker1 R",
     "035 | 80/40/40/80 | 200 | music1 | - | rain | people x 4 | mayor L, boss R, mayor L, boss R",

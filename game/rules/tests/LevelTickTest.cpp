@@ -48,7 +48,7 @@ TEST_F(LevelTickTest, TheScenarioSetsTheLevelUp)
     const Case cases[] = {
         {"001", {60, 40, 40, 40}, 300.0f, "music2", "ambi_jungle", 0xFFFFFFDC, 1, 2},
         {"036", {0, 0, 0, 0}, 285.0f, "music5", "ambi_mountain", 0xFFFFFFFF, 2, 4},
-        {"032", {0, 9999, 80, 0}, 262.5f, "music3", "ambi_sea", 0xFFFFFFFF, 1, 3},
+        {"032", {0, 9999, 80, 0}, 262.5f, "music3", "ambi_sea", 0xFFFFFFFF, 2, 3},
         {"006", {40, 20, 20, 60}, 352.5f, "music4", "", 0xFFC8C8C8, 2, 3},
         {"level7", {0, 0, 0, 0}, 0.0f, "music1", "", 0xFFFFFFFF, 0, 0},
     };

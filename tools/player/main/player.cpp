@@ -14,7 +14,8 @@
 // look at the saves afterwards; without it they go to a fresh temporary folder that is removed.
 // --order plays every level without its plan by that order of clicks (with the worker slots
 // kept busy) for S seconds (900); "shuffled" draws a priority list of the kinds from the seed.
-// --late-start S clicks nothing before S s of level clock. --known names a list of runs known
+// --late-start S clicks nothing before S s of level clock. --leave-threats makes the order click
+// no fire and no raider. --known names a list of runs known
 // to fail, one "<level> <order> <seed> <reason>" a line ("plan" for the plan, "*" for any; the
 // reason: words the run's failure note shows): those do not fail the run, but one of them that
 // wins or fails otherwise does, so that the list only shrinks. --check-runs FILE plays nothing
@@ -46,7 +47,7 @@ namespace
 {
 const char kUsage[] =
     "usage: vgk_player [--draw | --draw-every N] [--trace] [--listen] [--planned] [--novice] [--ignore-hints]\n"
-    "                  [--watch S] [--seed N] [--late-start S] [--plans DIR] [--data DIR] [--root DIR]\n"
+    "                  [--watch S] [--seed N] [--late-start S] [--leave-threats] [--plans DIR] [--data DIR] [--root DIR]\n"
     "                  [--order cheap|buildings|random|shuffled] [--known FILE [--check-runs FILE]]\n"
     "                  [--table FILE] [--max-idle PERCENT] [level index ...]\n"
     "Plays the levels (all 41 without indices) by their plans, or by an order of clicks, and\n"
@@ -280,6 +281,8 @@ int main(int argc, char** argv)
             options.novice = true;
         else if (arg == "--ignore-hints")
             options.ignoreHints = true;
+        else if (arg == "--leave-threats")
+            options.leaveThreats = true;
         else if (arg == "--watch" && i + 1 < argc)
         {
             options.watchSeconds = std::max(1, std::atoi(argv[++i]));
