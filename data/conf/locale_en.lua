@@ -64,6 +64,7 @@ local texts = {
   AddWorker = "Put a villager from the base\nto work for one shift",
   SlotWorking = "A villager works one shift here,\nthen goes back to the base",
   SlotResting = "Resting after a shift: it takes\na villager again when the lock opens",
+  NoPersonInBase = "No villager waits at the base\nto be sent here",
   WorkInProgress = "Work in progress", FindDynamite = "Find the dynamite first",
   person_free = "Rescue this person", person_heal = "This person needs a medic",
   marauder = "Raider", chip_clear = "Catch the chipmunk", chip_color = "Catch the coloured chipmunk",

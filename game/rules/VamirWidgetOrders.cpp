@@ -103,8 +103,13 @@ void cVamirWidget::AnswerClick(cGameObject* target, int32_t code)
 
 void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
 {
-    if (cMan* chosen = FindPersonForSlotButton(building, part); chosen && FindPathToObject(chosen, building, part))
-        ++m_ordersGiven;
+    if (cMan* chosen = FindPersonForSlotButton(building, part))
+    {
+        if (FindPathToObject(chosen, building, part))
+            ++m_ordersGiven;
+    }
+    else if (building->IsSlotButtonLive(part - cBuild::kFirstSlotPart) && !FindPersonForSlot())
+        ShowRefusal(building, Localised(RefusalKeyOf(ORDER_NO_PERSON_IN_BASE)), ORDER_NO_PERSON_IN_BASE);
 }
 
 cMan* cVamirWidget::FindPersonForSlotButton(cBuild* building, int32_t part)
