@@ -81,6 +81,7 @@ local texts = {
   bonus = "Bonus", bonus_fast_people = "Quick feet", bonus_fast_food = "Quick food", bonus_fast_wood = "Quick wood",
   bonus_fast_money = "Quick money", bonus_fast_helicopter = "Quick helicopter", bonus_fast_boat = "Quick boat",
   PathIsBlocked = "The way there is blocked.", NeedMore = "Not enough resources, still missing",
+  OnTheWay = "On its way to the base",
   PathToDynamiteIsBlocked = "The way to the dynamite is blocked.",
   HospitalNotRepaired = "Repair the hospital first.", PoliceStationNotRepaired = "Repair the police station first.",
   FireStationNotRepaired = "Repair the fire station first.", NoFreeMedics = "No medic is free.",
