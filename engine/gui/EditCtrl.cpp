@@ -34,9 +34,10 @@ int cEditCtrl::OnMessage(int message, int p1, int p2)
             const std::string text = GetEditText();
             if (!text.empty())
             {
-                SetText(Utf8Erase(text, Utf8Length(text) - 1, 1), 0);
+                SetText(m_allSelected ? std::string() : Utf8Erase(text, Utf8Length(text) - 1, 1), 0);
                 Notify(GUI_EDITCHANGED, 0);
             }
+            m_allSelected = false;
         }
         else if (p1 == kKeyEnter)
             Notify(GUI_KILLFOCUS, 0);
@@ -44,7 +45,8 @@ int cEditCtrl::OnMessage(int message, int p1, int p2)
     case GUI_CHAR:
         if (!IsRefused(p1) && IsScalarValue(p1))
         {
-            std::string text = GetEditText();
+            std::string text = m_allSelected ? std::string() : GetEditText();
+            m_allSelected = false;
             if (Utf8Length(text) < m_maxLength)
             {
                 Utf8Append(text, static_cast<uint32_t>(p1));
@@ -55,6 +57,7 @@ int cEditCtrl::OnMessage(int message, int p1, int p2)
         PlaySoundOnce("typing");
         return 0;
     case GUI_KILLFOCUS:
+        m_allSelected = false;
         Notify(GUI_EDITDONE, 0);
         break;
     default:

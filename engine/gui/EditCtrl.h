@@ -1,6 +1,8 @@
 #pragma once
 // The typing logic of an edit box: characters appended up to a maximum length, Backspace,
-// Enter, and the notifications. The drawn edit box keeps the text in its label.
+// Enter, and the notifications. A text selected whole (a default put in for the user) is
+// replaced by the first character typed and cleared by Backspace. The drawn edit box keeps
+// the text in its label.
 
 #include "engine/gui/Ctrl.h"
 
@@ -21,9 +23,13 @@ public:
     // In characters.
     virtual void SetMaxLength(unsigned length) { m_maxLength = length; }
     virtual unsigned GetMaxLength() const { return m_maxLength; }
+    // Until the next character, Backspace or the loss of the focus.
+    void SelectAll() { m_allSelected = true; }
+    bool IsAllSelected() const { return m_allSelected; }
 
 private:
     unsigned m_maxLength = 256;
+    bool m_allSelected = false;
 };
 
 } // namespace vgk

@@ -9,6 +9,11 @@
 namespace vgk
 {
 
+namespace
+{
+constexpr uint32_t kSelectionColor = 0x803C78D8u;
+} // namespace
+
 cEditSysCtrl::cEditSysCtrl(cWindow* window, const std::string& name)
     : cEditCtrl(window, name), m_label(nullptr, std::string()), m_frame(nullptr, std::string())
 {
@@ -27,9 +32,13 @@ void cEditSysCtrl::Draw()
     cBatch* batch = GetBatch();
     DrawFramePart(batch, m_frame, m_frame.GetUVRect(), m_frame.DrawsInnerRect(),
                   m_frame.GetColor());
+    const bool focused = GetWindow() && GetWindow()->GetFocus() == this;
+    if (batch && focused && IsAllSelected())
+        batch->PushQuad(nullptr, rect{0.0f, 0.0f, 1.0f, 1.0f}, m_label.GetTextRect(), kSelectionColor);
     DrawLabelPart(batch, m_label);
     const cFont* font = m_label.GetFont();
-    if (!batch || !font || !ShowsCaret())
+    // The selection stands where the caret would.
+    if (!batch || !font || IsAllSelected() || !ShowsCaret())
         return;
     const rect r = m_label.GetTextRect();
     const cFontGlyph& glyph = font->GetGlyph('_');

@@ -125,7 +125,7 @@ void cBaseWF::Draw(vgk::cWindow* window, int p1, int p2)
     if (fading)
     {
         SetDrawAlpha(value);
-        if (g_render && gui)
+        if (g_render && gui && ZoomsWhileFading())
         {
             const float scale = 1.1f - 0.1f * value;
             g_render->SetTransform(ZoomAboutCentre(scale, gui->GetVirtualWidth() * 0.5f,

@@ -48,6 +48,11 @@ public:
     const LinearTween& GetAlpha() const { return m_alpha; }
     bool HasError() const { return m_error; }
 
+protected:
+    // A dialog swells slightly while it fades; a window laid along the screen's edges would
+    // be pushed off them, so it fades where it stands.
+    virtual bool ZoomsWhileFading() const { return true; }
+
 private:
     void Draw(vgk::cWindow* window, int p1, int p2);
 

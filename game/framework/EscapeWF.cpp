@@ -37,8 +37,9 @@ int cEscapeWF::Call(vgk::cWindow* window, int message, int p1, int p2)
     if (window && IsReady())
     {
         // At once, not posted: a click that follows the key before the next GUI update must
-        // find the menu closing and the level running, as after a click on "Resume".
-        if ((message == GUI_KEYDOWN && p1 == 27) || message == GUI_BUTTON1DOWN)
+        // find the menu closing and the level running, as after a click on "Resume". Enter
+        // takes the main button, as in every other window.
+        if ((message == GUI_KEYDOWN && (p1 == 27 || p1 == 13)) || message == GUI_BUTTON1DOWN)
             window->Call(GUI_CLICK, 0, static_cast<int>(window->FindCtrl("btResume")));
         else if (message == GUI_CLICK && g_middle && IsControl(window, p2, "btOptions"))
             g_middle->OpenWindow("options", 2);

@@ -20,6 +20,11 @@ public:
 
     int Call(vgk::cWindow* window, int message, int p1, int p2) override;
 
+protected:
+    // The HUD's bars and panels hug the screen's edges: as it leaves under the results or
+    // comes after the talk, it fades in place.
+    bool ZoomsWhileFading() const override { return false; }
+
 private:
     struct cGoalSlot
     {

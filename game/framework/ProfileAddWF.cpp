@@ -101,7 +101,12 @@ int cProfileAddWF::Call(vgk::cWindow* window, int message, int p1, int p2)
         {
         case GUI_SHOW:
             if (vgk::cCtrl* name = GetControl(window, "name"))
+            {
                 name->SetText(LocaleString("Player"), 0);
+                // The default is offered, not kept: the first letter typed replaces it.
+                if (auto* edit = dynamic_cast<vgk::cEditCtrl*>(name))
+                    edit->SelectAll();
+            }
             FocusName(window);
             break;
         case GUI_ACTIVATE:

@@ -205,7 +205,11 @@ private:
     // The refusal's hint for the code, or the end of an old one when it is allowed.
     void AnswerClick(cGameObject* target, int32_t code);
     void OnSlotButton(cBuild* building, int32_t part);
+    // A shortfall's text also names what of it the workers carry to the base: the stock
+    // counts a cut tree's wood only once it is there.
     std::string RefusalText(int32_t code, cGameObject* target);
+    // Of the missing kinds, what the workers carry.
+    cResources CargoOnTheWay(const cResources& missing);
     // The popup saying why the order was refused; code is the OrderStatus it stands for.
     void ShowRefusal(cGameObject* target, const std::string& text, int32_t code);
     int UnitKindFor(cGameObject* target) const;

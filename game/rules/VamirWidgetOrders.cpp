@@ -103,8 +103,13 @@ void cVamirWidget::AnswerClick(cGameObject* target, int32_t code)
 
 void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
 {
-    if (cMan* chosen = FindPersonForSlotButton(building, part); chosen && FindPathToObject(chosen, building, part))
-        ++m_ordersGiven;
+    if (cMan* chosen = FindPersonForSlotButton(building, part))
+    {
+        if (FindPathToObject(chosen, building, part))
+            ++m_ordersGiven;
+    }
+    else if (building->IsSlotButtonLive(part - cBuild::kFirstSlotPart) && !FindPersonForSlot())
+        ShowRefusal(building, Localised(RefusalKeyOf(ORDER_NO_PERSON_IN_BASE)), ORDER_NO_PERSON_IN_BASE);
 }
 
 cMan* cVamirWidget::FindPersonForSlotButton(cBuild* building, int32_t part)
@@ -145,7 +150,26 @@ std::string cVamirWidget::RefusalText(int32_t code, cGameObject* target)
         return std::string();
     if (code != ORDER_NEED_MORE)
         return Localised(key);
-    return Localised("NeedMore") + ": " + ResourcesToText(m_stock.Shortfall(target->GetPrice()), true);
+    const cResources missing = m_stock.Shortfall(target->GetPrice());
+    std::string text = Localised("NeedMore") + ": " + ResourcesToText(missing, true);
+    if (const cResources coming = CargoOnTheWay(missing); !coming.IsEmpty())
+        text += "\n" + Localised("OnTheWay") + ": " + ResourcesToText(coming, false);
+    return text;
+}
+
+cResources cVamirWidget::CargoOnTheWay(const cResources& missing)
+{
+    cResources coming(static_cast<int>(missing.amounts.size()));
+    std::vector<cObject*> workers;
+    FindObjectsOfType(workers, OBJ_WORKER, -1);
+    for (cObject* worker : workers)
+    {
+        const cResources& cargo = static_cast<cWorker*>(worker)->GetCargo();
+        for (size_t i = 0; i < coming.amounts.size() && i < cargo.amounts.size(); ++i)
+            if (missing.amounts[i] < 0)
+                coming.amounts[i] += cargo.amounts[i];
+    }
+    return coming;
 }
 
 bool cVamirWidget::CanGiveOrder(cGameObject* target, int32_t part, bool showHint)

@@ -7,6 +7,8 @@
 #include "game/scene/Achieve.h"
 #include "game/scene/SceneBuffer.h"
 
+#include <algorithm>
+
 void cAchieveBaseWidget::Activate()
 {
     LoadSceneBuffer(*this, g_middle ? g_middle->GetAchieveBuffer() : nullptr);
@@ -48,10 +50,14 @@ void cAchieveBaseWidget::DrawHint(const cHintPopup& popup)
     const rect& anchor = popup.anchor;
     rect box = WorldToScreenRect(
         rect{anchor.x + anchor.w, anchor.y + anchor.h, popup.block.w, popup.block.h});
-    box.x -= popup.block.w / 2.0f;
-    box.y -= popup.block.h;
     box.w += m_hintStyle.frameRect.w - m_hintStyle.labelRect.w;
     box.h += m_hintStyle.frameRect.h - m_hintStyle.labelRect.h;
+    box.x -= box.w / 2.0f;
+    // It hangs under the medal's points and their plate, which it would hide, and stays whole
+    // on the screen.
+    box.y -= GetMedalPlateDrop() + box.h;
+    box.y = std::max(0.0f, std::min(box.y, 768.0f - box.h));
+    m_placedHints.push_back(box);
     DrawHintBox(popup, box, true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the achievements screen shares with its scene record: the medals show the active
 // profile's progress, the bottom-left corner (the way back) does not scroll, and medal hints
-// open centred above their anchor.
+// open centred under their anchor, below the plate of the medal's points.
 
 #include "game/scene/BaseWidget.h"
 
@@ -26,4 +26,6 @@ public:
     virtual vgk::cFont* GetMedalFont() { return nullptr; }
     // Where a medal's points and hint stand from the medal.
     virtual vec2 GetMedalTextOffset() { return vec2{}; }
+    // How far the plate under the points reaches below them; no plate here.
+    virtual float GetMedalPlateDrop() { return 0.0f; }
 };

@@ -71,25 +71,34 @@ void cAchieveWidget::OnDrawLayer(cBatch*, int layer)
         g_render->SetTransform(m_view, TRANSFORM_WORLD);
 }
 
+std::vector<cAchieveWidget::cChevron> cAchieveWidget::GetChevrons() const
+{
+    // Between the right column of medals (to x 860) and the screen's edge.
+    constexpr float kX = 942.0f;
+    const float half = 384.0f / m_zoom;
+    std::vector<cChevron> shown;
+    if (m_scroll.y - half > 1.0f)
+        shown.push_back({vec2{kX, 36.0f}, -1.0f});
+    if (m_scroll.y + half < m_worldSize.y - 1.0f)
+        shown.push_back({vec2{kX, 660.0f}, 1.0f});
+    return shown;
+}
+
 void cAchieveWidget::OnDrawOverlay(cBatch* batch)
 {
     cAchieveBaseWidget::OnDrawOverlay(batch);
-    const float half = 384.0f / m_zoom;
     const rect uv{0.0f, 0.0f, 1.0f, 1.0f};
-    // Screen y is up: the bottom chevron points down, the one under the score points up.
-    const auto chevron = [&](float centreY, float direction) {
-        batch->PushCircle(nullptr, uv, vec2{512.0f, centreY}, 26.0f, 24, 0.0f, 6.2831855f, 0xB0101822u);
-        const float tipY = centreY + 9.0f * direction, armY = centreY - 9.0f * direction;
+    for (const cChevron& chevron : GetChevrons())
+    {
+        const vec2 c = chevron.centre;
+        batch->PushCircle(nullptr, uv, c, kChevronRadius, 24, 0.0f, 6.2831855f, 0xB0101822u);
+        const float tipY = c.y + 9.0f * chevron.direction, armY = c.y - 9.0f * chevron.direction;
         for (const auto& [width, color] : {std::pair{10.0f, 0xFF101822u}, std::pair{6.0f, 0xFFF2B33Du}})
         {
-            batch->PushLine(uv, vec2{494.0f, armY}, vec2{512.0f, tipY}, width, color);
-            batch->PushLine(uv, vec2{530.0f, armY}, vec2{512.0f, tipY}, width, color);
+            batch->PushLine(uv, vec2{c.x - 18.0f, armY}, vec2{c.x, tipY}, width, color);
+            batch->PushLine(uv, vec2{c.x + 18.0f, armY}, vec2{c.x, tipY}, width, color);
         }
-    };
-    if (m_scroll.y - half > 1.0f)
-        chevron(36.0f, -1.0f);
-    if (m_scroll.y + half < m_worldSize.y - 1.0f)
-        chevron(660.0f, 1.0f);
+    }
 }
 
 void cAchieveWidget::FillPalette()

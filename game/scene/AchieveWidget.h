@@ -4,6 +4,8 @@
 
 #include "game/scene/AchieveBaseWidget.h"
 
+#include <vector>
+
 class cAchieveWidget : public cAchieveBaseWidget
 {
 public:
@@ -14,9 +16,18 @@ public:
     void OnDrawLayer(cBatch* batch, int layer) override;
     // Chevrons at the bottom and below the score while more of the wall lies that way.
     void OnDrawOverlay(cBatch* batch) override;
+    struct cChevron
+    {
+        vec2 centre;      // on the screen
+        float direction;  // 1 up, -1 down (screen y is up)
+    };
+    // The chevrons shown now, to the right of the medals' columns so that none hides a medal.
+    std::vector<cChevron> GetChevrons() const;
+    static constexpr float kChevronRadius = 26.0f;
     int OnEditorCommand(int tool, const std::string& command, int value) override;
     vgk::cFont* GetMedalFont() override { return m_medalFont; }
     vec2 GetMedalTextOffset() override { return vec2{0.0f, -91.0f}; }
+    float GetMedalPlateDrop() override { return 20.0f; }
 
 private:
     void FillPalette();

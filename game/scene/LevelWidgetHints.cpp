@@ -11,8 +11,9 @@ namespace
 {
 // Steps of the hint refresh per second of delay.
 constexpr float kHintStepsPerSecond = -30.0f;
-// Objects whose centres lie this near the popup's object count as its neighbours.
-constexpr float kNeighbourReach = 200.0f;
+// Objects whose edges lie this near the popup's object count as its neighbours, so that a
+// big building beside a small one counts however far off its centre is.
+constexpr float kNeighbourReach = 160.0f;
 }  // namespace
 
 void cLevelWidget::ShowObjectHint(cGameObject* object, const std::string& text, float delay)
@@ -96,13 +97,10 @@ void cLevelWidget::GetHintAvoid(const cHintPopup& popup, std::vector<rect>& own,
     const rect body = owner->GetBounds(-1), anchor = popup.anchor;
     const bool onPart = anchor.x != body.x || anchor.y != body.y || anchor.w != body.w || anchor.h != body.h;
     own.push_back(WorldToScreenRect(onPart ? anchor : cover));
-    const vec2 centre{cover.x + cover.w / 2.0f, cover.y + cover.h / 2.0f};
     for (cGameObject* other : others)
     {
         const rect area = other->GetHintCover();
-        const float dx = area.x + area.w / 2.0f - centre.x;
-        const float dy = area.y + area.h / 2.0f - centre.y;
-        if (!IsEmptyRect(area) && dx * dx + dy * dy < kNeighbourReach * kNeighbourReach)
+        if (!IsEmptyRect(area) && GapBetween(area, cover) < kNeighbourReach)
             neighbours.push_back(WorldToScreenRect(area));
     }
 }

@@ -21,6 +21,8 @@ enum OrderStatus
     // A vehicle's trip: the hint names the job's own vehicle or port (RefusalOf, JobCheck.h).
     ORDER_VEHICLE_BUSY = 11,
     ORDER_PORT_BROKEN = 12,
+    // A free slot button pressed while no villager waits at the base or is on the way back.
+    ORDER_NO_PERSON_IN_BASE = 13,
 };
 
 // The locale key of the hint that says why, or null for a code that shows none or whose
@@ -32,6 +34,8 @@ inline const char* RefusalKeyOf(int code)
         "HospitalNotRepaired",    "PoliceStationNotRepaired",
         "FireStationNotRepaired", "NoFreeMedics",       "NoFreeCops",
         "NoFreeFirefighters",     "NoFireStation"};
+    if (code == ORDER_NO_PERSON_IN_BASE)
+        return "NoPersonInBase";
     if (code < ORDER_PATH_BLOCKED || code > ORDER_NO_FIRE_STATION)
         return nullptr;
     return kKeys[code - ORDER_PATH_BLOCKED];

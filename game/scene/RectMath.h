@@ -4,6 +4,7 @@
 #include "engine/base/MathTypes.h"
 
 #include <algorithm>
+#include <cmath>
 
 inline bool IsEmptyRect(const rect& r)
 {
@@ -28,4 +29,12 @@ inline rect Enclose(const rect& a, const rect& b)
     const float x = std::min(a.x, b.x);
     const float y = std::min(a.y, b.y);
     return rect{x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+// How far apart two rects lie at their nearest points; 0 when they touch or overlap.
+inline float GapBetween(const rect& a, const rect& b)
+{
+    const float dx = std::max({a.x - (b.x + b.w), b.x - (a.x + a.w), 0.0f});
+    const float dy = std::max({a.y - (b.y + b.h), b.y - (a.y + a.h), 0.0f});
+    return std::sqrt(dx * dx + dy * dy);
 }

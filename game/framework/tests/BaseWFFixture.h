@@ -13,6 +13,7 @@
 #include "engine/gui/Window.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Render.h"
 #include "game/framework/Middle.h"
 #include "game/framework/Player.h"
 #include "game/framework/PlayerBase.h"
@@ -49,6 +50,22 @@ public:
 
     std::vector<cShownBox> boxes;
     std::vector<std::string> screens;
+};
+
+// Notes the world transform in force while it is drawn.
+class cTransformProbe : public vgk::cCtrl
+{
+public:
+    using cCtrl::cCtrl;
+    void Draw() override
+    {
+        scale = g_render->World().m[0][0];
+        shiftX = g_render->World().m[3][0];
+        shiftY = g_render->World().m[3][1];
+    }
+    float scale = 0.0f;
+    float shiftX = 0.0f;
+    float shiftY = 0.0f;
 };
 
 // A plain control that keeps the last text and texture it was given.

@@ -1,28 +1,11 @@
 #include "BaseWFFixture.h"
 
-#include "engine/render/Render.h"
 #include "game/framework/BaseWF.h"
 
 #include <cmath>
 
 namespace
 {
-// Notes the world transform in force while it is drawn.
-class cTransformProbe : public vgk::cCtrl
-{
-public:
-    using cCtrl::cCtrl;
-    void Draw() override
-    {
-        scale = g_render->World().m[0][0];
-        shiftX = g_render->World().m[3][0];
-        shiftY = g_render->World().m[3][1];
-    }
-    float scale = 0.0f;
-    float shiftX = 0.0f;
-    float shiftY = 0.0f;
-};
-
 // Records what the base passes it and what its own clicks carried.
 class cRecordingBaseWF : public cBaseWF
 {

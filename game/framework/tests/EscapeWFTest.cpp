@@ -116,6 +116,21 @@ TEST_F(EscapeWFTest, AClickRightAfterEscReachesTheLevel)
     EXPECT_FALSE(gui->IsWndShown("escape"));
 }
 
+// Enter takes the main button, Resume, as Esc does; another key leaves the menu open.
+TEST_F(EscapeWFTest, EnterResumesAsItsMainButton)
+{
+    new cTestLevel();
+    OpenEscape();
+    gui->OnKeyDown('A');
+    Settle();
+    EXPECT_TRUE(gui->IsWndShown("escape"));
+    gui->OnKeyDown(13);
+    Settle();
+    EXPECT_EQ(game->m_pauseCounter, 0);
+    EXPECT_FALSE(gui->IsWndShown("escape"));
+    EXPECT_TRUE(gui->IsWndShown("level"));
+}
+
 TEST_F(EscapeWFTest, RestartReloadsTheLevelAndEndGoesToTheMap)
 {
     auto* level = new cTestLevel();

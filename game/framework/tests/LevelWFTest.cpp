@@ -230,6 +230,29 @@ TEST_F(LevelWFTest, TheGoalPanelFollowsARecountWhileTheHudFadesOutAndALevelChang
     EXPECT_EQ(Text("label_task01"), "200 left");
 }
 
+// The HUD lies along the screen's edges: coming and going it fades where it stands, never
+// swelling past them as a dialog does.
+TEST_F(LevelWFTest, TheHudFadesInAndOutWithoutTheDialogsZoom)
+{
+    auto* probe = new cTransformProbe(hud, "probe");
+    g_render->SetTransform(mat4(), TRANSFORM_WORLD);  // as the scene leaves it
+    gui->ShowWnd("level");
+    Update(5);
+    const auto* function = static_cast<const cBaseWF*>(hud->GetFunction());
+    ASSERT_LT(function->GetAlpha().value, 1.0f);
+    hud->Call(GUI_DRAW, 0, 0);
+    EXPECT_EQ(probe->scale, 1.0f) << "fading in";
+    EXPECT_EQ(probe->shiftX, 0.0f);
+    Update(20);
+    gui->CloseWnd("level");
+    Update(3);
+    ASSERT_LT(function->GetAlpha().value, 1.0f);
+    ASSERT_GT(function->GetAlpha().value, 0.0f);
+    hud->Call(GUI_DRAW, 0, 0);
+    EXPECT_EQ(probe->scale, 1.0f) << "fading out";
+    EXPECT_EQ(probe->shiftY, 0.0f);
+}
+
 TEST_F(LevelWFTest, AnotherScreenLeavesTheHudAsItWas)
 {
     new vgk::cWidget("map");

@@ -51,7 +51,7 @@ TEST_F(ProfileAddWFTest, FirstStartNamesTheActiveProfileFromFilteredTyping)
     Open("profile_new");
     EXPECT_EQ(newName->text, "Player");
     EXPECT_EQ(newWindow->GetFocus(), newName);
-    newName->text.clear();
+    EXPECT_TRUE(newName->IsAllSelected());
     Type("  A-n/n:a  ");
     gui->OnChar(0xE9);
     EXPECT_EQ(newName->text, "  Anna  \xC3\xA9");
@@ -62,6 +62,22 @@ TEST_F(ProfileAddWFTest, FirstStartNamesTheActiveProfileFromFilteredTyping)
     EXPECT_EQ(app->FindPlayerId("Anna"), app->GetActivePlayer()->id);
     EXPECT_TRUE(gui->IsWndShown("menu"));
     EXPECT_FALSE(gui->IsWndShown("profile_new"));
+}
+
+// The default name is offered selected: Backspace clears it whole, then one letter at a time;
+// each showing offers it again.
+TEST_F(ProfileAddWFTest, BackspaceClearsTheOfferedNameWholeAndThenLetterByLetter)
+{
+    Open("profile_add");
+    gui->OnKeyDown(8);
+    EXPECT_EQ(addName->text, "");
+    Type("Bob");
+    gui->OnKeyDown(8);
+    EXPECT_EQ(addName->text, "Bo");
+    Open("profile_select");
+    Open("profile_add");
+    Type("x");
+    EXPECT_EQ(addName->text, "x");
 }
 
 TEST_F(ProfileAddWFTest, EscOnTheFirstStartLeavesTheProfileUnnamed)

@@ -9,6 +9,7 @@
 #include "game/world/ResourceText.h"
 #include "game/world/ServiceUnit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -302,9 +303,11 @@ namespace
 {
 // The game's press on a slot button and a player's question are one rule: a press sends the
 // person the question names, the first in the base or else one on the way back to it, and
-// none while another is on the way to that slot or the button is not live.
+// none while another is on the way to that slot or the button is not live. With no one to
+// send, the press says so.
 TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
 {
+    (*gLocaleTable)["NoPersonInBase"] = "Nobody at the base";
     AddSprite("smbtn_add", 24, 24, 3);
     MakeBurger("1;1", {500, 400});
     Make(OBJ_PERSON, "", {320, 300});
@@ -332,6 +335,9 @@ TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
 
     EXPECT_EQ(level->FindPersonForSlotButton(building, 2), nullptr) << "nobody free";
     EXPECT_FALSE(press(2));
+    ASSERT_FALSE(level->hints.empty());
+    EXPECT_EQ(level->hints.back(), "Nobody at the base");
+    const size_t said = level->hints.size();
     // One runs home: the press turns him to the slot.
     ASSERT_TRUE(level->FindPathToObject(persons[1], level->GetBase(), 0));
     ASSERT_EQ(persons[1]->GetState(), PERSON_RUN);
@@ -348,6 +354,8 @@ TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
     EXPECT_EQ(level->FindPersonForSlotButton(building, 2), nullptr) << "a person is on the way to that slot";
     EXPECT_FALSE(press(2));
     EXPECT_EQ(persons[1]->GetTarget(), level->GetBase()) << "the one running home runs on";
+    EXPECT_EQ(std::count(level->hints.begin() + static_cast<std::ptrdiff_t>(said), level->hints.end(),
+                         "Nobody at the base"), 0) << "someone could be sent: no word";
     // A burning building's button is not live: its press lands on the body.
     building->StartFire();
     EXPECT_EQ(level->FindPersonForSlotButton(building, 3), nullptr);

@@ -5,11 +5,13 @@
 #include "engine/gui/FrameCtrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/LabelCtrl.h"
+#include "engine/gui/LocaleTable.h"
 #include "engine/gui/Window.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontRegistry.h"
 #include "game/scene/OrderStatus.h"
 #include "game/world/ResourceText.h"
+#include "game/world/Worker.h"
 
 namespace
 {
@@ -70,6 +72,27 @@ TEST_F(RefusalHintsTest, TheMissingAmountFollowsTheStockAndTheRefusalEndsWhenItI
     SetStock(100);
     Steps(15);
     EXPECT_EQ(Shown(), "") << "nothing is missing any more";
+}
+
+// A cut tree's wood counts once its worker is back at the base: until then the refusal names
+// what of the shortfall is on its way, and only that.
+TEST_F(RefusalHintsTest, AShortfallNamesWhatTheWorkersCarryToTheBase)
+{
+    (*gLocaleTable)["OnTheWay"] = "On its way";
+    cWorker* worker = All<cWorker>(OBJ_WORKER)[0];
+    cResources cargo(4);
+    cargo.amounts[RES_FOOD] = 6;
+    cargo.amounts[RES_WOOD] = 5;
+    worker->SetCargo(cargo);
+    SetStock(10);
+    level->OnObjectClicked(barrier);
+    const std::string coming = std::string("On its way: 6") + ResourceGlyphs[RES_FOOD];
+    EXPECT_EQ(Shown(), Missing(10) + coming) << "the wood is not missing";
+    // Delivered: the stock has it and the carrier nothing.
+    worker->SetCargo(cResources(4));
+    SetStock(16);
+    Steps(15);
+    EXPECT_EQ(Shown(), Missing(4));
 }
 
 TEST_F(RefusalHintsTest, AnAcceptedOrderEndsTheRefusal)

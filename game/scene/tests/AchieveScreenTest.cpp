@@ -1,11 +1,13 @@
 // Medals and the achievements screen over a real application and profile.
 #include "SceneFixture.h"
 
+#include "engine/gui/LocaleTable.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/Achieve.h"
 #include "game/scene/AchieveWidget.h"
 #include "game/scene/ParticleEffect.h"
 #include "game/framework/ParticleEmitter.h"
+#include "game/scene/RectMath.h"
 
 namespace
 {
@@ -127,4 +129,52 @@ TEST_F(AchieveScreenTest, TheWheelScrollsTheWallWithinItsHeight)
         EXPECT_EQ(wall->OnGameEvent(WEVT_MOUSEWHEEL, turn.notches), 1);
         EXPECT_EQ(wall->GetScroll().y, turn.scroll) << turn.notches;
     }
+}
+
+// At every scroll of the wall the chevrons lie beside the medals, never on one.
+TEST_F(AchieveScreenTest, TheChevronsCoverNoMedalWhereverTheWallIsScrolled)
+{
+    wall->SetLevelName("achieve");
+    wall->OnEditorCommand(0, "achieve", 0);
+    std::vector<cObject*> medals;
+    wall->FindObjectsOfType(medals, OBJ_ACHIEVE, 6);
+    ASSERT_FALSE(medals.empty());
+    size_t seen = 0;
+    for (float y = 384.0f; y <= 1800.0f - 384.0f; y += 45.0f)
+    {
+        wall->SetScroll(wall->GetScroll().x, y);
+        for (const cAchieveWidget::cChevron& chevron : wall->GetChevrons())
+        {
+            ++seen;
+            const float r = cAchieveWidget::kChevronRadius;
+            const rect disc{chevron.centre.x - r, chevron.centre.y - r, 2.0f * r, 2.0f * r};
+            for (cObject* medal : medals)
+                EXPECT_EQ(OverlapArea(disc, wall->WorldToScreenRect(medal->GetBounds(-1))), 0.0f)
+                    << "scroll " << y << ", medal at " << medal->GetPosition().y;
+        }
+    }
+    EXPECT_GT(seen, 0u);
+}
+
+// The hint hangs under the medal's points and their plate (100 x 34 around the points in the
+// wall's art), so the number stays in sight.
+TEST_F(AchieveScreenTest, AMedalsHintLeavesItsPointsInSight)
+{
+    UseHintStyle(wall);
+    (*gLocaleTable)[app->GetAchievements()[0].id] = "abcd";
+    wall->SetLevelName("achieve");
+    cAchieve* medal = AddMedal(app->GetAchievements()[0].id);
+    wall->SetScroll(512.0f, 384.0f);
+    wall->StartLevel();
+    medal->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    ASSERT_NE(medal->GetHint(), 0);
+    wall->DrawGame(wall->GetBatch());
+    ASSERT_EQ(wall->GetPlacedHints().size(), 1u);
+    const rect box = wall->GetPlacedHints().front();
+    const vec2 points = wall->WorldToScreen(
+        vec2{medal->GetPosition().x, medal->GetPosition().y + wall->GetMedalTextOffset().y});
+    const rect plate{points.x - 50.0f, points.y - 17.0f, 100.0f, 34.0f};
+    EXPECT_EQ(OverlapArea(box, plate), 0.0f) << box.x << ", " << box.y << ", " << box.w << ", " << box.h;
+    EXPECT_LT(points.y - (box.y + box.h), 40.0f) << "still right under its medal";
+    EXPECT_NEAR(box.x + box.w / 2.0f, points.x, 8.0f);
 }

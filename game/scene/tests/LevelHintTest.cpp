@@ -184,6 +184,19 @@ TEST_F(LevelPopupTest, APopupOfAButtonStaysBesideItAndOffTheNeighbours)
     EXPECT_LT(std::max(gapX, gapY), 1.0f) << box.x << ", " << box.y;
 }
 
+TEST_F(LevelPopupTest, APopupStaysOffABigBuildingWhoseCentreLiesFarFromItsSmallObject)
+{
+    // A bar and the big house up beside it: the house's centre lies over 200 away from the bar's.
+    cMarkedObject* bar = Add(rect{632, 92, 80, 104});
+    cMarkedObject* house = Add(rect{760, 220, 112, 136});
+    level->ShowObjectHint(bar, "", 0.0f);
+    const std::vector<rect> boxes = DrawFrame();
+    ASSERT_EQ(boxes.size(), 1u);
+    const rect box = boxes[0];
+    EXPECT_FALSE(Overlap(box, house->GetBounds(-1))) << box.x << ", " << box.y;
+    EXPECT_LT(GapBetween(box, bar->GetBounds(-1)), 1.0f) << box.x << ", " << box.y;
+}
+
 TEST_F(LevelPopupTest, ANewTextTakesTheOldPopupsPlaceAtOnce)
 {
     cMarkedObject* house = Add(rect{400, 300, 60, 60});
