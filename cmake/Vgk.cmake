@@ -22,9 +22,12 @@ function(vgk_library name)
     target_compile_definitions(${name}_tests PRIVATE
       VGK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
       VGK_BIN_DIR="${VGK_BIN_DIR}")
-    # Tests that run the whole game, which the sanitizers slow about tenfold, get more time there.
+    # Tests that run the whole game, which the sanitizers slow about tenfold, get more time there;
+    # they start first, so that the longest do not begin last on a fresh build without timings.
     if(ARG_WHOLE_GAME AND VGK_SANITIZE)
-      gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200 LABELS whole_game)
+      gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200 LABELS whole_game COST 100)
+    elseif(ARG_WHOLE_GAME)
+      gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES COST 100)
     else()
       gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60)
     endif()

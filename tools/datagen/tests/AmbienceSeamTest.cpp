@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/datagen/SoundSynth.h"
+#include "tools/datagen/tests/SanitizerSample.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ TEST(AmbienceSeam, BedsRunOnAcrossTheirSeamWithoutAStep) {
   std::vector<float> mountain;
   for (const datagen::SoundItem& item : datagen::SoundCatalogue()) {
     if (item.name.rfind("ambi_", 0) != 0 && item.name != "storm") continue;
+    // Under the sanitizers the one bed the control below needs.
+    if (kSanitized && item.name != "ambi_mountain") continue;
     const std::vector<float> bed = item.make();
     const double step = SeamStepDb(bed);
     std::printf("%s: the step at its seam %.1f dB over the bed's own worst\n", item.name.c_str(), step);
