@@ -108,7 +108,7 @@ const std::vector<LevelScenario> kScenarios = {
     {"022", {60, 20, 80, 70}, 330, "music6", "ambi_jungle", "shine", {{GOAL_PEOPLE, 11}, {GOAL_MONEY, 300}},
      {{"worker1", L}, {"boss", R}}, false, kNoTrain,
      0, {{AWARD_GOLD_WITHOUT_FAST_HELICOPTER, "achieve_helicopter"}}},
-    {"023", {10, 30, 40, 0}, 180, "music2", "ambi_sea", "shine", {{GOAL_BURGER_BARS, 1}, {GOAL_WORKERS, 3}},
+    {"023", {10, 30, 0, 0}, 180, "music2", "ambi_sea", "shine", {{GOAL_BURGER_BARS, 1}, {GOAL_WORKERS, 4}},
      {{"boss", L}, {"worker1", R}}, false, kNoTrain,
      TRAIT_SLOTS_HIDDEN},
     {"024", {120, 120, 40, 0}, 140, "music3", "ambi_jungle", "", {{GOAL_HOUSES, 2}, {GOAL_PEOPLE, 2}},
