@@ -72,7 +72,7 @@ const std::vector<LevelScenario> kScenarios = {
     {"010", {60, 60, 20, 0}, 250, "music2", "", "rain",
      {{GOAL_MONEY, 1000}, {GOAL_FOOD, 300}, {GOAL_WOOD, 300}},
      {{"boss", L}, {"worker0", R}, {"boss", L}, {"worker0", R}}, false, kNoTrain},
-    {"011", {100, 40, 40, 0}, 180, "music2", "ambi_jungle", "shine",
+    {"011", {100, 40, 20, 0}, 180, "music2", "ambi_jungle", "shine",
      {{GOAL_HOUSES, 2}, {GOAL_FREE_TRAINS, 3}},
      {{"worker0", L}, {"worker1", R}, {"worker0", L}}, true, {5.0f, 30.0f, 0, 100}},
     {"012", {130, 20, 90, 0}, 235, "music7", "ambi_winter", "snow", {{GOAL_WORKERS, 4}, {GOAL_PEOPLE, 5}},
