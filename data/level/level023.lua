@@ -1,6 +1,7 @@
 -- Level 023: the first lessons: pick things up, cut a tree, repair the bar, dig out a worker;
--- then the crew's third man, shut in a nook of the same hollow behind a second tree. The
--- houses' coins come round again: something to fetch while the food comes in.
+-- then the crew's fourth man, shut in a nook of the same hollow behind two more trees. A crew
+-- of two shares the clicks from the start; the big stone waits for the house's income, whose
+-- coins come round again: something to fetch while the money comes in.
 local W = require "world"
 
 W.level("023", [[
@@ -8,7 +9,7 @@ W.level("023", [[
 ................................
 ................................
 .########.......................
-.#......#.......................
+.#..#...#.......................
 .#......#.......................
 .#####.##.......................
 .#......#.......................
@@ -31,22 +32,27 @@ W.level("023", [[
 ]])
 
 W.base(13, 2)
-W.workers(1, 12, 7, 1)
+W.workers(2, 12, 7, 2)
 W.item("food", 11, 9, {name = "food0"})
--- With the stock, enough food for the stone and both trees in any order: the bar's food
--- comes only after its tree.
+-- With the stock, enough food for the big stone and the three trees in any order: the bar's
+-- food comes only after its tree.
 W.item("food", 17, 7)
 W.item("food", 14, 9)
 W.item("food", 18, 5)
+W.item("food", 16, 10)
+W.item("food", 10, 11)
+W.item("food", 19, 2)
+W.item("food", 9, 8)
 W.barrier("tree00", 20, 8, {name = "tree0"})
 W.item("food", 25, 7, {owner = W.build("burger", 23, 7, {tag = "1", name = "burger0"})})
 W.item("money", 8, 6, {name = "money0"})
-W.barrier("stone00", 8, 14, {name = "stone0"})
+W.barrier("stone_big00", 8, 14, {name = "stone0"})
 W.item("money", 5, 15, {name = "money1"})
 W.worker(3, 15, {name = "worker1"})
--- The last hint's worker: still waiting when the coins behind the stone are taken.
+-- The last hint's worker: still waiting when the coins behind the stone are taken, and
+-- freeing him takes a second tree after the hollow's.
 W.barrier("tree00", 6, 17, {name = "tree1"})
+W.barrier("tree00", 4, 18, {name = "tree2"})
 W.worker(3, 18, {name = "worker0"})
-W.item("money", 5, 3, {owner = W.build("house", 2, 2, {tag = "2;2"})})
 W.item("money", 10, 3, {owner = W.build("house", 7, 2, {tag = "1;1"})})
 W.expect("cutOff", "worker0")

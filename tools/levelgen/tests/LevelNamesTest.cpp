@@ -22,7 +22,7 @@ const NeededName kNeededNames[] = {
     {"015", "bonus0", OBJ_ITEM, "bonus_fast_money"}, {"019", "terminal0", OBJ_TERMINAL, "terminal"},
     {"023", "food0", OBJ_ITEM, "food"},             {"023", "tree0", OBJ_BARRIER, "tree00"},
     {"023", "burger0", OBJ_BUILD, "burger"},        {"023", "money0", OBJ_ITEM, "money"},
-    {"023", "stone0", OBJ_BARRIER, "stone00"},      {"023", "money1", OBJ_ITEM, "money"},
+    {"023", "stone0", OBJ_BARRIER, "stone_big00"}, {"023", "money1", OBJ_ITEM, "money"},
     {"023", "worker0", OBJ_WORKER, "*"},            {"024", "sawmill0", OBJ_BUILD, "sawmill"},
     {"024", "house0", OBJ_BUILD, "house"},          {"024", "stone0", OBJ_BARRIER, "stone00"},
     {"024", "burger0", OBJ_BUILD, "burger"},        {"028", "firestation0", OBJ_FIRE_STATION, "firestation"},

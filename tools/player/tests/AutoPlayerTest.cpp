@@ -76,7 +76,7 @@ protected:
     }
 
     // Level "023", whose first hint waits beside the level until "food0" is taken: the food,
-    // a wood item that makes the stock's wood up to the burger bar's repair, and three workers.
+    // a wood item that makes the stock's wood up to the burger bar's repair, and four workers.
     void WriteHintLevel()
     {
         m_level->ClearLevel();
@@ -85,7 +85,7 @@ protected:
                 m_level->SetCellKind(c, r, 0);
         cObject* base = Make(OBJ_BASE, "", 496, 112);
         Make(OBJ_NODE, "", 496, 48)->SetData(base->GetId());
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             Make(OBJ_WORKER, "", 400.0f + 32.0f * static_cast<float>(i), 240);
         Make(OBJ_ITEM, "food", 304, 400)->SetName("food0");
         Make(OBJ_ITEM, "wood", 688, 400);
