@@ -187,8 +187,8 @@ TEST_F(LevelLifeTest, VehiclesWaitAtTheirIntactPortsAndTheTrainLearnsItsTrack)
         StoreAndPlay("004");
         ASSERT_TRUE(level->GetTrain());
         EXPECT_EQ(level->GetTrain()->GetBlockers().size(), 1u) << "the track is known";
-        cHelicopter* helicopter = level->GetHelicopter();
-        cBoat* boat = level->GetBoat();
+        cVehicle* helicopter = level->GetVehicle(JOB_HELICOPTER_TRIP);
+        cVehicle* boat = level->GetVehicle(JOB_BOAT_TRIP);
         ASSERT_TRUE(helicopter && boat);
         EXPECT_EQ(helicopter->GetTarget() != nullptr, intact) << "intact " << intact;
         if (intact)
@@ -215,8 +215,8 @@ TEST_F(LevelLifeTest, AVehicleSentHomeTakesThePersonAndGoesToItsPort)
     Make(OBJ_PERSON, "boat", {830, 100});
     StoreAndPlay("004");
     const std::vector<cPerson*> persons = All<cPerson>(OBJ_PERSON);
-    cHelicopter* helicopter = level->GetHelicopter();
-    cBoat* boat = level->GetBoat();
+    cVehicle* helicopter = level->GetVehicle(JOB_HELICOPTER_TRIP);
+    cVehicle* boat = level->GetVehicle(JOB_BOAT_TRIP);
     helicopter->SetTarget(persons[0]);
     boat->SetTarget(persons[1]);
     level->OnGameEvent(WEVT_HELICOPTER_HOME, reinterpret_cast<intptr_t>(helicopter));

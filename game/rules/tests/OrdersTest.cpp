@@ -204,8 +204,8 @@ TEST_F(OrdersTest, AWaitingPersonOrABoatItemCallsItsVehicleAtOnce)
     cGameObject* swimmer = person("boat");
     cGameObject* raft = All(OBJ_BOAT_ITEM)[0];
     ASSERT_TRUE(flier && swimmer);
-    cHelicopter* helicopter = level->GetHelicopter();
-    cBoat* boat = level->GetBoat();
+    cVehicle* helicopter = level->GetVehicle(JOB_HELICOPTER_TRIP);
+    cVehicle* boat = level->GetVehicle(JOB_BOAT_TRIP);
     SetStock(0, 0, 0, 50);
 
     level->OnObjectClicked(flier);

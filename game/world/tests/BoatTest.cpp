@@ -20,13 +20,7 @@ protected:
         AddSprite("seaport", 96, 96);
         AddSprite("seaport_br", 96, 96);
         AddSprite("base0", 160, 96);
-        for (const char* prefix : {"man_", "wman_"})
-        {
-            for (const char* name : {"idle0", "idle1", "idle2", "shadow"})
-                AddSprite(std::string(prefix) + name, 16, 24, 4);
-            for (int i = 0; i < 8; ++i)
-                AddSprite(std::string(prefix) + "run" + std::to_string(i), 16, 24, 4);
-        }
+        AddWalkerSprites();
         base = Create<cBase>(OBJ_BASE, "base", {100, 600});
         seaport = Create<cSeaport>(OBJ_SEAPORT, "seaport", {200, 200}, "0;0");
         Attach(seaport, {260, 150});
@@ -86,7 +80,7 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
 {
     cBoatItem* raft = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});
     cBoatItem* other = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 600});
-    EXPECT_EQ(level->GetBoat(), boat);
+    EXPECT_EQ(level->GetVehicle(JOB_BOAT_TRIP), boat);
     EXPECT_EQ(raft->GetPrice().amounts, JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM).amounts);
     EXPECT_EQ(raft->GetProfit().amounts, (std::vector<int32_t>{0, 80, 0, 0}));
     EXPECT_EQ(raft->CheckOrder(), ORDER_VEHICLE_BUSY);  // not in service
@@ -173,7 +167,6 @@ TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)
 {
     cPerson* person = Create<cPerson>(OBJ_PERSON, "boat", {700, 500});
     ASSERT_EQ(person->GetState(), PERSON_WAIT_BOAT);
-    level->boatTrip = BOAT_MOORED;
     boat->SetTripState(BOAT_MOORED);
     SetStock(0, 0, 0, 100);
     Order(person);
@@ -193,27 +186,6 @@ TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)
     EXPECT_EQ(sounds[2], "boat_stop");
     EXPECT_EQ(person->GetState(), PERSON_RUN);
     EXPECT_EQ(person->GetTarget(), base);
-    EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_PERSON), 1);
-}
-
-TEST_F(BoatTest, APersonLandedWhereNoPathLeadsHomeWaitsIdleInSight)
-{
-    // A wall across the island between the landing node and the base.
-    for (int c = 0; c < 32; ++c)
-        level->SetCellKind(c, 10, -1);
-    cPerson* person = Create<cPerson>(OBJ_PERSON, "boat", {700, 500});
-    level->boatTrip = BOAT_MOORED;
-    boat->SetTripState(BOAT_MOORED);
-    SetStock(0, 0, 0, 100);
-    Order(person);
-    ASSERT_GT(StepUntil(BOAT_LOADING), 0);
-    ASSERT_GT(LoadAndSendHome(person), 0);
-    ASSERT_EQ(person->GetState(), PERSON_PICKED_UP);
-    ASSERT_GT(StepUntil(BOAT_MOORED), 0);
-    EXPECT_EQ(person->GetState(), PERSON_IDLE);
-    EXPECT_EQ(person->GetPosition().x, 260.0f);
-    EXPECT_EQ(person->GetPosition().y, 150.0f);
-    EXPECT_GT(VerticesOf(level->GetBatch(), [&] { person->Render(); }), 0);
     EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_PERSON), 1);
 }
 

@@ -145,7 +145,15 @@ TEST_F(PersonTest, OrderChecksOfWaitingAndIllPersons)
         person->SetActive(c.reachable);
         for (int i = 0; i < c.marks; ++i)
             person->AddTargetMark();
-        level->helicopterTrip = level->boatTrip = c.vehicleTrip;
+        std::unique_ptr<cVehicle> vehicle;
+        if (c.vehicleTrip >= 0)
+        {
+            if (std::string(c.kind) == "boat")
+                vehicle = std::make_unique<cBoat>(level);
+            else
+                vehicle = std::make_unique<cHelicopter>(level);
+            vehicle->SetTripState(c.vehicleTrip);
+        }
         std::unique_ptr<cStation> station;
         if (c.hasHospital)
         {
