@@ -284,7 +284,7 @@ TEST_F(OrdersTest, AUnitThatStartsInItsStationLeavesItOnTheFirstOrder)
     Make(OBJ_MEDIC, "", {600, 600});
     Make(OBJ_PERSON, "medic", {800, 300});
     StoreAndPlay("004");
-    SetStock(0, 0, 100);
+    SetStock(0, 0, JobPrice(JOB_CURE).amounts[RES_MONEY]);
     cMan* medic = All<cMan>(OBJ_MEDIC).front();
     cGameObject* ill = All(OBJ_PERSON).front();
     ASSERT_EQ(medic->GetState(), UNIT_IN_STATION);

@@ -91,7 +91,9 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
     EXPECT_EQ(boat->GetPosition().y, 300.0f);
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"boat_stop"});
     EXPECT_EQ(raft->CheckOrder(), ORDER_NEED_MORE);
-    SetStock(0, 0, 0, 160);
+    // Enough for two trips: the second is refused for the busy boat, not the stock.
+    const int32_t fare = JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM).amounts[RES_GAS];
+    SetStock(0, 0, 0, 2 * fare);
     Order(raft);
 
     // A second click before the boat casts off is refused: the first is paid already.
@@ -115,7 +117,7 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
     EXPECT_NEAR(back, homeward / 90.0f * 30.0f, 1.5f);
     EXPECT_EQ(boat->GetPosition().x, 200.0f);
     EXPECT_EQ(boat->GetPosition().y, 300.0f);
-    EXPECT_EQ(Stock(), (std::vector<int32_t>{0, 80, 0, 80}));
+    EXPECT_EQ(Stock(), (std::vector<int32_t>{0, 80, 0, fare}));
     EXPECT_EQ(boat->GetTarget(), nullptr);
     EXPECT_EQ(boat->GetCargo(), nullptr);
     EXPECT_EQ(other->CheckOrder(), ORDER_ALLOWED);
@@ -133,7 +135,7 @@ TEST_F(BoatTest, MooringWithNoRaftLeftCompletesTheBoatAchievementOn006)
     for (cBoatItem* raft : {first, last})
     {
         EXPECT_LT(app->GetPlayer()->achievementProgress[achievement], 1.0f);
-        SetStock(0, 0, 0, 80);
+        SetStock(JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM));
         Order(raft);
         ASSERT_GT(StepUntil(BOAT_LOADING), 0);
         ASSERT_GT(LoadAndSendHome(raft), 0);
@@ -155,7 +157,7 @@ TEST_F(BoatTest, DrawsOnlyInServiceAndShowsTheLoading)
     boat->SetTripState(BOAT_MOORED);
     EXPECT_EQ(VerticesOf(batch, [&] { boat->Render(); }), 6);
     EXPECT_EQ(VerticesOf(batch, [&] { boat->RenderOverlay(); }), 0);
-    SetStock(0, 0, 0, 80);
+    SetStock(JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM));
     Order(raft);
     ASSERT_GT(StepUntil(BOAT_LOADING), 0);
     boat->Update();
@@ -168,10 +170,10 @@ TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)
     cPerson* person = Create<cPerson>(OBJ_PERSON, "boat", {700, 500});
     ASSERT_EQ(person->GetState(), PERSON_WAIT_BOAT);
     boat->SetTripState(BOAT_MOORED);
-    SetStock(0, 0, 0, 100);
+    SetStock(JobPrice(JOB_BOAT_TRIP));
     Order(person);
     cPerson* second = Create<cPerson>(OBJ_PERSON, "boat", {700, 300});
-    SetStock(0, 0, 0, 100);
+    SetStock(JobPrice(JOB_BOAT_TRIP));
     EXPECT_EQ(second->CheckOrder(), ORDER_VEHICLE_BUSY);
 
     ASSERT_GT(StepUntil(BOAT_LOADING), 0);
@@ -222,7 +224,7 @@ TEST_F(BoatTest, FastBoatSailsAndLoadsFasterButBobsTheSame)
     cBoatItem* raft = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});
     boat->SetTripState(BOAT_MOORED);
     level->runningBonuses[5] = true;
-    SetStock(0, 0, 0, 80);
+    SetStock(JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM));
     Order(raft);
     const float outward = Distance(raft->GetPosition(), boat->GetPosition());
     StepUntil(BOAT_SAILING);
@@ -252,7 +254,7 @@ TEST_F(BoatTest, ASeaportMoorsTheBoatOnlyWhenItsRepairEnds)
 
     // A boat on a trip keeps its paid cargo when a seaport's work ends.
     cBoatItem* raft = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});
-    SetStock(0, 0, 0, 80);
+    SetStock(JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM));
     Order(raft);
     ASSERT_GT(StepUntil(BOAT_LOADING), 0);
     EXPECT_EQ(broken->UpdateWork(kFixedStep), 0);

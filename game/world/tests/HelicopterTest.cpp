@@ -75,7 +75,8 @@ TEST_F(HelicopterTest, RescuesAPersonEndToEnd)
     Park();
     cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {800, 200});
     cPerson* second = Create<cPerson>(OBJ_PERSON, "helicopter", {800, 500});
-    SetStock(0, 0, 0, 200);
+    // Enough for two trips: the second is refused for the busy helicopter, not the stock.
+    SetStock(0, 0, 0, 2 * JobPrice(JOB_HELICOPTER_TRIP).amounts[RES_GAS]);
     ASSERT_EQ(person->CheckOrder(), ORDER_ALLOWED);
     ASSERT_TRUE(level->PayResources(person->GetPrice()));
     person->SetState(0);

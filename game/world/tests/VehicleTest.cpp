@@ -77,7 +77,7 @@ TEST_P(VehicleTest, APersonLandedWhereNoPathLeadsHomeWaitsIdleInSight)
     for (int c = 0; c < 32; ++c)
         level->SetCellKind(c, 10, -1);
     cPerson* person = Create<cPerson>(OBJ_PERSON, GetParam().personKind, {700, 500});
-    SetStock(0, 0, 0, 200);
+    SetStock(JobPrice(vehicle->GetJob()));
     ASSERT_EQ(person->CheckOrder(), ORDER_ALLOWED);
     ASSERT_TRUE(level->PayResources(person->GetPrice()));
     person->SetState(0);

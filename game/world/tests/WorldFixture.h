@@ -31,6 +31,7 @@
 #include "game/world/MarauderBase.h"
 #include "game/world/Medic.h"
 #include "game/scene/OrderStatus.h"
+#include "game/scene/TargetJob.h"
 #include "game/world/Person.h"
 #include "game/world/Port.h"
 #include "game/world/Station.h"
@@ -233,6 +234,21 @@ protected:
     {
         level->PayResources(level->GetStock());
         level->AddResources(Amounts(food, wood, money, gas));
+    }
+    // How much of a price the stock holds: nothing, one short in each kind it asks, or all.
+    enum Purse
+    {
+        PURSE_EMPTY,
+        PURSE_SHORT,
+        PURSE_ENOUGH,
+    };
+    void SetStock(const cResources& price, Purse purse = PURSE_ENOUGH)
+    {
+        cResources stock = price;
+        for (int32_t& amount : stock.amounts)
+            amount = purse == PURSE_EMPTY ? 0 : purse == PURSE_SHORT && amount > 0 ? amount - 1 : amount;
+        level->PayResources(level->GetStock());
+        level->AddResources(stock);
     }
     std::vector<int32_t> Stock() { return level->GetStock().amounts; }
 
