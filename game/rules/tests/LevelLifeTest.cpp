@@ -1,6 +1,7 @@
 #include "RulesFixture.h"
 
 #include "engine/files/ByteBuffer.h"
+#include "game/framework/LevelScenario.h"
 #include "game/world/Animal.h"
 #include "game/world/Base.h"
 #include "game/world/Boat.h"
@@ -33,13 +34,14 @@ TEST_F(LevelLifeTest, ALevelThatDoesNotExistIsNotPlayed)
 {
     level->SetLevelName("004");
     level->SaveLevel(*g_middle->GetLevelBuffer(3), 100);
-    for (int index : {-1, 41})
+    const int past = ScenarioLevelCount();
+    for (int index : {-1, past})
     {
         Player()->currentLevel = index;
         EXPECT_FALSE(level->ReloadLevel()) << index;
         level->StoreLevel();
     }
-    EXPECT_EQ(CountLog("Can't load level 41: no such level"), 1);
+    EXPECT_EQ(CountLog("Can't load level " + std::to_string(past) + ": no such level"), 1);
     EXPECT_EQ(CountLog("Can't store level -1: no such level"), 1);
     // A level without a file has an empty record: it would never end.
     Player()->currentLevel = 5;

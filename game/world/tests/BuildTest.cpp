@@ -17,10 +17,9 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        AddBuildingSprites("house", 96, 96);
-        AddBuildingSprites("sawmill", 96, 64);
-        AddBuildingSprites("burger", 64, 64);
-        AddBuildingSprites("gas", 128, 96);
+        for (const cWorldKind& row : kBuildingKinds)
+            if (row.type == OBJ_BUILD)
+                AddBuildingSprites(row.sprite, 32.0f * row.footprintW, 32.0f * row.footprintH);
         AddSprite("smbtn_add", 24, 24, 3);
         AddSprite("icon_marauder", 16, 16);
         (*gLocaleTable)["Price"] = "Price";
