@@ -120,7 +120,8 @@ bool IsTrainRunning()
 
 bool IsBoatMoored()
 {
-    return g_vamirWidget && g_vamirWidget->GetBoat() && g_vamirWidget->GetBoatTripState() == BOAT_MOORED;
+    const cVehicle* boat = g_vamirWidget ? g_vamirWidget->GetVehicle(JOB_BOAT_TRIP) : nullptr;
+    return boat && boat->GetTripState() == BOAT_MOORED;
 }
 
 bool IsTaskWindowOpen()

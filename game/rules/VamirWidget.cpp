@@ -14,9 +14,8 @@
 #include "game/scene/SpriteEffectList.h"
 #include "game/scene/WanderingSpriteList.h"
 #include "game/world/Base.h"
-#include "game/world/Boat.h"
 #include "game/world/Build.h"
-#include "game/world/Helicopter.h"
+#include "game/world/Vehicle.h"
 #include "game/world/Item.h"
 #include "game/world/Marauder.h"
 #include "game/world/Person.h"
@@ -142,8 +141,7 @@ void cVamirWidget::ClearLevel()
     m_dynamiteBarrier = nullptr;
     m_policeStation = nullptr;
     m_fireStation = nullptr;
-    m_boat = nullptr;
-    m_helicopter = nullptr;
+    m_vehicles.clear();
     m_train = nullptr;
     m_trainTimer.Reset(0.0f);
     m_trainInterval = 0.0f;
@@ -232,26 +230,22 @@ cBuild* cVamirWidget::FindFirstBuilding(int type)
     return nullptr;
 }
 
-int32_t cVamirWidget::GetHelicopterTripState()
+cVehicle* cVamirWidget::GetVehicle(eJob job)
 {
-    return m_helicopter ? m_helicopter->GetTripState() : -1;
-}
-
-int32_t cVamirWidget::GetBoatTripState()
-{
-    return m_boat ? m_boat->GetTripState() : -1;
+    const auto found = m_vehicles.find(job);
+    return found == m_vehicles.end() ? nullptr : found->second;
 }
 
 void cVamirWidget::PlaceVehicles()
 {
     if (!IsEditing())
     {
-        cBuild* heliport = FindFirstBuilding(OBJ_HELIPORT);
-        if (m_helicopter && heliport && heliport->IsIntact())
-            m_helicopter->SetTarget(heliport);
-        cBuild* seaport = FindFirstBuilding(OBJ_SEAPORT);
-        if (m_boat && seaport && seaport->IsIntact())
-            m_boat->SetTripState(BOAT_MOORED);
+        for (const auto& [job, vehicle] : m_vehicles)
+        {
+            cBuild* port = vehicle ? FindFirstBuilding(vehicle->GetPortType()) : nullptr;
+            if (port && port->IsIntact())
+                vehicle->EnterService(port);
+        }
     }
     if (m_train)
         m_train->SetupRoute();

@@ -16,6 +16,7 @@
 #include "game/world/WorldLevel.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,14 +81,10 @@ public:
     cStation* GetPoliceStation() override { return m_policeStation; }
     cStation* GetFireStation() override { return m_fireStation; }
     cStation* GetHospital() override { return m_hospital; }
-    cBoat* GetBoat() override { return m_boat; }
-    void SetBoat(cBoat* boat) override { m_boat = boat; }
-    cHelicopter* GetHelicopter() override { return m_helicopter; }
-    void SetHelicopter(cHelicopter* helicopter) override { m_helicopter = helicopter; }
+    cVehicle* GetVehicle(eJob job) override;
+    void SetVehicle(eJob job, cVehicle* vehicle) override { m_vehicles[job] = vehicle; }
     cTrain* GetTrain() override { return m_train; }
     void SetTrain(cTrain* train) override { m_train = train; }
-    int32_t GetHelicopterTripState() override;
-    int32_t GetBoatTripState() override;
     cGameObject* GetDynamiteBarrier() override { return m_dynamiteBarrier; }
     bool HasFasterWorkers() override { return m_bonuses.IsRunning(BONUS_FAST_PEOPLE); }
     bool IsBonusRunning(int32_t kind) override { return m_bonuses.IsRunning(kind); }
@@ -178,8 +175,7 @@ private:
     void OnUnitArrived(cGameObject* object, cMan* unit);
     void OnTimeWarning(int kind);
     // A vehicle's job is over: what it stood over becomes its cargo and it flies or sails home.
-    void OnHelicopterHome();
-    void OnBoatHome();
+    void OnVehicleHome(eJob job);
     // The terminal is free again and the next train is timed.
     void OnTrainLeft();
 
@@ -246,8 +242,8 @@ private:
     cGameObject* m_dynamiteBarrier = nullptr;
     cStation* m_policeStation = nullptr;
     cStation* m_fireStation = nullptr;
-    cBoat* m_boat = nullptr;
-    cHelicopter* m_helicopter = nullptr;
+    // The boat and the helicopter by their jobs.
+    std::map<eJob, cVehicle*> m_vehicles;
     cTrain* m_train = nullptr;
     // Each departing train takes the cargo; the timer runs to the next departure.
     LinearTween m_trainTimer;

@@ -15,16 +15,15 @@
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/TargetJob.h"
 #include "game/world/Base.h"
-#include "game/world/Boat.h"
 #include "game/world/Build.h"
 #include "game/world/GameEvents.h"
-#include "game/world/Helicopter.h"
 #include "game/world/Person.h"
 #include "game/world/ResourceText.h"
 #include "game/world/ServiceUnit.h"
 #include "game/world/Station.h"
 #include "game/world/Terminal.h"
 #include "game/world/Train.h"
+#include "game/world/Vehicle.h"
 #include "game/world/Worker.h"
 
 #include <algorithm>
@@ -99,8 +98,8 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
         break;
     case WEVT_TIME_WARNING: OnTimeWarning(static_cast<int>(data)); break;
     case WEVT_TRAIN_LEFT: OnTrainLeft(); break;
-    case WEVT_HELICOPTER_HOME: OnHelicopterHome(); break;
-    case WEVT_BOAT_HOME: OnBoatHome(); break;
+    case WEVT_HELICOPTER_HOME: OnVehicleHome(JOB_HELICOPTER_TRIP); break;
+    case WEVT_BOAT_HOME: OnVehicleHome(JOB_BOAT_TRIP); break;
     default: break;
     }
     return cLevelWidget::OnGameEvent(event, data);
@@ -408,27 +407,18 @@ void cVamirWidget::OnUnitArrived(cGameObject* object, cMan* unit)
         }
 }
 
-void cVamirWidget::OnHelicopterHome()
+void cVamirWidget::OnVehicleHome(eJob job)
 {
-    cBuild* heliport = FindFirstBuilding(OBJ_HELIPORT);
-    if (!m_helicopter || !heliport)
+    // Posted by the vehicle, which a restart may have removed since; without a port it
+    // stays where it is.
+    cVehicle* vehicle = GetVehicle(job);
+    cBuild* port = vehicle ? FindFirstBuilding(vehicle->GetPortType()) : nullptr;
+    if (!port)
         return;
-    cObject* target = m_helicopter->GetTarget();
-    if (target && target->IsKindOf(OBJ_PERSON))
-        m_helicopter->SetCargo(target);
-    m_helicopter->SetTarget(heliport);
-}
-
-void cVamirWidget::OnBoatHome()
-{
-    // Posted by the boat, which a restart may have removed since.
-    if (!m_boat)
-        return;
-    cObject* target = m_boat->GetTarget();
+    cObject* target = vehicle->GetTarget();
     if (target && (target->IsKindOf(OBJ_PERSON) || target->IsKindOf(OBJ_BOAT_ITEM)))
-        m_boat->SetCargo(target);
-    if (cBuild* seaport = FindFirstBuilding(OBJ_SEAPORT))
-        m_boat->SetTarget(seaport);
+        vehicle->SetCargo(target);
+    vehicle->SetTarget(port);
 }
 
 void cVamirWidget::OnTrainLeft()

@@ -6,13 +6,12 @@
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/Vec2Math.h"
 #include "game/world/Base.h"
-#include "game/world/Boat.h"
 #include "game/world/Build.h"
-#include "game/world/Helicopter.h"
 #include "game/world/JobCheck.h"
 #include "game/scene/OrderStatus.h"
 #include "game/world/Person.h"
 #include "game/world/ResourceText.h"
+#include "game/world/Vehicle.h"
 #include "game/world/Worker.h"
 
 namespace
@@ -66,10 +65,8 @@ int32_t cVamirWidget::RunOrder(cGameObject* target, int32_t part, cMan* unit, bo
     {
         PayResources(price);
         target->SetState(0);
-        if (job == JOB_BOAT_TRIP && m_boat)
-            m_boat->SetTarget(target);
-        else if (job == JOB_HELICOPTER_TRIP && m_helicopter)
-            m_helicopter->SetTarget(target);
+        if (cVehicle* vehicle = GetVehicle(job))
+            vehicle->SetTarget(target);
         return ORDER_ALLOWED;
     }
     // No way from the unit now: the order waits, unpaid.

@@ -19,14 +19,8 @@
 
 namespace
 {
-constexpr float kFastStep = 0.05333334f;
 constexpr float kSpeed = 90.0f;
 constexpr float kTwoPi = 6.2831855f;
-
-bool IsSeaport(const cObject* object)
-{
-    return object && object->IsKindOf(OBJ_SEAPORT);
-}
 
 float Distance(const vec2& a, const vec2& b)
 {
@@ -34,16 +28,9 @@ float Distance(const vec2& a, const vec2& b)
 }
 }  // namespace
 
-cBoat::cBoat(cBaseWidget* owner) : cObject(owner)
+// Bonus 5 is the fast boat.
+cBoat::cBoat(cBaseWidget* owner) : cVehicle(owner, JOB_BOAT_TRIP, OBJ_SEAPORT, 5)
 {
-    if (g_vamirWidget)
-        g_vamirWidget->SetBoat(this);
-}
-
-cBoat::~cBoat()
-{
-    if (g_vamirWidget && g_vamirWidget->GetBoat() == this)
-        g_vamirWidget->SetBoat(nullptr);
 }
 
 void cBoat::Init(const std::string& typeName)
@@ -68,38 +55,29 @@ bool cBoat::OnTripStateChange(int32_t oldState, int32_t newState)
     return true;
 }
 
-void cBoat::SetTripState(int32_t state)
-{
-    if (state != m_tripState && OnTripStateChange(m_tripState, state))
-        m_tripState = state;
-}
-
 void cBoat::SetTarget(cObject* target)
 {
-    m_target = target;
+    cVehicle::SetTarget(target);
     m_routeTime = 0.0f;
 }
 
-void cBoat::SetCargo(cObject* cargo)
+void cBoat::OnEnterService(cObject*)
 {
-    m_cargo = cargo;
+    SetTripState(BOAT_MOORED);
 }
 
 void cBoat::Deliver()
 {
     cBaseWidget* owner = GetOwner();
-    if (m_cargo && m_cargo->IsKindOf(OBJ_PERSON))
-        static_cast<cPerson*>(m_cargo)->LandAt(m_target);
-    else if (m_cargo && m_cargo->IsKindOf(OBJ_BOAT_ITEM))
+    cObject* cargo = GetCargo();
+    if (cargo && cargo->IsKindOf(OBJ_BOAT_ITEM))
     {
-        auto* item = static_cast<cBoatItem*>(m_cargo);
-        const cResources profit = item->GetProfit();
+        const cResources profit = static_cast<cBoatItem*>(cargo)->GetProfit();
         if (g_vamirWidget)
             g_vamirWidget->AddResources(profit);
-        owner->AddFloatingText(ResourcesToText(profit, false), m_target ? m_target->GetPosition() : GetPosition());
+        owner->AddFloatingText(ResourcesToText(profit, false), GetTarget() ? GetTarget()->GetPosition() : GetPosition());
     }
-    m_target = nullptr;
-    m_cargo = nullptr;
+    Unload();
     PlaySoundOnce("boat_stop");
 
     std::vector<cObject*> items;
@@ -116,11 +94,12 @@ void cBoat::BuildRoute()
 {
     m_route.Clear();
     m_routeEmpty = true;
-    if (!m_target)
+    const cObject* target = GetTarget();
+    if (!target)
         return;
     const std::vector<cObject*>& nodes = GetNodes();
     float time = 0.0f;
-    if (IsSeaport(m_target))
+    if (IsHeadingHome())
     {
         m_route.AddPoint(GetPosition(), time);
         for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
@@ -133,9 +112,9 @@ void cBoat::BuildRoute()
             m_route.AddPoint(node->GetPosition(), time);
             time += 1.0f;
         }
-        m_route.AddPoint(m_target->GetPosition(), time);
+        m_route.AddPoint(target->GetPosition(), time);
     }
-    const float total = Distance(m_target->GetPosition(), GetPosition());
+    const float total = Distance(target->GetPosition(), GetPosition());
     // Fewer than two points or no distance: nothing to re-time, the trip ends at once.
     if (m_route.GetCount() < 2 || total <= 0.0f)
         return;
@@ -146,7 +125,7 @@ void cBoat::BuildRoute()
 void cBoat::Update()
 {
     cObject::Update();
-    const float dt = g_vamirWidget && g_vamirWidget->IsBonusRunning(5) ? kFastStep : kFixedStep;
+    const float dt = TripStep();
 
     m_bobPhase += kFixedStep;
     if (m_bobPhase >= kTwoPi)
@@ -154,14 +133,14 @@ void cBoat::Update()
     SetAngle(std::cos(4.0f * m_bobPhase) * 0.07853982f);
     SetOffset(vec2{std::cos(3.0f * m_bobPhase), std::sin(4.0f * m_bobPhase) * 2.0f});
 
-    switch (m_tripState)
+    switch (GetTripState())
     {
     case BOAT_OFF:
-        if (m_target)
+        if (GetTarget())
             SetTripState(BOAT_MOORED);
         break;
     case BOAT_MOORED:
-        if (m_target)
+        if (GetTarget())
             SetTripState(BOAT_SAILING);
         break;
     case BOAT_SAILING:
@@ -182,7 +161,7 @@ void cBoat::Sail(float dt)
     {
         if (m_route.GetCount() > 0)
             SetPosition(m_route.GetKnotValue(m_route.GetCount() - 1));
-        SetTripState(IsSeaport(m_target) ? BOAT_MOORED : BOAT_LOADING);
+        SetTripState(IsHeadingHome() ? BOAT_MOORED : BOAT_LOADING);
         return;
     }
     vec2 point;
@@ -196,39 +175,40 @@ void cBoat::Sail(float dt)
 
 void cBoat::TakeOnCargo(float dt)
 {
-    if (IsSeaport(m_target))
+    if (IsHeadingHome())
     {
         SetTripState(BOAT_SAILING);
         return;
     }
-    auto* target = dynamic_cast<cGameObject*>(m_target);
+    auto* target = dynamic_cast<cGameObject*>(GetTarget());
     if (target && target->UpdateWork(dt) == 0)
         GetOwner()->PostEvent(WEVT_BOAT_HOME, reinterpret_cast<intptr_t>(this));
 }
 
 void cBoat::Render()
 {
-    if (m_tripState == BOAT_OFF)
+    if (GetTripState() == BOAT_OFF)
         return;
     RenderTransformed();
 }
 
 void cBoat::RenderOverlay()
 {
-    if (m_tripState != BOAT_LOADING || !m_target)
+    const cObject* target = GetTarget();
+    if (GetTripState() != BOAT_LOADING || !target)
         return;
     cLevelWidget* level = dynamic_cast<cLevelWidget*>(GetOwner());
     if (!level)
         return;
     float progress = 0.0f;
-    if (m_target->IsKindOf(OBJ_BOAT_ITEM))
+    if (target->IsKindOf(OBJ_BOAT_ITEM))
     {
-        const auto* item = static_cast<cBoatItem*>(m_target);
+        const auto* item = static_cast<const cBoatItem*>(target);
         progress = item->GetWorkTime() > 0.0f ? 1.0f - item->GetWorkLeft() / item->GetWorkTime() : 0.0f;
     }
-    else if (m_target->IsKindOf(OBJ_PERSON))
+    else if (target->IsKindOf(OBJ_PERSON))
     {
-        const auto* person = static_cast<cPerson*>(m_target);
+        const auto* person = static_cast<const cPerson*>(target);
         progress = person->GetPickUpTime() > 0.0f ? 1.0f - person->GetPickUpLeft() / person->GetPickUpTime() : 0.0f;
     }
     level->DrawProgressBar(level->WorldToScreen(GetPosition()), progress);

@@ -5,17 +5,14 @@
 #include "game/scene/LevelWidget.h"
 #include "game/scene/RandomDraw.h"
 #include "game/scene/WidgetTypes.h"
-#include "game/world/Base.h"
 #include "game/world/GameEvents.h"
 #include "game/world/Person.h"
-#include "game/world/WorldLevel.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr float kFastStep = 0.05333334f;
 constexpr float kRotorTime = 0.6f;
 constexpr float kClimbRate = 70.0f;
 constexpr float kGroundAltitude = 40.0f;
@@ -30,25 +27,13 @@ float Distance(const vec2& a, const vec2& b)
 {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
-
-bool IsHeliport(const cObject* object)
-{
-    return object && object->IsKindOf(OBJ_HELIPORT);
-}
 }  // namespace
 
-cHelicopter::cHelicopter(cBaseWidget* owner) : cObject(owner)
+// Bonus 4 is the fast helicopter.
+cHelicopter::cHelicopter(cBaseWidget* owner) : cVehicle(owner, JOB_HELICOPTER_TRIP, OBJ_HELIPORT, 4)
 {
     SetLayer(8);
     m_heading.SetSpeed(15.0f);
-    if (g_vamirWidget)
-        g_vamirWidget->SetHelicopter(this);
-}
-
-cHelicopter::~cHelicopter()
-{
-    if (g_vamirWidget && g_vamirWidget->GetHelicopter() == this)
-        g_vamirWidget->SetHelicopter(nullptr);
 }
 
 void cHelicopter::Init(const std::string& typeName)
@@ -70,22 +55,16 @@ vec2 cHelicopter::GetPosition() const
     return vec2{ground.x, ground.y + (winching ? std::max(m_altitude, kGroundAltitude) : m_altitude)};
 }
 
-void cHelicopter::SetTripState(int32_t state)
-{
-    if (state != m_tripState && OnTripStateChange(m_tripState, state))
-        m_tripState = state;
-}
-
 void cHelicopter::SetTarget(cObject* target)
 {
     m_loaded = false;
-    m_target = target;
+    cVehicle::SetTarget(target);
     m_timer = 0.0f;
 }
 
-void cHelicopter::SetCargo(cObject* cargo)
+void cHelicopter::OnEnterService(cObject* port)
 {
-    m_cargo = cargo;
+    SetTarget(port);
 }
 
 bool cHelicopter::OnTripStateChange(int32_t oldState, int32_t newState)
@@ -96,7 +75,7 @@ bool cHelicopter::OnTripStateChange(int32_t oldState, int32_t newState)
     switch (newState)
     {
     case HELI_PARKED:
-        Deliver();
+        Unload();
         break;
     case HELI_SPIN_UP:
         PlaySoundOnce("heli_start");
@@ -124,18 +103,10 @@ void cHelicopter::EnterFromOutside()
     PlaySoundOnce("heli_start");
 }
 
-void cHelicopter::Deliver()
-{
-    if (m_cargo && m_cargo->IsKindOf(OBJ_PERSON))
-        static_cast<cPerson*>(m_cargo)->LandAt(m_target);
-    m_target = nullptr;
-    m_cargo = nullptr;
-}
-
 void cHelicopter::StartFlight()
 {
     m_flightStart = GetGroundPosition();
-    m_flightEnd = m_target ? m_target->GetPosition() : m_flightStart;
+    m_flightEnd = GetTarget() ? GetTarget()->GetPosition() : m_flightStart;
     const vec2 direction{m_flightEnd.x - m_flightStart.x, m_flightEnd.y - m_flightStart.y};
     if (cLevelWidget* level = dynamic_cast<cLevelWidget*>(GetOwner()))
         m_heading.SetTarget(level->GetDirectionSector(direction, static_cast<uint32_t>(std::max(GetFrameCount(), 1))));
@@ -147,21 +118,21 @@ void cHelicopter::StartFlight()
 
 bool cHelicopter::IsOverPerson() const
 {
-    return m_target && m_target->IsKindOf(OBJ_PERSON);
+    return GetTarget() && GetTarget()->IsKindOf(OBJ_PERSON);
 }
 
 void cHelicopter::Update()
 {
     cObject::Update();
-    const float dt = g_vamirWidget && g_vamirWidget->IsBonusRunning(4) ? kFastStep : kFixedStep;
-    switch (m_tripState)
+    const float dt = TripStep();
+    switch (GetTripState())
     {
     case HELI_OFF:
-        if (m_target)
+        if (GetTarget())
             SetTripState(HELI_FLY);
         break;
     case HELI_PARKED:
-        if (m_target)
+        if (GetTarget())
             SetTripState(HELI_SPIN_UP);
         break;
     case HELI_SPIN_UP:
@@ -242,20 +213,20 @@ void cHelicopter::Fly(float dt)
         return;
     }
     SetPosition(m_flightEnd);
-    SetTripState(IsHeliport(m_target) ? HELI_LAND : HELI_HOVER);
+    SetTripState(IsHeadingHome() ? HELI_LAND : HELI_HOVER);
 }
 
 void cHelicopter::Hover(float dt)
 {
     m_flightRotor.counter.Step(kFixedStep);
-    if (IsHeliport(m_target))
+    if (IsHeadingHome())
     {
         SetTripState(HELI_FLY);
         return;
     }
     if (!m_loaded)
     {
-        auto* target = dynamic_cast<cGameObject*>(m_target);
+        auto* target = dynamic_cast<cGameObject*>(GetTarget());
         m_loaded = target && target->UpdateWork(dt) == 0;
         if (IsOverPerson())
             m_altitude = std::clamp(m_altitude - kHoverRate * dt, 0.0f, kGroundAltitude);
@@ -269,20 +240,21 @@ void cHelicopter::Hover(float dt)
 
 void cHelicopter::Render()
 {
-    if (m_tripState == HELI_OFF)
+    if (GetTripState() == HELI_OFF)
         return;
     cBatch* batch = GetOwner()->GetBatch();
     m_shadow.Draw(batch, GetGroundPosition(), GetColor());
     cObject::Render();
-    const bool pad = m_tripState == HELI_PARKED || m_tripState == HELI_SPIN_UP || m_tripState == HELI_SPIN_DOWN;
+    const int32_t trip = GetTripState();
+    const bool pad = trip == HELI_PARKED || trip == HELI_SPIN_UP || trip == HELI_SPIN_DOWN;
     (pad ? m_padRotor : m_flightRotor).Draw(batch, GetPosition(), GetColor());
 }
 
 void cHelicopter::RenderOverlay()
 {
-    if (m_tripState != HELI_HOVER || !IsOverPerson())
+    if (GetTripState() != HELI_HOVER || !IsOverPerson())
         return;
-    const auto* person = static_cast<const cPerson*>(m_target);
+    const auto* person = static_cast<const cPerson*>(GetTarget());
     if (person->GetPickUpTime() <= 0.0f)
         return;
     const float progress = 1.0f - person->GetPickUpLeft() / person->GetPickUpTime();

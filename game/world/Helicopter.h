@@ -5,12 +5,12 @@
 
 #include "engine/base/LinearTween.h"
 #include "game/framework/SpriteAnim.h"
-#include "game/scene/Object.h"
+#include "game/world/Vehicle.h"
 
 enum HelicopterTripState
 {
-    HELI_OFF = 0,
-    HELI_PARKED = 1,
+    HELI_OFF = VEHICLE_OFF,
+    HELI_PARKED = VEHICLE_WAITING,
     HELI_SPIN_UP = 2,
     HELI_CLIMB = 3,
     HELI_FLY = 4,
@@ -19,12 +19,11 @@ enum HelicopterTripState
     HELI_SPIN_DOWN = 7,
 };
 
-class cHelicopter : public cObject
+class cHelicopter : public cVehicle
 {
 public:
     // Registers itself as the level's helicopter.
     explicit cHelicopter(cBaseWidget* owner);
-    ~cHelicopter() override;
 
     void Update() override;
     void Render() override;
@@ -37,41 +36,32 @@ public:
     // Raised by the altitude.
     vec2 GetPosition() const override;
 
-    virtual bool OnTripStateChange(int32_t oldState, int32_t newState);
-    virtual void SetTripState(int32_t state);
-    virtual void SetTarget(cObject* target);
-    virtual void SetCargo(cObject* cargo);
+    bool OnTripStateChange(int32_t oldState, int32_t newState) override;
+    void SetTarget(cObject* target) override;
 
-    int32_t GetTripState() const { return m_tripState; }
-    cObject* GetTarget() const { return m_target; }
-    cObject* GetCargo() const { return m_cargo; }
     float GetAltitude() const { return m_altitude; }
     float GetFlightSpeed() const { return m_speed; }
     float GetAcceleration() const { return m_acceleration; }
     float GetTimer() const { return m_timer; }
     bool IsLoaded() const { return m_loaded; }
     vec2 GetGroundPosition() const { return cObject::GetPosition(); }
-    // Ready for an order: parked with no trip under way.
-    bool IsReady() const { return m_tripState == HELI_PARKED && !m_target; }
 
 private:
-    void Deliver();
+    // Flies in to the heliport.
+    void OnEnterService(cObject* port) override;
     void EnterFromOutside();
     void StartFlight();
     void Fly(float dt);
     void Hover(float dt);
     bool IsOverPerson() const;
 
-    int32_t m_tripState = HELI_OFF;
     float m_timer = 0.0f;
-    cObject* m_target = nullptr;
     float m_altitude = 0.0f;
     vec2 m_flightStart;
     vec2 m_flightEnd;
     float m_flightLength = 0.0f;
     float m_speed = 0.0f;
     float m_acceleration = 0.0f;
-    cObject* m_cargo = nullptr;
     bool m_loaded = false;
     LinearTweenInt m_heading;
     cSpriteAnim m_padRotor;

@@ -2,19 +2,14 @@
 
 #include "game/scene/GameObject.h"
 #include "game/scene/OrderStatus.h"
-#include "game/world/Boat.h"
-#include "game/world/Helicopter.h"
 #include "game/world/Station.h"
+#include "game/world/Vehicle.h"
 #include "game/world/WorldLevel.h"
 
 #include <vector>
 
 namespace
 {
-static_assert(static_cast<int>(BOAT_MOORED) == static_cast<int>(HELI_PARKED),
-              "one waiting state for both vehicles");
-constexpr int32_t kVehicleWaiting = BOAT_MOORED;
-
 struct ServiceJob
 {
     eJob job;
@@ -36,14 +31,13 @@ const ServiceJob kServiceJobs[] = {
 struct VehicleJob
 {
     eJob job;
-    int32_t port;
     const char* portBroken;
     const char* busy;
 };
 
 const VehicleJob kVehicleJobs[] = {
-    {JOB_BOAT_TRIP, OBJ_SEAPORT, "SeaportNotRepaired", "BoatIsBusy"},
-    {JOB_HELICOPTER_TRIP, OBJ_HELIPORT, "HeliportNotRepaired", "HelicopterIsBusy"},
+    {JOB_BOAT_TRIP, "SeaportNotRepaired", "BoatIsBusy"},
+    {JOB_HELICOPTER_TRIP, "HeliportNotRepaired", "HelicopterIsBusy"},
 };
 
 const ServiceJob* FindServiceJob(eJob job)
@@ -60,20 +54,6 @@ const VehicleJob* FindVehicleJob(eJob job)
         if (row.job == job)
             return &row;
     return nullptr;
-}
-
-// The trip state of the job's vehicle, -1 without one; and whether it has a trip already.
-int32_t VehicleTrip(eJob job, bool& booked)
-{
-    if (job == JOB_BOAT_TRIP)
-    {
-        const cBoat* boat = g_vamirWidget->GetBoat();
-        booked = boat && boat->GetTarget();
-        return g_vamirWidget->GetBoatTripState();
-    }
-    const cHelicopter* helicopter = g_vamirWidget->GetHelicopter();
-    booked = helicopter && helicopter->GetTarget();
-    return g_vamirWidget->GetHelicopterTripState();
 }
 
 bool IsPortBroken(int32_t type)
@@ -105,14 +85,13 @@ int32_t CheckServiceCall(const ServiceJob& row, const cGameObject& target, bool 
 
 int32_t CheckVehicleCall(const VehicleJob& row, const cResources& price)
 {
-    bool booked = false;
-    const int32_t trip = g_vamirWidget ? VehicleTrip(row.job, booked) : -1;
-    if (trip < 0)
+    const cVehicle* vehicle = g_vamirWidget ? g_vamirWidget->GetVehicle(row.job) : nullptr;
+    if (!vehicle)
         return ORDER_NOTHING_TO_DO;
-    // Free only when moored or parked: a vehicle already given a trip is busy even before it
+    // Free only when ready at its port: a vehicle already given a trip is busy even before it
     // sets off.
-    if (trip != kVehicleWaiting || booked)
-        return IsPortBroken(row.port) ? ORDER_PORT_BROKEN : ORDER_VEHICLE_BUSY;
+    if (!vehicle->IsReady())
+        return IsPortBroken(vehicle->GetPortType()) ? ORDER_PORT_BROKEN : ORDER_VEHICLE_BUSY;
     if (!price.IsEmpty() && !g_vamirWidget->HasResources(price))
         return ORDER_NEED_MORE;
     return ORDER_ALLOWED;

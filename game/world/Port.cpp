@@ -1,12 +1,11 @@
 #include "game/world/Port.h"
 
 #include "engine/gui/LocaleTable.h"
-#include "game/world/Boat.h"
-#include "game/world/Helicopter.h"
 #include "game/scene/WorldKinds.h"
+#include "game/world/Vehicle.h"
 #include "game/world/WorldLevel.h"
 
-cPort::cPort(cBaseWidget* owner) : cBuild(owner)
+cPort::cPort(cBaseWidget* owner, eJob vehicleJob) : cBuild(owner), m_vehicleJob(vehicleJob)
 {
     m_levelLimit = 0;
 }
@@ -51,21 +50,8 @@ int32_t cPort::UpdateWork(float dt)
     const bool repairing = GetWorkLeft() > 0.0f && !IsIntact();
     const int32_t result = cBuild::UpdateWork(dt);
     // Any other 0 (no work, or a job that was not the repair) must not touch a vehicle on a trip.
-    if (result == 0 && repairing && IsIntact())
-        OnRepaired();
+    if (result == 0 && repairing && IsIntact() && g_vamirWidget)
+        if (cVehicle* vehicle = g_vamirWidget->GetVehicle(m_vehicleJob))
+            vehicle->EnterService(this);
     return result;
-}
-
-void cSeaport::OnRepaired()
-{
-    cBoat* boat = g_vamirWidget ? g_vamirWidget->GetBoat() : nullptr;
-    if (boat && boat->GetTripState() == BOAT_OFF)
-        boat->SetTripState(BOAT_MOORED);
-}
-
-void cHeliport::OnRepaired()
-{
-    cHelicopter* helicopter = g_vamirWidget ? g_vamirWidget->GetHelicopter() : nullptr;
-    if (helicopter && helicopter->GetTripState() == HELI_OFF)
-        helicopter->SetTarget(this);
 }

@@ -2,12 +2,14 @@
 // The home of a vehicle: the seaport and the heliport. A port has level 0 only; one broken
 // at the start must first be repaired by a worker before its vehicle goes into service.
 
+#include "game/scene/TargetJob.h"
 #include "game/world/Build.h"
 
 class cPort : public cBuild
 {
 public:
-    explicit cPort(cBaseWidget* owner);
+    // vehicleJob: the job of the vehicle it is the home of.
+    cPort(cBaseWidget* owner, eJob vehicleJob);
 
     void Init(const std::string& typeName) override;
     std::string GetHintText() override;
@@ -16,29 +18,22 @@ public:
     void UpdateLevelStats() override;
     int32_t UpdateWork(float dt) override;
 
-protected:
-    // The repair has just ended: the vehicle, when out of service, comes in.
-    virtual void OnRepaired() = 0;
+private:
+    const eJob m_vehicleJob;
 };
 
 class cSeaport : public cPort
 {
 public:
-    explicit cSeaport(cBaseWidget* owner) : cPort(owner) {}
+    explicit cSeaport(cBaseWidget* owner) : cPort(owner, JOB_BOAT_TRIP) {}
     int32_t GetTypeId() const override { return OBJ_SEAPORT; }
     bool IsKindOf(int32_t type) const override { return type == OBJ_SEAPORT || cBuild::IsKindOf(type); }
-
-protected:
-    void OnRepaired() override;
 };
 
 class cHeliport : public cPort
 {
 public:
-    explicit cHeliport(cBaseWidget* owner) : cPort(owner) {}
+    explicit cHeliport(cBaseWidget* owner) : cPort(owner, JOB_HELICOPTER_TRIP) {}
     int32_t GetTypeId() const override { return OBJ_HELIPORT; }
     bool IsKindOf(int32_t type) const override { return type == OBJ_HELIPORT || cBuild::IsKindOf(type); }
-
-protected:
-    void OnRepaired() override;
 };

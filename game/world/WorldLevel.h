@@ -4,16 +4,16 @@
 
 #include "game/scene/BarrierCounter.h"
 #include "game/scene/LevelWidget.h"
+#include "game/scene/TargetJob.h"
 #include "game/world/WorldObjects.h"
 
 class cBase;
-class cBoat;
-class cHelicopter;
 class cTrain;
 class cGameObject;
 class cItem;
 class cMan;
 class cStation;
+class cVehicle;
 
 class cWorldLevel : public cLevelWidget
 {
@@ -31,16 +31,12 @@ public:
     virtual cStation* GetPoliceStation() = 0;
     virtual cStation* GetFireStation() = 0;
     virtual cStation* GetHospital() = 0;
-    // The vehicles register themselves when they are constructed; null when the level has none.
-    virtual cBoat* GetBoat() = 0;
-    virtual void SetBoat(cBoat* boat) = 0;
-    virtual cHelicopter* GetHelicopter() = 0;
-    virtual void SetHelicopter(cHelicopter* helicopter) = 0;
+    // The vehicles register themselves under their job when they are constructed; null when
+    // the level has none.
+    virtual cVehicle* GetVehicle(eJob job) = 0;
+    virtual void SetVehicle(eJob job, cVehicle* vehicle) = 0;
     virtual cTrain* GetTrain() = 0;
     virtual void SetTrain(cTrain* train) = 0;
-    // The trip state of the level's helicopter or boat, -1 when the level has none.
-    virtual int32_t GetHelicopterTripState() = 0;
-    virtual int32_t GetBoatTripState() = 0;
     // The barrier of kind "stone_dynamite", or null.
     virtual cGameObject* GetDynamiteBarrier() = 0;
     // The rock registers itself in its Init.

@@ -7,6 +7,7 @@
 #include "game/world/Build.h"
 #include "game/world/Marauder.h"
 #include "game/scene/OrderStatus.h"
+#include "game/scene/TargetJob.h"
 #include "game/world/Person.h"
 
 #include <cmath>
@@ -78,7 +79,8 @@ TEST_F(ChangedNeedTest, AWorkerLeavesATreeThatCatchesFireToTheFirefighter)
         StoreAndPlay("004");
         auto* tree = First<cBarrier>(OBJ_BARRIER);
         cWorker* worker = First<cWorker>(OBJ_WORKER);
-        SetStock(100, 0, 100);
+        const int32_t putOut = JobPrice(JOB_PUT_OUT).amounts[RES_MONEY];
+        SetStock(100, 0, putOut);
         level->OnObjectClicked(tree);
         level->Step();
         ASSERT_EQ(worker->GetTarget(), tree) << c.name;
@@ -95,7 +97,7 @@ TEST_F(ChangedNeedTest, AWorkerLeavesATreeThatCatchesFireToTheFirefighter)
         EXPECT_EQ(tree->GetState(), -1) << c.name << ": the tree stands as it stood";
         EXPECT_EQ(tree->GetWorkLeft(), 0.0f) << c.name;
         EXPECT_TRUE(worker->GetCargo().IsEmpty()) << c.name;
-        EXPECT_EQ(level->GetStock().amounts, Amounts(c.food, 0, 100, 0).amounts) << c.name << ": no wood";
+        EXPECT_EQ(level->GetStock().amounts, Amounts(c.food, 0, putOut, 0).amounts) << c.name << ": no wood";
 
         ASSERT_EQ(tree->CheckOrder(), ORDER_ALLOWED) << c.name << ": the fire takes the firefighter's order";
         level->OnObjectClicked(tree);
@@ -157,7 +159,8 @@ TEST_F(ChangedNeedTest, ACopWhoseOrderIsCalledOffGoesHomeAndIsPaidBack)
         OpenGrid();
         PlayRaidedBurger();
         auto* cop = First<cServiceUnit>(OBJ_COP);
-        SetStock(0, 0, 150);
+        const int32_t call = JobPrice(JOB_DRIVE_OUT).amounts[RES_MONEY];
+        SetStock(0, 0, call + 50);
         level->OnObjectClicked(Burger());
         Steps(30);
         ASSERT_EQ(cop->GetTarget(), Burger()) << c.name;
@@ -168,7 +171,7 @@ TEST_F(ChangedNeedTest, ACopWhoseOrderIsCalledOffGoesHomeAndIsPaidBack)
             Burger()->SetOccupant(nullptr);
 
         EXPECT_TRUE(StepsUntilHome(cop)) << c.name;
-        EXPECT_EQ(Money(), 150) << c.name;
+        EXPECT_EQ(Money(), call + 50) << c.name;
         EXPECT_EQ(Burger()->IsOccupied(), c.rightClick) << c.name << ": he did not free it";
         EXPECT_TRUE(level->GetOrders().empty()) << c.name;
         EXPECT_EQ(Burger()->GetTargetMarks(), 0) << c.name;

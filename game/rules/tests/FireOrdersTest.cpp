@@ -74,14 +74,15 @@ TEST_F(FireOrdersTest, ABurningTreeOrBridgeBringsTheFirefighterOutOfItsStation)
         GridCell cell;
         level->WorldToCell(cell, barrier->GetPosition());
         ASSERT_TRUE(level->IsCellBlockedAt(cell)) << c.kind << ": the fire blocks its cells";
-        SetStock(100, 100, 150);
+        const int32_t putOut = JobPrice(JOB_PUT_OUT).amounts[RES_MONEY];
+        SetStock(100, 100, putOut + 50);
 
         level->OnObjectClicked(barrier);
         level->Step();
         EXPECT_EQ(firefighter->GetTarget(), barrier) << c.kind;
         EXPECT_EQ(firefighter->GetState(), UNIT_RUN) << c.kind;
         EXPECT_EQ(worker->GetTarget(), nullptr) << c.kind;
-        EXPECT_EQ(level->GetStock().amounts, Amounts(100, 100, 50, 0).amounts) << c.kind << ": 100 money";
+        EXPECT_EQ(level->GetStock().amounts, Amounts(100, 100, 50, 0).amounts) << c.kind << ": the call's price";
 
         ASSERT_TRUE(StepsUntilHome(firefighter)) << c.kind;
         EXPECT_FALSE(barrier->IsBurning()) << c.kind;
@@ -108,7 +109,7 @@ TEST_F(FireOrdersTest, ABurningRaidedBuildingGetsTheCopFirstThenTheFirefighter)
     building->StartFire();
     building->SetOccupant(First<cMarauder>(OBJ_MARAUDER));
     ASSERT_TRUE(building->IsBurning() && building->IsOccupied());
-    SetStock(0, 0, 200);
+    SetStock(0, 0, JobPrice(JOB_DRIVE_OUT).amounts[RES_MONEY] + JobPrice(JOB_PUT_OUT).amounts[RES_MONEY]);
 
     level->OnObjectClicked(building);
     level->Step();
@@ -123,7 +124,7 @@ TEST_F(FireOrdersTest, ABurningRaidedBuildingGetsTheCopFirstThenTheFirefighter)
     EXPECT_EQ(firefighter->GetTarget(), building);
     ASSERT_TRUE(StepsUntilHome(firefighter));
     EXPECT_FALSE(building->IsBurning());
-    EXPECT_EQ(level->GetStock().amounts[RES_MONEY], 0) << "100 money each";
+    EXPECT_EQ(level->GetStock().amounts[RES_MONEY], 0) << "each call's price";
 }
 
 // Small fire levels played through their scripts and the screen's click rule, with the data

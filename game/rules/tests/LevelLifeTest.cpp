@@ -1,6 +1,7 @@
 #include "RulesFixture.h"
 
 #include "engine/files/ByteBuffer.h"
+#include "game/framework/LevelScenario.h"
 #include "game/world/Animal.h"
 #include "game/world/Base.h"
 #include "game/world/Boat.h"
@@ -33,13 +34,14 @@ TEST_F(LevelLifeTest, ALevelThatDoesNotExistIsNotPlayed)
 {
     level->SetLevelName("004");
     level->SaveLevel(*g_middle->GetLevelBuffer(3), 100);
-    for (int index : {-1, 41})
+    const int past = ScenarioLevelCount();
+    for (int index : {-1, past})
     {
         Player()->currentLevel = index;
         EXPECT_FALSE(level->ReloadLevel()) << index;
         level->StoreLevel();
     }
-    EXPECT_EQ(CountLog("Can't load level 41: no such level"), 1);
+    EXPECT_EQ(CountLog("Can't load level " + std::to_string(past) + ": no such level"), 1);
     EXPECT_EQ(CountLog("Can't store level -1: no such level"), 1);
     // A level without a file has an empty record: it would never end.
     Player()->currentLevel = 5;
@@ -187,8 +189,8 @@ TEST_F(LevelLifeTest, VehiclesWaitAtTheirIntactPortsAndTheTrainLearnsItsTrack)
         StoreAndPlay("004");
         ASSERT_TRUE(level->GetTrain());
         EXPECT_EQ(level->GetTrain()->GetBlockers().size(), 1u) << "the track is known";
-        cHelicopter* helicopter = level->GetHelicopter();
-        cBoat* boat = level->GetBoat();
+        cVehicle* helicopter = level->GetVehicle(JOB_HELICOPTER_TRIP);
+        cVehicle* boat = level->GetVehicle(JOB_BOAT_TRIP);
         ASSERT_TRUE(helicopter && boat);
         EXPECT_EQ(helicopter->GetTarget() != nullptr, intact) << "intact " << intact;
         if (intact)
@@ -215,8 +217,8 @@ TEST_F(LevelLifeTest, AVehicleSentHomeTakesThePersonAndGoesToItsPort)
     Make(OBJ_PERSON, "boat", {830, 100});
     StoreAndPlay("004");
     const std::vector<cPerson*> persons = All<cPerson>(OBJ_PERSON);
-    cHelicopter* helicopter = level->GetHelicopter();
-    cBoat* boat = level->GetBoat();
+    cVehicle* helicopter = level->GetVehicle(JOB_HELICOPTER_TRIP);
+    cVehicle* boat = level->GetVehicle(JOB_BOAT_TRIP);
     helicopter->SetTarget(persons[0]);
     boat->SetTarget(persons[1]);
     level->OnGameEvent(WEVT_HELICOPTER_HOME, reinterpret_cast<intptr_t>(helicopter));

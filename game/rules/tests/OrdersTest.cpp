@@ -205,8 +205,8 @@ TEST_F(OrdersTest, AWaitingPersonOrABoatItemCallsItsVehicleAtOnce)
     cGameObject* swimmer = person("boat");
     cGameObject* raft = All(OBJ_BOAT_ITEM)[0];
     ASSERT_TRUE(flier && swimmer);
-    cHelicopter* helicopter = level->GetHelicopter();
-    cBoat* boat = level->GetBoat();
+    cVehicle* helicopter = level->GetVehicle(JOB_HELICOPTER_TRIP);
+    cVehicle* boat = level->GetVehicle(JOB_BOAT_TRIP);
     SetStock(0, 0, 0, 50);
 
     level->OnObjectClicked(flier);
@@ -285,7 +285,7 @@ TEST_F(OrdersTest, AUnitThatStartsInItsStationLeavesItOnTheFirstOrder)
     Make(OBJ_MEDIC, "", {600, 600});
     Make(OBJ_PERSON, "medic", {800, 300});
     StoreAndPlay("004");
-    SetStock(0, 0, 100);
+    SetStock(0, 0, JobPrice(JOB_CURE).amounts[RES_MONEY]);
     cMan* medic = All<cMan>(OBJ_MEDIC).front();
     cGameObject* ill = All(OBJ_PERSON).front();
     ASSERT_EQ(medic->GetState(), UNIT_IN_STATION);

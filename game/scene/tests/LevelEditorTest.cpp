@@ -5,6 +5,7 @@
 #include "engine/files/ByteBuffer.h"
 #include "engine/gui/Window.h"
 #include "engine/render/Batch.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/EditorToolbarCtrl.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/LevelPalette.h"
@@ -289,8 +290,9 @@ TEST_F(LevelEditorTest, MovingTheLevelKeepsTheEditedSceneWithItsBuffer)
         const char* command;
         int to;
     };
-    const Case cases[] = {{5, "level_up", 4}, {0, "level_up", 0}, {39, "level_down", 40},
-                          {40, "level_down", 40}};
+    const int last = ScenarioLevelCount() - 1;
+    const Case cases[] = {{5, "level_up", 4}, {0, "level_up", 0}, {last - 1, "level_down", last},
+                          {last, "level_down", last}};
     for (const Case& c : cases)
     {
         player->SetCurrentLevel(c.from);

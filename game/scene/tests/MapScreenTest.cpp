@@ -3,6 +3,7 @@
 
 #include "engine/gui/LocaleTable.h"
 #include "engine/render/Batch.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/Player.h"
 #include "game/framework/Tolvar.h"
 #include "game/scene/MapDestr.h"
@@ -309,7 +310,7 @@ TEST_F(MapScreenTest, CollectionAwardsNeedEveryLevel)
         app->AddAchievement(info.id, info.descriptionKey, info.points);
     app->Logon(app->NewPlayer("Bo"));
     cPlayerBase* bo = app->GetActivePlayer();
-    bo->levels.resize(41);
+    bo->levels.resize(static_cast<size_t>(ScenarioLevelCount()));
     const unsigned bronze = app->FindAchievement("achieve_bronze");
     const unsigned gold = app->FindAchievement("achieve_gold");
     for (cPlayerLevel& level : bo->levels)

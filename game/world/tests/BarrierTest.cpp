@@ -16,8 +16,10 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        for (const char* name : {"bar_stone00", "stone_big00", "bar_tree00", "stone_dynamite"})
-            AddSprite(name, 32, 32, 8);
+        for (const cWorldKind& row : kBarrierKinds)
+            if (*row.sprite)
+                AddSprite(row.sprite, 32.0f * row.footprintW, 32.0f * row.footprintH, 8);
+        // A level file names a bridge by its number, which is also its picture.
         for (const char* name : {"bridge_wood0", "bridge_wood1", "bridge_auto0"})
             AddSprite(name, 64, 32, 8);
         AddSprite("dynamite", 8, 16);
@@ -64,30 +66,26 @@ protected:
 // Each kind a worker clears or builds charges, takes and brings what its row says.
 TEST_F(BarrierTest, EachKindIsClearedByAWorkerWithItsPriceTimeAndProfit)
 {
-    const struct
+    for (const cWorldKind& row : kBarrierKinds)
     {
-        const char* kind;
-        bool disappears;
-    } cases[] = {
-        {"stone00", true},       {"stone_big00", true},   {"tree00", true},
-        {"bridge_wood0", false}, {"bridge_wood1", false}, {"bridge_auto0", false},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.kind);
-        const cWorldKind* row = FindWorldKind(OBJ_BARRIER, c.kind);
-        ASSERT_NE(row, nullptr);
-        const cBarrierRules& rules = row->barrier;
-        const int w = row->footprintW;
-        const int h = row->footprintH;
+        const cBarrierRules& rules = row.barrier;
+        if (rules.role != BARRIER_CLEARED && rules.role != BARRIER_BRIDGE)
+            continue;
+        SCOPED_TRACE(row.name);
+        const int w = row.footprintW;
+        const int h = row.footprintH;
         level->OpenGrid();
-        SetStock(1000, 1000, 1000, 1000);
-        cBarrier* barrier = MakeBarrier(c.kind, {320.0f + 16.0f * w, 320.0f + 16.0f * h});
-        EXPECT_EQ(barrier->GetPrice().amounts, Amounts(rules.price[0], rules.price[1], rules.price[2], 0).amounts);
+        cBarrier* barrier = MakeBarrier(row.name, {320.0f + 16.0f * w, 320.0f + 16.0f * h});
+        const cResources price = Amounts(rules.price[0], rules.price[1], rules.price[2], 0);
+        EXPECT_EQ(barrier->GetPrice().amounts, price.amounts);
         EXPECT_EQ(barrier->GetProfit().amounts, Amounts(0, rules.profitWood, 0, 0).amounts);
         EXPECT_EQ(barrier->GetFootprintWidth(), w);
         EXPECT_EQ(barrier->GetFootprintHeight(), h);
         EXPECT_TRUE(Blocked(10, 10) && Blocked(9 + w, 9 + h));
+        // The order takes just the row's price, not one less.
+        SetStock(price, PURSE_SHORT);
+        EXPECT_EQ(barrier->CheckOrder(), ORDER_NEED_MORE);
+        SetStock(price);
         EXPECT_EQ(barrier->CheckOrder(), ORDER_ALLOWED);
 
         barrier->SetState(0);
@@ -96,7 +94,7 @@ TEST_F(BarrierTest, EachKindIsClearedByAWorkerWithItsPriceTimeAndProfit)
         EXPECT_EQ(barrier->GetState(), 1);
         EXPECT_EQ(PathsChanged(barrier), 1);
         EXPECT_FALSE(Blocked(10, 10) || Blocked(9 + w, 9 + h));
-        EXPECT_EQ(barrier->GetAnimation() == nullptr, c.disappears);
+        EXPECT_EQ(barrier->GetAnimation() == nullptr, rules.role == BARRIER_CLEARED);
         EXPECT_EQ(barrier->CheckOrder(), ORDER_NOTHING_TO_DO);
         EXPECT_EQ(barrier->GetHintText(), "");
     }
@@ -112,9 +110,10 @@ TEST_F(BarrierTest, AWorkerCutsATreeEndToEnd)
             AddSprite(std::string("worker_") + base + std::to_string(i), 16, 24, 4);
     AddSprite("base0", 160, 96);
     Create<cBase>(OBJ_BASE, "base", {100, 100});
+    const cBarrierRules& rules = FindWorldKind(OBJ_BARRIER, "tree00")->barrier;
     cBarrier* tree = MakeBarrier("tree00", {496, 336});
     cWorker* worker = Create<cWorker>(OBJ_WORKER, "", {200, 336});
-    SetStock(20, 0, 0, 0);
+    SetStock(Amounts(rules.price[0], rules.price[1], rules.price[2], 0));
     ASSERT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
     ASSERT_TRUE(level->PayResources(tree->GetPrice()));
     worker->SetOrder(JOB_WORK, tree->GetPrice());
@@ -142,36 +141,32 @@ TEST_F(BarrierTest, AWorkerCutsATreeEndToEnd)
     EXPECT_EQ(Stock(), (std::vector<int32_t>{0, 0, 0, 0}));
     ASSERT_FALSE(level->unitArrivals.empty());
     EXPECT_EQ(level->unitArrivals.back().object, tree);
-    EXPECT_EQ(tree->GetProfit().amounts[RES_WOOD], 20);
+    EXPECT_EQ(tree->GetProfit().amounts[RES_WOOD], rules.profitWood);
 }
 
 TEST_F(BarrierTest, ClearingTheLastOfAKindCompletesItsAchievementOnItsLevel)
 {
     app->Init();
-    const struct
+    for (const cWorldKind& row : kBarrierKinds)
     {
-        const char* kind;
-        const char* level;
-        const char* achievement;
-    } cases[] = {{"tree00", "010", "achieve_wood_barrier"},
-                 {"stone_big00", "002", "achieve_stone_barrier"},
-                 {"bridge_auto0", "036", "achieve_bridge_auto"}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.kind);
-        const unsigned achievement = app->FindAchievement(c.achievement);
+        const cBarrierRules& rules = row.barrier;
+        if (!rules.achievement)
+            continue;
+        SCOPED_TRACE(row.name);
+        const unsigned achievement = app->FindAchievement(rules.achievement);
         ASSERT_LT(achievement, app->GetAchievementCount());
-        for (const char* name : {"001", c.level})
+        app->GetPlayer()->achievementProgress[achievement] = 0.0f;
+        for (const char* name : {"001", rules.achievementLevel})
         {
             level->UseLevelName(name);
-            cBarrier* first = MakeBarrier(c.kind, {352, 336});
-            cBarrier* last = MakeBarrier(c.kind, {600, 336});
+            cBarrier* first = MakeBarrier(row.name, {352, 336});
+            cBarrier* last = MakeBarrier(row.name, {600, 336});
             first->SetState(0);
             WorkUntilDone(first);
             EXPECT_LT(app->GetPlayer()->achievementProgress[achievement], 1.0f);
             last->SetState(0);
             WorkUntilDone(last);
-            EXPECT_EQ(app->GetPlayer()->achievementProgress[achievement] >= 1.0f, std::string(name) == c.level);
+            EXPECT_EQ(app->GetPlayer()->achievementProgress[achievement] >= 1.0f, std::string(name) == rules.achievementLevel);
         }
     }
 }
@@ -226,7 +221,7 @@ TEST_F(BarrierTest, FireReachesATreeAndIsPutOutStanding)
     EXPECT_TRUE(TakeSounds().empty());
     EXPECT_EQ(level->fireAllowance, 19);
 
-    SetStock(0, 0, 100, 0);
+    SetStock(JobPrice(JOB_PUT_OUT));
     EXPECT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
     for (int i = 0; i < 84; ++i)
         tree->Update();
@@ -265,7 +260,7 @@ TEST_F(BarrierTest, AFirefighterPutsOutABurningTreeEndToEnd)
 
     cBarrier* tree = MakeBarrier("tree00", {496, 336});
     tree->StartFire();
-    SetStock(0, 0, 100, 0);
+    SetStock(JobPrice(JOB_PUT_OUT));
     ASSERT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
     ASSERT_TRUE(level->FindPathToObject(firefighter, tree, 0));
     int steps = 0;
@@ -343,9 +338,9 @@ TEST_F(BarrierTest, AFirePatchNeedsAnIdleFireStationAFreeFirefighterAndMoney)
     level->fire = Create<cStation>(OBJ_FIRE_STATION, "firestation", {100, 500}, "0;0");
     EXPECT_EQ(fire->CheckOrder(), ORDER_NO_FREE_FIREFIGHTER);
     level->fire = station;
-    SetStock(0, 0, 99, 0);
+    SetStock(JobPrice(JOB_PUT_OUT), PURSE_SHORT);
     EXPECT_EQ(fire->CheckOrder(), ORDER_NEED_MORE);
-    SetStock(0, 0, 100, 0);
+    SetStock(JobPrice(JOB_PUT_OUT));
     EXPECT_EQ(fire->CheckOrder(), ORDER_ALLOWED);
     fire->AddTargetMark();
     EXPECT_EQ(fire->CheckOrder(), ORDER_BUSY);
@@ -425,7 +420,7 @@ TEST_F(BarrierTest, AScriptLitFirePatchPutOutIsCleared)
     EXPECT_EQ(fire->GetState(), 1);
     EXPECT_FALSE(Blocked(10, 10));
     EXPECT_EQ(PathsChanged(fire), 1);
-    SetStock(0, 0, 100, 0);
+    SetStock(JobPrice(JOB_PUT_OUT));
     EXPECT_EQ(fire->CheckOrder(), ORDER_NOTHING_TO_DO);
 }
 

@@ -20,13 +20,7 @@ protected:
         AddSprite("seaport", 96, 96);
         AddSprite("seaport_br", 96, 96);
         AddSprite("base0", 160, 96);
-        for (const char* prefix : {"man_", "wman_"})
-        {
-            for (const char* name : {"idle0", "idle1", "idle2", "shadow"})
-                AddSprite(std::string(prefix) + name, 16, 24, 4);
-            for (int i = 0; i < 8; ++i)
-                AddSprite(std::string(prefix) + "run" + std::to_string(i), 16, 24, 4);
-        }
+        AddWalkerSprites();
         base = Create<cBase>(OBJ_BASE, "base", {100, 600});
         seaport = Create<cSeaport>(OBJ_SEAPORT, "seaport", {200, 200}, "0;0");
         Attach(seaport, {260, 150});
@@ -86,7 +80,7 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
 {
     cBoatItem* raft = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});
     cBoatItem* other = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 600});
-    EXPECT_EQ(level->GetBoat(), boat);
+    EXPECT_EQ(level->GetVehicle(JOB_BOAT_TRIP), boat);
     EXPECT_EQ(raft->GetPrice().amounts, JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM).amounts);
     EXPECT_EQ(raft->GetProfit().amounts, (std::vector<int32_t>{0, 80, 0, 0}));
     EXPECT_EQ(raft->CheckOrder(), ORDER_VEHICLE_BUSY);  // not in service
@@ -97,7 +91,9 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
     EXPECT_EQ(boat->GetPosition().y, 300.0f);
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"boat_stop"});
     EXPECT_EQ(raft->CheckOrder(), ORDER_NEED_MORE);
-    SetStock(0, 0, 0, 160);
+    // Enough for two trips: the second is refused for the busy boat, not the stock.
+    const int32_t fare = JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM).amounts[RES_GAS];
+    SetStock(0, 0, 0, 2 * fare);
     Order(raft);
 
     // A second click before the boat casts off is refused: the first is paid already.
@@ -121,7 +117,7 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
     EXPECT_NEAR(back, homeward / 90.0f * 30.0f, 1.5f);
     EXPECT_EQ(boat->GetPosition().x, 200.0f);
     EXPECT_EQ(boat->GetPosition().y, 300.0f);
-    EXPECT_EQ(Stock(), (std::vector<int32_t>{0, 80, 0, 80}));
+    EXPECT_EQ(Stock(), (std::vector<int32_t>{0, 80, 0, fare}));
     EXPECT_EQ(boat->GetTarget(), nullptr);
     EXPECT_EQ(boat->GetCargo(), nullptr);
     EXPECT_EQ(other->CheckOrder(), ORDER_ALLOWED);
@@ -139,7 +135,7 @@ TEST_F(BoatTest, MooringWithNoRaftLeftCompletesTheBoatAchievementOn006)
     for (cBoatItem* raft : {first, last})
     {
         EXPECT_LT(app->GetPlayer()->achievementProgress[achievement], 1.0f);
-        SetStock(0, 0, 0, 80);
+        SetStock(JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM));
         Order(raft);
         ASSERT_GT(StepUntil(BOAT_LOADING), 0);
         ASSERT_GT(LoadAndSendHome(raft), 0);
@@ -161,7 +157,7 @@ TEST_F(BoatTest, DrawsOnlyInServiceAndShowsTheLoading)
     boat->SetTripState(BOAT_MOORED);
     EXPECT_EQ(VerticesOf(batch, [&] { boat->Render(); }), 6);
     EXPECT_EQ(VerticesOf(batch, [&] { boat->RenderOverlay(); }), 0);
-    SetStock(0, 0, 0, 80);
+    SetStock(JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM));
     Order(raft);
     ASSERT_GT(StepUntil(BOAT_LOADING), 0);
     boat->Update();
@@ -173,12 +169,11 @@ TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)
 {
     cPerson* person = Create<cPerson>(OBJ_PERSON, "boat", {700, 500});
     ASSERT_EQ(person->GetState(), PERSON_WAIT_BOAT);
-    level->boatTrip = BOAT_MOORED;
     boat->SetTripState(BOAT_MOORED);
-    SetStock(0, 0, 0, 100);
+    SetStock(JobPrice(JOB_BOAT_TRIP));
     Order(person);
     cPerson* second = Create<cPerson>(OBJ_PERSON, "boat", {700, 300});
-    SetStock(0, 0, 0, 100);
+    SetStock(JobPrice(JOB_BOAT_TRIP));
     EXPECT_EQ(second->CheckOrder(), ORDER_VEHICLE_BUSY);
 
     ASSERT_GT(StepUntil(BOAT_LOADING), 0);
@@ -193,27 +188,6 @@ TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)
     EXPECT_EQ(sounds[2], "boat_stop");
     EXPECT_EQ(person->GetState(), PERSON_RUN);
     EXPECT_EQ(person->GetTarget(), base);
-    EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_PERSON), 1);
-}
-
-TEST_F(BoatTest, APersonLandedWhereNoPathLeadsHomeWaitsIdleInSight)
-{
-    // A wall across the island between the landing node and the base.
-    for (int c = 0; c < 32; ++c)
-        level->SetCellKind(c, 10, -1);
-    cPerson* person = Create<cPerson>(OBJ_PERSON, "boat", {700, 500});
-    level->boatTrip = BOAT_MOORED;
-    boat->SetTripState(BOAT_MOORED);
-    SetStock(0, 0, 0, 100);
-    Order(person);
-    ASSERT_GT(StepUntil(BOAT_LOADING), 0);
-    ASSERT_GT(LoadAndSendHome(person), 0);
-    ASSERT_EQ(person->GetState(), PERSON_PICKED_UP);
-    ASSERT_GT(StepUntil(BOAT_MOORED), 0);
-    EXPECT_EQ(person->GetState(), PERSON_IDLE);
-    EXPECT_EQ(person->GetPosition().x, 260.0f);
-    EXPECT_EQ(person->GetPosition().y, 150.0f);
-    EXPECT_GT(VerticesOf(level->GetBatch(), [&] { person->Render(); }), 0);
     EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_PERSON), 1);
 }
 
@@ -250,7 +224,7 @@ TEST_F(BoatTest, FastBoatSailsAndLoadsFasterButBobsTheSame)
     cBoatItem* raft = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});
     boat->SetTripState(BOAT_MOORED);
     level->runningBonuses[5] = true;
-    SetStock(0, 0, 0, 80);
+    SetStock(JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM));
     Order(raft);
     const float outward = Distance(raft->GetPosition(), boat->GetPosition());
     StepUntil(BOAT_SAILING);
@@ -280,7 +254,7 @@ TEST_F(BoatTest, ASeaportMoorsTheBoatOnlyWhenItsRepairEnds)
 
     // A boat on a trip keeps its paid cargo when a seaport's work ends.
     cBoatItem* raft = Create<cBoatItem>(OBJ_BOAT_ITEM, "wood", {800, 420});
-    SetStock(0, 0, 0, 80);
+    SetStock(JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM));
     Order(raft);
     ASSERT_GT(StepUntil(BOAT_LOADING), 0);
     EXPECT_EQ(broken->UpdateWork(kFixedStep), 0);

@@ -17,10 +17,9 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        AddBuildingSprites("house", 96, 96);
-        AddBuildingSprites("sawmill", 96, 64);
-        AddBuildingSprites("burger", 64, 64);
-        AddBuildingSprites("gas", 128, 96);
+        for (const cWorldKind& row : kBuildingKinds)
+            if (row.type == OBJ_BUILD)
+                AddBuildingSprites(row.sprite, 32.0f * row.footprintW, 32.0f * row.footprintH);
         AddSprite("smbtn_add", 24, 24, 3);
         AddSprite("icon_marauder", 16, 16);
         (*gLocaleTable)["Price"] = "Price";
@@ -56,7 +55,6 @@ TEST_F(BuildTest, KindsHaveTheirPricesFootprintsAndFire)
         if (row.type == OBJ_BUILD)
             kinds.emplace_back(row.name, &row);
     kinds.emplace_back("gas", FindWorldKind(OBJ_BUILD, "derrick"));
-    ASSERT_EQ(kinds.size(), 5u);
     for (const auto& [name, row] : kinds)
     {
         SCOPED_TRACE(name);
@@ -74,6 +72,14 @@ TEST_F(BuildTest, KindsHaveTheirPricesFootprintsAndFire)
             if (level < 2)
                 wood.amounts[RES_WOOD] = rules.prices[level + 1];
             EXPECT_EQ(building->GetPrice().amounts, wood.amounts) << "level " << level;
+            if (level < 2)
+            {
+                // The order takes just the row's price, not one less.
+                SetStock(wood, PURSE_SHORT);
+                EXPECT_EQ(building->CheckOrder(), ORDER_NEED_MORE) << "level " << level;
+                SetStock(wood);
+                EXPECT_EQ(building->CheckOrder(), ORDER_ALLOWED) << "level " << level;
+            }
             if (level >= 0)
             {
                 cResources income(4);
@@ -86,7 +92,7 @@ TEST_F(BuildTest, KindsHaveTheirPricesFootprintsAndFire)
         }
         EXPECT_EQ(building->GetLevel(), 2);
     }
-    EXPECT_EQ(level->repaired, 5);
+    EXPECT_EQ(level->repaired, static_cast<int>(kinds.size()));
 }
 
 TEST_F(BuildTest, LevelsSetWorkTimesProductsAndSlots)
@@ -341,9 +347,13 @@ TEST_F(BuildTest, HintsFollowTheCondition)
     for (const char* key : {"house", "house_up", "free_build", "fire", "AddWorker"})
         (*gLocaleTable)[key] = key;
     SetStock(0, 100, 100, 0);
-    const std::string wood100 = ResourcesToCostText(Amounts(0, 100, 0, 0), level->GetStock());
+    // Each hint names the price of the house's next step in its row.
+    const cEconomyRules& rules = FindWorldKind(OBJ_BUILD, "house")->economy;
+    auto wood = [&](const cBuild* building) {
+        return ResourcesToCostText(Amounts(0, rules.prices[building->GetLevel() + 1], 0, 0), level->GetStock());
+    };
     cBuild* house = MakeBuilding("house", "1;0");
-    EXPECT_EQ(house->GetHintText(), "house_up\nPrice: " + wood100);
+    EXPECT_EQ(house->GetHintText(), "house_up\nPrice: " + wood(house));
     level->SetHoveredPart(2);
     EXPECT_EQ(house->GetHintText(), "AddWorker");
     level->SetHoveredPart(1);
@@ -355,8 +365,7 @@ TEST_F(BuildTest, HintsFollowTheCondition)
     cBuild* ruin = MakeBuilding("house", "1");
     const std::string putOut = ResourcesToCostText(JobPrice(JOB_PUT_OUT), level->GetStock());
     const std::string driveOut = ResourcesToCostText(JobPrice(JOB_DRIVE_OUT), level->GetStock());
-    EXPECT_EQ(ruin->GetHintText(),
-              "house\nPrice: " + ResourcesToCostText(Amounts(0, 60, 0, 0), level->GetStock()));
+    EXPECT_EQ(ruin->GetHintText(), "house\nPrice: " + wood(ruin));
     ruin->StartFire();
     EXPECT_EQ(ruin->GetHintText(), "fire\nPrice: " + putOut);
     ruin->SetOccupant(MakeMarauder());
@@ -403,28 +412,28 @@ TEST_F(BuildTest, OrderChecksFollowTheBuildingsCondition)
         bool reachable;
         Station station;  // the police station when occupied, the fire station when burning
         int marks;
-        int money;
+        Purse purse;  // of the call's price
         int expected;
     } cases[] = {
-        {"occupied, cut off", OCCUPIED, false, READY, 0, 100, ORDER_PATH_BLOCKED},
-        {"occupied, no police", OCCUPIED, true, NONE, 0, 100, ORDER_POLICE_BROKEN},
-        {"occupied, police broken", OCCUPIED, true, BROKEN, 0, 100, ORDER_POLICE_BROKEN},
-        {"occupied, police repairing", OCCUPIED, true, REPAIRING, 0, 100, ORDER_POLICE_BROKEN},
-        {"occupied, no cop yet", OCCUPIED, true, NO_UNIT_YET, 0, 100, ORDER_NO_FREE_COP},
-        {"occupied, cop on the way", OCCUPIED, true, READY, 1, 100, ORDER_BUSY},
-        {"occupied, poor", OCCUPIED, true, READY, 0, 99, ORDER_NEED_MORE},
-        {"occupied", OCCUPIED, true, READY, 0, 100, ORDER_ALLOWED},
-        {"burning, cut off", BURNING, false, READY, 0, 100, ORDER_PATH_BLOCKED},
-        {"burning, no fire station", BURNING, true, NONE, 0, 100, ORDER_NO_FIRE_STATION},
-        {"burning, station broken", BURNING, true, BROKEN, 0, 100, ORDER_FIRE_STATION_BROKEN},
-        {"burning, station repairing", BURNING, true, REPAIRING, 0, 100, ORDER_FIRE_STATION_BROKEN},
-        {"burning, no firefighter yet", BURNING, true, NO_UNIT_YET, 0, 100, ORDER_NO_FREE_FIREFIGHTER},
-        {"burning, firefighter on the way", BURNING, true, READY, 1, 100, ORDER_BUSY},
-        {"burning, poor", BURNING, true, READY, 0, 99, ORDER_NEED_MORE},
-        {"burning", BURNING, true, READY, 0, 100, ORDER_ALLOWED},
-        {"plain, cut off", PLAIN, false, NONE, 0, 0, ORDER_PATH_BLOCKED},
-        {"plain, upgrade on the way", PLAIN, true, NONE, 1, 0, ORDER_BUSY},
-        {"plain, poor", PLAIN, true, NONE, 0, 0, ORDER_NEED_MORE},
+        {"occupied, cut off", OCCUPIED, false, READY, 0, PURSE_ENOUGH, ORDER_PATH_BLOCKED},
+        {"occupied, no police", OCCUPIED, true, NONE, 0, PURSE_ENOUGH, ORDER_POLICE_BROKEN},
+        {"occupied, police broken", OCCUPIED, true, BROKEN, 0, PURSE_ENOUGH, ORDER_POLICE_BROKEN},
+        {"occupied, police repairing", OCCUPIED, true, REPAIRING, 0, PURSE_ENOUGH, ORDER_POLICE_BROKEN},
+        {"occupied, no cop yet", OCCUPIED, true, NO_UNIT_YET, 0, PURSE_ENOUGH, ORDER_NO_FREE_COP},
+        {"occupied, cop on the way", OCCUPIED, true, READY, 1, PURSE_ENOUGH, ORDER_BUSY},
+        {"occupied, poor", OCCUPIED, true, READY, 0, PURSE_SHORT, ORDER_NEED_MORE},
+        {"occupied", OCCUPIED, true, READY, 0, PURSE_ENOUGH, ORDER_ALLOWED},
+        {"burning, cut off", BURNING, false, READY, 0, PURSE_ENOUGH, ORDER_PATH_BLOCKED},
+        {"burning, no fire station", BURNING, true, NONE, 0, PURSE_ENOUGH, ORDER_NO_FIRE_STATION},
+        {"burning, station broken", BURNING, true, BROKEN, 0, PURSE_ENOUGH, ORDER_FIRE_STATION_BROKEN},
+        {"burning, station repairing", BURNING, true, REPAIRING, 0, PURSE_ENOUGH, ORDER_FIRE_STATION_BROKEN},
+        {"burning, no firefighter yet", BURNING, true, NO_UNIT_YET, 0, PURSE_ENOUGH, ORDER_NO_FREE_FIREFIGHTER},
+        {"burning, firefighter on the way", BURNING, true, READY, 1, PURSE_ENOUGH, ORDER_BUSY},
+        {"burning, poor", BURNING, true, READY, 0, PURSE_SHORT, ORDER_NEED_MORE},
+        {"burning", BURNING, true, READY, 0, PURSE_ENOUGH, ORDER_ALLOWED},
+        {"plain, cut off", PLAIN, false, NONE, 0, PURSE_EMPTY, ORDER_PATH_BLOCKED},
+        {"plain, upgrade on the way", PLAIN, true, NONE, 1, PURSE_EMPTY, ORDER_BUSY},
+        {"plain, poor", PLAIN, true, NONE, 0, PURSE_EMPTY, ORDER_NEED_MORE},
     };
     for (const auto& c : cases)
     {
@@ -453,7 +462,7 @@ TEST_F(BuildTest, OrderChecksFollowTheBuildingsCondition)
             building->SetOccupant(MakeMarauder());
         else if (c.condition == BURNING)
             building->StartFire();
-        SetStock(0, 0, c.money, 0);
+        SetStock(JobPrice(building->GetJob()), c.purse);
         EXPECT_EQ(building->CheckOrder(), c.expected);
         level->police = level->fire = nullptr;
     }

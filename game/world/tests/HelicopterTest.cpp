@@ -17,13 +17,7 @@ protected:
         AddSprite("heliport", 96, 96);
         AddSprite("heliport_br", 96, 96);
         AddSprite("base0", 160, 96);
-        for (const char* prefix : {"man_", "wman_"})
-        {
-            for (const char* name : {"idle0", "idle1", "idle2", "shadow"})
-                AddSprite(std::string(prefix) + name, 16, 24, 4);
-            for (int i = 0; i < 8; ++i)
-                AddSprite(std::string(prefix) + "run" + std::to_string(i), 16, 24, 4);
-        }
+        AddWalkerSprites();
         base = Create<cBase>(OBJ_BASE, "base", {100, 600});
         heliport = Create<cHeliport>(OBJ_HELIPORT, "heliport", {200, 200}, "0;0");
         cObject* exit = level->CreateObject(OBJ_NODE, 0);
@@ -55,7 +49,7 @@ protected:
 
 TEST_F(HelicopterTest, EntersFromOutsideTheMapAndParks)
 {
-    EXPECT_EQ(level->GetHelicopter(), helicopter);
+    EXPECT_EQ(level->GetVehicle(JOB_HELICOPTER_TRIP), helicopter);
     EXPECT_EQ(helicopter->GetLayer(), 8);
     TakeSounds();
     helicopter->SetTarget(heliport);
@@ -81,8 +75,8 @@ TEST_F(HelicopterTest, RescuesAPersonEndToEnd)
     Park();
     cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {800, 200});
     cPerson* second = Create<cPerson>(OBJ_PERSON, "helicopter", {800, 500});
-    level->helicopterTrip = HELI_PARKED;
-    SetStock(0, 0, 0, 200);
+    // Enough for two trips: the second is refused for the busy helicopter, not the stock.
+    SetStock(0, 0, 0, 2 * JobPrice(JOB_HELICOPTER_TRIP).amounts[RES_GAS]);
     ASSERT_EQ(person->CheckOrder(), ORDER_ALLOWED);
     ASSERT_TRUE(level->PayResources(person->GetPrice()));
     person->SetState(0);
@@ -149,31 +143,6 @@ TEST_F(HelicopterTest, RescuesAPersonEndToEnd)
     EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_PERSON), 1);
     EXPECT_EQ(helicopter->GetCargo(), nullptr);
     EXPECT_EQ(second->CheckOrder(), ORDER_ALLOWED);
-}
-
-TEST_F(HelicopterTest, APersonLandedWhereNoPathLeadsHomeWaitsIdleInSight)
-{
-    // A wall across the island between the heliport's exit and the base.
-    for (int c = 0; c < 32; ++c)
-        level->SetCellKind(c, 10, -1);
-    Park();
-    cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {800, 200});
-    level->helicopterTrip = HELI_PARKED;
-    SetStock(0, 0, 0, 200);
-    ASSERT_TRUE(level->PayResources(person->GetPrice()));
-    person->SetState(0);
-    helicopter->SetTarget(person);
-    for (int i = 0; i < 3000 && CountPosted(WEVT_HELICOPTER_HOME, reinterpret_cast<intptr_t>(helicopter)) == 0; ++i)
-        helicopter->Update();
-    ASSERT_EQ(person->GetState(), PERSON_PICKED_UP);
-    helicopter->SetCargo(person);
-    helicopter->SetTarget(heliport);
-    ASSERT_GT(StepUntil(HELI_PARKED), 0);
-    EXPECT_EQ(person->GetState(), PERSON_IDLE);
-    EXPECT_EQ(person->GetPosition().x, 260.0f);
-    EXPECT_EQ(person->GetPosition().y, 150.0f);
-    EXPECT_GT(VerticesOf(level->GetBatch(), [&] { person->Render(); }), 0);
-    EXPECT_EQ(CountPosted(WEVT_RECOUNT_TASKS, OBJ_PERSON), 1);
 }
 
 TEST_F(HelicopterTest, DrawsShadowBodyAndRotorAndTheBoarding)

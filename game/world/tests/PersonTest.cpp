@@ -31,22 +31,22 @@ TEST_F(PersonTest, KindsStartWaitingWithTheirPrices)
     {
         const char* kind;
         int state;
-        std::vector<int32_t> price;
+        eJob job;  // whose call price it asks
         float pickUp;
         const char* rest;
     } cases[] = {
-        {"helicopter", PERSON_WAIT_HELICOPTER, {0, 0, 0, 100}, 4.0f, "idle0"},
-        {"boat", PERSON_WAIT_BOAT, {0, 0, 0, 100}, 4.0f, "idle0"},
-        {"medic", PERSON_ILL, {0, 0, 100, 0}, 4.0f, "ill"},
-        {"", -1, {0, 0, 0, 0}, 0.0f, "idle0"},
-        {"anything", -1, {0, 0, 0, 0}, 0.0f, "idle0"},
+        {"helicopter", PERSON_WAIT_HELICOPTER, JOB_HELICOPTER_TRIP, 4.0f, "idle0"},
+        {"boat", PERSON_WAIT_BOAT, JOB_BOAT_TRIP, 4.0f, "idle0"},
+        {"medic", PERSON_ILL, JOB_CURE, 4.0f, "ill"},
+        {"", -1, JOB_NONE, 0.0f, "idle0"},
+        {"anything", -1, JOB_NONE, 0.0f, "idle0"},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.kind);
         cPerson* person = MakePerson(c.kind);
         EXPECT_EQ(person->GetState(), c.state);
-        EXPECT_EQ(person->GetPrice().amounts, c.price);
+        EXPECT_EQ(person->GetPrice().amounts, JobPrice(c.job).amounts);
         EXPECT_EQ(person->GetPickUpTime(), c.pickUp);
         EXPECT_EQ(person->GetLayer(), 6);
     }
@@ -118,25 +118,25 @@ TEST_F(PersonTest, OrderChecksOfWaitingAndIllPersons)
         bool medicReady;
         bool reachable;
         int marks;
-        int money, gas;
+        Purse purse;  // of the call's price
         int expected;
     } cases[] = {
-        {"no helicopter", "helicopter", -1, false, false, false, true, 0, 0, 100, ORDER_NOTHING_TO_DO},
-        {"helicopter away", "helicopter", 3, false, false, false, true, 0, 0, 100, ORDER_VEHICLE_BUSY},
-        {"no gas", "helicopter", 1, false, false, false, true, 0, 0, 99, ORDER_NEED_MORE},
-        {"helicopter ready", "helicopter", 1, false, false, false, true, 0, 0, 100, ORDER_ALLOWED},
-        {"boat away", "boat", 2, false, false, false, true, 0, 0, 100, ORDER_VEHICLE_BUSY},
-        {"boat ready", "boat", 1, false, false, false, true, 0, 0, 100, ORDER_ALLOWED},
-        {"medic on the way", "medic", -1, true, false, true, true, 1, 100, 0, ORDER_BUSY},
-        {"no hospital", "medic", -1, false, false, true, true, 0, 100, 0, ORDER_HOSPITAL_BROKEN},
-        {"hospital broken", "medic", -1, true, true, true, true, 0, 100, 0, ORDER_HOSPITAL_BROKEN},
-        {"no medic yet", "medic", -1, true, false, false, true, 0, 100, 0, ORDER_NO_FREE_MEDIC},
-        {"cut off", "medic", -1, true, false, true, false, 0, 100, 0, ORDER_PATH_BLOCKED},
-        {"cut off, hospital broken", "medic", -1, true, true, true, false, 0, 100, 0, ORDER_PATH_BLOCKED},
-        {"on the way, hospital broken", "medic", -1, true, true, true, true, 1, 100, 0, ORDER_BUSY},
-        {"no money", "medic", -1, true, false, true, true, 0, 99, 0, ORDER_NEED_MORE},
-        {"heal", "medic", -1, true, false, true, true, 0, 100, 0, ORDER_ALLOWED},
-        {"plain", "", 1, true, false, true, true, 0, 100, 100, ORDER_NOTHING_TO_DO},
+        {"no helicopter", "helicopter", -1, false, false, false, true, 0, PURSE_ENOUGH, ORDER_NOTHING_TO_DO},
+        {"helicopter away", "helicopter", 3, false, false, false, true, 0, PURSE_ENOUGH, ORDER_VEHICLE_BUSY},
+        {"no gas", "helicopter", 1, false, false, false, true, 0, PURSE_SHORT, ORDER_NEED_MORE},
+        {"helicopter ready", "helicopter", 1, false, false, false, true, 0, PURSE_ENOUGH, ORDER_ALLOWED},
+        {"boat away", "boat", 2, false, false, false, true, 0, PURSE_ENOUGH, ORDER_VEHICLE_BUSY},
+        {"boat ready", "boat", 1, false, false, false, true, 0, PURSE_ENOUGH, ORDER_ALLOWED},
+        {"medic on the way", "medic", -1, true, false, true, true, 1, PURSE_ENOUGH, ORDER_BUSY},
+        {"no hospital", "medic", -1, false, false, true, true, 0, PURSE_ENOUGH, ORDER_HOSPITAL_BROKEN},
+        {"hospital broken", "medic", -1, true, true, true, true, 0, PURSE_ENOUGH, ORDER_HOSPITAL_BROKEN},
+        {"no medic yet", "medic", -1, true, false, false, true, 0, PURSE_ENOUGH, ORDER_NO_FREE_MEDIC},
+        {"cut off", "medic", -1, true, false, true, false, 0, PURSE_ENOUGH, ORDER_PATH_BLOCKED},
+        {"cut off, hospital broken", "medic", -1, true, true, true, false, 0, PURSE_ENOUGH, ORDER_PATH_BLOCKED},
+        {"on the way, hospital broken", "medic", -1, true, true, true, true, 1, PURSE_ENOUGH, ORDER_BUSY},
+        {"no money", "medic", -1, true, false, true, true, 0, PURSE_SHORT, ORDER_NEED_MORE},
+        {"heal", "medic", -1, true, false, true, true, 0, PURSE_ENOUGH, ORDER_ALLOWED},
+        {"plain", "", 1, true, false, true, true, 0, PURSE_ENOUGH, ORDER_NOTHING_TO_DO},
     };
     for (const auto& c : cases)
     {
@@ -145,7 +145,15 @@ TEST_F(PersonTest, OrderChecksOfWaitingAndIllPersons)
         person->SetActive(c.reachable);
         for (int i = 0; i < c.marks; ++i)
             person->AddTargetMark();
-        level->helicopterTrip = level->boatTrip = c.vehicleTrip;
+        std::unique_ptr<cVehicle> vehicle;
+        if (c.vehicleTrip >= 0)
+        {
+            if (std::string(c.kind) == "boat")
+                vehicle = std::make_unique<cBoat>(level);
+            else
+                vehicle = std::make_unique<cHelicopter>(level);
+            vehicle->SetTripState(c.vehicleTrip);
+        }
         std::unique_ptr<cStation> station;
         if (c.hasHospital)
         {
@@ -156,7 +164,7 @@ TEST_F(PersonTest, OrderChecksOfWaitingAndIllPersons)
                 station->SetUnitFlag();
         }
         level->hospital = station.get();
-        SetStock(0, 0, c.money, c.gas);
+        SetStock(JobPrice(person->GetJob()), c.purse);
         EXPECT_EQ(person->CheckOrder(), c.expected);
         level->hospital = nullptr;
     }

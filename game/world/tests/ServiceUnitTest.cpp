@@ -143,7 +143,7 @@ TEST_F(ServiceUnitTest, CopFreesAnOccupiedBuildingAndTheMarauderFlees)
     cBuild* house = MakeBuilding("house", "2;0", {700, 300});
     cMarauder* marauder = MakeMarauder("invader", {100, 100});
     house->SetOccupant(marauder);
-    SetStock(0, 0, 100, 0);
+    SetStock(JobPrice(JOB_DRIVE_OUT));
     ASSERT_EQ(house->CheckOrder(), ORDER_ALLOWED);
     TakeSounds();
 

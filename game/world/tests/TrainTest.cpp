@@ -20,13 +20,7 @@ protected:
         }
         AddSprite("bar_tree00", 32, 32, 8);
         AddSprite("base0", 160, 96);
-        for (const char* prefix : {"man_", "wman_"})
-        {
-            for (const char* name : {"idle0", "idle1", "idle2", "shadow"})
-                AddSprite(std::string(prefix) + name, 16, 24, 4);
-            for (int i = 0; i < 8; ++i)
-                AddSprite(std::string(prefix) + "run" + std::to_string(i), 16, 24, 4);
-        }
+        AddWalkerSprites();
         base = Create<cBase>(OBJ_BASE, "base", {100, 100});
     }
     // A point on the track through (200, 600).

@@ -31,6 +31,7 @@
 #include "game/world/MarauderBase.h"
 #include "game/world/Medic.h"
 #include "game/scene/OrderStatus.h"
+#include "game/scene/TargetJob.h"
 #include "game/world/Person.h"
 #include "game/world/Port.h"
 #include "game/world/Station.h"
@@ -45,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,16 +75,12 @@ public:
     cStation* GetFireStation() override { return fire; }
     cStation* GetHospital() override { return hospital; }
     // As the real level: the registered vehicle's own state, else the one a case sets.
-    int32_t GetHelicopterTripState() override { return helicopter ? helicopter->GetTripState() : helicopterTrip; }
-    int32_t GetBoatTripState() override { return boat ? boat->GetTripState() : boatTrip; }
     cGameObject* GetDynamiteBarrier() override { return dynamite; }
     void SetDynamiteBarrier(cGameObject* barrier) override { dynamite = barrier; }
     bool HasFasterWorkers() override { return fasterWorkers; }
     bool IsBonusRunning(int32_t kind) override { return kind >= 0 && kind < 6 && runningBonuses[kind]; }
-    cBoat* GetBoat() override { return boat; }
-    void SetBoat(cBoat* value) override { boat = value; }
-    cHelicopter* GetHelicopter() override { return helicopter; }
-    void SetHelicopter(cHelicopter* value) override { helicopter = value; }
+    cVehicle* GetVehicle(eJob job) override { return vehicles[job]; }
+    void SetVehicle(eJob job, cVehicle* vehicle) override { vehicles[job] = vehicle; }
     cTrain* GetTrain() override { return train; }
     void SetTrain(cTrain* value) override { train = value; }
     cGameObject* FindNearestMarauderBase(cMan*) override { return marauderBase; }
@@ -144,8 +142,6 @@ public:
     cStation* police = nullptr;
     cStation* fire = nullptr;
     cStation* hospital = nullptr;
-    int32_t helicopterTrip = -1;
-    int32_t boatTrip = -1;
     cGameObject* dynamite = nullptr;
     bool fasterWorkers = false;
     cGameObject* marauderBase = nullptr;
@@ -157,8 +153,7 @@ public:
     std::vector<std::pair<int32_t, cItem*>> bonuses;
     bool dynamiteTaken = false;
     bool runningBonuses[6] = {false, false, false, false, false, false};
-    cBoat* boat = nullptr;
-    cHelicopter* helicopter = nullptr;
+    std::map<eJob, cVehicle*> vehicles;
     cTrain* train = nullptr;
     int32_t freeChips = 0;
     int32_t freeRabbits = 0;
@@ -198,6 +193,17 @@ protected:
         sprite->SetFrames(fps, nodes.data(), frames);
         sprite->SetTexture(m_texture.get());
     }
+    // A person's figures standing and walking, for men and women.
+    void AddWalkerSprites()
+    {
+        for (const char* prefix : {"man_", "wman_"})
+        {
+            for (const char* name : {"idle0", "idle1", "idle2", "shadow"})
+                AddSprite(std::string(prefix) + name, 16, 24, 4);
+            for (int i = 0; i < 8; ++i)
+                AddSprite(std::string(prefix) + "run" + std::to_string(i), 16, 24, 4);
+        }
+    }
     void AddBuildingSprites(const std::string& prefix, float w, float h)
     {
         for (const char* suffix : {"0", "1", "2", "0_br", "1_br", "2_br"})
@@ -228,6 +234,21 @@ protected:
     {
         level->PayResources(level->GetStock());
         level->AddResources(Amounts(food, wood, money, gas));
+    }
+    // How much of a price the stock holds: nothing, one short in each kind it asks, or all.
+    enum Purse
+    {
+        PURSE_EMPTY,
+        PURSE_SHORT,
+        PURSE_ENOUGH,
+    };
+    void SetStock(const cResources& price, Purse purse = PURSE_ENOUGH)
+    {
+        cResources stock = price;
+        for (int32_t& amount : stock.amounts)
+            amount = purse == PURSE_EMPTY ? 0 : purse == PURSE_SHORT && amount > 0 ? amount - 1 : amount;
+        level->PayResources(level->GetStock());
+        level->AddResources(stock);
     }
     std::vector<int32_t> Stock() { return level->GetStock().amounts; }
 

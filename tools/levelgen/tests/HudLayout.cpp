@@ -14,11 +14,8 @@
 #include <regex>
 #include <sstream>
 
-namespace
-{
-// Builds one window the way the game does and hands back its controls' rectangles by name.
-bool FillWindow(cGUI& gui, const std::string& dataDir, const std::string& name, vgk::cWindow*& window,
-                std::string& error)
+bool FillLayoutWindow(cGUI& gui, const std::string& dataDir, const std::string& name, vgk::cWindow*& window,
+                      std::string& error)
 {
     window = gui.CreateWnd(name, nullptr);
     if (luafile(cFilePath(dataDir + "/gui/" + name + ".lua")) != 0)
@@ -37,6 +34,8 @@ bool FillWindow(cGUI& gui, const std::string& dataDir, const std::string& name, 
     return true;
 }
 
+namespace
+{
 bool ControlRect(vgk::cWindow* window, const std::string& name, rect& out, std::string& error)
 {
     vgk::cCtrl* control = window->GetCtrl(window->FindCtrl(name));
@@ -55,8 +54,8 @@ bool ReadWindows(const std::string& dataDir, cHudLayout& layout, std::string& er
     cGUI gui(1024.0f, 768.0f, nullptr);
     vgk::cWindow* level = nullptr;
     vgk::cWindow* training = nullptr;
-    bool ok = FillWindow(gui, dataDir, "level", level, error) &&
-              FillWindow(gui, dataDir, "training", training, error) &&
+    bool ok = FillLayoutWindow(gui, dataDir, "level", level, error) &&
+              FillLayoutWindow(gui, dataDir, "training", training, error) &&
               ControlRect(training, "frame", layout.hintFrame, error);
     for (const std::string& name : HudPanelsOverTheWorld())
     {

@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+class cGUI;
+
+namespace vgk
+{
+class cWindow;
+}
+
 struct cHudPanel
 {
     std::string name;
@@ -19,6 +26,11 @@ struct cHudLayout
     std::vector<cHudPanel> panels;
     rect hintFrame;
 };
+
+// Builds one window in the GUI the way the game does, from the data set's built layout; false
+// with a message in error.
+bool FillLayoutWindow(cGUI& gui, const std::string& dataDir, const std::string& name, vgk::cWindow*& window,
+                      std::string& error);
 
 // Runs the built layouts of "level" and "training" in a real GUI; false with a message in error.
 bool ReadHudLayout(const std::string& dataDir, cHudLayout& layout, std::string& error);

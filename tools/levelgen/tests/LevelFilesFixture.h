@@ -1,7 +1,7 @@
 #pragma once
 // Each generated played level read back with its scenario and its source, one test case per
-// level. The suite's checks: the record's structure and the track (LevelRecordTest.cpp), the
-// names the scripts and tutorials look up (LevelNamesTest.cpp), goals the objects can meet and
+// level. The suite's checks: the record's structure and the track (LevelRecordTest.cpp), every
+// step of a tutorial finding what it points at (LevelNamesTest.cpp), goals the objects can meet and
 // that are not met at the start (LevelGoalsTest.cpp), paths from the base
 // (LevelBaseReachTest.cpp), nothing to work on under the HUD (LevelHudCoverTest.cpp) and what
 // the level's source declares (LevelDeclarationsTest.cpp). PricesStayPayableTest.cpp walks the
