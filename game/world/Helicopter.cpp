@@ -50,7 +50,7 @@ vec2 cHelicopter::GetPosition() const
 {
     // Over a person it is drawn hovering at its flight height while it sinks to pick them up,
     // so that the person stands under it, never over its body and rotor.
-    const bool winching = m_tripState == HELI_HOVER && IsOverPerson();
+    const bool winching = GetTripState() == HELI_HOVER && IsOverPerson();
     const vec2 ground = cObject::GetPosition();
     return vec2{ground.x, ground.y + (winching ? std::max(m_altitude, kGroundAltitude) : m_altitude)};
 }

@@ -444,7 +444,7 @@ TEST_F(TrainingTest, AHintOnABoatItemClosesAtTheCallNotAtTheLoading)
         const char* what = modal ? "modal" : "plain";
         ASSERT_EQ(step.GetState(), TRAINING_SHOWN) << what;
         level->OnObjectClicked(fish);
-        ASSERT_EQ(level->GetBoat()->GetTarget(), fish) << what;
+        ASSERT_EQ(level->GetVehicle(JOB_BOAT_TRIP)->GetTarget(), fish) << what;
         step.Update(nullptr);
         EXPECT_TRUE(fish->IsVisible() && fish->GetWorkLeft() <= 0.0f) << what << ": the boat is on its way";
         EXPECT_TRUE(step.IsActionDone()) << what;
@@ -486,18 +486,18 @@ TEST_F(TrainingTest, Chain003FromTheSeaportToTheDerrick)
         auto* driftwood = static_cast<cBoatItem*>(Named("wood0"));
         ExpectShownOn(driftwood, "Training003Wood", false);
         level->OnObjectClicked(driftwood);
-        ASSERT_EQ(level->GetBoat()->GetTarget(), driftwood);
+        ASSERT_EQ(level->GetVehicle(JOB_BOAT_TRIP)->GetTarget(), driftwood);
         ASSERT_TRUE(Advances()) << "the hint closes at the click";
         EXPECT_TRUE(driftwood->IsVisible()) << "while the driftwood is still out";
         auto* fish = static_cast<cBoatItem*>(Named("fish0"));
         ExpectShownOn(fish, "Training003Fish", true);
         if (callFish)
         {
-            for (int i = 0; i < 900 && !level->GetBoat()->IsReady(); ++i)
+            for (int i = 0; i < 900 && !level->GetVehicle(JOB_BOAT_TRIP)->IsReady(); ++i)
                 Steps(1);
             ASSERT_EQ(Step()->GetState(), TRAINING_SHOWN) << what << ": the boat is back within the hint's time";
             level->OnObjectClicked(fish);
-            ASSERT_EQ(level->GetBoat()->GetTarget(), fish) << what;
+            ASSERT_EQ(level->GetVehicle(JOB_BOAT_TRIP)->GetTarget(), fish) << what;
         }
         else
             Key();
