@@ -54,6 +54,8 @@ W.barrier("tree00", 8, 16, {name = "gate"})
 W.unit("cop", 4, 18)
 -- The raider in the gap, the sick man and the dynamite behind him.
 W.marauder("barrier", 21, 13, {name = "raider"})
+-- Where the beaten raider runs off to, at the east shore; it sends no one.
+W.marauderBase(31, 13, 0)
 W.person(23, 15, {kind = "medic", name = "sick"})
 W.item("dynamite", 24, 14)
 -- Two behind the rock that only the dynamite moves.

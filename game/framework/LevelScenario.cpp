@@ -115,7 +115,7 @@ const std::vector<LevelScenario> kScenarios = {
      {{"worker0", L}, {"worker1", R}, {"worker0", L}, {"worker1", R}}, false, kNoTrain},
     {"025", {50, 30, 40, 0}, 250, "music1", "ambi_mountain", "shine", {{GOAL_PEOPLE, 7}, {GOAL_FIRES, 11}},
      {{"boss", L}, {"worker0", R}, {"boss", L}}, false, kNoTrain},
-    {"026", {9999, 30, 40, 0}, 210, "music6", "ambi_winter", "", {{GOAL_FREE_TRAINS, 2}},
+    {"026", {9999, 30, 10, 0}, 210, "music6", "ambi_winter", "", {{GOAL_FREE_TRAINS, 2}},
      {{"worker0", L}, {"captain", R}}, true, {1.0f, 0.0f, 3, 100}},
     {"027", {80, 20, 40, 0}, 310, "music1", "ambi_sands", "shine", {{GOAL_PEOPLE, 7}, {GOAL_FIRES, 6}},
      {{"pilot", L}, {"boss", R}}, false, kNoTrain},

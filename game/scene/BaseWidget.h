@@ -180,6 +180,9 @@ public:
     int32_t GetEditorFlags() const { return m_editorFlags; }
     const rect& GetRubberBand() const { return m_rubberBand; }
     int32_t GetHoveredPart() const { return m_hoveredPart; }
+    // The object the pointer would hover at the world point (the last hit in layer order):
+    // what a press there lands on.
+    cObject* FindHoverAt(const vec2& point, int32_t& part);
     const mat4& GetViewMatrix() const { return m_view; }
     const vec2& GetScroll() const { return m_scroll; }
     float GetZoom() const { return m_zoom; }
@@ -262,8 +265,6 @@ private:
     void TickCamera(float dt);
     void FadeHints();
     void StepCutsceneBars();
-    // The object the pointer would hover at the world point (the last hit in layer order).
-    cObject* FindHoverAt(const vec2& point, int32_t& part);
     // The editor's frame-rate and particle lines in screen space.
     void DrawEditorInfoLines(cBatch* batch);
     void CopySelection();

@@ -201,8 +201,8 @@ void cMarauder::Flee()
         destination = m_homeBase;
     else
         destination = g_vamirWidget->FindNearestMarauderBase(this);
-    if (!destination)
-        return;
-    g_vamirWidget->FindPathToObject(this, destination, 0);
     PlaySoundOnce("people_fear");
+    // With no base to run to it is gone at once: a beaten marauder must not stay in the way.
+    if (!destination || !g_vamirWidget->FindPathToObject(this, destination, 0))
+        SetState(MARAUDER_HIDDEN);
 }

@@ -49,7 +49,8 @@ public:
 
     // Walking to a building, or standing as a road block: only then it can be clicked.
     virtual bool IsActive();
-    // Runs to its home base when there is a way, else to the nearest marauder base.
+    // Runs to its home base when there is a way, else to the nearest marauder base; with
+    // neither it leaves the level at once.
     virtual void Flee();
 
     cMarauderBase* GetHomeBase() const { return m_homeBase; }

@@ -30,6 +30,7 @@
 #include <GL/gl.h>
 
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,6 +97,10 @@ public:
     cLevelReport* Playing() { return m_runner && !m_ended ? &m_reports.back() : nullptr; }
     // Whether this frame of the level is drawn.
     bool Draws() const { return m_options.drawEvery > 0 && m_frames % m_options.drawEvery == 0; }
+    // The played level took a click on the object, at its part.
+    void OnClicked(cObject* object, int32_t part);
+    // The played level is about to take a left press: whether the player makes it.
+    bool MakesPress(cBaseWidget& screen);
 
 private:
     void OnMap();
@@ -105,11 +110,18 @@ private:
     void RecordIntroEnd();
     void Press(unsigned long key) { m_input.push_back({WM_KEYDOWN, key, 0, 0}); }
     void NotePressFault(cVamirWidget& level, const std::string& fault);
+    // Once the game has handled the release: the click it made, or none, against the aim.
+    void JudgeRelease(cBaseWidget* screen);
     bool PostNext();
 
     const cPlayOptions& m_options;
     std::vector<cLevelReport>& m_reports;
     std::deque<cPlayerInput> m_input;
+    // A release posted whose click the game has not answered yet, and what it clicked.
+    std::optional<cPlayerInput> m_release;
+    int m_releaseFrame = 0;
+    cObject* m_clicked = nullptr;
+    int32_t m_clickedPart = 0;
     size_t m_next = 0;  // into m_options.levels
     bool m_loggedOn = false;
     cLevelPlan m_plan;
@@ -154,8 +166,54 @@ void cSession::NotePressFault(cVamirWidget& level, const std::string& fault)
     report.pressFault = "at " + std::string(clock) + " s " + fault;
 }
 
+void cSession::OnClicked(cObject* object, int32_t part)
+{
+    if (!m_release)
+        return;
+    m_clicked = object;
+    m_clickedPart = part;
+}
+
+void cSession::JudgeRelease(cBaseWidget* screen)
+{
+    if (!m_release || m_frames <= m_releaseFrame)
+        return;
+    const cPlayerInput release = *m_release;
+    m_release.reset();
+    if (!m_runner)
+        return;
+    m_runner->OnRelease(m_clicked);
+    const std::string fault = PressFault(release, m_clicked, m_clickedPart);
+    if (auto* level = dynamic_cast<cVamirWidget*>(screen); level && !fault.empty() && !m_ended)
+        NotePressFault(*level, fault);
+}
+
+// A person looks before pressing: where something else has come under the pointer since the
+// choice (an animal walked over, a flame rose), the press is not made and the next choice is
+// new. Asked as the game takes the press, of what it would land on then: a step may have passed
+// since the press was sent, and a neighbour's flames may have risen over the spot in it.
+bool cSession::MakesPress(cBaseWidget& screen)
+{
+    if (m_input.empty() || m_input.front().message != WM_LBUTTONUP)
+        return true;
+    int32_t part = 0;
+    cObject* under = screen.FindHoverAt(screen.GetCursorWorldPos(), part);
+    const std::string withheld = PressFault(m_input.front(), under, part);
+    if (withheld.empty())
+        return true;
+    if (m_options.trace)
+        std::printf("           withheld: %s\n", withheld.c_str());
+    m_input.pop_front();
+    if (m_runner)
+        m_runner->OnRelease(nullptr);
+    if (!m_ended && !m_reports.empty())
+        ++m_reports.back().pressesWithheld;
+    return false;
+}
+
 bool cSession::PostNext()
 {
+    JudgeRelease(dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget()));
     while (!m_input.empty())
     {
         const cPlayerInput in = m_input.front();
@@ -165,30 +223,14 @@ bool cSession::PostNext()
         if (m_options.trace && in.message == WM_LBUTTONDOWN)
             TracePress(in);
         auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
-        // A person looks before pressing: where something else has come under the pointer (an
-        // animal walked over, a flame rose), the press is not made and the next choice is new.
-        const std::string withheld =
-            in.message == WM_LBUTTONDOWN && screen && !m_input.empty() && m_input.front().message == WM_LBUTTONUP
-                ? PressFault(m_input.front(), screen->GetHovered(), screen->GetHoveredPart())
-                : std::string();
-        if (!withheld.empty())
-        {
-            if (m_options.trace)
-                std::printf("           withheld: %s\n", withheld.c_str());
-            m_input.pop_front();
-            if (m_runner)
-                m_runner->OnRelease(nullptr);
-            if (!m_ended && !m_reports.empty())
-                ++m_reports.back().pressesWithheld;
-            return true;
-        }
-        // The release makes the click, on what the screen hovers then.
+        // The release makes the click when the game handles it, on what lies under the pointer
+        // then (a flame may have moved since this frame): it is judged by the click the game made.
         if (in.message == WM_LBUTTONUP && m_runner && screen)
         {
-            m_runner->OnRelease(screen->GetHovered());
-            const std::string fault = PressFault(in, screen->GetHovered(), screen->GetHoveredPart());
-            if (auto* level = dynamic_cast<cVamirWidget*>(screen); level && !fault.empty() && !m_ended)
-                NotePressFault(*level, fault);
+            m_release = in;
+            m_releaseFrame = m_frames;
+            m_clicked = nullptr;
+            m_clickedPart = 0;
         }
         if (in.message != WM_KEYDOWN)
             Win32Test_SetCursorClientPos(in.x, in.y);
@@ -279,6 +321,7 @@ void cSession::OnMap()
             player->currentLevel = index;
             m_playsBefore = player->levels[static_cast<size_t>(index)].plays;
             m_runner = std::make_unique<cPlanRunner>(m_plan, m_options.trace);
+            m_release.reset();
             if (m_options.byOrder || m_options.novice)
                 m_runner->SetClickOrder(m_options.order, m_options.seed, m_options.leaveThreats);
             m_idle = cIdleTally();
@@ -469,6 +512,17 @@ public:
         cVamirWidget::Step();
         if (report && GetMode() == MODE_GAME)
             report->step.Add(cCpuTally::ThreadSeconds() - start);
+    }
+    int OnGameEvent(int event, intptr_t data) override
+    {
+        if (event == WEVT_MOUSEDOWN && data == 0 && GetMode() == MODE_GAME && !g_session->MakesPress(*this))
+            return 0;
+        return cVamirWidget::OnGameEvent(event, data);
+    }
+    int OnObjectClicked(cObject* object) override
+    {
+        g_session->OnClicked(object, GetHoveredPart());
+        return cVamirWidget::OnObjectClicked(object);
     }
     void Draw() override
     {

@@ -239,27 +239,27 @@ void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input, cObject* 
     input.push_back({0, 0, x, y});
 }
 
-std::string PressFault(const cPlayerInput& release, cObject* hovered, int32_t hoveredPart)
+std::string PressFault(const cPlayerInput& release, cObject* landed, int32_t landedPart)
 {
-    if (!release.aim || !hovered)
+    if (!release.aim || !landed)
         return std::string();
     const bool meantSlot = IsSlotPart(release.aim, release.aimPart);
-    if (hovered == release.aim && meantSlot == IsSlotPart(hovered, hoveredPart) &&
-        (!meantSlot || hoveredPart == release.aimPart))
+    if (landed == release.aim && meantSlot == IsSlotPart(landed, landedPart) &&
+        (!meantSlot || landedPart == release.aimPart))
         return std::string();
     // One hare for another, one burning tree for the next: the same order to the same kind.
-    if (!meantSlot && !IsSlotPart(hovered, hoveredPart) && IsSameOrder(release.aim, hovered))
+    if (!meantSlot && !IsSlotPart(landed, landedPart) && IsSameOrder(release.aim, landed))
         return std::string();
     // The building caught fire or was raided under the press: its buttons went with it, and
     // the body takes the press as it would take anyone's.
-    if (meantSlot && hovered == release.aim &&
-        !static_cast<cBuild*>(hovered)->IsSlotButtonLive(release.aimPart - cBuild::kFirstSlotPart))
+    if (meantSlot && landed == release.aim &&
+        !static_cast<cBuild*>(landed)->IsSlotButtonLive(release.aimPart - cBuild::kFirstSlotPart))
         return std::string();
     const auto what = [](const std::string& name, bool slot, int32_t part) {
         return slot ? "slot button " + std::to_string(part - 1) + " of " + name : name;
     };
     return "a press meant for " + what(release.aimName, meantSlot, release.aimPart) + " landed on " +
-           what(ObjectLabel(hovered), IsSlotPart(hovered, hoveredPart), hoveredPart);
+           what(ObjectLabel(landed), IsSlotPart(landed, landedPart), landedPart);
 }
 
 void cPlanRunner::Click(cVamirWidget& level, const vec2& point, cObject* aim, int32_t aimPart,
@@ -279,12 +279,12 @@ void cPlanRunner::Finish(cVamirWidget& level, const char* what)
     m_begun = false;
 }
 
-void cPlanRunner::OnRelease(cObject* hovered)
+void cPlanRunner::OnRelease(cObject* clicked)
 {
     if (!m_aim || m_released)
         return;
     m_released = true;
-    m_hit = hovered == m_aim;
+    m_hit = clicked == m_aim;
 }
 
 void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)

@@ -56,8 +56,8 @@ public:
     }
     // Called once a frame while the level is played and no window waits for an answer.
     void OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input);
-    // What the screen hovers as the button of a click of the plan comes up.
-    void OnRelease(cObject* hovered);
+    // What the game clicked when the button of a click of the plan came up.
+    void OnRelease(cObject* clicked);
     // A click of the plan waits for its button to come up.
     bool IsClicking() const { return m_aim != nullptr; }
     bool IsDone() const { return m_next >= m_plan.GetSteps().size(); }
@@ -104,7 +104,7 @@ void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input, cObject* 
 // body instead of its slot button or the other way round. Empty when it landed as meant, on
 // nothing (a moving target that left the spot), or on the body of a building whose button went
 // under the press (it caught fire or was raided).
-std::string PressFault(const cPlayerInput& release, cObject* hovered, int32_t hoveredPart);
+std::string PressFault(const cPlayerInput& release, cObject* landed, int32_t landedPart);
 
 // The first object named so, or else of that type name; with orderable, the first of them that
 // takes a click now, if any does. Null when none is there.

@@ -56,7 +56,7 @@ const char* const kGolden[] = {
     "023 | 10/30/0/0 | 180 | music2 | ambi_sea | shine | burger bars x 1, workers x 4 | boss L, worker1 R",
     "024 | 120/120/40/0 | 140 | music3 | ambi_jungle | - | houses x 2, people x 2 | worker0 L, worker1 R, worker0 L, worker1 R",
     "025 | 50/30/40/0 | 250 | music1 | ambi_mountain | shine | people x 7, fires x 11 | boss L, worker0 R, boss L",
-    "026 | 9999/30/40/0 | 210 | music6 | ambi_winter | - | free trains x 2 | worker0 L, captain R",
+    "026 | 9999/30/10/0 | 210 | music6 | ambi_winter | - | free trains x 2 | worker0 L, captain R",
     "027 | 80/20/40/0 | 310 | music1 | ambi_sands | shine | people x 7, fires x 6 | pilot L, boss R",
     "028 | 9999/50/180/0 | 180 | music4 | ambi_jungle | shine | fire station x 1, houses x 3, fires x 4 | boss L, mayor R, mayor R, boss L, boss L",
     "029 | 60/20/80/0 | 175 | music5 | - | rain | houses x 3, chips x 6 | worker1 L, mayor R, worker1 L",

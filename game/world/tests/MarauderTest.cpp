@@ -299,6 +299,23 @@ TEST_F(MarauderTest, CopBeatsARoadBlockAndTheBlockedCellOpens)
     EXPECT_EQ(cop->GetTarget(), police);
 }
 
+// A level without a marauder base: the cop's paid work must not leave the road block standing
+// in the gap it opened, unclickable for the rest of the level.
+TEST_F(MarauderTest, BeatenRoadBlockWithNowhereToRunLeavesTheLevel)
+{
+    level->marauderBase = nullptr;
+    cMarauder* block = MakeMarauder("barrier", {400, 400});
+    block->MarkCells(true);
+    block->SetState(MARAUDER_SCUFFLE);
+    TakeSounds();
+    block->OnMessage(OBJMSG_WORK_DONE, 0);
+    EXPECT_FALSE(level->IsCellBlocked(12, 12));
+    EXPECT_EQ(block->GetState(), MARAUDER_HIDDEN);
+    EXPECT_EQ(block->GetAnimation(), nullptr);
+    EXPECT_EQ(block->GetJob(), JOB_NONE);
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"people_fear"});
+}
+
 TEST_F(MarauderTest, BeatenInvaderLeavesCellsItNeverBlocked)
 {
     level->marauderBase = MakeBase(0, "", {900, 700});
