@@ -272,6 +272,7 @@ void cBaseWidget::DeleteAllObjects()
     std::vector<cObject*> doomed;
     doomed.swap(m_removalQueue);
     m_hovered = nullptr;
+    m_pressed = nullptr;
     m_selection.clear();
     for (cObject* object : doomed)
         delete object;

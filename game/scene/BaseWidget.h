@@ -239,6 +239,9 @@ protected:
     int32_t m_flags = 0;
     vec2 m_clickStart;
     float m_clickDistance = 0.0f;
+    // What the press landed on: the release clicks it while the pointer is still on it, even
+    // when something else has moved over it since (flames rising from the tree beside).
+    cObject* m_pressed = nullptr;
     float m_barHeight = 0.0f;
     float m_barDirection = 0.0f;
     std::unique_ptr<cFloatingTextList> m_floatingTexts;

@@ -128,15 +128,24 @@ int cBaseWidget::OnGameEvent(int event, intptr_t data)
         {
             m_clickStart = g_middle ? g_middle->GetCursorGuiPos() : vec2{};
             m_clickDistance = 0.0f;
+            m_pressed = m_hovered;
         }
         return 0;
     case WEVT_MOUSEUP:
+    {
         if (data != 0)
             return 0;
-        if (m_hovered && (m_flags & WFLAG_CLICK_TRACKING) && m_clickDistance < kClickSlop)
-            OnEvent(WEVT_OBJECT_CLICK, reinterpret_cast<intptr_t>(m_hovered));
+        // A removed object keeps its place in memory until the scene is emptied, so the
+        // pointer is still safe to ask; it no longer takes clicks.
+        const bool onPressed = m_pressed && m_pressed->GetState() != -2 && !(m_flags & WFLAG_NO_HOVER) &&
+                               m_pressed->HitTest(GetCursorWorldPos()) != 0;
+        cObject* clicked = onPressed ? m_pressed : m_hovered;
+        m_pressed = nullptr;
+        if (clicked && (m_flags & WFLAG_CLICK_TRACKING) && m_clickDistance < kClickSlop)
+            OnEvent(WEVT_OBJECT_CLICK, reinterpret_cast<intptr_t>(clicked));
         m_flags &= ~WFLAG_CLICK_TRACKING;
         return 0;
+    }
     case WEVT_MOUSEMOVE:
         if (m_flags & WFLAG_CLICK_TRACKING)
         {

@@ -113,6 +113,32 @@ TEST_F(GameModeTest, ThePressNeedNotBeOnTheObject)
     EXPECT_EQ(screen->clicked, (std::vector<cObject*>{left}));
 }
 
+// Flames rising from the tree beside can come over the pressed one before the release: the
+// click stays with what was pressed while the pointer is still on it.
+TEST_F(GameModeTest, TheReleaseClicksWhatWasPressedWhenSomethingElseCameOverIt)
+{
+    HoverAt(120, 150);
+    ASSERT_EQ(screen->GetHovered(), left);
+    Press(0);
+    right->area = rect{110, 100, 100, 100};
+    HoverAt(120, 150);
+    ASSERT_EQ(screen->GetHovered(), right);
+    Release(0);
+    EXPECT_EQ(screen->clicked, (std::vector<cObject*>{left}));
+
+    // Off the pressed object the release clicks what lies under the pointer, as before.
+    screen->clicked.clear();
+    right->area = rect{150, 100, 100, 100};
+    HoverAt(120, 150);
+    ASSERT_EQ(screen->GetHovered(), left);
+    Press(0);
+    left->area = rect{300, 300, 10, 10};
+    right->area = rect{110, 100, 100, 100};
+    HoverAt(120, 150);
+    Release(0);
+    EXPECT_EQ(screen->clicked, (std::vector<cObject*>{right}));
+}
+
 TEST_F(GameModeTest, HoverMessages)
 {
     HoverAt(120, 150);
