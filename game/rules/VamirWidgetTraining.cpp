@@ -81,10 +81,14 @@ void cVamirWidget::GetHintKeepClear(std::vector<rect>& areas) const
             if (vgk::cCtrl* control = GetControl(hud, panel);
                 control && control->TestFlag(vgk::CTRL_VISIBLE))
                 areas.push_back(control->GetRect());
+    if (!m_training || m_training->GetState() != TRAINING_SHOWN || !m_trainingWindow)
+        return;
     rect arrow;
-    if (m_training && m_training->GetState() == TRAINING_SHOWN && m_trainingWindow &&
-        m_trainingWindow->GetArrowArea(arrow))
+    if (m_trainingWindow->GetArrowArea(arrow))
         areas.push_back(arrow);
+    // A refusal drawn under the hint's frame would show no word of it.
+    if (vgk::cCtrl* frame = FindControl("training", "frame"); frame && frame->TestFlag(vgk::CTRL_VISIBLE))
+        areas.push_back(frame->GetRect());
 }
 
 bool cVamirWidget::IsModalHintShown() const

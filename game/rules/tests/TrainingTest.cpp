@@ -291,8 +291,12 @@ TEST_F(TrainingTest, AnObjectsPopupStaysOffTheTutorialArrow)
     rect arrow;
     ASSERT_TRUE(static_cast<cTrainingWF*>(training->GetFunction())->GetArrowArea(arrow));
     ASSERT_TRUE(Overlap(alone, arrow)) << "the arrow lies where the popup opens";
+    // The hint's text where the popup opens on the left too: a popup under it shows no word.
+    auto* frame = static_cast<vgk::cFrameCtrl*>(training->GetCtrl(training->FindCtrl("frame")));
+    frame->SetFrame(alone.x - alone.w, alone.y, alone.w, alone.h, 8.0f, 8.0f, 0);
     const rect beside = level->PlaceHint(popup);
     EXPECT_FALSE(Overlap(beside, arrow));
+    EXPECT_FALSE(Overlap(beside, frame->GetRect())) << "nor under the hint's text";
     EXPECT_EQ(beside.w, alone.w);
     EXPECT_EQ(beside.h, alone.h);
 
