@@ -438,8 +438,10 @@ TEST_F(TrainingTest, AHintOnABoatItemClosesAtTheCallNotAtTheLoading)
         seaport->SetTag("0;0");
         seaport->Init("");
         Make<cObject>(OBJ_BOAT, "", {800, 100});
-        auto* fish = Make<cBoatItem>(OBJ_BOAT_ITEM, "fish", {900, 600});
+        Make<cBoatItem>(OBJ_BOAT_ITEM, "fish", {900, 600});
         StoreAndPlay("004");
+        // The level was stored and played again: its objects are new ones.
+        cBoatItem* fish = All<cBoatItem>(OBJ_BOAT_ITEM).front();
         SetStock(0, 0, 0, 500);
         int nexts = 0;
         cProbeStep step(fish, modal, 1, 0, &nexts);
