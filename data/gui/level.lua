@@ -14,9 +14,13 @@ function FillWindow(win)
   ui.image(win, "spin", "goldwatch", 484, 724, 32, 32)
   ui.frame(win, "timeback", 520, 724, 300, 32, "barback", 0.8)
   ui.progress(win, "time", 526, 730, 288, 20, "timebar")
+  -- The medals on pins where their time ends: gold where the bar turns silver, silver at its end.
+  local goldEnds = 526 + 288 * GuiAtlas.timebarGoldFrom
+  ignoreCtrl(ui.image(win, "goldmark", "goldmark", goldEnds - 12, 726, 24, 40), true)
+  ignoreCtrl(ui.image(win, "silvermark", "silvermark", 526 - 12, 726, 24, 40), true)
   ui.image(win, "minuteback", "pieback", 832, 716, 48, 48)
-  -- The dim coin that the production pie fills bright: the buildings pay when it is whole.
-  ignoreCtrl(ui.image(win, "minutecoin", "piecoin", 838, 722, 36, 36), true)
+  -- The dim goods that the production pie fills bright: the buildings pay when it is whole.
+  ignoreCtrl(ui.image(win, "minutedim", "piedim", 838, 722, 36, 36), true)
   ui.progress(win, "minute", 838, 722, 36, 36, "pie")
   ui.button(win, "menu", "[level_menu]", 894, 718, 120, 44)
 

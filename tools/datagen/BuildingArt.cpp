@@ -156,6 +156,22 @@ void AddBuilding(std::vector<ArtItem>& items, const cWorldKind& k) {
 // height from its bottom puts the puffs' middle on that point.
 constexpr float kCloudAnchorY = 37;
 
+// A villager's head and shoulders round (cx, cy), as they walk the levels in their teal shirt:
+// in colour, or only the dark outline of an empty place.
+void VillagerBust(Canvas& c, float cx, float cy, bool filled) {
+  const Color ink = Rgb(kInk), empty = Rgb(kGrey);
+  if (!filled) {
+    c.StrokeRoundRect(cx - 5.5f, cy + 0.5f, 11, 7.5f, 3.5f, 1.4f, empty);
+    c.StrokeCircle(cx, cy - 3.2f, 2.9f, 1.4f, empty);
+    return;
+  }
+  c.FillRoundRect(cx - 6.2f, cy - 0.2f, 12.4f, 8.9f, 4, ink);
+  c.FillRoundRect(cx - 5.2f, cy + 0.8f, 10.4f, 7.2f, 3.4f, Rgb(kTeal));
+  c.FillCircle(cx, cy - 3.2f, 3.9f, ink);
+  c.FillCircle(cx, cy - 3.2f, 3.1f, Rgb(kSkin));
+  c.FillEllipse(cx, cy - 5.2f, 3.1f, 1.5f, Rgb(0x5A3A1E));  // the hair
+}
+
 ArtItem Icon(const std::string& name, int size, int frames, std::function<void(Canvas&, TextPainter&, int)> draw) {
   return FrameStrip("world", name, size, size, frames, 0, size / 2.0f, std::move(draw));
 }
@@ -205,35 +221,35 @@ std::vector<ArtItem> BuildingArt() {
     t.Centered(c, "!", 16, 16 - (f == 1 ? 2 : f == 3 ? -1 : 0), 24, Rgb(kRed), Rgb(kInk), 1.5f);
   }));
   // Slot buttons: the add button (normal, hover, pressed), its back, the work (green) and rest
-  // (red) pies, and the work and lock marks on them.
-  // The free slot asks for a worker: a worker in his amber hat on the button, a green "+" at his
-  // shoulder.
+  // (red) rings that fill round it, and the work and lock marks inside them.
+  // The free slot is an empty place: a light button with the outline of a villager where none
+  // stands yet, and a green "+" to send one in.
   items.push_back(Icon("smbtn_add", 24, 3, [](Canvas& c, TextPainter&, int f) {
     const float y = f == 2 ? 1 : 0;
-    c.FillCircle(12, 12, 11, Rgb(kInk));
-    c.FillCircle(12, 12 + y, 9.5f, Rgb(f == 1 ? kTealLight : f == 2 ? kTealDark : kTeal));
-    c.FillRoundRect(3.5f, 13 + y, 13, 8, 3.5f, Rgb(kInk));
-    c.FillRoundRect(4.5f, 14 + y, 11, 6.5f, 3, Rgb(kAmberDark));  // the shoulders in the workers' shirt
-    c.FillCircle(10, 10 + y, 3.9f, Rgb(kInk));
-    c.FillCircle(10, 10 + y, 3.1f, Rgb(kSkin));
-    c.FillEllipse(10, 7.4f + y, 4.2f, 1.9f, Rgb(kAmber));  // the hard hat
+    c.FillCircle(12, 12, 11.5f, Rgb(kInk));
+    c.FillCircle(12, 12 + y, 10.2f, Rgb(f == 1 ? kCream : kAmber));
+    c.FillCircle(12, 12 + y, 8.4f, Rgb(f == 2 ? 0xE4D9BC : kCream));
+    VillagerBust(c, 10.5f, 12 + y, false);
     c.FillCircle(18, 6.5f + y, 5.5f, Rgb(kInk));
     c.FillCircle(18, 6.5f + y, 4.5f, Rgb(kGreen));
     c.FillRect(17, 3.5f + y, 2, 6, Rgb(0xFFFFFF));
     c.FillRect(15, 5.5f + y, 6, 2, Rgb(0xFFFFFF));
   }));
   items.push_back(Icon("smbtn_back", 24, 1, [](Canvas& c, TextPainter&, int) {
-    c.FillCircle(12, 12, 11, Rgb(kInk));
-    c.FillCircle(12, 12, 9.5f, Rgb(kPanelLight));
+    c.FillCircle(12, 12, 11.5f, Rgb(kInk));
+    c.FillCircle(12, 12, 10.2f, Rgb(kPanel));
+    c.FillCircle(12, 12, 8.4f, Rgb(kPanelLight));
   }));
-  items.push_back(Icon("smbtn_green", 24, 1, [](Canvas& c, TextPainter&, int) { c.FillCircle(12, 12, 9.5f, Rgb(kGreen, 220)); }));
-  items.push_back(Icon("smbtn_red", 24, 1, [](Canvas& c, TextPainter&, int) { c.FillCircle(12, 12, 9.5f, Rgb(kRed, 220)); }));
-  // A busy slot shows its work, not another person: a hammer, outlined, over the work pie.
+  // The pies are rings, so that the one inside stays in sight as they fill.
+  items.push_back(Icon("smbtn_green", 24, 1, [](Canvas& c, TextPainter&, int) { c.StrokeCircle(12, 12, 9.3f, 2.6f, Rgb(kGreen)); }));
+  items.push_back(Icon("smbtn_red", 24, 1, [](Canvas& c, TextPainter&, int) { c.StrokeCircle(12, 12, 9.3f, 2.6f, Rgb(kRed)); }));
+  // A busy slot shows the villager inside at work: in colour, hammer raised.
   items.push_back(Icon("smbtn_man", 24, 1, [](Canvas& c, TextPainter&, int) {
-    c.Line(7.5f, 17.5f, 15, 10, 4.2f, Rgb(kInk));
-    c.Line(7.5f, 17.5f, 15, 10, 2.4f, Rgb(kWoodLight));
-    c.FillPolygon({{11.5f, 7.5f}, {15.5f, 3.5f}, {20.5f, 8.5f}, {16.5f, 12.5f}}, Rgb(kInk));
-    c.FillPolygon({{12.8f, 7.5f}, {15.5f, 4.8f}, {19.2f, 8.5f}, {16.5f, 11.2f}}, Rgb(kCream));
+    VillagerBust(c, 10.5f, 12, true);
+    c.Line(14.5f, 15, 16.5f, 8.5f, 2.6f, Rgb(kInk));
+    c.Line(14.5f, 15, 16.5f, 8.5f, 1.2f, Rgb(kWoodLight));
+    c.FillPolygon({{13.6f, 7.6f}, {17.2f, 5.2f}, {18.8f, 7.6f}, {15.2f, 10}}, Rgb(kInk));
+    c.FillPolygon({{14.6f, 7.6f}, {17, 6.1f}, {17.8f, 7.4f}, {15.4f, 8.9f}}, Rgb(0xD6DCE2));
   }));
   items.push_back(Icon("smbtn_lock", 24, 1, [](Canvas& c, TextPainter&, int) {
     c.StrokeCircle(12, 10, 4, 2, Rgb(kCream));

@@ -140,22 +140,27 @@ std::vector<ArtItem> GuiArt() {
       c.Draw(one, 0, 128);
     }));
 
-  // A running bonus: a lit golden band round its picture, over the picture's own rim, which
-  // burns down as the bonus's time runs out; the sector of time used goes dark and cold.
+  // A running bonus is a stopwatch round its picture: a lit golden dial with its crown on top,
+  // over the picture's own rim, whose time left burns down as the hand sweeps from twelve; the
+  // time used goes dark.
+  constexpr float kDial = 26.5f, kDialWidth = 6;
   items.push_back(Item("gui_bonus_back", 64, 64, [](Canvas& c, TextPainter&) {
-    c.StrokeCircle(32, 32, 28, 8, Rgb(kAmber, 110));
-    c.StrokeCircle(32, 32, 28, 6, Rgb(kAmberDark));
-    c.StrokeCircle(32, 32, 28, 4, Rgb(0xFFE27A));
+    c.FillRect(29, 3, 6, 4, Rgb(kInk));  // the crown on its stem
+    c.FillRoundRect(25, 0, 14, 5, 2, Rgb(kInk));
+    c.FillRoundRect(26, 1, 12, 3, 1.5f, Rgb(kAmber));
+    c.StrokeCircle(32, 32, kDial, kDialWidth + 2, Rgb(kInk));
+    c.StrokeCircle(32, 32, kDial, kDialWidth, Rgb(0xFFE27A));
+    for (int k = 0; k < 12; ++k) {
+      const float a = k * float(M_PI) / 6, inner = kDial - kDialWidth / 2, outer = inner + (k % 3 ? 2.5f : 4.5f);
+      c.Line(32 + inner * std::cos(a), 32 + inner * std::sin(a), 32 + outer * std::cos(a), 32 + outer * std::sin(a), 1.8f,
+             Rgb(kInk));
+    }
   }));
   items.push_back(Item("gui_bonus_progress", 64, 64, [](Canvas& c, TextPainter&) {
-    c.StrokeCircle(32, 32, 28, 8.5f, Rgb(kInk, 215));
+    c.StrokeCircle(32, 32, kDial, kDialWidth + 0.5f, Rgb(kInk, 225));
   }));
   items.push_back(Item("gui_bonus_glass", 64, 64, [](Canvas& c, TextPainter&) {
-    c.FillEllipse(26, 18, 18, 9, Color{255, 255, 255, 80});
-    for (const auto& [x, y, r] : {std::tuple{53.0f, 9.0f, 6.0f}, {9.0f, 50.0f, 4.5f}, {57.0f, 46.0f, 3.5f}}) {
-      c.FillPolygon(StarPoints(x, y, r + 1.2f, r * 0.3f + 0.8f), Rgb(kAmberDark));
-      c.FillPolygon(StarPoints(x, y, r, r * 0.3f), Rgb(0xFFF6C8));
-    }
+    c.FillEllipse(26, 18, 14, 6, Color{255, 255, 255, 70});
   }));
 
   items.push_back(Item("bonus", 64, 64, [](Canvas& c, TextPainter& t) { Badge(c, t, kAmber, "?"); }));

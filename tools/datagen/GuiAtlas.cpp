@@ -1,10 +1,12 @@
 #include "tools/datagen/GuiAtlas.h"
 
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 #include "tools/datagen/ArtHelpers.h"
 #include "tools/datagen/Palette.h"
+#include "tools/datagen/Pictograms.h"
 
 namespace datagen {
 
@@ -24,7 +26,8 @@ const std::vector<AtlasRegion>& GuiAtlasRegions() {
       {"pieback", 320, 192, 64, 64, 0},  {"ribbon", 256, 320, 256, 48, 24},
       {"shade", 496, 496, 16, 16, 0},    {"header", 0, 288, 256, 40, 16},
       {"tail_left", 400, 384, 48, 48, 0}, {"tail_right", 448, 384, 48, 48, 0},
-      {"goldwatch", 384, 192, 64, 64, 0}, {"piecoin", 456, 200, 32, 32, 0},
+      {"goldwatch", 384, 192, 64, 64, 0}, {"piedim", 456, 200, 32, 32, 0},
+      {"goldmark", 0, 432, 24, 40, 0},   {"silvermark", 32, 432, 24, 40, 0},
   };
   return regions;
 }
@@ -54,19 +57,45 @@ void CheckCell(Canvas& c, int x, int y, bool hovered, bool checked) {
   }
 }
 
-// The coin of the buildings' income, filling a square cell edge to edge: a house stamped on a
-// coin. The production pie sweeps a bright one over a dim one, so it reads as the houses' pay
-// that comes when the coin is whole, not as a dial or a button.
-void CoinCell(Canvas& c, const AtlasRegion& cell, Color face, Color rim, Color ring) {
-  const float cx = cell.x + cell.w / 2.0f, cy = cell.y + cell.h / 2.0f, r = cell.w / 2.0f;
-  c.FillCircle(cx, cy, r, rim);
-  c.FillCircle(cx, cy, r * 0.84f, face);
-  c.StrokeCircle(cx, cy, r * 0.72f, r * 0.06f, ring);
-  // The house: a roof over a body with its door, in the rim's colour.
-  const float w = r * 0.46f, top = cy - r * 0.5f, eaves = cy - r * 0.06f, base = cy + r * 0.44f;
-  c.FillPolygon({{cx - w - r * 0.1f, eaves}, {cx, top}, {cx + w + r * 0.1f, eaves}}, rim);
-  c.FillRect(cx - w, eaves - 0.5f, 2 * w, base - eaves + 0.5f, rim);
-  c.FillRect(cx - r * 0.1f, cy + r * 0.12f, r * 0.2f, base - cy - r * 0.12f, face);
+// What the buildings pay when the production period is over: a gold ring round the stock's
+// four goods (food, wood, money, gas, in the counters' order). The pie sweeps this over a dim
+// copy of it, so the ring fills like a clock and lights the goods that come when it is whole.
+Canvas GoodsCell(int side) {
+  Canvas c(side, side);
+  const float m = side / 2.0f, r = side / 2.0f, step = r * 0.36f, half = r * 0.31f;
+  c.FillCircle(m, m, r, Rgb(kAmberDark));
+  c.FillCircle(m, m, r * 0.93f, Rgb(kGold));
+  c.FillCircle(m, m, r * 0.8f, Rgb(kCream));
+  const char* goods[] = {"apple", "logs", "coins", "gas_can"};
+  for (int k = 0; k < 4; ++k)
+    Pictogram(c, goods[k], m + (k % 2 ? step : -step), m + (k < 2 ? -step : step), half);
+  return c;
+}
+
+// The same picture grey and dark: the part of the period still to come.
+Canvas Dimmed(const Canvas& lit) {
+  Canvas c(lit.Width(), lit.Height());
+  for (int y = 0; y < lit.Height(); ++y)
+    for (int x = 0; x < lit.Width(); ++x) {
+      const Color p = lit.At(x, y);
+      const uint8_t grey = uint8_t((p.r * 3 + p.g * 5 + p.b * 2) / 10);
+      Color d = Shade(Mix(p, Color{grey, grey, grey, p.a}, 0.6f), 0.42f);
+      d.a = p.a;
+      c.Set(x, y, d);
+    }
+  return c;
+}
+
+// A medal on a pin that stands through the time bar where that medal's time ends: the pin's
+// foot spans the bar's height, the medal stands on the frame above it.
+void MedalMark(Canvas& c, const AtlasRegion& cell, uint32_t metal) {
+  const float x = cell.x + cell.w / 2.0f, top = cell.y + 8.0f, r = 7.5f;
+  c.Line(x, top, x, cell.y + cell.h - 2.0f, 3.5f, Rgb(kInk));
+  c.Line(x, top, x, cell.y + cell.h - 2.5f, 1.2f, Rgb(metal));
+  c.FillCircle(x, top, r + 1.5f, Rgb(kInk));
+  c.FillCircle(x, top, r, Shade(Rgb(metal), 0.72f));
+  c.FillCircle(x, top, r - 1.5f, Rgb(metal));
+  c.FillPolygon(StarPoints(x, top + 0.3f, r * 0.62f, r * 0.26f), Shade(Rgb(metal), 0.62f));
 }
 
 }  // namespace
@@ -143,6 +172,9 @@ Canvas DrawGuiAtlas() {
     c.FillPolygon({{x - 4, float(tb.y) + 2}, {x + 4, float(tb.y) + 2}, {x, float(tb.y) + 7}}, Rgb(kCream));
   }
 
+  MedalMark(c, Region("goldmark"), kGold);
+  MedalMark(c, Region("silvermark"), kSilver);
+
   // The stopwatch beside the time bar: its gold star bursts into stars when gold time ends.
   const AtlasRegion& gw = Region("goldwatch");
   const float wx = gw.x + 32.0f, wy = gw.y + 34.0f;
@@ -161,8 +193,10 @@ Canvas DrawGuiAtlas() {
 
   const AtlasRegion& pie = Region("pie");
   c.FillRect(pie.x, pie.y, pie.w, pie.h, Rgb(kAmberDark));  // what the filter blends at the disc's rim
-  CoinCell(c, pie, Rgb(kGold), Rgb(kAmberDark), Rgb(0xFFE680));
-  CoinCell(c, Region("piecoin"), Shade(Rgb(kAmberDark), 0.6f), Shade(Rgb(kAmberDark), 0.38f), Shade(Rgb(kAmber), 0.72f));
+  const Canvas goods = GoodsCell(pie.w);
+  c.Draw(goods, pie.x, pie.y);
+  const AtlasRegion& dim = Region("piedim");
+  c.Draw(Dimmed(goods), dim.x, dim.y);
   const AtlasRegion& pb = Region("pieback");
   c.FillCircle(pb.x + 32, pb.y + 32, 30, Rgb(kInk, 220));
   c.StrokeCircle(pb.x + 32, pb.y + 32, 29, 3, Rgb(kAmber));
@@ -201,7 +235,8 @@ std::string GuiAtlasScript() {
   for (const AtlasRegion& r : GuiAtlasRegions())
     s << "  " << r.name << " = {" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << ", " << r.border
       << "},\n";
-  s << "}\n";
+  // Where the time bar's picture turns from silver to gold, as a share of its width from the left.
+  s << "  timebarGoldFrom = " << std::setprecision(9) << kGoldShareOfBar << ",\n}\n";
   return s.str();
 }
 

@@ -442,10 +442,14 @@ void PictogramDisc(Canvas& c, uint32_t rim, const std::string& subject, bool fas
   c.FillCircle(cx, cy + s * 0.02f, r, Rgb(kInk, 180));
   c.FillCircle(cx, cy, r - 1, Rgb(rim));
   c.FillCircle(cx, cy, r - s * 0.08f, Mix(Rgb(kCream), Rgb(rim), 0.18f));
-  if (fast) {  // streaks trailing to the left: the subject hurries
-    for (float dy : {-0.3f, 0.0f, 0.3f})
-      c.Line(cx - r * 0.78f, cy + r * dy, cx - r * 0.42f, cy + r * dy, s * 0.045f, Rgb(rim));
-    Pictogram(c, subject, cx + r * 0.14f, cy, r * 0.5f);
+  if (fast) {  // the subject over a fast-forward mark: it goes faster
+    Pictogram(c, subject, cx, cy - r * 0.16f, r * 0.44f);
+    const float bx = cx, by = cy + r * 0.45f, h = r * 0.19f;
+    c.FillRoundRect(bx - r * 0.4f, by - h - 2, r * 0.8f, 2 * h + 4, h, Rgb(kInk));
+    for (float dx : {-0.17f, 0.15f}) {
+      const float x = bx + r * dx;
+      c.FillPolygon({{x - h * 0.8f, by - h}, {x + h * 0.9f, by}, {x - h * 0.8f, by + h}}, Rgb(kAmber));
+    }
   } else {
     Pictogram(c, subject, cx, cy, r * 0.62f);
   }

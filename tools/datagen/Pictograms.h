@@ -21,7 +21,7 @@ bool HasKindPictogram(const cWorldKind& kind);
 void Pictogram(Canvas& c, const std::string& subject, float cx, float cy, float half);
 
 // A disc with a rim of the colour and the subject on it: the look of goal icons and medals.
-// Fast adds streaks behind the subject, as on the bonuses that speed something up.
+// Fast puts a fast-forward mark under the subject, as on the bonuses that speed something up.
 void PictogramDisc(Canvas& c, uint32_t rim, const std::string& subject, bool fast = false);
 
 }  // namespace datagen

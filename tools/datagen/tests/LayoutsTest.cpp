@@ -9,6 +9,8 @@
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/FontAtlas.h"
 
+#include "game/framework/GoldTime.h"
+
 namespace {
 
 const std::string kData = VGK_BIN_DIR "/data";
@@ -160,7 +162,7 @@ TEST_F(LayoutsTest, ControlsLieInsideTheScreen) {
 // takes no clicks from it.
 TEST_F(LayoutsTest, TheProductionPieFillsTheCoinUnderIt) {
   const StubWindow& level = lua.Window("level");
-  const StubControl* coin = lua.Find(level, "minutecoin");
+  const StubControl* coin = lua.Find(level, "minutedim");
   const StubControl* pie = lua.Find(level, "minute");
   ASSERT_NE(coin, nullptr);
   ASSERT_NE(pie, nullptr);
@@ -170,6 +172,31 @@ TEST_F(LayoutsTest, TheProductionPieFillsTheCoinUnderIt) {
   EXPECT_TRUE(under.x == over.x && under.y == over.y && under.w == over.w && under.h == over.h);
   EXPECT_TRUE(coin->ignored);
   EXPECT_LT(coin, pie) << "the dim coin is drawn over the fill";
+}
+
+// Each medal's pin stands through the time bar where the bar's end lies as that medal's time
+// ends: gold where the share of the limit left is the part that gold leaves, silver at the
+// empty end. The pins lie over the bar and take no clicks.
+TEST_F(LayoutsTest, TheTimeBarsMedalsStandWhereTheirTimesEnd) {
+  const StubWindow& level = lua.Window("level");
+  const StubControl* bar = lua.Find(level, "time");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_FALSE(bar->rects.empty());
+  const StubRect& b = bar->rects.back();
+  const struct {
+    const char* name;
+    float valueWhenItEnds;  // the bar's value, the share of the limit left
+  } medals[] = {{"goldmark", 1.0f - kGoldShareOfLimit}, {"silvermark", 0.0f}};
+  for (const auto& medal : medals) {
+    const StubControl* mark = lua.Find(level, medal.name);
+    ASSERT_NE(mark, nullptr) << medal.name;
+    ASSERT_FALSE(mark->rects.empty()) << medal.name;
+    const StubRect& m = mark->rects.back();
+    EXPECT_NEAR(m.x + m.w / 2, b.x + b.w * medal.valueWhenItEnds, 0.5f) << medal.name << " stands off its time";
+    EXPECT_TRUE(m.y <= b.y && m.y + m.h > b.y + b.h) << medal.name << "'s pin does not cross the bar";
+    EXPECT_TRUE(mark->ignored) << medal.name;
+    EXPECT_GT(mark, bar) << medal.name << " lies under the bar";
+  }
 }
 
 // The results' cup stands beside the score, below the table of rows: its caption, which rises

@@ -2,7 +2,7 @@
 // with a shape of its own, flames that show from the first frame, people swimming, boats with a
 // hull and a cabin, fish that show through rain, thought clouds over the head, a station that
 // keeps its roof below the train, a time bar that marks where gold ends, and a production pie
-// that fills a coin.
+// that fills in the goods it pays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -278,9 +278,9 @@ TEST(PicturesRead, TheTimeBarMarksWhereGoldEnds) {
   EXPECT_LT(Luminance(atlas.At(mark, y)), 0.05) << "no mark where gold ends";
 }
 
-// The pie's fill and the dim coin under it are one coin drawn twice, the fill bright and gold
-// as the stock's money, so the sweep reads as a coin filling up rather than a clock.
-TEST(PicturesRead, TheProductionPieSweepsABrightCoinOverADimOne) {
+// The pie's fill and the dim picture under it are one picture drawn twice, the goods that the
+// period pays bright in a gold ring, so the sweep reads as the goods coming in.
+TEST(PicturesRead, TheProductionPieSweepsBrightGoodsOverDimOnes) {
   const Canvas atlas = DrawGuiAtlas();
   const auto region = [](const char* name) {
     const auto r = std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
@@ -288,7 +288,7 @@ TEST(PicturesRead, TheProductionPieSweepsABrightCoinOverADimOne) {
     if (r == GuiAtlasRegions().end()) throw std::runtime_error(std::string("no atlas cell ") + name);
     return *r;
   };
-  const AtlasRegion pie = region("pie"), coin = region("piecoin");
+  const AtlasRegion pie = region("pie"), coin = region("piedim");
   ASSERT_EQ(pie.w, coin.w);
   ASSERT_EQ(pie.h, coin.h);
   // Over the disc the fill shows: the luminance of both and their correlation.
@@ -302,11 +302,11 @@ TEST(PicturesRead, TheProductionPieSweepsABrightCoinOverADimOne) {
     }
   const double mb = sumBright / n, md = sumDim / n;
   const double varB = bb / n - mb * mb, varD = dd / n - md * md;
-  EXPECT_GT(varB, 0.002) << "the fill is one flat colour, with no coin drawn on it";
-  EXPECT_GT((bd / n - mb * md) / std::sqrt(std::max(varB * varD, 1e-12)), 0.8) << "the fill and the coin under it differ";
-  EXPECT_GT(mb, 2 * md) << "the coin under the fill is not dim beside it";
-  const Color face = atlas.At(pie.x + pie.w / 4, pie.y + pie.h / 2);
-  EXPECT_TRUE(face.r > 200 && face.g > face.b + 60) << "the fill's face is not gold";
+  EXPECT_GT(varB, 0.002) << "the fill is one flat colour, with no goods drawn on it";
+  EXPECT_GT((bd / n - mb * md) / std::sqrt(std::max(varB * varD, 1e-12)), 0.8) << "the fill and the picture under it differ";
+  EXPECT_GT(mb, 2 * md) << "the picture under the fill is not dim beside it";
+  const Color ring = atlas.At(pie.x + 2, pie.y + pie.h / 2);
+  EXPECT_TRUE(ring.r > 200 && ring.g > ring.b + 60) << "the fill's ring is not gold";
 }
 
 }  // namespace
