@@ -141,8 +141,8 @@ std::vector<ArtItem> GuiArt() {
     }));
 
   // A running bonus is a stopwatch round its picture: a lit golden dial with its crown on top,
-  // over the picture's own rim, whose time left burns down as the hand sweeps from twelve; the
-  // time used goes dark.
+  // over the picture's own rim. The time used goes dark clockwise from twelve, so the golden
+  // part left is the time left.
   constexpr float kDial = 26.5f, kDialWidth = 6;
   items.push_back(Item("gui_bonus_back", 64, 64, [](Canvas& c, TextPainter&) {
     c.FillRect(29, 3, 6, 4, Rgb(kInk));  // the crown on its stem
