@@ -88,12 +88,12 @@ std::vector<ArtItem> ParticleArt() {
   // drifting over each other read as gas hanging in the air through which the ground shows,
   // never a solid bush or a slime.
   items.push_back(Item("part_fog_green", 64, 64, [](Canvas& c, TextPainter&) {
-    Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 170));
+    Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 200));
     const Point billows[] = {{22, 30}, {38, 25}, {42, 39}, {27, 41}};
-    for (const Point& p : billows) Glow(c, p.x + 3, p.y + 4, 16, Rgb(0x8A928A, 220));  // the shade below
+    for (const Point& p : billows) Glow(c, p.x + 3, p.y + 4, 16, Rgb(0x8A928A, 240));  // the shade below
     for (const Point& p : billows) {  // half-clear billows, soft at their edges, lit on top
-      Glow(c, p.x, p.y, 15, Rgb(0xFFFFFF, 230));
-      c.FillCircle(p.x, p.y, 9, Rgb(0xF4F6F4, 110));
+      Glow(c, p.x, p.y, 15, Rgb(0xFFFFFF, 255));
+      c.FillCircle(p.x, p.y, 9, Rgb(0xF4F6F4, 130));
       c.FillCircle(p.x - 3, p.y - 3, 5, Rgb(0xFFFFFF, 110));
     }
     // A swirl of gas: one open curl, darker than the veil, with a light edge.

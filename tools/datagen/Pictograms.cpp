@@ -306,17 +306,17 @@ void GasCan(Pen& p) {
   p.Line(-0.5f, -0.25f, -0.5f, 0.7f, 0.1f, 0xF08A7A);
 }
 
-// Three round-ended sticks in their paper, fanned from a twine tie, and a fuse curling up to its
-// spark: nothing like the fuel can.
+// Three round-ended sticks in their paper, fanning up from a twine tie, and a fuse curling up to
+// its spark: nothing like the fuel can.
 void Dynamite(Pen& p) {
-  const float sticks[][4] = {{-0.7f, 0.8f, -0.25f, -0.35f}, {0.7f, 0.8f, 0.25f, -0.35f}, {0.0f, 0.85f, 0.0f, -0.4f}};
+  const float sticks[][4] = {{-0.25f, 0.8f, -0.7f, -0.35f}, {0.25f, 0.8f, 0.7f, -0.35f}, {0.0f, 0.85f, 0.0f, -0.4f}};
   for (const auto& s : sticks) p.Line(s[0], s[1], s[2], s[3], 0.42f, kInk);
   for (const auto& s : sticks) {
     p.Line(s[0], s[1], s[2], s[3], 0.3f, 0xD8281E);
     p.Line(s[0] - 0.07f, s[1], s[2] - 0.07f, s[3], 0.07f, 0xFF9A88);
     p.Ellipse(s[2], s[3], 0.13f, 0.08f, 0xF0C9A0);  // the stick's paper end
   }
-  p.Line(-0.55f, 0.35f, 0.55f, 0.35f, 0.12f, 0xC8A060);  // the twine
+  p.Line(-0.35f, 0.5f, 0.35f, 0.5f, 0.12f, 0xC8A060);  // the twine
   p.Arc(0.25f, -0.55f, 0.25f, float(M_PI) * 0.5f, float(M_PI) * 1.6f, 0.07f, kInk);
   std::vector<Point> spark = StarPoints(0.45f, -0.85f, 0.3f, 0.12f);
   p.Shape(spark, kAmber);

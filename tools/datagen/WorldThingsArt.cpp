@@ -170,15 +170,15 @@ void BlastRock(Canvas& c) {
   Rock(c, 22, 26, 18, 0x5E5650);
   for (const auto& [x0, y0, x1, y1] : {std::tuple{10.0f, 14.0f, 16.0f, 24.0f}, {33.0f, 12.0f, 30.0f, 22.0f}})
     c.Line(x0, y0, x1, y1, 1.5f, Rgb(kInk));
-  // Round sticks fanned from their tie, each outlined, with its shine and its paper end.
-  const std::tuple<float, float, float, float> sticks[] = {{13.5f, 36, 17.5f, 21}, {30.5f, 36, 26.5f, 21}, {22, 37, 22, 20}};
+  // Round sticks fanning up from their tie, each outlined, with its shine and its paper end.
+  const std::tuple<float, float, float, float> sticks[] = {{18.5f, 36, 13.5f, 22}, {25.5f, 36, 30.5f, 22}, {22, 37, 22, 20}};
   for (const auto& [x0, y0, x1, y1] : sticks) c.Line(x0, y0, x1, y1, 7, Rgb(kInk));
   for (const auto& [x0, y0, x1, y1] : sticks) {
     c.Line(x0, y0, x1, y1, 4.8f, Rgb(0xD8281E));
     c.Line(x0 - 1.1f, y0, x1 - 1.1f, y1, 1.2f, Rgb(0xFF9A88));
     c.FillEllipse(x1, y1, 2.2f, 1.4f, Rgb(0xF0C9A0));
   }
-  c.Line(15, 30, 29, 30, 2, Rgb(0xC8A060));  // the twine
+  c.Line(17, 32, 27, 32, 2, Rgb(0xC8A060));  // the twine
   c.Line(22, 21, 25, 13, 1.2f, Rgb(kInk));  // the fuse and its spark
   c.Line(25, 13, 30, 9, 1.2f, Rgb(kInk));
   c.FillPolygon(StarPoints(31, 8, 5.5f, 2.2f), Rgb(kAmber));
@@ -441,18 +441,18 @@ std::vector<ArtItem> WorldThingsArt() {
   // The rock to blow up: dark and cracked, with a bundle of dynamite strapped to it and a lit fuse.
   items.push_back(Centred("stone_dynamite", 44, 44, 1, 0, [](Canvas& c, TextPainter&, int) { BlastRock(c); }));
   items.push_back(Centred("dynamite", 24, 24, 2, 6, [](Canvas& c, TextPainter&, int f) {
-    // Three long round sticks fanned out from a twine tie, each outlined on its own with its shine
-    // and its paper end, and a fuse that curls up to a bright spark: a bundle of sticks, never a
-    // red block like the fuel can.
-    const std::tuple<float, float, float, float> sticks[] = {{4.5f, 20.5f, 9.0f, 8.5f}, {15.5f, 21.5f, 13.5f, 8.0f},
-                                                             {10.0f, 22.0f, 11.0f, 8.5f}};
+    // Three long round sticks tied at their feet and fanning apart upwards, each outlined on its
+    // own with its shine and its paper end, and a fuse that curls up to a bright spark: a bundle
+    // of sticks with the ground showing between them, never a red block like the fuel can.
+    const std::tuple<float, float, float, float> sticks[] = {{8.5f, 21.5f, 4.0f, 9.5f}, {13.5f, 21.5f, 18.0f, 9.5f},
+                                                             {11.0f, 22.0f, 11.0f, 8.5f}};
     for (const auto& [x0, y0, x1, y1] : sticks) c.Line(x0, y0, x1, y1, 5.6f, Rgb(kInk));
     for (const auto& [x0, y0, x1, y1] : sticks) {
       c.Line(x0, y0, x1, y1, 3.6f, Rgb(0xD8281E));
       c.Line(x0 - 0.8f, y0 - 0.3f, x1 - 0.8f, y1 + 0.3f, 1.0f, Rgb(0xFF9A88));
       c.FillCircle(x1, y1, 1.6f, Rgb(0xF0C9A0));
     }
-    c.Line(5.5f, 16, 16, 16.5f, 1.6f, Rgb(0xC8A060));  // the twine
+    c.Line(7.5f, 18.5f, 14.5f, 18.5f, 1.6f, Rgb(0xC8A060));  // the twine
     c.Line(11, 8.5f, 12.5f, 5, 1.2f, Rgb(kInk));
     c.Line(12.5f, 5, 16.5f, 5.5f, 1.2f, Rgb(kInk));
     c.Line(16.5f, 5.5f, 18, 3, 1.2f, Rgb(kInk));
@@ -573,8 +573,11 @@ std::vector<ArtItem> WorldThingsArt() {
     c.FillRoundRect(1.5f, 30, 13, 5, 1.5f, Rgb(0xE0B428));
     c.FillRoundRect(9, 17, 12, 19, 2, Rgb(kInk));
     c.FillRoundRect(10.5f, 18, 9, 17, 1.5f, Rgb(0xE0B428));
-    for (float y : {24.0f, 29.0f}) c.FillPolygon({{10.5f, y + 2.5f}, {13.5f, y}, {19.5f, y}, {16.5f, y + 2.5f}}, Rgb(kInk));
     c.FillRect(11.5f, 18, 2, 17, Rgb(0xF4D870, 200));
+    c.FillRect(10.5f, 25, 9, 6, Rgb(kInk));  // the hazard band, yellow slashes on black
+    for (float x : {11.0f, 15.0f, 19.0f}) c.Line(x, 30.5f, x + 3, 25.5f, 1.6f, Rgb(0xE0B428));
+    c.FillRect(8.5f, 24, 1.5f, 8, Rgb(kInk));
+    c.FillRect(20, 24, 1.5f, 8, Rgb(kInk));
     // The spout and the gas puffing out of it.
     c.FillRoundRect(19, 19, 6, 5, 1, Rgb(kInk));
     c.FillRect(20, 20, 4, 3, Rgb(0xE0B428));
