@@ -189,7 +189,9 @@ std::vector<ArtItem> BuildingArt() {
   // Overlay icons.
   items.push_back(Icon("icon_repair", 28, 2, [](Canvas& c, TextPainter&, int f) { PictogramDisc(c, f == 0 ? kGrey : kAmberDark, "wrench"); }));
   items.push_back(Icon("icon_upgrade", 28, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, kGreen, "↑", f == 0); }));
-  items.push_back(Icon("icon_marauder", 32, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, f ? kRed : 0x9A2E25, "!", false); }));
+  // A raider holds the building: his masked face on a red disc, the goal card's raider, so that
+  // it never reads as the walled-in worker's "!" cloud.
+  items.push_back(Icon("icon_marauder", 32, 2, [](Canvas& c, TextPainter&, int f) { PictogramDisc(c, f ? kRed : 0x9A2E25, "raider"); }));
   items.push_back(Icon("icon_star", 16, 1, [](Canvas& c, TextPainter&, int) {
     c.FillPolygon(StarPoints(8, 8, 7.5f, 3.2f), Rgb(kGold));
   }));

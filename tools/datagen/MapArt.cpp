@@ -90,6 +90,21 @@ void Medal(Canvas& c, uint32_t color) {
   c.FillPolygon(star, Shade(Rgb(color), 1.35f));
 }
 
+// The lock over land whose levels are not open yet: a closed padlock, brass on a dark plate,
+// with its steel shackle and keyhole, big enough to read on the map at a glance whatever ground
+// lies under it (the volcano island's ash too).
+void Padlock(Canvas& c, float cx, float cy) {
+  c.FillCircle(cx, cy + 1, 25, Rgb(kInk, 150));
+  c.FillCircle(cx, cy, 23, Rgb(0x2A3440, 200));
+  c.StrokeRoundRect(cx - 9.5f, cy - 21, 19, 26, 9.5f, 7, Rgb(kInk));
+  c.StrokeRoundRect(cx - 9.5f, cy - 21, 19, 26, 9.5f, 4, Rgb(0xC8CCD2));
+  c.FillRoundRect(cx - 15, cy - 5, 30, 22, 4, Rgb(kInk));
+  c.FillRoundRect(cx - 13.5f, cy - 3.5f, 27, 19, 3, Rgb(kGold));
+  c.FillRect(cx - 13.5f, cy - 3.5f, 27, 3, Rgb(0xFFE68A));
+  c.FillCircle(cx, cy + 4, 3.5f, Rgb(kInk));
+  c.FillPolygon({{cx - 2, cy + 5}, {cx + 2, cy + 5}, {cx + 3, cy + 12}, {cx - 3, cy + 12}}, Rgb(kInk));
+}
+
 TreeKind MapTreeKind(int i) {
   static const TreeKind kinds[] = {TREE_PALM, TREE_BROADLEAF, TREE_BUSH, TREE_CACTUS, TREE_SNOWY_PINE,
                                    TREE_PINE, TREE_ROCK,      TREE_DEAD};
@@ -161,6 +176,7 @@ std::vector<ArtItem> MapArt() {
         c.FillCircle(dice.Range(24, 104), dice.Range(84, 104), dice.Range(3, 6), Shade(Rgb(kStone), 0.75f));
       for (int k = 0; k < 4; ++k)
         c.FillCircle(dice.Range(24, 104), dice.Range(24, 70), dice.Range(8, 13), Rgb(kGrey, 90));
+      Padlock(c, 64, 66);
     }));
 
   for (int i = 0; i <= 32; ++i) {

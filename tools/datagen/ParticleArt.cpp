@@ -83,21 +83,31 @@ std::vector<ArtItem> ParticleArt() {
     }
   }));
   items.push_back(Item("part_fog", 64, 64, [](Canvas& c, TextPainter&) { Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 200)); }));
-  // The poison fog: the system tints it a sickly yellow-green, paler than the grass. Each puff
-  // is a lumpy billow of gas, shaded darker between its lumps and rising in bubbles, so that a
-  // bank of them reads as a foul gas lying on the ground, never a glow, a bush or vines.
+  // The poison fog: the system tints it a sickly yellow-green. Each puff is a thin, soft-edged veil
+  // of gas, shaded darker below its lighter billows and curling in swirls, so that the puffs
+  // drifting over each other read as gas hanging in the air through which the ground shows,
+  // never a solid bush or a slime.
   items.push_back(Item("part_fog_green", 64, 64, [](Canvas& c, TextPainter&) {
-    Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 150));
-    const Point lumps[] = {{22, 27}, {37, 22}, {43, 36}, {30, 42}, {20, 39}, {32, 31}};
-    for (const Point& p : lumps) Glow(c, p.x, p.y, 15, Rgb(0xFFFFFF, 120));
-    for (const Point& p : lumps) c.FillCircle(p.x, p.y, 10, Rgb(0xD8DCD8, 235));
-    // Pale crowns on the lumps over darker hollows, so that the gas billows.
-    for (const Point& p : lumps) c.FillCircle(p.x - 2, p.y - 2, 6.5f, Rgb(0xFFFFFF, 245));
-    // Bubbles of gas with a glint, the mark of something foul.
-    for (const auto& [x, y, r] : {std::tuple{27.0f, 30.0f, 3.2f}, {39.0f, 33.0f, 2.4f}, {33.0f, 22.0f, 1.8f}}) {
-      c.StrokeCircle(x, y, r, 1.2f, Rgb(0x4A524A, 210));
-      c.FillCircle(x - r * 0.35f, y - r * 0.35f, r * 0.3f, Rgb(0xFFFFFF, 230));
+    Glow(c, 32, 32, 31, Rgb(0xFFFFFF, 200));
+    const Point billows[] = {{22, 30}, {38, 25}, {42, 39}, {27, 41}};
+    for (const Point& p : billows) Glow(c, p.x + 3, p.y + 4, 16, Rgb(0x8A928A, 240));  // the shade below
+    for (const Point& p : billows) {  // half-clear billows, soft at their edges, lit on top
+      Glow(c, p.x, p.y, 15, Rgb(0xFFFFFF, 255));
+      c.FillCircle(p.x, p.y, 9, Rgb(0xF4F6F4, 130));
+      c.FillCircle(p.x - 3, p.y - 3, 5, Rgb(0xFFFFFF, 110));
     }
+    // A swirl of gas: one open curl, darker than the veil, with a light edge.
+    auto curl = [&](float dx, float dy, float width, Color col) {
+      const int steps = 20;
+      for (int i = 0; i < steps; ++i) {
+        const float a0 = 0.4f + i * 0.3f, a1 = 0.4f + (i + 1) * 0.3f;
+        const float r = 13 * (1.0f - i * 0.04f), q = 13 * (1.0f - (i + 1) * 0.04f);
+        c.Line(32 + dx + r * std::cos(a0), 33 + dy + r * std::sin(a0) * 0.75f, 32 + dx + q * std::cos(a1),
+               33 + dy + q * std::sin(a1) * 0.75f, width, col);
+      }
+    };
+    curl(0.8f, 0.8f, 3.0f, Rgb(0x6E766E, 170));
+    curl(0, 0, 1.3f, Rgb(0xFFFFFF, 220));
   }));
   items.push_back(Item("part_fire", 256, 128, [](Canvas& c, TextPainter&) {
     for (int f = 0; f < 32; ++f) Flame(c, 32.0f * (f % 8) + 16, 32.0f * (f / 8) + 30, f / 31.0f, f);

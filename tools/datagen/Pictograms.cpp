@@ -293,24 +293,32 @@ void Logs(Pen& p) {  // a pile of three, end on
   }
 }
 
+// A fuel can from the side: its top corner cut off for the capped spout, the three-grip handle
+// along its top and the cross pressed into its flank.
 void GasCan(Pen& p) {
-  p.Box(-0.6f, -0.55f, 0.6f, 0.85f, kRed, 0.15f);
-  p.Box(-0.3f, -0.85f, 0.0f, -0.55f, kInk, 0.05f);
-  p.Line(0.15f, -0.7f, 0.5f, -0.55f, 0.14f, kInk);
-  p.Line(-0.4f, -0.3f, 0.4f, 0.6f, 0.1f, 0xA82A20);
-  p.Line(0.4f, -0.3f, -0.4f, 0.6f, 0.1f, 0xA82A20);
+  p.Line(-0.62f, -0.52f, -0.85f, -0.85f, 0.3f, kInk);
+  p.Line(-0.62f, -0.52f, -0.82f, -0.82f, 0.16f, 0xB8B8B0);
+  p.Shape({{-0.65f, -0.4f}, {-0.3f, -0.75f}, {0.65f, -0.75f}, {0.65f, 0.9f}, {-0.65f, 0.9f}}, kRed);
+  p.Box(-0.15f, -0.98f, 0.6f, -0.72f, kInk, 0.04f);
+  for (float x : {-0.07f, 0.17f, 0.41f}) p.Dot(x + 0.06f, -0.85f, 0.07f, kCream);
+  p.Line(-0.4f, -0.2f, 0.4f, 0.65f, 0.1f, 0x9A2418);
+  p.Line(0.4f, -0.2f, -0.4f, 0.65f, 0.1f, 0x9A2418);
+  p.Line(-0.5f, -0.25f, -0.5f, 0.7f, 0.1f, 0xF08A7A);
 }
 
-// A bundle of round-ended sticks in their paper, bound with tape, and a long fuse curling up to
-// its spark: nothing like the flat red can.
+// Three round-ended sticks in their paper, fanning up from a twine tie, and a fuse curling up to
+// its spark: nothing like the fuel can.
 void Dynamite(Pen& p) {
-  for (float x : {-0.45f, 0.0f, 0.45f}) {
-    p.Box(x - 0.21f, -0.25f, x + 0.21f, 0.85f, 0xC8342A, 0.2f);
-    p.Ellipse(x, -0.25f, 0.2f, 0.09f, 0xF0C9A0);  // the stick's paper end
+  const float sticks[][4] = {{-0.25f, 0.8f, -0.7f, -0.35f}, {0.25f, 0.8f, 0.7f, -0.35f}, {0.0f, 0.85f, 0.0f, -0.4f}};
+  for (const auto& s : sticks) p.Line(s[0], s[1], s[2], s[3], 0.42f, kInk);
+  for (const auto& s : sticks) {
+    p.Line(s[0], s[1], s[2], s[3], 0.3f, 0xD8281E);
+    p.Line(s[0] - 0.07f, s[1], s[2] - 0.07f, s[3], 0.07f, 0xFF9A88);
+    p.Ellipse(s[2], s[3], 0.13f, 0.08f, 0xF0C9A0);  // the stick's paper end
   }
-  p.Box(-0.72f, 0.22f, 0.72f, 0.42f, 0x2A2A2A, 0.04f);
-  p.Arc(0.25f, -0.45f, 0.25f, float(M_PI) * 0.5f, float(M_PI) * 1.6f, 0.07f, kInk);
-  std::vector<Point> spark = StarPoints(0.45f, -0.78f, 0.3f, 0.12f);
+  p.Line(-0.35f, 0.5f, 0.35f, 0.5f, 0.12f, 0xC8A060);  // the twine
+  p.Arc(0.25f, -0.55f, 0.25f, float(M_PI) * 0.5f, float(M_PI) * 1.6f, 0.07f, kInk);
+  std::vector<Point> spark = StarPoints(0.45f, -0.85f, 0.3f, 0.12f);
   p.Shape(spark, kAmber);
 }
 

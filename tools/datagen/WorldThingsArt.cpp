@@ -165,21 +165,42 @@ void TreeToFell(Canvas& c, int frame) {
   }
 }
 
-// A dark cracked rock with three red sticks of dynamite strapped to its front and a burning fuse.
+// A dark cracked rock with three round sticks of dynamite tied to its front and a burning fuse.
 void BlastRock(Canvas& c) {
   Rock(c, 22, 26, 18, 0x5E5650);
   for (const auto& [x0, y0, x1, y1] : {std::tuple{10.0f, 14.0f, 16.0f, 24.0f}, {33.0f, 12.0f, 30.0f, 22.0f}})
     c.Line(x0, y0, x1, y1, 1.5f, Rgb(kInk));
-  for (int k = 0; k < 3; ++k) {
-    const float x = 14 + k * 5.5f;
-    c.FillRoundRect(x - 0.8f, 20, 6.6f, 17, 2, Rgb(kInk));
-    c.FillRoundRect(x, 21, 5, 15, 1.5f, Rgb(0xD8281E));
+  // Round sticks fanning up from their tie, each outlined, with its shine and its paper end.
+  const std::tuple<float, float, float, float> sticks[] = {{18.5f, 36, 13.5f, 22}, {25.5f, 36, 30.5f, 22}, {22, 37, 22, 20}};
+  for (const auto& [x0, y0, x1, y1] : sticks) c.Line(x0, y0, x1, y1, 7, Rgb(kInk));
+  for (const auto& [x0, y0, x1, y1] : sticks) {
+    c.Line(x0, y0, x1, y1, 4.8f, Rgb(0xD8281E));
+    c.Line(x0 - 1.1f, y0, x1 - 1.1f, y1, 1.2f, Rgb(0xFF9A88));
+    c.FillEllipse(x1, y1, 2.2f, 1.4f, Rgb(0xF0C9A0));
   }
-  c.FillRect(12.5f, 26, 19, 3, Rgb(0x3A2A1E));  // the strap
+  c.Line(17, 32, 27, 32, 2, Rgb(0xC8A060));  // the twine
   c.Line(22, 21, 25, 13, 1.2f, Rgb(kInk));  // the fuse and its spark
   c.Line(25, 13, 30, 9, 1.2f, Rgb(kInk));
   c.FillPolygon(StarPoints(31, 8, 5.5f, 2.2f), Rgb(kAmber));
   c.FillCircle(31, 8, 1.5f, Rgb(0xFFFFFF));
+}
+
+// A fuel can seen from the side: a tall red body with its top corner cut off for the spout, the
+// three-grip handle along its top, the capped spout at the cut corner and the cross pressed into
+// its flank, darker than the body.
+void JerryCan(Canvas& c) {
+  const std::vector<Point> body{{3, 9}, {8, 4}, {21, 4}, {21, 26}, {3, 26}};
+  std::vector<Point> rim;
+  for (const Point& p : body) rim.push_back({p.x + (p.x < 12 ? -1.2f : 1.2f), p.y + (p.y < 15 ? -1.2f : 1.2f)});
+  c.Line(3.5f, 6.5f, 1.5f, 2.5f, 4.2f, Rgb(kInk));  // the spout and its cap
+  c.Line(3.5f, 6.5f, 1.8f, 3, 2.2f, Rgb(0xB8B8B0));
+  c.FillPolygon(rim, Rgb(kInk));
+  c.FillPolygon(body, Rgb(kRed));
+  c.FillRect(10, 1, 10, 4.5f, Rgb(kInk));  // the handle, three grips over the top
+  for (float x : {11.0f, 14.2f, 17.4f}) c.FillRect(x, 2.2f, 2.2f, 1.8f, Rgb(kCream));
+  c.Line(7, 12, 18, 23, 1.6f, Rgb(0x9A2418));
+  c.Line(18, 12, 7, 23, 1.6f, Rgb(0x9A2418));
+  c.FillRect(5, 10, 1.6f, 14, Rgb(0xF08A7A));  // the shine down its side
 }
 
 void MarkerStake(Canvas& c, float x, float groundY, float height) {
@@ -190,13 +211,14 @@ void MarkerStake(Canvas& c, float x, float groundY, float height) {
   c.FillPolygon({{x, groundY - height}, {x + 8, groundY - height + 3}, {x, groundY - height + 6}}, Rgb(kRed));
 }
 
-// A bridge across the picture's long side: the unbuilt site shows its piles standing in the water,
-// the banks' abutments, the ropes along its edges and the deck still to lay marked out in amber
-// dashes, with the river painted in the gap; the deck is laid from one bank as the work goes on,
-// and the rails come last.
+// A bridge across the picture's long side. Broken, it is two snapped stubs with splintered ends
+// over the river, a loose plank adrift in the gap between its bare piles and the red and white
+// stake that marks work to do; the deck is then laid from one bank as the work goes on, and the
+// whole bridge has its planks edge to edge between two rails on their posts.
 void Bridge(Canvas& c, bool along, bool stone, float built) {
   const float len = float(along ? c.Width() : c.Height()), wide = float(along ? c.Height() : c.Width());
   // Coordinates along (s) and across (t) the bridge.
+  auto at = [&](float s, float t) { return along ? Point{s, t} : Point{t, s}; };
   auto rect = [&](float s, float t, float ls, float lt, Color col) {
     if (along)
       c.FillRect(s, t, ls, lt, col);
@@ -204,15 +226,20 @@ void Bridge(Canvas& c, bool along, bool stone, float built) {
       c.FillRect(t, s, lt, ls, col);
   };
   auto line = [&](float s0, float t0, float s1, float t1, float width, Color col) {
-    if (along)
-      c.Line(s0, t0, s1, t1, width, col);
-    else
-      c.Line(t0, s0, t1, s1, width, col);
+    const Point a = at(s0, t0), b = at(s1, t1);
+    c.Line(a.x, a.y, b.x, b.y, width, col);
   };
-  auto dot = [&](float s, float t, float r, Color col) { along ? c.FillCircle(s, t, r, col) : c.FillCircle(t, s, r, col); };
+  auto shape = [&](const std::vector<std::pair<float, float>>& st, Color col) {
+    std::vector<Point> pts;
+    for (const auto& [ps, pt] : st) pts.push_back(at(ps, pt));
+    c.FillPolygon(pts, col);
+  };
+  auto dot = [&](float s, float t, float r, Color col) { c.FillCircle(at(s, t).x, at(s, t).y, r, col); };
   const Color plank = stone ? Rgb(kStone) : Rgb(kWoodLight), rail = stone ? Rgb(0x5E5A55) : Rgb(kWood);
   const Color pile = stone ? Rgb(0x6E6A64) : Rgb(0x6B4222);
   const int pieces = 8, laid = int(std::lround(built * pieces));
+  const float piece = (len - 8) / pieces, deck0 = 5, deck1 = wide - 5;
+  const bool broken = laid == 0;
   if (laid < pieces) {  // the river shows through the gap; the ground below is only a ford
     rect(6, 0, len - 12, wide, Rgb(kSea));
     for (float s = 12; s < len - 14; s += 14) line(s, wide * 0.3f, s + 6, wide * 0.3f, 1.5f, Rgb(kTealLight, 160));
@@ -220,30 +247,52 @@ void Bridge(Canvas& c, bool along, bool stone, float built) {
   }
   for (float s : {0.0f, len - 7})  // abutments on both banks
     rect(s, 3, 7, wide - 6, stone ? Rgb(0x77726C) : Rgb(0x8A5A2B));
-  for (int i = 0; i < laid; ++i) rect(4 + i * (len - 8) / pieces, 6, (len - 8) / pieces - 1, wide - 12, plank);
-  for (float s : {len / 3, len * 2 / 3})  // piles, with ripples while they stand in the open water
-    for (float t : {5.0f, wide - 5}) {
-      if (laid < pieces) dot(s, t + 1, 4.5f, Rgb(kTealLight, 150));
-      dot(s, t, 3, pile);
-      dot(s, t - 0.8f, 1.5f, Shade(pile, 1.4f));
+  if (laid < pieces) {
+    for (float s : {len / 3, len * 2 / 3})  // the bare piles in the open water, with ripples
+      for (float t : {deck0, deck1}) {
+        dot(s, t + 1, 4.5f, Rgb(kTealLight, 150));
+        dot(s, t, 3, pile);
+        dot(s, t - 0.8f, 1.5f, Shade(pile, 1.4f));
+      }
+    // The deck from the first bank: a splintered stub while broken, else the planks laid so far;
+    // and the snapped stub on the far bank.
+    auto stub = [&](float from, float to, bool splintered) {
+      const float dir = to > from ? 1.0f : -1.0f;
+      std::vector<std::pair<float, float>> outline{{from, deck0}, {to, deck0}};
+      if (splintered)
+        for (int k = 1; k < 6; ++k) {
+          const float t = deck0 + (deck1 - deck0) * k / 6;
+          outline.push_back({to + dir * (k % 2 ? -4.0f : 1.5f), t});
+        }
+      outline.push_back({to, deck1});
+      outline.push_back({from, deck1});
+      std::vector<std::pair<float, float>> inked;
+      for (const auto& [ps, pt] : outline)
+        inked.push_back({ps + (ps == from ? -dir : dir) * 1.2f, pt + (pt < wide / 2 ? -1.2f : 1.2f)});
+      shape(inked, Rgb(kInk));
+      shape(outline, plank);
+      for (float s = from + dir * piece; dir * (to - s) > 2; s += dir * piece) line(s, deck0, s, deck1, 1, Shade(plank, 0.6f));
+    };
+    stub(4, 4 + (broken ? 1.6f : float(laid)) * piece, broken);
+    stub(len - 4, len - 4 - 1.2f * piece, true);
+    if (broken) {  // a plank adrift in the gap
+      const float s = len * 0.5f, t = wide * 0.5f;
+      line(s - 6, t - 3, s + 6, t + 3, 4.6f, Rgb(kInk));
+      line(s - 6, t - 3, s + 6, t + 3, 3, plank);
     }
-  if (built < 1) {  // the site's ropes between the piles, and the deck still to lay marked out in dashes
-    for (float t : {5.0f, wide - 5}) line(4, t, len - 4, t, 1, Rgb(0xE8D49A, 220));
-    const float from = 4 + laid * (len - 8) / pieces;
-    for (float s = from + 1; s < len - 6; s += 7) {
-      const float to = std::min(s + 4, len - 6);
-      for (float t : {8.0f, wide - 8}) line(s, t, to, t, 1.6f, Rgb(kAmber));
-    }
-    for (float end : {from + 1, len - 6}) line(end, 8, end, wide - 8, 1.6f, Rgb(kAmber));
-    // The works' boards across both banks, striped amber and black.
-    for (float s : {1.5f, len - 5.5f}) {
-      rect(s - 0.8f, 1.2f, 5.6f, wide - 2.4f, Rgb(kInk));
-      for (float t = 2; t < wide - 2; t += 6) rect(s, t, 4, std::min(3.0f, wide - 2 - t), Rgb(kAmber));
-    }
+    if (along)
+      MarkerStake(c, 4, wide - 3, wide - 8);
+    else
+      MarkerStake(c, wide - 10, 14, 13);
     return;
   }
-  line(1, 5, len - 1, 5, 2.5f, rail);
-  line(1, wide - 5, len - 1, wide - 5, 2.5f, rail);
+  // The whole deck: an inked edge, the planks with their seams, the rails on their posts.
+  rect(3, deck0 - 1.5f, len - 6, deck1 - deck0 + 3, Rgb(kInk));
+  for (int i = 0; i < pieces; ++i) rect(4 + i * piece, deck0, piece - 1, deck1 - deck0, plank);
+  for (float t : {deck0, deck1}) {
+    line(1, t, len - 1, t, 2.5f, rail);
+    for (int i = 0; i <= pieces; i += 2) dot(4 + i * piece - 0.5f, t, 1.8f, Shade(rail, 0.7f));
+  }
 }
 
 void Coin(Canvas& c, float cx, float cy, float r) {
@@ -392,24 +441,28 @@ std::vector<ArtItem> WorldThingsArt() {
   // The rock to blow up: dark and cracked, with a bundle of dynamite strapped to it and a lit fuse.
   items.push_back(Centred("stone_dynamite", 44, 44, 1, 0, [](Canvas& c, TextPainter&, int) { BlastRock(c); }));
   items.push_back(Centred("dynamite", 24, 24, 2, 6, [](Canvas& c, TextPainter&, int f) {
-    // Round sticks in their paper, outlined, with pale ends, a black band round the bundle and a
-    // fuse that curls up to its spark: a bundle of dynamite, not a red can.
-    c.FillRoundRect(3, 8, 16, 14, 2.5f, Rgb(kInk));
-    for (int k = -1; k <= 1; ++k) {
-      c.FillRoundRect(9.5f + k * 5 - 2, 9, 4, 12, 2, Rgb(0xC8342A));
-      c.FillEllipse(9.5f + k * 5, 9.5f, 2, 1.2f, Rgb(0xF0C9A0));
+    // Three long round sticks tied at their feet and fanning apart upwards, each outlined on its
+    // own with its shine and its paper end, and a fuse that curls up to a bright spark: a bundle
+    // of sticks with the ground showing between them, never a red block like the fuel can.
+    const std::tuple<float, float, float, float> sticks[] = {{8.5f, 21.5f, 4.0f, 9.5f}, {13.5f, 21.5f, 18.0f, 9.5f},
+                                                             {11.0f, 22.0f, 11.0f, 8.5f}};
+    for (const auto& [x0, y0, x1, y1] : sticks) c.Line(x0, y0, x1, y1, 5.6f, Rgb(kInk));
+    for (const auto& [x0, y0, x1, y1] : sticks) {
+      c.Line(x0, y0, x1, y1, 3.6f, Rgb(0xD8281E));
+      c.Line(x0 - 0.8f, y0 - 0.3f, x1 - 0.8f, y1 + 0.3f, 1.0f, Rgb(0xFF9A88));
+      c.FillCircle(x1, y1, 1.6f, Rgb(0xF0C9A0));
     }
-    c.FillRect(3, 15, 16, 2.5f, Rgb(0x202020));
-    c.Line(11, 8, 13, 4, 1.2f, Rgb(kInk));
-    c.Line(13, 4, 17, 4.5f, 1.2f, Rgb(kInk));
-    c.Line(17, 4.5f, 18, 2.5f, 1.2f, Rgb(kInk));
-    const float spark = f ? 3.2f : 2.2f;
+    c.Line(7.5f, 18.5f, 14.5f, 18.5f, 1.6f, Rgb(0xC8A060));  // the twine
+    c.Line(11, 8.5f, 12.5f, 5, 1.2f, Rgb(kInk));
+    c.Line(12.5f, 5, 16.5f, 5.5f, 1.2f, Rgb(kInk));
+    c.Line(16.5f, 5.5f, 18, 3, 1.2f, Rgb(kInk));
+    const float spark = f ? 3.4f : 2.4f;
     for (int k = 0; k < 4; ++k) {
       const float a = k * float(M_PI) / 4 + (f ? 0.4f : 0.0f);
-      c.Line(18 - spark * std::cos(a), 2.5f - spark * std::sin(a), 18 + spark * std::cos(a), 2.5f + spark * std::sin(a),
+      c.Line(18 - spark * std::cos(a), 3 - spark * std::sin(a), 18 + spark * std::cos(a), 3 + spark * std::sin(a),
              1, Rgb(kAmber));
     }
-    c.FillCircle(18, 2.5f, 1.2f, Rgb(0xFFF4C0));
+    c.FillCircle(18, 3, 1.3f, Rgb(0xFFF4C0));
   }));
   items.push_back(Centred("effect_explosion", 64, 64, 8, 20, [](Canvas& c, TextPainter&, int f) {
     const float r = 6 + f * 3.5f;
@@ -508,47 +561,46 @@ std::vector<ArtItem> WorldThingsArt() {
     Coin(c, 9, 14, 7);
     Coin(c, 15, 10, 7);
   }));
-  items.push_back(Centred("gas", 24, 28, 1, 0, [](Canvas& c, TextPainter&, int) {
-    c.FillRoundRect(5, 6, 14, 19, 3, Rgb(kRed));
-    c.FillRect(8, 2, 6, 5, Rgb(kInk));
-  }));
-  // The valve of the gas: a yellow gas main out of the ground, banded with a hazard stripe,
-  // with its flange, a red hand wheel (a ring on four spokes, turned a little in the second
-  // frame) on its stem, and the fog's own sickly gas leaking at its joint and spout, so that it
+  items.push_back(Centred("gas", 24, 28, 1, 0, [](Canvas& c, TextPainter&, int) { JerryCan(c); }));
+  // The valve of the gas: a yellow gas main out of the ground, banded black and yellow, under a
+  // big red hand wheel (a thick ring on four spokes, turned in the second frame) that fills the
+  // picture's width, and the fog's own sickly gas puffing from the spout, so that at a glance it
   // reads as the tap that lets the fog out.
   items.push_back(Thing("tap", 32, 40, 2, 2, 8, [](Canvas& c, TextPainter&, int f) {
     const Color gas = Rgb(0xB4CC3E), gasRim = Rgb(0x5A6A1E);
-    c.FillEllipse(16, 33, 11, 3.5f, Rgb(kInk, 70));
-    // The main runs into the ground beside the riser.
-    c.FillRoundRect(1, 29, 16, 6, 2, Rgb(kInk));
-    c.FillRoundRect(2, 30, 14, 4, 1.5f, Rgb(0xD8A820));
-    c.FillRoundRect(11, 14, 10, 21, 2, Rgb(kInk));
-    c.FillRoundRect(12, 15, 8, 19, 1.5f, Rgb(0xE0B428));
-    c.FillRect(13, 15, 2, 19, Rgb(0xF4D870));
-    for (float y : {28.0f, 31.0f}) c.FillPolygon({{12, y}, {15, y}, {12, y + 2}}, Rgb(kInk));  // the hazard band
-    c.FillRoundRect(8, 22, 16, 5, 1.5f, Rgb(kInk));
-    c.FillRoundRect(9, 23, 14, 3, 1, Rgb(0x7A828C));  // the flange
-    c.Line(16, 15, 16, 9, 2.5f, Rgb(kInk));           // the stem
-    const float turn = f ? 0.5f : 0.0f;
-    for (int k = 0; k < 4; ++k) {
-      const float a = turn + k * float(M_PI) / 2;
-      c.Line(16, 9, 16 + 8 * std::cos(a), 9 + 4 * std::sin(a), 1.8f, Rgb(0x8A1E14));
-    }
-    c.StrokeCircle(16, 9, 9, 3.5f, Rgb(kInk));
-    c.StrokeCircle(16, 9, 9, 2.2f, Rgb(kRed));
-    for (int k = 0; k < 8; ++k) {  // the grip's knobs
-      const float a = turn + k * float(M_PI) / 4;
-      c.FillCircle(16 + 9 * std::cos(a), 9 + 9 * std::sin(a), 1.2f, Rgb(0xF07060));
-    }
-    c.FillCircle(16, 9, 2.2f, Rgb(kInk));
-    // The spout, and the gas curling out of it and seeping at the flange.
-    c.FillRoundRect(20, 17, 6, 4, 1, Rgb(kInk));
-    c.FillRect(21, 18, 4, 2, Rgb(0xE0B428));
-    const std::tuple<float, float, float> puffs[] = {{28.0f, 17.0f, 3.0f}, {29.5f, 12.5f, 2.6f}, {27.5f, 8.5f, 2.1f},
-                                                     {6.0f, 24.0f, 2.4f}, {26.5f, 25.0f, 2.0f}, {3.5f, 27.5f, 1.8f}};
-    for (const auto& [x, y, r] : puffs) c.FillCircle(x, y, r + 0.9f, gasRim);
+    c.FillEllipse(15, 35, 12, 3.5f, Rgb(kInk, 80));
+    c.FillRoundRect(0.5f, 29, 15, 7, 2, Rgb(kInk));  // the main runs into the ground beside the riser
+    c.FillRoundRect(1.5f, 30, 13, 5, 1.5f, Rgb(0xE0B428));
+    c.FillRoundRect(9, 17, 12, 19, 2, Rgb(kInk));
+    c.FillRoundRect(10.5f, 18, 9, 17, 1.5f, Rgb(0xE0B428));
+    c.FillRect(11.5f, 18, 2, 17, Rgb(0xF4D870, 200));
+    c.FillRect(10.5f, 25, 9, 6, Rgb(kInk));  // the hazard band, yellow slashes on black
+    for (float x : {11.0f, 15.0f, 19.0f}) c.Line(x, 30.5f, x + 3, 25.5f, 1.6f, Rgb(0xE0B428));
+    c.FillRect(8.5f, 24, 1.5f, 8, Rgb(kInk));
+    c.FillRect(20, 24, 1.5f, 8, Rgb(kInk));
+    // The spout and the gas puffing out of it.
+    c.FillRoundRect(19, 19, 6, 5, 1, Rgb(kInk));
+    c.FillRect(20, 20, 4, 3, Rgb(0xE0B428));
+    const std::tuple<float, float, float> puffs[] = {{27.5f, 21.0f, 3.6f}, {29.0f, 15.5f, 2.8f}, {27.0f, 27.5f, 2.4f}};
+    for (const auto& [x, y, r] : puffs) c.FillCircle(x, y, r + 1, gasRim);
     for (const auto& [x, y, r] : puffs) c.FillCircle(x, y, r, gas);
     for (const auto& [x, y, r] : puffs) c.FillCircle(x - r * 0.3f, y - r * 0.3f, r * 0.4f, Rgb(0xE8F090));
+    // The wheel on its stem, face on: a round rim on four spokes.
+    c.Line(15, 19, 15, 11, 3, Rgb(kInk));
+    const float turn = f ? 0.4f : 0.0f;
+    for (int k = 0; k < 4; ++k) {
+      const float a = turn + k * float(M_PI) / 2;
+      c.Line(15, 10.5f, 15 + 9 * std::cos(a), 10.5f + 9 * std::sin(a), 3.6f, Rgb(kInk));
+    }
+    for (int k = 0; k < 4; ++k) {
+      const float a = turn + k * float(M_PI) / 2;
+      c.Line(15, 10.5f, 15 + 9 * std::cos(a), 10.5f + 9 * std::sin(a), 1.8f, Rgb(kRed));
+    }
+    c.StrokeCircle(15, 10.5f, 9.5f, 5, Rgb(kInk));
+    c.StrokeCircle(15, 10.5f, 9.5f, 3, Rgb(kRed));
+    c.StrokeCircle(14.5f, 10, 9.5f, 0.8f, Rgb(0xF59080));
+    c.FillCircle(15, 10.5f, 3, Rgb(kInk));
+    c.FillCircle(15, 10.5f, 1.6f, Rgb(0x9AA2AC));
   }));
   // Effects.
   items.push_back(Thing("effect_tornado", 96, 160, 4, 8, 8, [](Canvas& c, TextPainter&, int f) { Tornado(c, f); }));

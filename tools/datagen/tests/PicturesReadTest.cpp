@@ -1,8 +1,9 @@
 // Pictures a player reads at a glance: goal icons and medals drawn as pictures, barriers each
-// with a shape of its own, flames that show from the first frame, people swimming, boats with a
-// hull and a cabin, fish that show through rain, thought clouds over the head, a station that
-// keeps its roof below the train, a time bar that marks where gold ends, and a production pie
-// that fills in the goods it pays.
+// with a shape of its own, dynamite sticks apart from the fuel can, a raider's mark that shows
+// him, flames that show from the first frame, people swimming, boats with a hull and a cabin,
+// fish that show through rain, thought clouds over the head, a station that keeps its roof below
+// the train, a time bar that marks where gold ends, and a production pie that fills in the goods
+// it pays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,6 +154,32 @@ TEST(PicturesRead, BarriersHaveShapesOfTheirOwn) {
   EXPECT_GT(extent(felled).first, 1.5 * extent(felled).second) << "the felled tree stands";
   for (const Canvas* tree : {&standing, &felled})
     EXPECT_GT(Share(*tree, [](Color p) { return p.g > p.r + 20 && p.g > p.b + 20; }), 0.08) << "the tree has no leaves";
+}
+
+// How many separate opaque stretches the row crosses.
+int OpaqueRuns(const Canvas& c, int y) {
+  int runs = 0;
+  bool inside = false;
+  for (int x = 0; x < c.Width(); ++x) {
+    const bool opaque = c.At(x, y).a > 128;
+    runs += opaque && !inside;
+    inside = opaque;
+  }
+  return runs;
+}
+
+TEST(PicturesRead, TheDynamiteIsSticksAndTheFuelCanOneBody) {
+  // Both are red; a block of sticks on one dark plate is taken for the can.
+  const Canvas dynamite = Drawn("dynamite"), can = Drawn("gas");
+  int most = 0;
+  for (int y = 0; y < dynamite.Height(); ++y) most = std::max(most, OpaqueRuns(dynamite, y));
+  EXPECT_GE(most, 3) << "no row crosses three sticks apart";
+  EXPECT_EQ(OpaqueRuns(can, can.Height() / 2), 1) << "the can's body is not one";
+}
+
+TEST(PicturesRead, TheRaidersMarkIsAPictureNotTheCloudsExclamation) {
+  // The walled-in worker's cloud says "!"; a building a raider holds shows the raider.
+  EXPECT_GT(ColouredMiddle(Drawn("icon_marauder")), 0.02);
 }
 
 TEST(PicturesRead, ASparkleLeavesWhatLiesUnderItReadable) {
