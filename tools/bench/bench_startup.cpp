@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -103,8 +104,11 @@ struct cRun
 
 cRun Measure(const std::string& binary, bool skipSplash, bool measureIdle)
 {
+    cRun run;
     char pattern[] = "/tmp/bench-startup-XXXXXX";
-    const std::string root = mkdtemp(pattern);
+    if (!mkdtemp(pattern))
+        return run;
+    const std::string root = pattern;
     mkdir((root + "/run").c_str(), 0700);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -129,12 +133,15 @@ cRun Measure(const std::string& binary, bool skipSplash, bool measureIdle)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
 
-    cRun run;
     pid_t pid = 0;
     const auto start = Clock::now();
-    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, envp.data()) != 0)
-        return run;
+    const bool spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, envp.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    if (!spawned)
+    {
+        std::filesystem::remove_all(root);
+        return run;
+    }
 
     const std::string log = root + "/share/Morvane/tessik/Quorvel/_log.html";
     const std::string channel = Win32ChannelPath(root + "/run", root + "/share", "QuorvelClass");
@@ -169,6 +176,7 @@ cRun Measure(const std::string& binary, bool skipSplash, bool measureIdle)
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+    std::filesystem::remove_all(root);
     return run;
 }
 // Milliseconds a frame that only clears and presents costs on the engine's own device, 1024 x 768.

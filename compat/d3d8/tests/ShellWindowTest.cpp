@@ -1,12 +1,12 @@
 // The device on a window of the window-system stand-in: its back buffer follows the client area,
 // off screen (with a depth buffer) and in the window's own back buffer (without one).
 
+#include "cmake/TempFolder.h"
 #include "compat/d3d8/D3D8.h"
 #include "compat/d3d8/D3D8Testing.h"
 #include "compat/win32/Win32Sdl.h"
 #include "compat/win32/Win32Test.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,9 +23,7 @@ class ShellWindow : public ::testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/d3d8-window-XXXXXX";
-        m_runtime = mkdtemp(pattern);
-        setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", m_runtime.Path().c_str(), 1);
         Win32Test_Reset();
         WNDCLASSW wc{};
         wc.lpfnWndProc = Proc;
@@ -56,7 +54,6 @@ protected:
         if (d3d)
             d3d->Release();
         DestroyWindow(window);
-        std::filesystem::remove_all(m_runtime);
         Win32Test_Reset();
     }
 
@@ -82,7 +79,7 @@ protected:
     }
 
     HWND window = nullptr;
-    std::string m_runtime;
+    const cTempFolder m_runtime{"d3d8-window"};
     IDirect3D8* d3d = nullptr;
     IDirect3DDevice8* device = nullptr;
     D3DPRESENT_PARAMETERS params{};

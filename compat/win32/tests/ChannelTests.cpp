@@ -1,5 +1,6 @@
 // The window's channel, as other processes of the user reach it: later starts of the game, other
 // copies on other data folders, and clients that connect and say nothing.
+#include "cmake/TempFolder.h"
 #include "compat/win32/Win32Test.h"
 #include "compat/win32/WindowState.h"
 
@@ -28,8 +29,6 @@ class Channel : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/win32-channel-XXXXXX";
-        m_root = mkdtemp(pattern);
         mkdir((m_root + "/run").c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", (m_root + "/run").c_str(), 1);
         if (const char* data = std::getenv("XDG_DATA_HOME"))
@@ -52,7 +51,6 @@ protected:
             unsetenv("XDG_DATA_HOME");
         else
             setenv("XDG_DATA_HOME", m_savedDataHome.c_str(), 1);
-        std::filesystem::remove_all(m_root);
     }
 
     // What a copy of the game started from here would take as its data folder.
@@ -118,7 +116,8 @@ protected:
     }
 
     HWND m_window = nullptr;
-    std::string m_root;
+    const cTempFolder m_folder{"win32-channel"};
+    const std::string m_root = m_folder.Path();
     std::string m_savedDataHome;
 };
 

@@ -1,3 +1,4 @@
+#include "cmake/TempFolder.h"
 #include "compat/win32/Utf16.h"
 #include "compat/win32/Win32Test.h"
 #include "compat/win32/WindowState.h"
@@ -40,16 +41,11 @@ private:
     std::vector<Saved> m_saved;
 };
 
-std::string TempDir()
-{
-    char pattern[] = "/tmp/win32-test-XXXXXX";
-    return mkdtemp(pattern);
-}
-
 TEST(Folders, AppDataFollowsXdgAndIsCreated)
 {
     EnvGuard env;
-    const std::string base = TempDir() + "/data/home";
+    const cTempFolder temp("win32-test");
+    const std::string base = temp.Path() + "/data/home";
     env.Set("XDG_DATA_HOME", base.c_str());
     char16_t path[MAX_PATH];
     ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, path), S_OK);
@@ -62,7 +58,8 @@ TEST(Folders, AppDataFollowsXdgAndIsCreated)
 TEST(Folders, FoldersComeByteForByte)
 {
     EnvGuard env;
-    const std::string base = TempDir() + "/da\\ta\xff";
+    const cTempFolder temp("win32-test");
+    const std::string base = temp.Path() + "/da\\ta\xff";
     env.Set("XDG_DATA_HOME", base.c_str());
     env.Set("HOME", base.c_str());
     std::string path;
@@ -79,7 +76,8 @@ TEST(Folders, FoldersComeByteForByte)
 TEST(Folders, AppDataFallsBackToLocalShareAndProfileIsHome)
 {
     EnvGuard env;
-    const std::string home = TempDir();
+    const cTempFolder temp("win32-test");
+    const std::string home = temp.Path();
     env.Set("XDG_DATA_HOME", "relative/ignored");
     env.Set("HOME", home.c_str());
     char16_t path[MAX_PATH];
@@ -94,7 +92,8 @@ TEST(Folders, AppDataFallsBackToLocalShareAndProfileIsHome)
 TEST(Folders, AnUnusableXdgDataHomeGivesWayToLocalShare)
 {
     EnvGuard env;
-    const std::string home = TempDir();
+    const cTempFolder temp("win32-test");
+    const std::string home = temp.Path();
     const std::string file = home + "/a-file";
     FILE* made = std::fopen(file.c_str(), "w");
     ASSERT_NE(made, nullptr);
@@ -137,7 +136,8 @@ TEST(Folders, ARelativeHomeNamesNoFolder)
         EXPECT_EQ(path, "unchanged") << home;
     }
     // An absolute XDG_DATA_HOME does without HOME.
-    const std::string base = TempDir();
+    const cTempFolder temp("win32-test");
+    const std::string base = temp.Path();
     env.Set("XDG_DATA_HOME", base.c_str());
     std::string path;
     ASSERT_TRUE(SHGetFolderPathBytes(CSIDL_APPDATA | CSIDL_FLAG_CREATE, path));
@@ -180,9 +180,11 @@ TEST(Locale, LanguageFromTheEnvironment)
 TEST(SingleInstance, UnsafeRuntimeFolderIsNotUsed)
 {
     EnvGuard env;
-    const std::string open = TempDir();
+    const cTempFolder openFolder("win32-test");
+    const std::string open = openFolder.Path();
     chmod(open.c_str(), 0777);
-    const std::string tmp = TempDir();
+    const cTempFolder tmpFolder("win32-test");
+    const std::string tmp = tmpFolder.Path();
     env.Set("XDG_RUNTIME_DIR", open.c_str());
     env.Set("TMPDIR", tmp.c_str());
     EXPECT_EQ(Win32RuntimeDir(), tmp + "/quorvel-" + std::to_string(getuid()));

@@ -1,8 +1,8 @@
+#include "cmake/TempFolder.h"
 #include "compat/win32/Win32Sdl.h"
 #include "compat/win32/Win32Test.h"
 #include "compat/win32/WindowState.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,9 +27,7 @@ class Window : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/win32-window-XXXXXX";
-        m_runtime = mkdtemp(pattern);
-        setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", m_runtime.Path().c_str(), 1);
         Win32Test_Reset();
         WNDCLASSW wc{};
         wc.lpfnWndProc = TestProc;
@@ -45,7 +43,6 @@ protected:
     {
         DestroyWindow(m_window);
         Win32Test_Reset();
-        std::filesystem::remove_all(m_runtime);
     }
 
     std::vector<MSG> Drain()
@@ -61,7 +58,7 @@ protected:
     void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
 
     HWND m_window = nullptr;
-    std::string m_runtime;
+    const cTempFolder m_runtime{"win32-window"};
     bool m_ignoreResizes = false;
 };
 

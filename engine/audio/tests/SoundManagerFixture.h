@@ -1,6 +1,7 @@
 #pragma once
 // A sound manager over the memory-rendering mixer, with a log to read its lines back.
 
+#include "cmake/TempFolder.h"
 #include "compat/bass/BassMemoryOutput.h"
 #include "compat/bass/Limiter.h"
 #include "compat/bass/tests/AudioFixtures.h"
@@ -26,10 +27,7 @@ protected:
 
     void SetUp() override
     {
-        char folder[] = "/tmp/vgk-audio-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_folder = folder;
-        SetPathVariable(PATHVAR_APP, m_folder);
+        SetPathVariable(PATHVAR_APP, m_folder.Path());
         m_log = std::make_unique<cCapturedLog>();
         BassSetMemoryOutput(true);
         if (StartManager())
@@ -46,8 +44,6 @@ protected:
             DestroySoundManager();
         BassSetMemoryOutput(false);
         m_log.reset();
-        std::remove((m_folder + "/_log.html").c_str());
-        rmdir(m_folder.c_str());
     }
     virtual bool StartManager() const { return true; }
 
@@ -113,6 +109,6 @@ protected:
         return std::vector<std::string>(lines.begin(), lines.end());
     }
 
-    std::string m_folder;
+    const cTempFolder m_folder{"vgk-audio"};
     std::unique_ptr<cCapturedLog> m_log;
 };

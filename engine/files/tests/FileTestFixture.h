@@ -2,6 +2,7 @@
 // Shared fixture of the file tests: a fresh temporary folder, a captured log, small file and
 // ZIP writers.
 
+#include "cmake/TempFolder.h"
 #include "engine/files/PathVariables.h"
 #include "engine/files/tests/CapturedLog.h"
 #include "engine/log/Log.h"
@@ -22,19 +23,11 @@ class FileTestFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vgk-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
         SetPathVariable(PATHVAR_APP, m_dir);
         m_log = std::make_unique<cCapturedLog>();
     }
 
-    void TearDown() override
-    {
-        m_log.reset();
-        const std::string command = "chmod -R u+rwx '" + m_dir + "' && rm -rf '" + m_dir + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
+    void TearDown() override { m_log.reset(); }
 
     std::string Path(const std::string& name) const { return m_dir + "/" + name; }
 
@@ -80,6 +73,7 @@ protected:
         ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
     }
 
-    std::string m_dir;
+    const cTempFolder m_folder{"vgk-files"};
+    const std::string m_dir = m_folder.Path();
     std::unique_ptr<cCapturedLog> m_log;
 };

@@ -1,3 +1,4 @@
+#include "cmake/TempFolder.h"
 #include "engine/files/LogFile.h"
 #include "engine/files/PathVariables.h"
 #include "engine/log/Log.h"
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,19 +19,10 @@ class LogFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vgk-log-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        m_path = m_dir + "/_log.html";
         m_savedApp = GetPathVariable(PATHVAR_APP);
         SetPathVariable(PATHVAR_APP, m_dir);
     }
-    void TearDown() override
-    {
-        SetPathVariable(PATHVAR_APP, m_savedApp);
-        unlink(m_path.c_str());
-        rmdir(m_dir.c_str());
-    }
+    void TearDown() override { SetPathVariable(PATHVAR_APP, m_savedApp); }
     std::string ReadLog() const
     {
         std::ifstream in(m_path, std::ios::binary);
@@ -48,8 +39,9 @@ protected:
         return at == std::string::npos ? std::string() : text.substr(at + marker.size());
     }
 
-    std::string m_dir;
-    std::string m_path;
+    const cTempFolder m_folder{"vgk-log"};
+    const std::string m_dir = m_folder.Path();
+    const std::string m_path = m_dir + "/_log.html";
     std::string m_savedApp;
 };
 } // namespace

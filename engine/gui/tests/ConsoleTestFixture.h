@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the console tests: a temporary static and app folder and a fixed-pitch console font.
 
+#include "cmake/TempFolder.h"
 #include "compat/win32/Win32Test.h"
 #include "engine/files/PathVariables.h"
 #include "engine/gui/Console.h"
@@ -30,9 +31,6 @@ class ConsoleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vgk-console-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
         ASSERT_EQ(mkdir((m_dir + "/conf").c_str(), 0700), 0);
         m_savedStatic = GetPathVariable(PATHVAR_STATIC);
         m_savedApp = GetPathVariable(PATHVAR_APP);
@@ -46,7 +44,6 @@ protected:
         g_fontRegistry.erase(cConsole::kFontName);
         SetPathVariable(PATHVAR_STATIC, m_savedStatic);
         SetPathVariable(PATHVAR_APP, m_savedApp);
-        ASSERT_EQ(std::system(("rm -rf '" + m_dir + "'").c_str()), 0);
     }
 
     std::string HistoryPath() const { return m_dir + "/conf/concom.txt"; }
@@ -73,7 +70,8 @@ protected:
             console.OnChar(static_cast<unsigned char>(c));
     }
 
-    std::string m_dir;
+    const cTempFolder m_folder{"vgk-console"};
+    const std::string m_dir = m_folder.Path();
     std::string m_savedStatic;
     std::string m_savedApp;
 };

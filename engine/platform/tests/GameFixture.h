@@ -2,6 +2,7 @@
 // A real engine core over a temporary data and user folder, and a screen that records what
 // reaches it.
 
+#include "cmake/TempFolder.h"
 #include "engine/files/PathVariables.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Widget.h"
@@ -41,8 +42,6 @@ class GameTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/platform-game-XXXXXX";
-        m_root = mkdtemp(pattern);
         SetPathVariable(PATHVAR_EXE, m_root);
         SetPathVariable(PATHVAR_STATIC, m_root + "/data");
         SetPathVariable(PATHVAR_APP, m_root + "/app");
@@ -50,15 +49,12 @@ protected:
         g_stepAccumulator = 0.0f;
         game = new cGame();
     }
-    void TearDown() override
-    {
-        delete game;
-        std::filesystem::remove_all(m_root);
-    }
+    void TearDown() override { delete game; }
 
     void WriteFile(const std::string& relative, const std::string& text);
     void MakeFolder(const std::string& relative);
 
-    std::string m_root;
+    const cTempFolder m_folder{"platform-game"};
+    const std::string m_root = m_folder.Path();
     cGame* game = nullptr;
 };

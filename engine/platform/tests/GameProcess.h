@@ -4,6 +4,7 @@
 // through the channel the platform stand-in listens on. The destructor kills what still runs
 // and removes the root.
 
+#include "cmake/TempFolder.h"
 #include "compat/win32/Win32Test.h"
 #include "engine/files/tests/HtmlLogText.h"
 
@@ -18,7 +19,6 @@
 #include <functional>
 #include <iterator>
 #include <spawn.h>
-#include <stdexcept>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -35,13 +35,9 @@ class cGameProcess
 public:
     using Clock = std::chrono::steady_clock;
 
-    // The root is /tmp/<name>-XXXXXX.
-    explicit cGameProcess(const std::string& name)
+    // The root is /tmp/<name>-XXXXXX, removed once the game started in it has ended.
+    explicit cGameProcess(const std::string& name) : m_folder(name), m_root(m_folder.Path())
     {
-        std::string pattern = "/tmp/" + name + "-XXXXXX";
-        if (!mkdtemp(&pattern[0]))
-            throw std::runtime_error("cannot make " + pattern);
-        m_root = pattern;
         mkdir(RuntimeFolder().c_str(), 0700);
         mkdir(DataHome().c_str(), 0700);
     }
@@ -52,7 +48,6 @@ public:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        std::filesystem::remove_all(m_root);
     }
     cGameProcess(const cGameProcess&) = delete;
     cGameProcess& operator=(const cGameProcess&) = delete;
@@ -251,7 +246,8 @@ public:
     static std::string PlainText(const std::string& html) { return HtmlLogText(html); }
 
 private:
-    std::string m_root;
+    const cTempFolder m_folder;
+    const std::string m_root;
     std::vector<pid_t> m_running;
     pid_t m_last = 0;
 };

@@ -1,3 +1,4 @@
+#include "cmake/TempFolder.h"
 #include "compat/win32/Win32Test.h"
 #include "engine/files/PathVariables.h"
 #include "engine/platform/Platform.h"
@@ -87,8 +88,8 @@ TEST(PlatformCommand, LongTitleIsCutAtACodePointBoundary)
 
 TEST(InitPaths, VariablesFollowTheExecutableAndTheUserFolders)
 {
-    char pattern[] = "/tmp/platform-paths-XXXXXX";
-    const std::string root = mkdtemp(pattern);
+    const cTempFolder folder("platform-paths");
+    const std::string& root = folder.Path();
     setenv("XDG_DATA_HOME", (root + "/share").c_str(), 1);
     setenv("HOME", root.c_str(), 1);
     InitPaths(nullptr);
@@ -103,8 +104,8 @@ TEST(InitPaths, VariablesFollowTheExecutableAndTheUserFolders)
 
 TEST(InitPaths, NoUsableUserDataFolderIsNeverReplacedByTheProgramsFolder)
 {
-    char pattern[] = "/tmp/platform-paths-XXXXXX";
-    const std::string root = mkdtemp(pattern);
+    const cTempFolder folder("platform-paths");
+    const std::string& root = folder.Path();
     std::ofstream(root + "/file") << "not a folder";
     const char* home = std::getenv("HOME");
     const std::string savedHome = home ? home : "";
@@ -123,7 +124,6 @@ TEST(InitPaths, NoUsableUserDataFolderIsNeverReplacedByTheProgramsFolder)
     unsetenv("XDG_DATA_HOME");
     if (home)
         setenv("HOME", savedHome.c_str(), 1);
-    std::filesystem::remove_all(root);
 }
 
 TEST(GetSystemLanguage, LanguagePartOrEnglish)

@@ -1,6 +1,7 @@
 // The device layer against the recording device: creation rules, and the loss and reset
 // state machine driven by the loss hooks.
 
+#include "cmake/TempFolder.h"
 #include "compat/d3d8/D3D8Testing.h"
 #include "engine/files/PathVariables.h"
 #include "engine/files/tests/CapturedLog.h"
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,11 +22,8 @@ class DeviceLayerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vgk-device-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        logDir = pattern;
         savedApp = GetPathVariable(PATHVAR_APP);
-        SetPathVariable(PATHVAR_APP, logDir);
+        SetPathVariable(PATHVAR_APP, m_logFolder.Path());
         log = std::make_unique<cCapturedLog>();
         D3D8GetLossHooks() = D3D8LossHooks();
         g_d3d = D3D8CreateRecording(&recorder);
@@ -45,7 +41,6 @@ protected:
         g_cfgStencil = g_cfgDepthBuffer = g_cfgAntiAlias = g_cfgVSync = 0;
         log.reset();
         SetPathVariable(PATHVAR_APP, savedApp);
-        std::filesystem::remove_all(logDir);
     }
 
     // The console line of Log (sender, level, text).
@@ -68,7 +63,7 @@ protected:
         return ok;
     }
 
-    std::string logDir;
+    const cTempFolder m_logFolder{"vgk-device"};
     std::string savedApp;
     std::unique_ptr<cCapturedLog> log;
     cD3D8Recorder recorder;

@@ -1,3 +1,4 @@
+#include "cmake/TempFolder.h"
 #include "engine/files/FilePath.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureRegistry.h"
@@ -7,9 +8,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -19,28 +18,18 @@ class TextureDeviceTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_device.Ok()); }
-    void TearDown() override
-    {
-        g_textureRegistry.clear();
-        if (!m_dir.empty())
-            system(("rm -rf " + m_dir).c_str());
-    }
+    void TearDown() override { g_textureRegistry.clear(); }
 
     // A w x h RGBA file in a temporary folder.
     cFilePath WritePng(const std::string& name, uint32_t w, uint32_t h)
     {
-        if (m_dir.empty())
-        {
-            char pattern[] = "/tmp/vgk-texture-XXXXXX";
-            m_dir = mkdtemp(pattern) ? pattern : "/tmp";
-        }
         std::vector<uint8_t> pixels(w * h * 4, 0x7F);
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
         image.width = w;
         image.height = h;
         image.format = PNG_FORMAT_RGBA;
-        const std::string path = m_dir + "/" + name;
+        const std::string path = m_folder.Path() + "/" + name;
         png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
         return cFilePath(path);
     }
@@ -56,7 +45,7 @@ protected:
 
     cTestLog m_log;
     cTestDevice m_device{64, 64};
-    std::string m_dir;
+    const cTempFolder m_folder{"vgk-texture"};
 };
 
 TEST_F(TextureDeviceTest, ImageTextureSurvivesReleaseAndRecreate)
@@ -115,7 +104,7 @@ TEST_F(TextureDeviceTest, FileTextureFollowsWanted)
 {
     const cFilePath color = WritePng("crate.png", 16, 8);
     vgk::cTexture* texture =
-        RegisterTextureFile("crate", color, cFilePath(m_dir + "/crate.alpha"));
+        RegisterTextureFile("crate", color, cFilePath(m_folder.Path() + "/crate.alpha"));
     EXPECT_FALSE(texture->Apply());
     texture->SetWanted(true);
     EXPECT_TRUE(texture->Apply());

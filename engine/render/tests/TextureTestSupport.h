@@ -1,31 +1,21 @@
 #pragma once
 // Shared by the render tests: a real log in a temporary folder whose console lines can be read.
 
+#include "cmake/TempFolder.h"
 #include "engine/files/PathVariables.h"
 #include "engine/files/tests/CapturedLog.h"
 #include "engine/log/Log.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 class cTestLog
 {
 public:
     cTestLog()
     {
-        char pattern[] = "/tmp/vgk-render-XXXXXX";
-        if (mkdtemp(pattern))
-            m_dir = pattern;
-        SetPathVariable(PATHVAR_APP, m_dir);
+        SetPathVariable(PATHVAR_APP, m_folder.Path());
         m_log = std::make_unique<cCapturedLog>();
-    }
-    ~cTestLog()
-    {
-        m_log.reset();
-        unlink((m_dir + "/_log.html").c_str());
-        rmdir(m_dir.c_str());
     }
 
     // How many console lines contain text.
@@ -39,6 +29,7 @@ public:
     size_t Size() const { return m_log->GetLines().size(); }
 
 private:
-    std::string m_dir;
+    // Declared first, so that the log is closed before its folder goes.
+    cTempFolder m_folder{"vgk-render"};
     std::unique_ptr<cCapturedLog> m_log;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A real Lua state and a captured log in a fresh temporary folder.
 
-#include "engine/files/PathVariables.h"
+#include "cmake/TempFolder.h"
 #include "engine/files/PathVariables.h"
 #include "engine/files/tests/CapturedLog.h"
 #include "engine/log/Log.h"
@@ -20,9 +20,6 @@ class ScriptTestFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vgk-script-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
         SetPathVariable(PATHVAR_APP, m_dir);
         m_log = std::make_unique<cCapturedLog>();
         ASSERT_TRUE(CreateScript());
@@ -33,7 +30,6 @@ protected:
         if (g_script)
             DestroyScript();
         m_log.reset();
-        ASSERT_EQ(std::system(("rm -rf '" + m_dir + "'").c_str()), 0);
     }
 
     std::string Path(const std::string& name) const { return m_dir + "/" + name; }
@@ -70,7 +66,8 @@ protected:
         return value;
     }
 
-    std::string m_dir;
+    const cTempFolder m_folder{"vgk-script"};
+    const std::string m_dir = m_folder.Path();
     std::unique_ptr<cCapturedLog> m_log;
 };
 

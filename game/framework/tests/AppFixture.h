@@ -1,6 +1,7 @@
 #pragma once
 // A real engine core and application over a temporary program and user folder.
 
+#include "cmake/TempFolder.h"
 #include "engine/files/PathVariables.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Widget.h"
@@ -22,8 +23,6 @@ class AppTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/framework-app-XXXXXX";
-        root = mkdtemp(pattern);
         SetPathVariable(PATHVAR_EXE, root);
         SetPathVariable(PATHVAR_STATIC, root + "/data");
         SetPathVariable(PATHVAR_APP, root + "/app");
@@ -40,7 +39,6 @@ protected:
     {
         delete app;
         delete game;
-        std::filesystem::remove_all(root);
     }
 
     std::string AppFile(const std::string& relative) const { return root + "/app/" + relative; }
@@ -63,7 +61,8 @@ protected:
         return lstat(path.c_str(), &info) == 0;
     }
 
-    std::string root;
+    const cTempFolder m_folder{"framework-app"};
+    const std::string root = m_folder.Path();
     cGame* game = nullptr;
     cTolvar* app = nullptr;
 };

@@ -2,6 +2,7 @@
 // A real engine core and GUI over a temporary folder, an application that records the
 // message boxes and screen changes it is asked for, and windows built in code.
 
+#include "cmake/TempFolder.h"
 #include "engine/files/PathVariables.h"
 #include "engine/gui/Console.h"
 #include "engine/gui/Ctrl.h"
@@ -98,8 +99,6 @@ class WFTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/framework-wf-XXXXXX";
-        m_root = mkdtemp(pattern);
         SetPathVariable(PATHVAR_EXE, m_root);
         SetPathVariable(PATHVAR_STATIC, m_root + "/data");
         SetPathVariable(PATHVAR_APP, m_root + "/app");
@@ -115,7 +114,6 @@ protected:
     {
         delete app;
         delete game;
-        std::filesystem::remove_all(m_root);
     }
 
     // The window with its function and, in order, probe controls of the given names.
@@ -155,7 +153,8 @@ protected:
         return static_cast<int>(window->FindCtrl(control));
     }
 
-    std::string m_root;
+    const cTempFolder m_folder{"framework-wf"};
+    const std::string m_root = m_folder.Path();
     cGame* game = nullptr;
     cGUI* gui = nullptr;
     cTestMiddle* app = nullptr;

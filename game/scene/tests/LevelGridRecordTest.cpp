@@ -1,5 +1,6 @@
 #include "GridFixture.h"
 
+#include "cmake/TempFolder.h"
 #include "engine/files/ByteBuffer.h"
 #include "engine/files/PathVariables.h"
 #include "engine/files/tests/CapturedLog.h"
@@ -7,7 +8,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -31,17 +31,10 @@ class LevelGridRecordTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/scene-grid-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        SetPathVariable(PATHVAR_APP, m_dir);
+        SetPathVariable(PATHVAR_APP, m_folder.Path());
         m_log = std::make_unique<cCapturedLog>();
     }
-    void TearDown() override
-    {
-        m_log.reset();
-        std::filesystem::remove_all(m_dir);
-    }
+    void TearDown() override { m_log.reset(); }
     std::string LogText() const
     {
         std::string text;
@@ -50,7 +43,7 @@ protected:
         return text;
     }
 
-    std::string m_dir;
+    const cTempFolder m_folder{"scene-grid"};
     std::unique_ptr<cCapturedLog> m_log;
 };
 

@@ -1,6 +1,7 @@
 // Scene objects drawn by the real device on an offscreen window, read back as pixels.
 
 #include "SceneTestSupport.h"
+#include "cmake/TempFolder.h"
 #include "engine/files/PathVariables.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Batch.h"
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace
 {
@@ -28,9 +27,7 @@ class ObjectDrawTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/scene-draw-XXXXXX";
-        m_root = mkdtemp(pattern);
-        SetPathVariable(PATHVAR_APP, m_root);
+        SetPathVariable(PATHVAR_APP, m_folder.Path());
         m_game = new cGame();
         m_device = std::make_unique<cTestDevice>(1024, 768);
         ASSERT_TRUE(m_device->Ok());
@@ -47,7 +44,6 @@ protected:
         g_textureRegistry.clear();
         m_device.reset();
         delete m_game;
-        std::filesystem::remove_all(m_root);
     }
 
     // A texture one texel high, from ARGB texels.
@@ -68,7 +64,7 @@ protected:
     uint32_t At(int x, int y) const { return m_device->Pixel(x, 767 - y); }
     static int Channel(uint32_t color, int shift) { return static_cast<int>((color >> shift) & 0xFF); }
 
-    std::string m_root;
+    const cTempFolder m_folder{"scene-draw"};
     cGame* m_game = nullptr;
     std::unique_ptr<cTestDevice> m_device;
     cTestMiddle m_middle;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,9 +87,9 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[1];
     char pattern[] = "/tmp/vgk-screenshots-XXXXXX";
-    const char* root = mkdtemp(pattern);
-    if (!root)
+    if (!mkdtemp(pattern))
         return 1;
+    const std::string root = pattern;
     cTour tour;
     tour.skipSplash = false;
     tour.secondsPerWindow = 0.6f;
@@ -107,5 +108,8 @@ int main(int argc, char** argv)
         tour.contactSheet = false;
     }
     tour.capture = [folder](const std::string& moment) { Capture(folder, moment); };
-    return RunTour(tour, root);
+    const int code = RunTour(tour, root);
+    // The game's user folders served this run alone: the pictures are in the output folder.
+    std::filesystem::remove_all(root);
+    return code;
 }

@@ -4,6 +4,7 @@
 
 #include "tools/datasettest/GameTour.h"
 
+#include "cmake/TempFolder.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/LabelCtrl.h"
 #include "engine/gui/LocaleTable.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +37,8 @@ vgk::cWindow* Window(const std::string& name)
 
 TEST(HudFields, StocksOfManyDigitsEndBeforeTheNextIcon)
 {
-    char pattern[] = "/tmp/dataset-hud-XXXXXX";
-    const std::string root = mkdtemp(pattern);
+    const cTempFolder folder("dataset-hud");
+    const std::string& root = folder.Path();
     cTour tour = QuickLevelTour({1});
     std::vector<std::string> overflows;
     bool measured = false;
@@ -76,8 +76,8 @@ TEST(HudFields, StocksOfManyDigitsEndBeforeTheNextIcon)
 // the pointer on the goal fills, keeps all its lines inside the box and names the goal's count.
 TEST(HudFields, EveryGoalsTooltipFitsItsBoxAndNamesItsCount)
 {
-    char pattern[] = "/tmp/dataset-goals-XXXXXX";
-    const std::string root = mkdtemp(pattern);
+    const cTempFolder folder("dataset-goals");
+    const std::string& root = folder.Path();
     cTour tour = QuickLevelTour({1});
     std::vector<std::string> faults;
     int measured = 0;

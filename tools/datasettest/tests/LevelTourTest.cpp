@@ -3,12 +3,12 @@
 // missing file, texture, sprite, sound, locale key or object type.
 
 #include "GameLog.h"
+#include "cmake/TempFolder.h"
 #include "tools/datasettest/GameTour.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,8 +16,8 @@ namespace
 {
 TEST(LevelTour, EveryLevelStartsAndPlaysWithoutDataWarnings)
 {
-    char pattern[] = "/tmp/dataset-levels-XXXXXX";
-    const std::string root = mkdtemp(pattern);
+    const cTempFolder folder("dataset-levels");
+    const std::string& root = folder.Path();
     cTour tour = QuickLevelTour({});
     std::vector<std::string> keys;
     for (int i = 0; i <= 40; ++i)

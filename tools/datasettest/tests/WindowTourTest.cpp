@@ -5,13 +5,13 @@
 // objects its source lists.
 
 #include "GameLog.h"
+#include "cmake/TempFolder.h"
 #include "game/scene/ObjectTypes.h"
 #include "tools/datasettest/GameTour.h"
 #include "tools/levelgen/LevelSource.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,8 +20,8 @@ namespace
 {
 TEST(WindowTour, EveryWindowOpensOnTheDataSetWithoutWarnings)
 {
-    char pattern[] = "/tmp/dataset-tour-XXXXXX";
-    const std::string root = mkdtemp(pattern);
+    const cTempFolder folder("dataset-tour");
+    const std::string& root = folder.Path();
     cTour tour;
     ASSERT_EQ(RunTour(tour, root), 0);
 

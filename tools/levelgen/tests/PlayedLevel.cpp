@@ -22,8 +22,6 @@
 
 cPlayedLevel::cPlayedLevel()
 {
-    char pattern[] = "/tmp/levelgen-played-XXXXXX";
-    m_root = mkdtemp(pattern) ? pattern : "/tmp";
     SetPathVariable(PATHVAR_EXE, m_root);
     SetPathVariable(PATHVAR_STATIC, m_root + "/data");
     SetPathVariable(PATHVAR_APP, m_root + "/app");
@@ -77,8 +75,6 @@ cPlayedLevel::~cPlayedLevel()
     delete m_game;
     g_spriteInfoMap.clear();
     g_textureRegistry.erase("levelgen_played");
-    if (m_root != "/tmp")
-        std::filesystem::remove_all(m_root);
 }
 
 bool cPlayedLevel::Load(const std::string& path, std::string& error)

@@ -4,6 +4,8 @@
 // buildings), so that a check asks the level's own objects for their prices, products and
 // reach instead of restating the rules. The objects' pictures have the data set's sizes.
 
+#include "cmake/TempFolder.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,7 +47,8 @@ private:
     // The data set's world sprites, with their frames' sizes and offsets over a blank texture.
     void RegisterSprites();
 
-    std::string m_root;
+    const cTempFolder m_folder{"levelgen-played"};
+    const std::string m_root = m_folder.Path();
     std::shared_ptr<vgk::cTexture> m_texture;
     cGame* m_game = nullptr;
     cTolvar* m_app = nullptr;

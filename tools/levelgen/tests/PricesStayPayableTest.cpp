@@ -5,6 +5,7 @@
 // only once every barrier and repair in front of it is paid, so that what one price needs of
 // another (the wood of the trees that the bar's food pays) is never counted before it comes.
 // The walk (PricesStayPayableSearch.h) tries every such order.
+#include "cmake/TempFolder.h"
 #include "tools/levelgen/LevelSource.h"
 #include "tools/levelgen/tests/PlayedLevel.h"
 #include "tools/levelgen/tests/PricesStayPayableSearch.h"
@@ -409,18 +410,14 @@ std::string CheckEditedLevel(const std::string& key, const std::string& line, co
     if (at == std::string::npos)
         return "no line \"" + line + "\" in " + key;
     source.replace(at, line.size(), edited);
-    char pattern[] = "/tmp/prices-stay-payable-XXXXXX";
-    if (!mkdtemp(pattern))
-        return "no folder for the edited source";
-    const std::filesystem::path folder = pattern;
+    const cTempFolder temp("prices-stay-payable");
+    const std::filesystem::path folder = temp.Path();
     std::filesystem::create_directory_symlink(kSourceDir + "lib", folder / "lib");
     const std::string path = (folder / ("level" + key + ".lua")).string();
     std::ofstream(path) << source;
     cLevelSource read;
     std::string error;
-    const bool ok = ReadLevelSource(path, read, error);
-    std::filesystem::remove_all(folder);
-    if (!ok)
+    if (!ReadLevelSource(path, read, error))
         return error;
     cByteBuffer record;
     WriteLevelRecord(read, 100, record);

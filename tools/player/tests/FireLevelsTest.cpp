@@ -4,11 +4,11 @@
 
 #include "PlayerTable.h"
 #include "RunCommand.h"
+#include "cmake/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,9 +17,8 @@ TEST(FireLevels, TheFireLeftAloneReachesThePeopleButNotWithinTheFirstMinute)
 {
     constexpr double kLooksUpWithin = 60.0;
     constexpr double kTimeToAct = 15.0;  // to click the firebreak: a booked tree does not catch fire
-    char pattern[] = "/tmp/vgk-fire-plans-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string folder = pattern;
+    const cTempFolder plans("vgk-fire-plans");
+    const std::string& folder = plans.Path();
     for (const char* level : {"020", "021"})
     {
         std::ofstream(folder + "/" + level + ".plan") << "until won within 300\n";
@@ -34,5 +33,4 @@ TEST(FireLevels, TheFireLeftAloneReachesThePeopleButNotWithinTheFirstMinute)
         EXPECT_NE(output.find("the level was lost: The fire reached the people."), std::string::npos) << output;
         EXPECT_GE(std::atof(row[2].c_str()), kLooksUpWithin + kTimeToAct) << level << " is lost too soon\n" << output;
     }
-    std::filesystem::remove_all(folder);
 }
