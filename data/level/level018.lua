@@ -1,7 +1,8 @@
--- Level 018: sand and thieves: a raider every half minute goes for a building (never the
--- house by the base, whose coins pay the cop) while the crew opens three hollows, two of them
--- behind big stones that take the buildings' earnings; the products that come round and a
--- grove fill the waits. The first wood and food either
+-- Level 018: sand and raiders: a raider every half minute comes for the bar, the only kitchen,
+-- whose food the big stones in front of the eight villagers need: a raider left inside keeps
+-- them shut for good, so the cop, paid from the houses' coins, stops each one on the road or
+-- throws him out. The crew opens three hollows meanwhile, two of them behind the big stones;
+-- the products that come round and a grove fill the waits. The first wood and food either
 -- bridge the stream in front of the three workers or raise the sawmill and mend the broken
 -- one, whose wood then raises the bar and the houses sooner.
 local W = require "world"
@@ -37,14 +38,13 @@ W.base(13, 2)
 W.build("police", 20, 3, {tag = "0;0"})
 W.unit("cop", 21, 4)
 -- The houses' coins come round again too; a grove by the sawmill gives wood for the houses.
--- The house by the base can be raised once: answering every raid from its coins alone would
--- leave the stock short of the big stones' money for good.
+-- No raider goes for the houses: their coins pay the cop and the big stones.
 W.item("money", 12, 4, {owner = W.build("house", 9, 3, {tag = "2;1"})})
-W.item("money", 6, 2, {owner = W.build("house", 3, 1, {tag = "1;0", name = "raided"})})
+W.item("money", 6, 2, {owner = W.build("house", 3, 1, {tag = "1;0"})})
 for _, p in ipairs{{28, 8}, {20, 10}} do W.barrier("tree00", p[1], p[2], {name = "grove"}) end
-W.build("sawmill", 24, 9, {tag = "1;0", name = "raided"})
+W.build("sawmill", 24, 9, {tag = "1;0"})
 -- A broken sawmill to mend: more wood for whoever gets to it first.
-W.build("sawmill", 16, 12, {tag = "1", name = "raided"})
+W.build("sawmill", 16, 12, {tag = "1"})
 local burger = W.build("burger", 11, 8, {tag = "1;0", name = "raided"})
 -- Its product, back a while after it is picked up: something to do between the big steps.
 W.item("food", 13, 8, {owner = burger})
@@ -56,6 +56,7 @@ W.barrier("stone_big00", 8, 17)
 W.people(4, 3, 17, 4)
 W.barrier("stone_big00", 22, 17)
 W.people(4, 23, 17, 3)
--- The raiders go for every building but the house by the base: its coins always pay the cop,
--- where two houses taken while the stock is short of his fee would make no money ever again.
+-- The raiders go for the bar alone: past the first stock and the loose food it makes all the
+-- food the goals need.
 W.marauderBase(15, 20, 30, "raided")
+W.expect("soleSource", "raided")
