@@ -1,7 +1,8 @@
 -- Level 022: an oil field in the jungle: derricks catch fire, the helicopter fetches the stranded;
--- each fire put out costs money that the houses earn, so the player picks the fires worth it.
--- The sawmill's first wood either bridges the stream in front of the hollow, whose villagers
--- then work, or raises the sawmill, whose wood then raises the houses sooner.
+-- the two derricks are the only gas, so one left burning starves the helicopter of the three
+-- flights the goal needs, and each fire put out costs money that only the houses earn.
+-- The stock's wood either bridges the stream in front of the hollow, whose villagers then
+-- work, or raises the sawmill, whose wood then mends and raises the houses sooner.
 local W = require "world"
 
 W.level("022", [[
@@ -41,7 +42,8 @@ W.build("house", 3, 8, {tag = "2;0"})
 -- A second house to mend and a sawmill for its wood: income enough to answer the fires.
 W.build("house", 7, 11, {tag = "2"})
 W.build("sawmill", 17, 9, {tag = "2;0"})
-for i = 0, 4 do W.build("derrick", 22 + (i % 2) * 5, 2 + math.floor(i / 2) * 5, {tag = "1;0", name = "gas" .. i}) end
+W.build("derrick", 22, 2, {tag = "0;0", name = "gas0"})
+W.build("derrick", 26, 8, {tag = "0;0", name = "gas1"})
 W.workers(3, 12, 7, 3)
 W.barrier("bridge_wood01", 16, 13, {key = "br"})
 -- Its workers stand on the near bank below it.
@@ -50,4 +52,4 @@ W.people(8, 14, 16, 4)
 W.person(3, 17, {kind = "helicopter"})
 W.person(7, 17, {kind = "helicopter"})
 W.person(5, 15, {kind = "helicopter"})
-W.expect("burnable", "gas0", "gas1", "gas2", "gas3", "gas4")
+W.expect("burnable", "gas0", "gas1")

@@ -105,7 +105,7 @@ const std::vector<LevelScenario> kScenarios = {
     {"021", {100, 0, 30, 0}, 192, "music3", "ambi_mountain", "shine", {{GOAL_MONEY, 300}, {GOAL_PEOPLE, 7}},
      {{"boss", L}, {"worker1", R}, {"boss", L}}, false, kNoTrain,
      TRAIT_FIRE_BY_PEOPLE_LOSES, {{AWARD_FIRES_WITHIN_ALLOWANCE, "achieve_firefighter"}}},
-    {"022", {60, 20, 80, 70}, 330, "music6", "ambi_jungle", "shine", {{GOAL_PEOPLE, 11}, {GOAL_MONEY, 300}},
+    {"022", {60, 50, 80, 0}, 330, "music6", "ambi_jungle", "shine", {{GOAL_PEOPLE, 11}},
      {{"worker1", L}, {"boss", R}}, false, kNoTrain,
      0, {{AWARD_GOLD_WITHOUT_FAST_HELICOPTER, "achieve_helicopter"}}},
     {"023", {10, 30, 0, 0}, 180, "music2", "ambi_sea", "shine", {{GOAL_BURGER_BARS, 1}, {GOAL_WORKERS, 4}},

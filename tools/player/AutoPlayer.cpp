@@ -183,7 +183,7 @@ void cSession::JudgeRelease(cBaseWidget* screen)
     if (!m_runner)
         return;
     m_runner->OnRelease(m_clicked);
-    const std::string fault = PressFault(release, m_clicked, m_clickedPart);
+    const std::string fault = PressFault(release, m_clicked, m_clickedPart, m_options.leaveThreats);
     if (auto* level = dynamic_cast<cVamirWidget*>(screen); level && !fault.empty() && !m_ended)
         NotePressFault(*level, fault);
 }
@@ -191,14 +191,15 @@ void cSession::JudgeRelease(cBaseWidget* screen)
 // A person looks before pressing: where something else has come under the pointer since the
 // choice (an animal walked over, a flame rose), the press is not made and the next choice is
 // new. Asked as the game takes the press, of what it would land on then: a step may have passed
-// since the press was sent, and a neighbour's flames may have risen over the spot in it.
+// since the press was sent, and a neighbour's flames may have risen over the spot in it. One
+// who leaves the threats alone does not press where a fire or a raid has come since.
 bool cSession::MakesPress(cBaseWidget& screen)
 {
     if (m_input.empty() || m_input.front().message != WM_LBUTTONUP)
         return true;
     int32_t part = 0;
     cObject* under = screen.FindHoverAt(screen.GetCursorWorldPos(), part);
-    const std::string withheld = PressFault(m_input.front(), under, part);
+    const std::string withheld = PressFault(m_input.front(), under, part, m_options.leaveThreats);
     if (withheld.empty())
         return true;
     if (m_options.trace)

@@ -70,12 +70,6 @@ uint32_t ShuffledRank(cObject* object, cClickTaste& taste)
     return found->second;
 }
 
-bool IsThreat(cObject* object)
-{
-    const eJob job = static_cast<cGameObject*>(object)->GetJob();
-    return job == JOB_PUT_OUT || job == JOB_DRIVE_OUT;
-}
-
 // A click the order would make at all: a unit's orders are the dispatcher's, and a player who
 // leaves the threats alone clicks none.
 bool MayClick(cObject* object, const cClickTaste& taste)
@@ -131,6 +125,14 @@ int RankOf(eGroup group, eClickOrder order)
     return static_cast<int>(group);
 }
 }  // namespace
+
+bool IsThreat(cObject* object)
+{
+    if (!object->IsKindOf(OBJ_GAME_OBJECT))
+        return false;
+    const eJob job = static_cast<cGameObject*>(object)->GetJob();
+    return job == JOB_PUT_OUT || job == JOB_DRIVE_OUT;
+}
 
 bool ParseClickOrder(const std::string& name, eClickOrder& order)
 {

@@ -39,5 +39,8 @@ struct cClickTaste
     std::map<const cObject*, float> savingSince;
 };
 
+// A click on it now would answer a threat: put a fire out or drive a raider off.
+bool IsThreat(cObject* object);
+
 // What the order clicks next among the objects a person could click now; null when none.
 cObject* PickOrderable(cVamirWidget& level, eClickOrder order, cClickTaste& taste);

@@ -239,11 +239,18 @@ void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input, cObject* 
     input.push_back({0, 0, x, y});
 }
 
-std::string PressFault(const cPlayerInput& release, cObject* landed, int32_t landedPart)
+std::string PressFault(const cPlayerInput& release, cObject* landed, int32_t landedPart, bool leaveThreats)
 {
     if (!release.aim || !landed)
         return std::string();
+    const auto what = [](const std::string& name, bool slot, int32_t part) {
+        return slot ? "slot button " + std::to_string(part - 1) + " of " + name : name;
+    };
     const bool meantSlot = IsSlotPart(release.aim, release.aimPart);
+    // The fire broke out or the raider came under the press: the click would answer it.
+    if (leaveThreats && IsThreat(landed))
+        return "a press meant for " + what(release.aimName, meantSlot, release.aimPart) +
+               " would answer the threat at " + ObjectLabel(landed);
     if (landed == release.aim && meantSlot == IsSlotPart(landed, landedPart) &&
         (!meantSlot || landedPart == release.aimPart))
         return std::string();
@@ -255,9 +262,6 @@ std::string PressFault(const cPlayerInput& release, cObject* landed, int32_t lan
     if (meantSlot && landed == release.aim &&
         !static_cast<cBuild*>(landed)->IsSlotButtonLive(release.aimPart - cBuild::kFirstSlotPart))
         return std::string();
-    const auto what = [](const std::string& name, bool slot, int32_t part) {
-        return slot ? "slot button " + std::to_string(part - 1) + " of " + name : name;
-    };
     return "a press meant for " + what(release.aimName, meantSlot, release.aimPart) + " landed on " +
            what(ObjectLabel(landed), IsSlotPart(landed, landedPart), landedPart);
 }

@@ -103,8 +103,9 @@ void QueueClick(const vec2& guiPoint, std::deque<cPlayerInput>& input, cObject* 
 // Why a press that meant the aim's part landed wrong: on another object, or on a building's
 // body instead of its slot button or the other way round. Empty when it landed as meant, on
 // nothing (a moving target that left the spot), or on the body of a building whose button went
-// under the press (it caught fire or was raided).
-std::string PressFault(const cPlayerInput& release, cObject* landed, int32_t landedPart);
+// under the press (it caught fire or was raided). For a player who leaves the threats alone,
+// also any press that lands where it would answer a fire or a raid, whatever it was meant for.
+std::string PressFault(const cPlayerInput& release, cObject* landed, int32_t landedPart, bool leaveThreats = false);
 
 // The first object named so, or else of that type name; with orderable, the first of them that
 // takes a click now, if any does. Null when none is there.

@@ -52,7 +52,7 @@ const char* const kGolden[] = {
     "019 | 60/20/40/0 | 280 | music2 | - | rain | terminal x 1, free trains x 4, gas x 100 | worker1 L, boss R, worker1 L, boss R",
     "020 | 9999/40/40/60 | 250 | music5 | ambi_mountain | shine | money x 300, people x 12 | boss L, pilot R, worker0 L",
     "021 | 100/0/30/0 | 192 | music3 | ambi_mountain | shine | money x 300, people x 7 | boss L, worker1 R, boss L",
-    "022 | 60/20/80/70 | 330 | music6 | ambi_jungle | shine | people x 11, money x 300 | worker1 L, boss R",
+    "022 | 60/50/80/0 | 330 | music6 | ambi_jungle | shine | people x 11 | worker1 L, boss R",
     "023 | 10/30/0/0 | 180 | music2 | ambi_sea | shine | burger bars x 1, workers x 4 | boss L, worker1 R",
     "024 | 120/120/40/0 | 140 | music3 | ambi_jungle | - | houses x 2, people x 2 | worker0 L, worker1 R, worker0 L, worker1 R",
     "025 | 50/30/40/0 | 250 | music1 | ambi_mountain | shine | people x 7, fires x 11 | boss L, worker0 R, boss L",

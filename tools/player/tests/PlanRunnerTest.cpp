@@ -198,6 +198,9 @@ TEST_F(PlanRunnerSlots, OnlyALiveSlotButtonIsPressedAndAPressOnTheBodyIsAFault)
     EXPECT_EQ(PressFault(meantSlot, building, 1), "a press meant for slot button 1 of burger0 landed on burger0");
     building->StartFire();
     EXPECT_EQ(PressFault(meantSlot, building, 1), "") << "the fire broke out under the press";
+    EXPECT_EQ(PressFault(meantSlot, building, 1, true),
+              "a press meant for slot button 1 of burger0 would answer the threat at burger0")
+        << "one who leaves the threats alone calls no firefighter by a slot's press";
     building->OnMessage(OBJMSG_WORK_DONE, 0);
     const cPlayerInput meantBody{0, 0, 0, 0, building, 1, "burger0"};
     EXPECT_NE(PressFault(meantBody, building, 2), "") << "a press meant for the body sent a person";
@@ -211,5 +214,11 @@ TEST_F(PlanRunnerSlots, OnlyALiveSlotButtonIsPressedAndAPressOnTheBodyIsAFault)
     EXPECT_NE(PressFault(meantTree, building, 1), "") << "landed on a building";
     trees[1]->StartFire();
     EXPECT_NE(PressFault(meantTree, trees[1], 1), "") << "landed on a fire";
+    trees[0]->StartFire();
+    EXPECT_EQ(PressFault(meantTree, trees[0], 1), "") << "the tree it meant caught fire: the press puts it out";
+    EXPECT_NE(PressFault(meantTree, trees[0], 1, true), "") << "unless the player leaves the fires alone";
+    building->SetOccupant(All<cMarauder>(OBJ_MARAUDER).front());
+    EXPECT_EQ(PressFault(meantSlot, building, 1), "") << "raided under the press";
+    EXPECT_NE(PressFault(meantSlot, building, 1, true), "") << "nor calls a cop";
 }
 }  // namespace
