@@ -23,16 +23,10 @@ protected:
         AddWalkerSprites();
         base = Create<cBase>(OBJ_BASE, "base", {100, 600});
         seaport = Create<cSeaport>(OBJ_SEAPORT, "seaport", {200, 200}, "0;0");
-        Attach(seaport, {260, 150});
+        AddNode(seaport, {260, 150});
         boat = Create<cBoat>(OBJ_BOAT, "boat", {0, 0});
         for (const vec2& point : {vec2{200, 300}, vec2{400, 420}, vec2{600, 400}})
-            Attach(boat, point);
-    }
-    void Attach(cObject* owner, const vec2& point)
-    {
-        cObject* node = level->CreateObject(OBJ_NODE, 0);
-        node->SetPosition(point);
-        owner->AttachNode(node);
+            AddNode(boat, point);
     }
     // The level's click: paid, the target's state 0, the boat given it.
     void Order(cGameObject* target)

@@ -20,9 +20,7 @@ protected:
         AddWalkerSprites();
         base = Create<cBase>(OBJ_BASE, "base", {100, 600});
         heliport = Create<cHeliport>(OBJ_HELIPORT, "heliport", {200, 200}, "0;0");
-        cObject* exit = level->CreateObject(OBJ_NODE, 0);
-        exit->SetPosition({260, 150});
-        heliport->AttachNode(exit);
+        AddNode(heliport, {260, 150});
         helicopter = Create<cHelicopter>(OBJ_HELICOPTER, "helicopter", {0, 0});
     }
     int StepUntil(int state, int limit = 3000)

@@ -39,9 +39,7 @@ protected:
         // Beside the track, close enough to stop the train's centre.
         const vec2 p = OnTrack(along);
         cTerminal* terminal = Create<cTerminal>(OBJ_TERMINAL, "terminal", vec2{p.x + 10.0f, p.y + 20.0f}, tag);
-        cObject* node = level->CreateObject(OBJ_NODE, 0);
-        node->SetPosition({p.x + 10.0f, p.y - 40.0f});
-        terminal->AttachNode(node);
+        AddNode(terminal, {p.x + 10.0f, p.y - 40.0f});
         return terminal;
     }
     cBarrier* MakeBlocker(float along, const std::string& name = "train")

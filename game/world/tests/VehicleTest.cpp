@@ -40,16 +40,10 @@ protected:
         AddWalkerSprites();
         Create<cBase>(OBJ_BASE, "base", {100, 600});
         port = Create<cBuild>(c.portType, c.port, {200, 200}, "0;0");
-        Attach(port, {260, 150});
+        AddNode(port, {260, 150});
         vehicle = Create<cVehicle>(c.type, c.sprite, {0, 0});
         for (const vec2& point : {vec2{200, 300}, vec2{400, 420}, vec2{600, 400}})
-            Attach(vehicle, point);
-    }
-    void Attach(cObject* owner, const vec2& point)
-    {
-        cObject* node = level->CreateObject(OBJ_NODE, 0);
-        node->SetPosition(point);
-        owner->AttachNode(node);
+            AddNode(vehicle, point);
     }
     // Steps until the test holds; false when it never does.
     template <typename Test>

@@ -269,11 +269,7 @@ TEST_F(WorkerTest, WorkerMovesToANewWorkPointEveryTwoSeconds)
 {
     cBuild* ruin = Create<cBuild>(OBJ_BUILD, "house", {520, 300}, "2");
     for (const vec2& at : {vec2{460, 260}, vec2{460, 340}})
-    {
-        cObject* node = level->CreateObject(OBJ_NODE, 0);
-        node->SetPosition(at);
-        ruin->AttachNode(node);
-    }
+        AddNode(ruin, at);
     cWorker* worker = MakeWorker({460, 300});
     worker->SetWorkPoints(ruin->GetNodeRoute());
     worker->SetTarget(ruin, 1);

@@ -223,6 +223,14 @@ protected:
     {
         return Create<cBuild>(OBJ_BUILD, kind, position, tag);
     }
+    // A route node at the point, given to the owner (a port's mooring, a vehicle's route, a
+    // building's work points).
+    void AddNode(cObject* owner, const vec2& point)
+    {
+        cObject* node = level->CreateObject(OBJ_NODE, 0);
+        node->SetPosition(point);
+        owner->AttachNode(node);
+    }
 
     static cResources Amounts(int food, int wood, int money, int gas)
     {
