@@ -23,6 +23,7 @@
 #include <sstream>
 #include <spawn.h>
 #include <string>
+#include <system_error>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -102,6 +103,15 @@ struct cRun
     double idleCpuShare = -1.0;  // of one core, at the menu
 };
 
+// The game's folders of one run; a leftover is reported, never fatal to the measurement.
+void RemoveRoot(const std::string& root)
+{
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
+    if (error)
+        std::fprintf(stderr, "bench_startup: cannot remove %s: %s\n", root.c_str(), error.message().c_str());
+}
+
 cRun Measure(const std::string& binary, bool skipSplash, bool measureIdle)
 {
     cRun run;
@@ -139,7 +149,7 @@ cRun Measure(const std::string& binary, bool skipSplash, bool measureIdle)
     posix_spawn_file_actions_destroy(&actions);
     if (!spawned)
     {
-        std::filesystem::remove_all(root);
+        RemoveRoot(root);
         return run;
     }
 
@@ -176,7 +186,7 @@ cRun Measure(const std::string& binary, bool skipSplash, bool measureIdle)
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-    std::filesystem::remove_all(root);
+    RemoveRoot(root);
     return run;
 }
 // Milliseconds a frame that only clears and presents costs on the engine's own device, 1024 x 768.

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -110,6 +111,9 @@ int main(int argc, char** argv)
     tour.capture = [folder](const std::string& moment) { Capture(folder, moment); };
     const int code = RunTour(tour, root);
     // The game's user folders served this run alone: the pictures are in the output folder.
-    std::filesystem::remove_all(root);
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
+    if (error)
+        std::fprintf(stderr, "vgk_screenshots: cannot remove %s: %s\n", root.c_str(), error.message().c_str());
     return code;
 }
