@@ -4,7 +4,8 @@
 // path finder what stands in front of each: an item, a producer, a passenger or a cargo counts
 // only once every barrier and repair in front of it is paid, so that what one price needs of
 // another (the wood of the trees that the bar's food pays) is never counted before it comes.
-// The walk (PricesStayPayableSearch.h) tries every such order.
+// What no unit or vehicle can carry out, or lies behind a way nothing opens, is never made
+// (LevelPurchases.h). The walk (PricesStayPayableSearch.h) tries every such order.
 #include "cmake/TempFolder.h"
 #include "tools/levelgen/LevelSource.h"
 #include "tools/levelgen/tests/LevelPurchases.h"
