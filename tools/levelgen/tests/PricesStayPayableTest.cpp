@@ -6,8 +6,8 @@
 // another (the wood of the trees that the bar's food pays) is never counted before it comes.
 // What no unit or vehicle can carry out, or lies behind a way nothing opens, is never made
 // (LevelPurchases.h). The walk (PricesStayPayableSearch.h) tries every such order.
-#include "cmake/TempFolder.h"
 #include "tools/levelgen/LevelSource.h"
+#include "tools/levelgen/tests/EditedLevel.h"
 #include "tools/levelgen/tests/LevelPurchases.h"
 #include "tools/levelgen/tests/PlayedLevel.h"
 
@@ -18,10 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace
 {
@@ -112,25 +109,12 @@ TEST(PricesStayPayable, FindsTheLockUpsOfTheLevelsBeforeTheirMends)
     }
 }
 
-// The level's source with one line put in place of another, read from beside the real helpers.
+// The level's source with one line put in place of another, walked.
 std::string CheckEditedLevel(const std::string& key, const std::string& line, const std::string& edited)
 {
-    std::ifstream in(kSourceDir + "level" + key + ".lua");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string source = text.str();
-    const size_t at = source.find(line);
-    if (at == std::string::npos)
-        return "no line \"" + line + "\" in " + key;
-    source.replace(at, line.size(), edited);
-    const cTempFolder temp("prices-stay-payable");
-    const std::filesystem::path folder = temp.Path();
-    std::filesystem::create_directory_symlink(kSourceDir + "lib", folder / "lib");
-    const std::string path = (folder / ("level" + key + ".lua")).string();
-    std::ofstream(path) << source;
     cLevelSource read;
     std::string error;
-    if (!ReadLevelSource(path, read, error))
+    if (!ReadEditedLevel(key, {{line, edited}}, read, error))
         return error;
     cByteBuffer record;
     WriteLevelRecord(read, 100, record);
