@@ -151,8 +151,10 @@ TEST(PricesStayPayable, FindsTheDeadEndsOfReachAndOfOnePriceOnAnother)
 // Levels built broken from the start, each unwon in the game: the goals are named with what no
 // one can do before any order is walked. 002 without its helicopter, whose woman waits for it;
 // 015 without its cops, whose raiders must be driven out; 025 without the dynamite for the rock
-// in front of four of its seven people; 008 without the bridge to the islet, whose villagers
-// then stand in a pocket that no barrier opens; 001 with one person fewer than its goal counts.
+// in front of four of its seven people, and with the door of its east pocket walled in the
+// ground, so that three villagers stand where no barrier opens a way; 001 with one person fewer
+// than its goal counts;
+// 035 without the valve that clears the fog over its four people.
 TEST(PricesStayPayable, FindsWhatNoOneCanDo)
 {
     const struct
@@ -168,6 +170,7 @@ TEST(PricesStayPayable, FindsWhatNoOneCanDo)
         {"025", ".#............................#.", ".#...................#........#.",
          "Population_7 can be met 4 times of 7: no way from the base to person"},
         {"001", "W.people(5, 18, 17, 5)", "W.people(4, 18, 17, 5)", "Population_8 counts 8, the level holds 7"},
+        {"035", "W.tap(27, 8, \"tap1\")", "", "Population_4 can be met 0 times of 4: nothing opens green_fog 'tap1'"},
     };
     for (const auto& c : cases)
     {
