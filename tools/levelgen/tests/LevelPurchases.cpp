@@ -205,7 +205,7 @@ private:
         }
         if (type == OBJ_MARAUDER && IsOccupant(o))
             return;  // thrown out through the building, at its price
-        if (type == OBJ_BARRIER && o->GetPrice().IsEmpty() && !Openers(o).empty())
+        if (IsOpenedByAnother(o))
         {
             Add(o, o->GetPrice(), o->GetProfit(), " opened", true);
             return;
@@ -213,16 +213,20 @@ private:
         Add(o, o->GetPrice(), o->GetProfit());
     }
 
-    // What opens a barrier that no price clears: the dynamite for the rock, the valve of the
-    // fog's name; the object itself stands for a role nothing else opens.
+    // A barrier that no price clears and something else opens: the rock, the fog.
+    static bool IsOpenedByAnother(cObject* object)
+    {
+        const cWorldKind* kind =
+            object->GetTypeId() == OBJ_BARRIER ? FindWorldKind(OBJ_BARRIER, object->GetTypeName()) : nullptr;
+        return kind && (kind->barrier.role == BARRIER_DYNAMITE || kind->barrier.role == BARRIER_FOG) &&
+               static_cast<cGameObject*>(object)->GetPrice().IsEmpty();
+    }
+
+    // What opens it: the dynamite for the rock, the valves of the fog's name.
     std::vector<cObject*> Openers(cObject* barrier)
     {
-        const cWorldKind* kind = FindWorldKind(OBJ_BARRIER, barrier->GetTypeName());
         std::vector<cObject*> openers;
-        if (!kind || (kind->barrier.role != BARRIER_DYNAMITE && kind->barrier.role != BARRIER_FOG))
-            return openers;
-        openers.push_back(barrier);
-        if (kind->barrier.role == BARRIER_DYNAMITE)
+        if (static_cast<cBarrier*>(barrier)->IsDynamite())
         {
             for (cObject* item : m_played.Objects(OBJ_ITEM))
                 if (static_cast<cItem*>(item)->IsDynamite())
@@ -261,8 +265,7 @@ private:
         for (const auto& [object, purchases] : m_purchaseOf)
         {
             cPurchase& first = m_model.purchases[purchases.front()];
-            const std::vector<cObject*> openers = object->GetTypeId() == OBJ_BARRIER ? Openers(object) : std::vector<cObject*>{};
-            cApproach approach = openers.empty() ? Approach(object, ways) : Opening(object, openers, ways);
+            const cApproach approach = IsOpenedByAnother(object) ? Opening(object, ways) : Approach(object, ways);
             first.after.insert(first.after.end(), approach.after.begin(), approach.after.end());
             first.never = approach.never;
             const eJob job = static_cast<cGameObject*>(object)->GetJob();
@@ -276,12 +279,13 @@ private:
         }
     }
 
-    cApproach Opening(cObject* barrier, const std::vector<cObject*>& openers, cWaysIn& ways)
+    cApproach Opening(cObject* barrier, cWaysIn& ways)
     {
         cApproach opening;
         opening.never = "nothing opens " + Where(barrier);
-        for (size_t i = 1; i < openers.size() && !opening.never.empty(); ++i)
-            opening = Approach(openers[i], JOB_WORK, ways);
+        for (cObject* opener : Openers(barrier))
+            if (!opening.never.empty())
+                opening = Approach(opener, JOB_WORK, ways);
         if (opening.never.empty() && static_cast<cBarrier*>(barrier)->IsDynamite())
         {
             const cApproach rock = Approach(barrier, JOB_WORK, ways);
