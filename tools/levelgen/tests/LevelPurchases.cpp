@@ -97,7 +97,8 @@ private:
     static std::string Name(cObject* o)
     {
         const std::string& kind = o->GetTypeName();
-        return (kind.empty() ? TypeWord(o->GetTypeId()) : kind) + (o->GetName().empty() ? "" : " '" + o->GetName() + "'");
+        const std::string name = o->GetName().empty() ? "" : " '" + o->GetName() + "'";
+        return (kind.empty() ? TypeWord(o->GetTypeId()) : kind) + name;
     }
 
     // The name and the cell, for a reason.
@@ -447,8 +448,11 @@ private:
                 counted.objects.push_back(Done(o, ways));
         // Raiders a base sends later come to the buildings; a cop drives them out.
         if (info.type == OBJ_MARAUDER && SendsRaiders())
+        {
+            const std::string never = m_played.Objects(OBJ_COP).empty() ? "no cop for the raiders to come" : "";
             while (static_cast<int>(counted.objects.size()) < counted.count)
-                counted.objects.push_back({{}, m_played.Objects(OBJ_COP).empty() ? "no cop for the raiders to come" : ""});
+                counted.objects.push_back({{}, never});
+        }
         m_model.goals.push_back(counted);
     }
 

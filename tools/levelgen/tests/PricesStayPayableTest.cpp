@@ -150,11 +150,11 @@ TEST(PricesStayPayable, FindsTheDeadEndsOfReachAndOfOnePriceOnAnother)
 
 // Levels built broken from the start, each unwon in the game: the goals are named with what no
 // one can do before any order is walked. 002 without its helicopter, whose woman waits for it;
-// 015 without its cops, whose raiders must be driven out; 025 without the dynamite for the rock
-// in front of four of its seven people, and with the door of its east pocket walled in the
-// ground, so that three villagers stand where no barrier opens a way; 001 with one person fewer
-// than its goal counts;
-// 035 without the valve that clears the fog over its four people.
+// 015 without its cops, whose raiders must be driven out, and 016 without those who would drive
+// out the raiders its base sends; 025 without the dynamite for the rock in front of four of its
+// seven people, and with the door of its east pocket walled in the ground, so that three
+// villagers stand where no barrier opens a way; 035 without the valve that clears the fog over
+// its four people; 001 with one person fewer than its goal counts.
 TEST(PricesStayPayable, FindsWhatNoOneCanDo)
 {
     const struct
@@ -166,6 +166,8 @@ TEST(PricesStayPayable, FindsWhatNoOneCanDo)
     } cases[] = {
         {"002", "W.helicopter()", "", "Population_7 can be met 6 times of 7: no helicopter for helicopter 'man0'"},
         {"015", "W.unit(\"cop\", 9, 4)\nW.unit(\"cop\", 9, 4)", "", "Marauder_3 can be met 0 times of 3: no cop for"},
+        {"016", "W.unit(\"cop\", 9, 4)\nW.unit(\"cop\", 9, 4)", "",
+         "Marauder_10 can be met 0 times of 10: no cop for the raiders to come"},
         {"025", "W.item(\"dynamite\", 15, 13)", "", "Population_7 can be met 3 times of 7: nothing opens stone_dynamite"},
         {"025", ".#............................#.", ".#...................#........#.",
          "Population_7 can be met 4 times of 7: no way from the base to person"},

@@ -1,7 +1,7 @@
 #pragma once
 // The barriers in front of an object on a played level: those that must be cleared before the
-// level's own path finder finds a way to it from the base, or from where its unit sets off. Clearing is what the game does to a
-// cleared barrier's cells, undone before the next question.
+// level's own path finder finds a way to it from the base, or from where its unit sets off.
+// Clearing is what the game does to a cleared barrier's cells, undone before the next question.
 
 #include <optional>
 #include <vector>
