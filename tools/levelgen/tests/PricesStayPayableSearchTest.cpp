@@ -15,9 +15,9 @@ cPurchase Priced(const char* what, cAmounts price, cAmounts profit = {}, std::ve
     return p;
 }
 
-cPurchase Never(const char* what)
+cPurchase Never(const char* what, cAmounts price = {})
 {
-    cPurchase p = Priced(what, {});
+    cPurchase p = Priced(what, price);
     p.never = "no cop";
     return p;
 }
@@ -65,6 +65,7 @@ TEST(PricesStayPayableSearch, FindsTheOneOrderThatLocks)
         {"never made", {{10}, {}, {Never("a"), Priced("b", {10}, {}, {0})}, {}, {}, {Needing({{1}})}},
          "goal can be met 0 times of 1: no cop"},
         {"one of two", {{10}, {}, {Never("a"), Priced("b", {10})}, {}, {}, {Needing({{0}, {1}}, 1)}}, ""},
+        {"refused spends nothing", {{10}, {}, {Never("a", {10}), Priced("b", {10})}, {}, {}, {Needing({{1}})}}, ""},
         {"counted short", {{10}, {}, {Priced("a", {10})}, {}, {}, {Needing({{0}}, 2)}},
          "goal counts 2, the level holds 1"},
     };
