@@ -5,7 +5,7 @@
 // that are not met at the start (LevelGoalsTest.cpp), paths from the base
 // (LevelBaseReachTest.cpp), nothing to work on under the HUD (LevelHudCoverTest.cpp) and what
 // the level's source declares (LevelDeclarationsTest.cpp). PricesStayPayableTest.cpp walks the
-// prices.
+// prices and LevelFireDeadlineTest.cpp the fire levels' clock.
 
 #include "tools/levelgen/LevelSource.h"
 #include "tools/levelgen/tests/LevelFile.h"

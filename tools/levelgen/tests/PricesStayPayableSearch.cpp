@@ -46,18 +46,71 @@ public:
             m_gate.push_back(Mask(h.gate));
         for (const cProducer& p : model.producers)
             m_opening.push_back(Mask(p.opening));
+        MarkNever();
     }
 
     std::string Run()
     {
         if (m_model.purchases.size() > 64)
             return Format("%i purchases, more than the walk holds", static_cast<int>(m_model.purchases.size()));
+        for (const cGoal& goal : m_model.goals)
+            if (const std::string unmet = Unmeetable(goal); !unmet.empty())
+                return unmet;
         std::vector<size_t> order;
         Walk(0, order);
         return m_found;
     }
 
 private:
+    // A purchase after one that is never made is never made either, for the same reason.
+    void MarkNever()
+    {
+        for (const cPurchase& p : m_model.purchases)
+            m_never.push_back(p.never);
+        for (bool more = true; more;)
+        {
+            more = false;
+            for (size_t i = 0; i < m_never.size(); ++i)
+                for (size_t before : m_model.purchases[i].after)
+                    if (m_never[i].empty() && !m_never[before].empty())
+                    {
+                        m_never[i] = m_never[before];
+                        more = true;
+                    }
+        }
+    }
+
+    // Why no one can make the object done; empty when someone can.
+    std::string Never(const cGoalObject& object) const
+    {
+        if (!object.never.empty())
+            return object.never;
+        for (size_t i : object.purchases)
+            if (!m_never[i].empty())
+                return m_never[i];
+        return "";
+    }
+
+    // Empty when the level holds enough objects for the goal that someone can make done.
+    std::string Unmeetable(const cGoal& goal) const
+    {
+        const int held = static_cast<int>(goal.objects.size());
+        if (held < goal.count)
+            return Format("%s counts %i, the level holds %i", goal.what.c_str(), goal.count, held);
+        int possible = 0;
+        std::string why;
+        for (const cGoalObject& object : goal.objects)
+        {
+            const std::string never = Never(object);
+            possible += never.empty();
+            if (why.empty())
+                why = never;
+        }
+        if (possible >= goal.count)
+            return "";
+        return Format("%s can be met %i times of %i: %s", goal.what.c_str(), possible, goal.count, why.c_str());
+    }
+
     // What is held once the purchases are made; a kind made without end counts as endless.
     struct cState
     {
@@ -85,7 +138,7 @@ private:
 
     bool Payable(size_t i, uint64_t bought, const cState& state) const
     {
-        if (bought >> i & 1 || !Within(m_after[i], bought))
+        if (bought >> i & 1 || !m_never[i].empty() || !Within(m_after[i], bought))
             return false;
         for (int k = 0; k < kPurchaseKinds; ++k)
             if (!state.endless[k] && m_model.purchases[i].price[k] > state.stock[k])
@@ -143,21 +196,21 @@ private:
         order.resize(made);
     }
 
-    // The first purchase still to make for an unmet goal, or none. A goal on more objects than
-    // the level starts with (raiders a base sends later) is left to those that come.
+    // The first purchase still to make for an unmet goal, or none.
     std::optional<size_t> Missing(uint64_t bought) const
     {
         for (const cGoal& goal : m_model.goals)
         {
             int done = 0;
-            for (const std::vector<size_t>& object : goal.objects)
-                done += Within(Mask(object), bought);
+            for (const cGoalObject& object : goal.objects)
+                done += Within(Mask(object.purchases), bought);
             if (done >= goal.count)
                 continue;
-            for (const std::vector<size_t>& object : goal.objects)
-                for (size_t i : object)
-                    if (!(bought >> i & 1))
-                        return i;
+            for (const cGoalObject& object : goal.objects)
+                if (Never(object).empty())
+                    for (size_t i : object.purchases)
+                        if (!(bought >> i & 1))
+                            return i;
         }
         return std::nullopt;
     }
@@ -207,6 +260,7 @@ private:
 
     const cPurchaseModel& m_model;
     std::vector<uint64_t> m_after, m_gate, m_opening;
+    std::vector<std::string> m_never;  // by purchase, its own reason or that of one before it
     std::unordered_set<uint64_t> m_seen;
     std::string m_found;
 };

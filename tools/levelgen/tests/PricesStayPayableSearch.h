@@ -1,7 +1,9 @@
 #pragma once
 // The walk behind the proof that no order of purchases locks a played level: every order in
 // which a player buys whatever can be paid, until nothing more can, is tried, and an order
-// that stops short of a goal is a dead end.
+// that stops short of a goal is a dead end. Before it, every goal must have enough objects that
+// someone can do: a purchase no unit or vehicle can carry out, or behind a way nothing opens,
+// is never made.
 
 #include <array>
 #include <string>
@@ -17,6 +19,7 @@ struct cPurchase
     cAmounts price{};
     cAmounts profit{};          // paid in once it is bought
     std::vector<size_t> after;  // bought first: the level below, the barriers and repairs in front
+    std::string never;          // why no one can carry it out; empty when someone can
 };
 
 // Something held once every purchase in front of it is made: a loose item.
@@ -35,12 +38,19 @@ struct cProducer
     std::vector<size_t> opening;
 };
 
-// So many of the objects a goal counts made: each done once all its purchases are.
+// One object a goal counts: done once all its purchases are.
+struct cGoalObject
+{
+    std::vector<size_t> purchases;
+    std::string never;  // why no one can reach or do it; empty when someone can
+};
+
+// So many of the objects a goal counts made.
 struct cGoal
 {
     std::string what;
     int count = 0;
-    std::vector<std::vector<size_t>> objects;
+    std::vector<cGoalObject> objects;
 };
 
 struct cPurchaseModel
@@ -53,6 +63,7 @@ struct cPurchaseModel
     std::vector<cGoal> goals;
 };
 
-// Empty when every order ends with the goals met; else "<kind> short for <what>" with the
-// stock and the order that leaves it there.
+// Empty when every order ends with the goals met; else "<goal> counts <n>, the level holds <m>"
+// or "<goal> can be met <m> times of <n>: <why not>" before any walk, or "<kind> short for
+// <what>" with the stock and the order that leaves it there.
 std::string FindDeadEnd(const cPurchaseModel& model);

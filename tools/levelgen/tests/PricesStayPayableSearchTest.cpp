@@ -15,12 +15,21 @@ cPurchase Priced(const char* what, cAmounts price, cAmounts profit = {}, std::ve
     return p;
 }
 
-cGoal Needing(std::vector<std::vector<size_t>> objects)
+cPurchase Never(const char* what, cAmounts price = {})
+{
+    cPurchase p = Priced(what, price);
+    p.never = "no cop";
+    return p;
+}
+
+// A goal on the objects, all of them unless a count is given.
+cGoal Needing(std::vector<std::vector<size_t>> objects, int count = -1)
 {
     cGoal goal;
     goal.what = "goal";
-    goal.count = static_cast<int>(objects.size());
-    goal.objects = std::move(objects);
+    goal.count = count < 0 ? static_cast<int>(objects.size()) : count;
+    for (std::vector<size_t>& purchases : objects)
+        goal.objects.push_back({std::move(purchases), ""});
     return goal;
 }
 
@@ -51,6 +60,14 @@ TEST(PricesStayPayableSearch, FindsTheOneOrderThatLocks)
         {"left over", {{10}, {}, {Priced("a", {10}), Priced("b", {0, 10})}, {}, {}, {Needing({{0}})}}, ""},
         {"taken", {{10}, {}, {Priced("a", {10}), Priced("b", {10})}, {}, {}, {Needing({{0}})}}, "food short for a"},
         {"held short", {{10}, {30}, {Priced("a", {10})}, {}, {}, {}}, "food short for the goals (30 food)"},
+        // What no one can carry out is never made, nor what comes after it; a goal needs enough
+        // objects that someone can make done.
+        {"never made", {{10}, {}, {Never("a"), Priced("b", {10}, {}, {0})}, {}, {}, {Needing({{1}})}},
+         "goal can be met 0 times of 1: no cop"},
+        {"one of two", {{10}, {}, {Never("a"), Priced("b", {10})}, {}, {}, {Needing({{0}, {1}}, 1)}}, ""},
+        {"refused spends nothing", {{10}, {}, {Never("a", {10}), Priced("b", {10})}, {}, {}, {Needing({{1}})}}, ""},
+        {"counted short", {{10}, {}, {Priced("a", {10})}, {}, {}, {Needing({{0}}, 2)}},
+         "goal counts 2, the level holds 1"},
     };
     for (const auto& c : cases)
     {

@@ -33,30 +33,31 @@ void cWaysIn::Mark(const std::vector<char>& cleared)
             static_cast<cGameObject*>(m_blockers[i])->MarkCells(true);
 }
 
-bool cWaysIn::Reached(cObject* target, const std::vector<char>& cleared)
+bool cWaysIn::Reached(cObject* from, cObject* target, const std::vector<char>& cleared)
 {
     Mark(cleared);
-    cVamirWidget& level = m_played.Level();
     std::vector<vec2> path;
-    return level.GetBase() && level.FindPathBetween(path, level.GetBase(), target, true);
+    return from && m_played.Level().FindPathBetween(path, from, target, true);
 }
 
-std::vector<cObject*> cWaysIn::InFront(cObject* target)
+std::optional<std::vector<cObject*>> cWaysIn::InFront(cObject* target, cObject* from)
 {
+    if (!from)
+        from = m_played.Level().GetBase();
     std::vector<char> cleared(m_blockers.size(), 0);
-    if (Reached(target, cleared))
-        return {};
+    if (Reached(from, target, cleared))
+        return std::vector<cObject*>{};
     for (size_t i = 0; i < m_blockers.size(); ++i)
         cleared[i] = m_blockers[i] != target;
-    if (!Reached(target, cleared))
-        return {};
+    if (!Reached(from, target, cleared))
+        return std::nullopt;
     std::vector<cObject*> inFront;
     for (size_t i = 0; i < m_blockers.size(); ++i)
     {
         if (!cleared[i])
             continue;
         cleared[i] = 0;
-        if (!Reached(target, cleared))
+        if (!Reached(from, target, cleared))
         {
             cleared[i] = 1;
             inFront.push_back(m_blockers[i]);

@@ -1,8 +1,9 @@
 #pragma once
 // The barriers in front of an object on a played level: those that must be cleared before the
-// level's own path finder finds a way to it from the base. Clearing is what the game does to a
-// cleared barrier's cells, undone before the next question.
+// level's own path finder finds a way to it from the base, or from where its unit sets off.
+// Clearing is what the game does to a cleared barrier's cells, undone before the next question.
 
+#include <optional>
 #include <vector>
 
 class cObject;
@@ -19,14 +20,14 @@ public:
     cWaysIn(const cWaysIn&) = delete;
     cWaysIn& operator=(const cWaysIn&) = delete;
 
-    // The blockers in front of the target, none of which can stay without closing the way;
-    // empty when the way is open, or when no clearing opens one.
-    std::vector<cObject*> InFront(cObject* target);
+    // The blockers between from (the base when null) and the target, none of which can stay
+    // without closing the way; empty when the way is open, none when no clearing opens one.
+    std::optional<std::vector<cObject*>> InFront(cObject* target, cObject* from = nullptr);
 
 private:
     // The cells as the game leaves them once the cleared ones are gone.
     void Mark(const std::vector<char>& cleared);
-    bool Reached(cObject* target, const std::vector<char>& cleared);
+    bool Reached(cObject* from, cObject* target, const std::vector<char>& cleared);
 
     cPlayedLevel& m_played;
     const std::vector<cObject*> m_blockers;
