@@ -94,7 +94,7 @@ void cSound::StopAndDelete()
 
 void PlaySoundOnce(const std::string& name)
 {
-    if (g_soundManager && !g_soundManager->StartsThisStep(name))
+    if (g_soundManager && !g_soundManager->StartsAnew(name))
         return;
     vgk::cSound sound(name);
     sound.Play();

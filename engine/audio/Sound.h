@@ -37,7 +37,7 @@ private:
 };
 }
 
-// Plays an effect once; started again within the same step, it still sounds once.
+// Plays an effect once; started again within 100 ms, it still sounds once.
 void PlaySoundOnce(const std::string& name);
 // A new looping sound, owned by the caller, who ends it with StopAndDelete.
 vgk::cSound* PlaySoundLoop(const std::string& name);

@@ -1,6 +1,7 @@
 #include "engine/audio/SoundManager.h"
 
 #include "engine/audio/Music.h"
+#include "engine/base/FixedStep.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace vgk
 namespace
 {
 const char* const kPlaceholder = "unnamed";
+// The fixed steps within which a sound does not start again: 100 ms.
+constexpr long long kRestartSteps = static_cast<long long>(0.1f / kFixedStep + 0.5f);
 
 template <typename T>
 int FindByName(const std::vector<T*>& entries, const std::string& name)
@@ -53,14 +56,15 @@ bool cSoundManager::Init()
     return true;
 }
 
-bool cSoundManager::StartsThisStep(const std::string& name)
+bool cSoundManager::StartsAnew(const std::string& name)
 {
     // A name without a sample sounds nothing to stack: its player reports it every time.
     if (FindSoundBuffer(name) == 0)
         return true;
-    if (std::find(m_startedThisStep.begin(), m_startedThisStep.end(), name) != m_startedThisStep.end())
+    const auto last = m_lastStartStep.find(name);
+    if (last != m_lastStartStep.end() && m_step - last->second < kRestartSteps)
         return false;
-    m_startedThisStep.push_back(name);
+    m_lastStartStep[name] = m_step;
     return true;
 }
 

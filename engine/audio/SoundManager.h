@@ -4,6 +4,7 @@
 
 #include "compat/bass/Bass.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,11 +73,11 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return m_paused; }
 
-    // A one-shot started again within the same step would add up in phase with the first, so
-    // it sounds once: false when the name's sample has already started this step.
-    bool StartsThisStep(const std::string& name);
+    // A one-shot started again within 100 ms of its last start would play twice over itself,
+    // so it sounds once: false while the name's sample started less than that ago.
+    bool StartsAnew(const std::string& name);
     // The engine calls it as each fixed step begins.
-    void NextStep() { m_startedThisStep.clear(); }
+    void NextStep() { ++m_step; }
 
     float GetMinDistance() const { return m_minDistance; }
     float GetMaxDistance() const { return m_maxDistance; }
@@ -86,7 +87,8 @@ private:
     std::vector<cMusicBuffer*> m_musicBuffers;
     std::vector<cStreamBuffer*> m_streamBuffers;
     std::vector<cMusic*> m_musics;
-    std::vector<std::string> m_startedThisStep;
+    std::map<std::string, long long> m_lastStartStep;
+    long long m_step = 0;
     bool m_paused = false;
     float m_minDistance = -1.0f;
     float m_maxDistance = -1.0f;

@@ -68,7 +68,8 @@ TEST_F(SoundTest, BusySampleTakesOverItsOldestVoice)
     AddSample("typing", fixtures::MakeFlatWave(kRate, kRate * 3, 0.25f), 2);
     for (int i = 0; i < 3; ++i)
     {
-        g_soundManager->NextStep();
+        for (int step = 0; step < 3; ++step)  // 100 ms on, so that it starts again
+            g_soundManager->NextStep();
         PlaySoundOnce("typing");
         Render(100);
     }
@@ -78,7 +79,7 @@ TEST_F(SoundTest, BusySampleTakesOverItsOldestVoice)
     EXPECT_EQ(CountLog("cSound", "Init: BASS_SampleGetChannel"), 0);
 }
 
-TEST_F(SoundTest, ASoundStartedAgainInOneStepSoundsOnce)
+TEST_F(SoundTest, ASoundStartedAgainWithin100MsSoundsOnce)
 {
     AddSample("fire", fixtures::MakeFlatWave(kRate, kRate, 0.25f), 4);
     AddSample("take", fixtures::MakeFlatWave(kRate, kRate, 0.125f), 4);
@@ -86,9 +87,13 @@ TEST_F(SoundTest, ASoundStartedAgainInOneStepSoundsOnce)
         PlaySoundOnce("fire");
     PlaySoundOnce("take");  // another sound in the same step still sounds
     EXPECT_NEAR(LevelAfter(1000), 0.375f, 1e-3);
-    g_soundManager->NextStep();
-    PlaySoundOnce("fire");
-    PlaySoundOnce("fire");
-    EXPECT_NEAR(LevelAfter(1000), 0.625f, 1e-3);
+    // One and two steps later (67 ms) it is held; three steps (100 ms) after its start it sounds.
+    const float levels[] = {0.375f, 0.375f, 0.625f};
+    for (float level : levels)
+    {
+        g_soundManager->NextStep();
+        PlaySoundOnce("fire");
+        EXPECT_NEAR(LevelAfter(1000), level, 1e-3);
+    }
 }
 }
