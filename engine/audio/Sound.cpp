@@ -59,6 +59,14 @@ bool cSound::Play()
     return false;
 }
 
+bool cSound::PlayOver()
+{
+    if (!Play())
+        return false;
+    g_soundManager->Ducks(m_channel);
+    return true;
+}
+
 bool cSound::IsPlaying() const
 {
     return m_channel && BASS_ChannelIsActive(m_channel) == BASS_ACTIVE_PLAYING;
@@ -97,7 +105,10 @@ void PlaySoundOnce(const std::string& name)
     if (g_soundManager && !g_soundManager->StartsAnew(name))
         return;
     vgk::cSound sound(name);
-    sound.Play();
+    if (g_soundManager)
+        sound.PlayOver();
+    else
+        sound.Play();
 }
 
 vgk::cSound* PlaySoundLoop(const std::string& name)

@@ -17,6 +17,8 @@ public:
     virtual ~cSound();
 
     bool Play();
+    // Plays it as an effect that ducks those still ringing under it.
+    bool PlayOver();
     // True while the voice is playing.
     bool IsPlaying() const;
     void SetLoop();

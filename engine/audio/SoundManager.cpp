@@ -16,6 +16,10 @@ namespace
 const char* const kPlaceholder = "unnamed";
 // The fixed steps within which a sound does not start again: 100 ms.
 constexpr long long kRestartSteps = static_cast<long long>(0.1f / kFixedStep + 0.5f);
+// An older effect under each newer one plays at half its level, reached over a few ms so
+// that the step makes no click.
+constexpr float kDuckGain = 0.5f;
+constexpr DWORD kDuckMs = 20;
 
 template <typename T>
 int FindByName(const std::vector<T*>& entries, const std::string& name)
@@ -61,15 +65,47 @@ bool cSoundManager::StartsAnew(const std::string& name)
     // A name without a sample sounds nothing to stack: its player reports it every time.
     if (FindSoundBuffer(name) == 0)
         return true;
-    const auto last = m_lastStartStep.find(name);
+    const std::string sound = name.substr(0, name.find_last_not_of("0123456789") + 1);
+    const auto last = m_lastStartStep.find(sound);
     if (last != m_lastStartStep.end() && m_step - last->second < kRestartSteps)
         return false;
-    m_lastStartStep[name] = m_step;
+    m_lastStartStep[sound] = m_step;
     return true;
+}
+
+void cSoundManager::NextStep()
+{
+    ++m_step;
+    Duck();
+}
+
+void cSoundManager::Ducks(HCHANNEL oneShot)
+{
+    m_ringing.push_back({oneShot, 0});
+    Duck();
+}
+
+void cSoundManager::Duck()
+{
+    m_ringing.erase(std::remove_if(m_ringing.begin(), m_ringing.end(),
+                                   [](const cRinging& r) {
+                                       return BASS_ChannelIsActive(r.voice) != BASS_ACTIVE_PLAYING;
+                                   }),
+                    m_ringing.end());
+    for (size_t i = 0; i < m_ringing.size(); ++i)
+    {
+        cRinging& ringing = m_ringing[i];
+        const int newer = static_cast<int>(m_ringing.size() - 1 - i);
+        if (newer == ringing.newer)
+            continue;
+        ringing.newer = newer;
+        BASS_ChannelSlideAttribute(ringing.voice, BASS_ATTRIB_VOL, std::pow(kDuckGain, newer), kDuckMs);
+    }
 }
 
 bool cSoundManager::Free()
 {
+    m_ringing.clear();
     DeleteAll(m_musics);
     DeleteAll(m_musicBuffers);
     DeleteAll(m_soundBuffers);

@@ -74,10 +74,14 @@ public:
     bool IsPaused() const { return m_paused; }
 
     // A one-shot started again within 100 ms of its last start would play twice over itself,
-    // so it sounds once: false while the name's sample started less than that ago.
+    // so it sounds once: false while the name's sample, or another take of it (the same name
+    // but for the digits it ends with), started less than that ago.
     bool StartsAnew(const std::string& name);
     // The engine calls it as each fixed step begins.
-    void NextStep() { ++m_step; }
+    void NextStep();
+    // Effects that ring at once would pile up: while a newer one-shot plays, an older one is
+    // ducked, 6 dB for each newer one still playing, and comes back up once they end.
+    void Ducks(HCHANNEL oneShot);
 
     float GetMinDistance() const { return m_minDistance; }
     float GetMaxDistance() const { return m_maxDistance; }
@@ -87,7 +91,15 @@ private:
     std::vector<cMusicBuffer*> m_musicBuffers;
     std::vector<cStreamBuffer*> m_streamBuffers;
     std::vector<cMusic*> m_musics;
+    struct cRinging
+    {
+        HCHANNEL voice;
+        int newer;  // the newer one-shots it was last ducked for
+    };
+    void Duck();
+
     std::map<std::string, long long> m_lastStartStep;
+    std::vector<cRinging> m_ringing;  // oldest first
     long long m_step = 0;
     bool m_paused = false;
     float m_minDistance = -1.0f;
