@@ -381,7 +381,7 @@ std::vector<SoundRecipe> SoundRecipes() {
     add("salute0" + std::to_string(i), kBig, [i](uint32_t seed) { return Firework(seed, i); });
     add("explosion0" + std::to_string(i), kBig, [i](uint32_t seed) { return Explosion(seed, i); });
   }
-  // Coins of an earning, in takes played in turn like the job sounds.
+  // Coins of an earning, in takes played in turn.
   for (int take = 0; take < kIncomeSoundTakes; ++take)
     add(take ? "res_income" + std::to_string(take) : std::string("res_income"), kIncome,
         [take](uint32_t seed) { return Coins(seed, take); });
