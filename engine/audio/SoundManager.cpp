@@ -16,8 +16,8 @@ namespace
 const char* const kPlaceholder = "unnamed";
 // The fixed steps within which a sound does not start again: 100 ms.
 constexpr long long kRestartSteps = static_cast<long long>(0.1f / kFixedStep + 0.5f);
-// An older effect under each newer one plays at half its level, reached over a few ms so
-// that the step makes no click.
+// An older effect under a newer one plays at half its level, reached over a few ms so that
+// the step makes no click.
 constexpr float kDuckGain = 0.5f;
 constexpr DWORD kDuckMs = 20;
 
@@ -81,7 +81,7 @@ void cSoundManager::NextStep()
 
 void cSoundManager::Ducks(HCHANNEL oneShot)
 {
-    m_ringing.push_back({oneShot, 0});
+    m_ringing.push_back({oneShot, false});
     Duck();
 }
 
@@ -95,11 +95,11 @@ void cSoundManager::Duck()
     for (size_t i = 0; i < m_ringing.size(); ++i)
     {
         cRinging& ringing = m_ringing[i];
-        const int newer = static_cast<int>(m_ringing.size() - 1 - i);
-        if (newer == ringing.newer)
+        const bool ducked = i + 1 < m_ringing.size();
+        if (ducked == ringing.ducked)
             continue;
-        ringing.newer = newer;
-        BASS_ChannelSlideAttribute(ringing.voice, BASS_ATTRIB_VOL, std::pow(kDuckGain, newer), kDuckMs);
+        ringing.ducked = ducked;
+        BASS_ChannelSlideAttribute(ringing.voice, BASS_ATTRIB_VOL, ducked ? kDuckGain : 1.0f, kDuckMs);
     }
 }
 

@@ -79,8 +79,8 @@ public:
     bool StartsAnew(const std::string& name);
     // The engine calls it as each fixed step begins.
     void NextStep();
-    // Effects that ring at once would pile up: while a newer one-shot plays, an older one is
-    // ducked, 6 dB for each newer one still playing, and comes back up once they end.
+    // Effects that ring at once would pile up: while a newer one-shot plays, the older ones
+    // are ducked by 6 dB, and come back up once it ends.
     void Ducks(HCHANNEL oneShot);
 
     float GetMinDistance() const { return m_minDistance; }
@@ -94,7 +94,7 @@ private:
     struct cRinging
     {
         HCHANNEL voice;
-        int newer;  // the newer one-shots it was last ducked for
+        bool ducked;
     };
     void Duck();
 

@@ -108,8 +108,8 @@ TEST_F(SoundTest, AnEffectUnderNewerOnesIsDuckedUntilTheyEnd)
     EXPECT_NEAR(LevelAfter(1000), 0.25f, 1e-3);
     PlaySoundOnce("take");  // another sound in the same step still sounds, over it
     EXPECT_NEAR(LevelAfter(1000), 0.125f + 0.5f, 1e-3);
-    PlaySoundOnce("click");
-    EXPECT_NEAR(LevelAfter(1000), 0.0625f + 0.25f + 0.125f, 1e-3);
+    PlaySoundOnce("click");  // ducks each older one once
+    EXPECT_NEAR(LevelAfter(1000), 0.125f + 0.25f + 0.125f, 1e-3);
     Render(kRate / 10);
     g_soundManager->NextStep();
     EXPECT_NEAR(LevelAfter(1000), 0.25f, 1e-3);
