@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,14 +116,21 @@ class MixPiles : public ::testing::Test {
     return *std::max_element(momentary.begin(), momentary.end());
   }
 
-  // The loudest momentary loudness of any effect of the catalogue played alone.
+  // The loudest momentary loudness of any effect of the catalogue played alone; under the
+  // sanitizers, of the piles' own.
   static double LoudestSingleEffect() {
-    std::vector<std::string> effects;
-    for (const datagen::SoundItem& item : datagen::SoundCatalogue())
-      if (item.folder == "sound" && item.name.rfind("ambi_", 0) != 0 && item.name != "storm") effects.push_back(item.name);
+    std::set<std::string> effects;
+    if (kSanitized) {
+      for (const Pile& pile : Piles())
+        for (const Start& s : pile.starts) effects.insert(s.name);
+    } else {
+      for (const datagen::SoundItem& item : datagen::SoundCatalogue())
+        if (item.folder == "sound" && item.name.rfind("ambi_", 0) != 0 && item.name != "storm")
+          effects.insert(item.name);
+    }
     double loudest = -70;
     std::string which;
-    for (const std::string& name : SampleUnderSanitizers(effects, 6)) {
+    for (const std::string& name : effects) {
       const double moment = LoudestMoment(Played({{0, name}}));
       if (moment > loudest) loudest = moment, which = name;
     }
