@@ -63,7 +63,7 @@ bool cSound::PlayOver()
 {
     if (!Play())
         return false;
-    g_soundManager->Ducks(m_channel);
+    g_soundManager->StartedOver(m_channel);
     return true;
 }
 
@@ -105,10 +105,7 @@ void PlaySoundOnce(const std::string& name)
     if (g_soundManager && !g_soundManager->StartsAnew(name))
         return;
     vgk::cSound sound(name);
-    if (g_soundManager)
-        sound.PlayOver();
-    else
-        sound.Play();
+    sound.PlayOver();
 }
 
 vgk::cSound* PlaySoundLoop(const std::string& name)

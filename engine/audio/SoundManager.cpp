@@ -79,7 +79,7 @@ void cSoundManager::NextStep()
     Duck();
 }
 
-void cSoundManager::Ducks(HCHANNEL oneShot)
+void cSoundManager::StartedOver(HCHANNEL oneShot)
 {
     m_ringing.push_back({oneShot, false});
     Duck();

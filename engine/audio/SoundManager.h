@@ -79,9 +79,9 @@ public:
     bool StartsAnew(const std::string& name);
     // The engine calls it as each fixed step begins.
     void NextStep();
-    // Effects that ring at once would pile up: while a newer one-shot plays, the older ones
-    // are ducked by 6 dB, and come back up once it ends.
-    void Ducks(HCHANNEL oneShot);
+    // Effects that ring at once would pile up: while a one-shot started last plays, the older
+    // ones still ringing are ducked by 6 dB, and they come back up once it ends.
+    void StartedOver(HCHANNEL oneShot);
 
     float GetMinDistance() const { return m_minDistance; }
     float GetMaxDistance() const { return m_maxDistance; }
