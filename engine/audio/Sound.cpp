@@ -59,6 +59,14 @@ bool cSound::Play()
     return false;
 }
 
+bool cSound::PlayOver()
+{
+    if (!Play())
+        return false;
+    g_soundManager->StartedOver(m_channel);
+    return true;
+}
+
 bool cSound::IsPlaying() const
 {
     return m_channel && BASS_ChannelIsActive(m_channel) == BASS_ACTIVE_PLAYING;
@@ -94,10 +102,10 @@ void cSound::StopAndDelete()
 
 void PlaySoundOnce(const std::string& name)
 {
-    if (g_soundManager && !g_soundManager->StartsThisStep(name))
+    if (g_soundManager && !g_soundManager->StartsAnew(name))
         return;
     vgk::cSound sound(name);
-    sound.Play();
+    sound.PlayOver();
 }
 
 vgk::cSound* PlaySoundLoop(const std::string& name)

@@ -17,6 +17,8 @@ public:
     virtual ~cSound();
 
     bool Play();
+    // Plays it as an effect that ducks those still ringing under it.
+    bool PlayOver();
     // True while the voice is playing.
     bool IsPlaying() const;
     void SetLoop();
@@ -37,7 +39,8 @@ private:
 };
 }
 
-// Plays an effect once; started again within the same step, it still sounds once.
+// Plays an effect once, over those still ringing; started again within 100 ms, it still
+// sounds once.
 void PlaySoundOnce(const std::string& name);
 // A new looping sound, owned by the caller, who ends it with StopAndDelete.
 vgk::cSound* PlaySoundLoop(const std::string& name);

@@ -1,6 +1,7 @@
 #include "engine/audio/SoundManager.h"
 
 #include "engine/audio/Music.h"
+#include "engine/base/FixedStep.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -13,6 +14,12 @@ namespace vgk
 namespace
 {
 const char* const kPlaceholder = "unnamed";
+// The fixed steps within which a sound does not start again: 100 ms.
+constexpr long long kRestartSteps = static_cast<long long>(0.1f / kFixedStep + 0.5f);
+// An older effect under a newer one plays at half its level, reached over a few ms so that
+// the step makes no click.
+constexpr float kDuckGain = 0.5f;
+constexpr DWORD kDuckMs = 20;
 
 template <typename T>
 int FindByName(const std::vector<T*>& entries, const std::string& name)
@@ -53,19 +60,52 @@ bool cSoundManager::Init()
     return true;
 }
 
-bool cSoundManager::StartsThisStep(const std::string& name)
+bool cSoundManager::StartsAnew(const std::string& name)
 {
     // A name without a sample sounds nothing to stack: its player reports it every time.
     if (FindSoundBuffer(name) == 0)
         return true;
-    if (std::find(m_startedThisStep.begin(), m_startedThisStep.end(), name) != m_startedThisStep.end())
+    const std::string sound = name.substr(0, name.find_last_not_of("0123456789") + 1);
+    const auto last = m_lastStartStep.find(sound);
+    if (last != m_lastStartStep.end() && m_step - last->second < kRestartSteps)
         return false;
-    m_startedThisStep.push_back(name);
+    m_lastStartStep[sound] = m_step;
     return true;
+}
+
+void cSoundManager::NextStep()
+{
+    ++m_step;
+    Duck();
+}
+
+void cSoundManager::StartedOver(HCHANNEL oneShot)
+{
+    m_ringing.push_back({oneShot, false});
+    Duck();
+}
+
+void cSoundManager::Duck()
+{
+    m_ringing.erase(std::remove_if(m_ringing.begin(), m_ringing.end(),
+                                   [](const cRinging& r) {
+                                       return BASS_ChannelIsActive(r.voice) != BASS_ACTIVE_PLAYING;
+                                   }),
+                    m_ringing.end());
+    for (size_t i = 0; i < m_ringing.size(); ++i)
+    {
+        cRinging& ringing = m_ringing[i];
+        const bool ducked = i + 1 < m_ringing.size();
+        if (ducked == ringing.ducked)
+            continue;
+        ringing.ducked = ducked;
+        BASS_ChannelSlideAttribute(ringing.voice, BASS_ATTRIB_VOL, ducked ? kDuckGain : 1.0f, kDuckMs);
+    }
 }
 
 bool cSoundManager::Free()
 {
+    m_ringing.clear();
     DeleteAll(m_musics);
     DeleteAll(m_musicBuffers);
     DeleteAll(m_soundBuffers);

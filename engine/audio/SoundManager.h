@@ -4,6 +4,7 @@
 
 #include "compat/bass/Bass.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,11 +73,15 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return m_paused; }
 
-    // A one-shot started again within the same step would add up in phase with the first, so
-    // it sounds once: false when the name's sample has already started this step.
-    bool StartsThisStep(const std::string& name);
+    // A one-shot started again within 100 ms of its last start would play twice over itself,
+    // so it sounds once: false while the name's sample, or another take of it (the same name
+    // but for the digits it ends with), started less than that ago.
+    bool StartsAnew(const std::string& name);
     // The engine calls it as each fixed step begins.
-    void NextStep() { m_startedThisStep.clear(); }
+    void NextStep();
+    // Effects that ring at once would pile up: while a one-shot started last plays, the older
+    // ones still ringing are ducked by 6 dB, and they come back up once it ends.
+    void StartedOver(HCHANNEL oneShot);
 
     float GetMinDistance() const { return m_minDistance; }
     float GetMaxDistance() const { return m_maxDistance; }
@@ -86,7 +91,16 @@ private:
     std::vector<cMusicBuffer*> m_musicBuffers;
     std::vector<cStreamBuffer*> m_streamBuffers;
     std::vector<cMusic*> m_musics;
-    std::vector<std::string> m_startedThisStep;
+    struct cRinging
+    {
+        HCHANNEL voice;
+        bool ducked;
+    };
+    void Duck();
+
+    std::map<std::string, long long> m_lastStartStep;
+    std::vector<cRinging> m_ringing;  // oldest first
+    long long m_step = 0;
     bool m_paused = false;
     float m_minDistance = -1.0f;
     float m_maxDistance = -1.0f;

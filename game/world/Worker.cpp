@@ -225,9 +225,9 @@ void cWorker::PlayJobSound()
                 break;
             }
     }
-    // Its takes in turn ("bar_tree", "bar_tree1", "bar_tree2"), so no sample hammers.
+    // Another of its takes each time ("bar_tree", "bar_tree1", ...), so no sample hammers.
     PlaySoundOnce(m_jobSoundTake == 0 ? m_jobSound : m_jobSound + std::to_string(m_jobSoundTake));
-    m_jobSoundTake = (m_jobSoundTake + 1) % kJobSoundTakes;
+    m_jobSoundTake = NextJobSoundTake(m_jobSoundTake, ++m_jobSoundKnocks);
 }
 
 void cWorker::Render()

@@ -81,6 +81,7 @@ private:
     std::string m_jobSound;
     float m_jobSoundPeriod = 0.0f;
     int m_jobSoundTake = 0;
+    unsigned m_jobSoundKnocks = 0;
     LinearTween m_chaseTimer;
     cManCloud* m_cloud = nullptr;
 };

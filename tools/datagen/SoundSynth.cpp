@@ -347,12 +347,26 @@ const Effect kStartSounds[] = {
 
 }  // namespace
 
-std::vector<SoundItem> SoundCatalogue() {
-  std::vector<SoundItem> s;
-  uint32_t seed = 100;
+uint32_t SoundSeed(const std::string& name) {
+  uint32_t hash = 2166136261u;
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
+std::vector<SoundItem> Seeded(const std::vector<SoundRecipe>& recipes) {
+  std::vector<SoundItem> items;
+  for (const SoundRecipe& r : recipes) {
+    const uint32_t seed = SoundSeed(r.name);
+    auto make = r.make;
+    items.push_back({r.folder, r.name, [make, seed] { return make(seed); }});
+  }
+  return items;
+}
+
+std::vector<SoundRecipe> SoundRecipes() {
+  std::vector<SoundRecipe> s;
   auto add = [&](const std::string& name, float loudness, std::function<EffectTrack(uint32_t)> make) {
-    const uint32_t own = seed++;
-    s.push_back({"sound", name, [make, own, loudness] { return make(own).Stereo(loudness); }});
+    s.push_back({"sound", name, [make, loudness](uint32_t seed) { return make(seed).Stereo(loudness); }});
   };
   for (const Effect& e : kEffects) add(e.name, e.loudness, e.make);
   for (const cWorldKind& kind : kBuildingKinds) {
@@ -364,16 +378,16 @@ std::vector<SoundItem> SoundCatalogue() {
     add(recipe->name, recipe->loudness, recipe->make);
   }
   for (int i = 0; i < 3; ++i) {
-    add("salute0" + std::to_string(i), kBig, [i](uint32_t own) { return Firework(own, i); });
-    add("explosion0" + std::to_string(i), kBig, [i](uint32_t own) { return Explosion(own, i); });
+    add("salute0" + std::to_string(i), kBig, [i](uint32_t seed) { return Firework(seed, i); });
+    add("explosion0" + std::to_string(i), kBig, [i](uint32_t seed) { return Explosion(seed, i); });
   }
-  // Coins of an earning, in takes played in turn like the job sounds.
+  // Coins of an earning, in takes played in turn.
   for (int take = 0; take < kIncomeSoundTakes; ++take)
     add(take ? "res_income" + std::to_string(take) : std::string("res_income"), kIncome,
-        [take](uint32_t own) { return Coins(own, take); });
+        [take](uint32_t seed) { return Coins(seed, take); });
   for (const std::string& job : JobSounds())
     for (int take = 0; take < kJobSoundTakes; ++take)
-      add(take ? job + std::to_string(take) : job, kJob, [job, take](uint32_t own) { return JobTake(own, job, take); });
+      add(take ? job + std::to_string(take) : job, kJob, [job, take](uint32_t seed) { return JobTake(seed, job, take); });
   // The beds loop: the rain and the storm for as long as the weather lasts, a ground's for as
   // long as its screen shows.
   const struct {
@@ -391,16 +405,18 @@ std::vector<SoundItem> SoundCatalogue() {
                {"ambi_winter", kBed, {0.7f, 5000, 0.7f, 6, 0.05f, {}, kAmbiencePeriodSeconds, 1500, 0, 0.06f, 1400, 3}},
                // A low, dry wind full of blown sand.
                {"ambi_sands", kBed, {0.7f, 350, 0.4f, 10, 0.25f, {}, kAmbiencePeriodSeconds, 0, 0, 0, 0, 60}}};
-  uint32_t bedSeed = 1;
   for (const auto& a : ambis) {
     const AmbienceStyle style = a.style;
     const float loudness = a.loudness;
-    const uint32_t own = bedSeed++;
-    s.push_back({"sound", a.name, [style, loudness, own] { return RenderAmbience(style, loudness, own); }});
+    s.push_back({"sound", a.name, [style, loudness](uint32_t seed) { return RenderAmbience(style, loudness, seed); }});
   }
+  // A track is composed from its number, which its name holds.
   for (int i = 0; i < kMusicTracks; ++i)
-    s.push_back({"music", "music" + std::to_string(i), [i] { return RenderScore(ComposeTrack(i)); }});
+    s.push_back({"music", "music" + std::to_string(i), [i](uint32_t) { return RenderScore(ComposeTrack(i)); }});
   return s;
 }
+
+std::vector<SoundItem> SoundCatalogue() { return Seeded(SoundRecipes()); }
+
 
 }  // namespace datagen

@@ -68,27 +68,50 @@ TEST_F(SoundTest, BusySampleTakesOverItsOldestVoice)
     AddSample("typing", fixtures::MakeFlatWave(kRate, kRate * 3, 0.25f), 2);
     for (int i = 0; i < 3; ++i)
     {
-        g_soundManager->NextStep();
+        for (int step = 0; step < 3; ++step)  // 100 ms on, so that it starts again
+            g_soundManager->NextStep();
         PlaySoundOnce("typing");
         Render(100);
     }
-    // Two voices at most, however many plays, once the voice taken over has faded.
+    // Two voices at most, however many plays, once the voice taken over has faded; the older
+    // ducked to half under the newer.
     Render(kRate);
-    EXPECT_NEAR(LevelAfter(100), 0.5f, 1e-3);
+    EXPECT_NEAR(LevelAfter(100), 0.375f, 1e-3);
     EXPECT_EQ(CountLog("cSound", "Init: BASS_SampleGetChannel"), 0);
 }
 
-TEST_F(SoundTest, ASoundStartedAgainInOneStepSoundsOnce)
+TEST_F(SoundTest, ASoundOrATakeOfItStartedAgainWithin100MsSoundsOnce)
 {
     AddSample("fire", fixtures::MakeFlatWave(kRate, kRate, 0.25f), 4);
-    AddSample("take", fixtures::MakeFlatWave(kRate, kRate, 0.125f), 4);
+    AddSample("fire1", fixtures::MakeFlatWave(kRate, kRate, 0.5f), 4);
     for (int i = 0; i < 3; ++i)
         PlaySoundOnce("fire");
-    PlaySoundOnce("take");  // another sound in the same step still sounds
-    EXPECT_NEAR(LevelAfter(1000), 0.375f, 1e-3);
+    PlaySoundOnce("fire1");
+    EXPECT_NEAR(LevelAfter(1000), 0.25f, 1e-3);
+    // One and two steps later (67 ms) it is held; three steps (100 ms) after its start it
+    // sounds, over the first, ducked to half.
+    const float levels[] = {0.25f, 0.25f, 0.375f};
+    for (float level : levels)
+    {
+        g_soundManager->NextStep();
+        PlaySoundOnce("fire");
+        EXPECT_NEAR(LevelAfter(1000), level, 1e-3);
+    }
+}
+
+TEST_F(SoundTest, AnEffectUnderNewerOnesIsDuckedUntilTheyEnd)
+{
+    AddSample("fire", fixtures::MakeFlatWave(kRate, kRate, 0.25f));
+    AddSample("take", fixtures::MakeFlatWave(kRate, kRate / 10, 0.5f));
+    AddSample("click", fixtures::MakeFlatWave(kRate, kRate / 10, 0.125f));
+    PlaySoundOnce("fire");
+    EXPECT_NEAR(LevelAfter(1000), 0.25f, 1e-3);
+    PlaySoundOnce("take");  // another sound in the same step still sounds, over it
+    EXPECT_NEAR(LevelAfter(1000), 0.125f + 0.5f, 1e-3);
+    PlaySoundOnce("click");  // ducks each older one once
+    EXPECT_NEAR(LevelAfter(1000), 0.125f + 0.25f + 0.125f, 1e-3);
+    Render(kRate / 10);
     g_soundManager->NextStep();
-    PlaySoundOnce("fire");
-    PlaySoundOnce("fire");
-    EXPECT_NEAR(LevelAfter(1000), 0.625f, 1e-3);
+    EXPECT_NEAR(LevelAfter(1000), 0.25f, 1e-3);
 }
 }

@@ -42,17 +42,20 @@ TEST_F(GameTest, AccumulatorRunsAtMostOneStepAndCarriesTheRest)
     }
 }
 
-TEST_F(GameTest, EachStepLetsASoundStartAgain)
+TEST_F(GameTest, ASoundStartsAgainThreeStepsLater)
 {
     ASSERT_NE(g_soundManager, nullptr);
     new vgk::cSoundManager::cSoundBuffer("take", 0);  // a name to find; nothing to play
     game->SetFocus((new cRecordingWidget("play"))->GetName());
-    EXPECT_TRUE(g_soundManager->StartsThisStep("take"));
-    EXPECT_FALSE(g_soundManager->StartsThisStep("take"));
+    EXPECT_TRUE(g_soundManager->StartsAnew("take"));
+    EXPECT_FALSE(g_soundManager->StartsAnew("take"));
     game->Update(0.01f);  // no step yet
-    EXPECT_FALSE(g_soundManager->StartsThisStep("take"));
+    EXPECT_FALSE(g_soundManager->StartsAnew("take"));
     game->Update(0.03f);
-    EXPECT_TRUE(g_soundManager->StartsThisStep("take"));
+    game->Update(0.04f);
+    EXPECT_FALSE(g_soundManager->StartsAnew("take"));  // two steps: 67 ms
+    game->Update(0.04f);
+    EXPECT_TRUE(g_soundManager->StartsAnew("take"));
 }
 
 TEST_F(GameTest, PauseStopsStepTickAndInputButNotLocaleEvents)

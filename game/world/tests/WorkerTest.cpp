@@ -1,4 +1,7 @@
 #include "WorldFixture.h"
+#include "game/world/JobSoundTakes.h"
+
+#include <set>
 
 namespace
 {
@@ -229,7 +232,7 @@ TEST_F(WorkerTest, SpeedsByAnimationAndTheFasterWorkersBonus)
 
 namespace
 {
-TEST_F(WorkerTest, JobSoundComesOnePeriodAfterTheStartInTurnsOfItsTakesFasterWithTheBonus)
+TEST_F(WorkerTest, JobSoundComesOnePeriodAfterTheStartFasterWithTheBonus)
 {
     for (bool fast : {false, true})
     {
@@ -241,24 +244,47 @@ TEST_F(WorkerTest, JobSoundComesOnePeriodAfterTheStartInTurnsOfItsTakesFasterWit
         worker->SetState(WORKER_WORK);
         TakeSounds();
         std::vector<int> heard;
-        std::vector<std::string> takes;
         for (int step = 1; step <= 40; ++step)
         {
             worker->Update();
             for (const std::string& sound : TakeSounds())
                 if (sound.rfind("build", 0) == 0)
-                {
                     heard.push_back(step);
-                    takes.push_back(sound);
-                }
         }
         // 0.526 s of the worker's time: 16 steps, or 9 at 1.8 times the pace.
         EXPECT_EQ(heard, fast ? (std::vector<int>{9, 18, 27, 36}) : (std::vector<int>{16, 32}));
-        // The takes in turn: never the same sample twice in a row.
-        std::vector<std::string> inTurn;
-        for (size_t i = 0; i < takes.size(); ++i)
-            inTurn.push_back(i % 3 == 0 ? "build" : "build" + std::to_string(i % 3));
-        EXPECT_EQ(takes, inTurn);
+    }
+}
+
+// Three minutes of one job, as a player who clears a forest hears it: never the same take
+// twice in a row, every take heard, and no short cycle of them (the three takes in turn once
+// came round every third knock).
+TEST_F(WorkerTest, ALongRunOfOneJobVariesItsTakes)
+{
+    cWorker* worker = MakeWorker({480, 300});
+    TakeSounds();
+    std::vector<std::string> takes;
+    for (int step = 0; step < 180 * 30; ++step)
+    {
+        if (worker->GetState() != WORKER_WORK)  // the next ruin, once one is repaired
+        {
+            worker->SetTarget(Create<cBuild>(OBJ_BUILD, "house", {520, 300}, "2"), 1);
+            worker->SetState(WORKER_WORK);
+        }
+        worker->Update();
+        for (const std::string& sound : TakeSounds())
+            if (sound.rfind("build", 0) == 0)
+                takes.push_back(sound);
+    }
+    ASSERT_GT(takes.size(), 300u);
+    EXPECT_EQ(std::set<std::string>(takes.begin(), takes.end()).size(), size_t(kJobSoundTakes));
+    for (size_t lag = 1; lag <= 60; ++lag)
+    {
+        size_t same = 0;
+        for (size_t i = 0; i + lag < takes.size(); ++i)
+            same += takes[i] == takes[i + lag];
+        const double share = double(same) / double(takes.size() - lag);
+        EXPECT_LT(share, lag == 1 ? 1e-9 : 0.4) << "the take " << lag << " knocks earlier";
     }
 }
 }  // namespace

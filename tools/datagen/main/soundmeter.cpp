@@ -2,7 +2,8 @@
 // its integrated loudness, its true peak, and its short-term loudness (3 s windows) over time,
 // one line a second, with the median and how far the quietest and loudest windows stand from it.
 // Beside it the level under the passing effects, as the ambience bed gives it: the median of the
-// 400 ms windows within each 3 s.
+// 400 ms windows within each 3 s. Last the loudest moment (momentary loudness, 400 ms), where
+// effects started together pile up.
 //   vgk_soundmeter <recording> [from seconds] [to seconds]
 #include <algorithm>
 #include <cstdio>
@@ -64,5 +65,9 @@ int main(int argc, char** argv) {
     std::printf("  %6.1f s  %6.1f LUFS  %6.1f LUFS\n", from + double(w) / 10, windows[w], under[w]);
   PrintSpread("short-term loudness", windows);
   PrintSpread("the level under the effects", under);
+  const std::vector<double> momentary = datagen::ShortTermLoudness(stereo, datagen::Edges::Open, 4);
+  const auto loudest = std::max_element(momentary.begin(), momentary.end());
+  std::printf("the loudest moment: %.1f LUFS momentary (400 ms) at %.1f s\n", *loudest,
+              from + double(loudest - momentary.begin()) / 10);
   return 0;
 }
