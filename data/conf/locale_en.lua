@@ -21,6 +21,7 @@ local texts = {
   ErrorProfileIndexUnread = "The list of players could not be read; it is kept as %s in %s, inside the game's folder. The players on the disk are back.",
   ErrorDataDamaged = "The game's data is damaged: %s could not be read. Please install the game again.",
   ErrorSettingsUnread = "The settings could not be read, so the game starts with its own. The old file is kept as %s in %s, inside the game's folder.",
+  ErrorSettingsLinked = "The settings file is a link to another place, and the game reads nothing through a link inside its folder, so it starts with its own settings. The link is kept as %s in %s, inside the game's folder.",
   ErrorSettingsUnreadStays = "The settings could not be read, so the game starts with its own. The old file stays where it is, and the settings cannot be saved: %s.",
   ErrorProfileUnreadStays = "The progress of %s could not be read, so this player starts again. The old file stays where it is for now, as this player's progress cannot be saved: %s.",
   ErrorProfileIndexUnreadStays = "The list of players could not be read, and it stays where it is: %s. The players on the disk are back.",

@@ -262,7 +262,8 @@ void cMiddle::TellOfDamagedSettings()
     if (g_game->m_settingsKeptAs.empty())
         return;
     const auto place = KeptPlace(g_game->m_settingsKeptAs);
-    PostNotice(Format(LocaleString("ErrorSettingsUnread"), place.first, place.second));
+    PostNotice(Format(LocaleString(g_game->m_settingsWasLink ? "ErrorSettingsLinked" : "ErrorSettingsUnread"),
+                      place.first, place.second));
 }
 
 void cMiddle::TakeInAfterADamagedIndex()
