@@ -28,7 +28,7 @@ void Win32Test_UseManualClock(bool on);
 void Win32Test_AdvanceClock(int64_t ticks);
 void Win32Test_FireTimers();
 size_t Win32Test_PendingMessages();
-// The text of the last MessageBoxUtf8 call.
+// The text of the last MessageBoxUtf8 call, as the box showed it.
 std::string Win32Test_LastMessageBox();
 // Empties the queue and the quit flag and drops every override.
 void Win32Test_Reset();
