@@ -38,13 +38,27 @@ bool HasOption(const char* commandLine, const std::string& option)
     return false;
 }
 
-// Without its data the game would show an empty scene and log every file it misses.
+// Without its data the game would show an empty scene and log every file it misses; without
+// its scripts or its window layouts, a menu without buttons.
 bool HasDataFolder()
 {
-    if (IsDirectory(cFilePath("{StaticPath}")))
-        return true;
-    const std::string text = "The game's data folder " + GetPathVariable(PATHVAR_STATIC) +
-                             " is missing: the game cannot start without it. Please install the game again.";
+    std::string text;
+    if (!IsDirectory(cFilePath("{StaticPath}")))
+        text = "The game's data folder " + GetPathVariable(PATHVAR_STATIC) +
+               " is missing: the game cannot start without it. Please install the game again.";
+    else
+    {
+        std::string missing;
+        int count = 0;
+        for (const char* part : {"conf", "gui"})
+            if (!IsDirectory(cFilePath(std::string("{StaticPath}/") + part)))
+                missing += (count++ ? " and " : "") + std::string(part) + "/";
+        if (count == 0)
+            return true;
+        text = "The game's data folder " + GetPathVariable(PATHVAR_STATIC) + " is incomplete: " + missing +
+               (count == 1 ? " is" : " are") +
+               " missing, and the game cannot start without it. Please install the game again.";
+    }
     std::fprintf(stderr, "quorvel: %s\n", text.c_str());
     MessageBoxUtf8(nullptr, text.c_str(), "Quorvel", MB_OK | MB_ICONERROR);
     return false;

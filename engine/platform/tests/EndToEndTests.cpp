@@ -285,4 +285,33 @@ TEST_F(GameProcess, AMissingDataFolderIsToldAndEndsTheStart)
         << m_game.ErrorOutput();
     EXPECT_EQ(m_game.CountLog("not found on disk"), 0);
 }
+
+// A data folder without its scripts or its window layouts would show a menu without buttons.
+TEST_F(GameProcess, AnIncompleteDataFolderNamesWhatIsMissingAndEndsTheStart)
+{
+    const std::string binary = m_game.Root() + "/bin/quorvel";
+    std::filesystem::create_directories(m_game.Root() + "/bin/data");
+    std::filesystem::copy_file(cGameProcess::Binary(), binary);
+    const struct
+    {
+        const char* made;
+        const char* told;
+    } cases[] = {
+        {nullptr, "conf/ and gui/ are missing"},
+        {"conf", "gui/ is missing"},
+        {"gui", "conf/ is missing"},
+    };
+    for (const auto& c : cases)
+    {
+        for (const char* part : {"conf", "gui"})
+            std::filesystem::remove_all(m_game.Root() + "/bin/data/" + part);
+        if (c.made)
+            std::filesystem::create_directories(m_game.Root() + "/bin/data/" + c.made);
+        m_game.Start({}, binary);
+        EXPECT_EQ(m_game.WaitExit(30), 5) << c.told;
+        EXPECT_NE(m_game.ErrorOutput().find("data folder " + m_game.Root() + "/bin/data is incomplete: " + c.told),
+                  std::string::npos)
+            << m_game.ErrorOutput();
+    }
+}
 }  // namespace
