@@ -14,6 +14,7 @@ local texts = {
   ErrorSavePlayer = "The new player could not be created: %s.",
   ErrorSaveAtStart = "Your progress will not be kept: %s. The game saves it in %s.",
   ErrorNoDataFolder = "Your progress will not be kept: the system names no folder for your files, as neither XDG_DATA_HOME nor HOME holds a full path (one that starts with /).",
+  ErrorForeignFolder = "Your progress will not be kept: the folder %s belongs to another user of this computer, who could change or remove what the game keeps there, so the game does not use it. Remove that folder, or start the game with XDG_DATA_HOME set to a folder of your own.",
   SaveCauseNoSpace = "there is no space left on the disk",
   SaveCauseReadOnly = "the game's folder cannot be written",
   SaveCauseLinked = "a folder inside the game's folder leads to another place",

@@ -57,6 +57,12 @@ int cMiddle::Save()
 
 void cMiddle::TellWhenProgressCannotBeKept()
 {
+    if (!ForeignAppFolder().empty())
+    {
+        Log("cMiddle", "^5", "Progress will not be kept: %s belongs to another user", ForeignAppFolder());
+        PostNotice(Format(LocaleString("ErrorForeignFolder"), ForeignAppFolder()));
+        return;
+    }
     int cause = m_saveError;
     for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/"})
         if (cause == 0)

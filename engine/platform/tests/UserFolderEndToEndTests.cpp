@@ -79,6 +79,40 @@ TEST_F(UserFolder, ARelativeHomeIsNeverUsedAndTheStartSaysSo)
     EXPECT_FALSE(std::filesystem::exists(m_game.Root() + "/relhome")) << "saved below the working folder";
 }
 
+// In a data home every account can write (like /tmp), another account made the game's folder
+// first: it could move the profiles away, so nothing is read from it or saved into it, and told.
+TEST_F(UserFolder, AFolderAnotherUserOwnsIsNotUsedAndTheStartSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a folder to another user";
+    const uid_t nobody = 65534;
+    const std::string app = m_game.AppPath();
+    const auto skipSplash = [&] { m_game.Send("key 32"); };
+    for (const std::string& foreign : {app, m_game.DataHome() + "/Morvane"})
+    {
+        std::filesystem::remove_all(m_game.DataHome() + "/Morvane");
+        std::filesystem::create_directories(app + "/profile");
+        ASSERT_EQ(chmod(foreign.c_str(), 0777), 0);
+        ASSERT_EQ(chown(foreign.c_str(), nobody, nobody), 0);
+        m_game.Start();
+        EXPECT_TRUE(cGameProcess::WaitUntil(
+            [&] { return m_game.ErrorOutput().find("the folder " + foreign + " belongs to another user") != std::string::npos; },
+            240, skipSplash))
+            << m_game.ErrorOutput();
+        m_game.Signal(SIGTERM);
+        EXPECT_EQ(m_game.WaitExit(60), 0);
+        for (const char* made : {"/_log.html", "/conf", "/profile/info.dat"})
+            EXPECT_FALSE(std::filesystem::exists(app + made)) << foreign << made;
+    }
+    // Negative control: the same folder, the user's own, is used.
+    ASSERT_EQ(chown((m_game.DataHome() + "/Morvane").c_str(), 0, 0), 0);
+    m_game.Start();
+    ASSERT_TRUE(m_game.WaitForLog("Loading complete", 240, skipSplash));
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
+    EXPECT_TRUE(std::filesystem::exists(app + "/profile/info.dat"));
+}
+
 TEST_F(UserFolder, WhatTheGameMakesIsPrivateAndAnOpenFolderIsClosedAtTheStart)
 {
     const std::string app = m_game.AppPath();
