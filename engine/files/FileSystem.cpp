@@ -196,6 +196,21 @@ bool RemoveFolder(const cFilePath& folder)
     return FromParent(folder, RemoveFolderAt);
 }
 
+bool RenameFolder(const cFilePath& folder, const std::string& newName)
+{
+    return FromParent(folder, [&](int parent, const char* name) {
+        struct stat info;
+        if (fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        if (!S_ISDIR(info.st_mode))
+        {
+            errno = ENOTDIR;
+            return false;
+        }
+        return renameat(parent, name, parent, newName.c_str()) == 0 && fsync(parent) == 0;
+    });
+}
+
 bool RemoveEmptyFolder(const cFilePath& folder)
 {
     return FromParent(folder, [](int parent, const char* name) { return unlinkat(parent, name, AT_REMOVEDIR) == 0; });

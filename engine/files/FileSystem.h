@@ -25,5 +25,9 @@ bool CreateFolder(const std::string& path);
 // descriptor (reached as a save reaches its folder); true when the folder is gone, false as soon
 // as an entry cannot be removed.
 bool RemoveFolder(const cFilePath& folder);
+// Gives the folder (itself never a link) the name newName in its parent, reached as RemoveFolder
+// reaches it, and syncs the parent so that the rename is on the disk before what follows; false
+// with errno.
+bool RenameFolder(const cFilePath& folder, const std::string& newName);
 // Removes the folder when it is empty, from its parent's descriptor as RemoveFolder does.
 bool RemoveEmptyFolder(const cFilePath& folder);

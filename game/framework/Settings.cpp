@@ -123,6 +123,14 @@ void cMiddle::RemoveSaveLeftovers()
     cDirIterator profiles;
     for (cFilePath entry = profiles.First(cFilePath("{AppPath}/profile/")); !entry.IsEmpty(); entry = profiles.Next())
     {
+        // The name's last dot starts its extension: "plr001.deleted" is "plr001" and "deleted".
+        if (IsDeletedProfileFolderName(entry.GetName() + "." + entry.GetExt()) && IsDirectory(entry))
+        {
+            m_interruptedDeletes.insert(entry.GetName());
+            if (RemoveFolder(entry))
+                Log("cMiddle", "^6", "Removed %s, left by an interrupted delete", entry.GetFullPath());
+            continue;
+        }
         if (!IsValidPlayerId(entry.GetName()) || !IsDirectory(entry))
             continue;
         RemoveAtomicWriteLeftovers(entry);
