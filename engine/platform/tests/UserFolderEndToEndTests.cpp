@@ -1,6 +1,7 @@
-// The real game binary on its user folder: a closed terminal saves as SIGTERM does, a lock held
-// by another program is told, a relative HOME is never used, what the game makes is private and
-// a hard-linked log leaves its other name alone.
+// The real game binary on its user folder: a closed terminal saves as SIGTERM does, a small
+// file-size limit is told as a failed save, a lock held by another program is told, a relative
+// HOME is never used, what the game makes is private and a hard-linked log leaves its other name
+// alone.
 
 #include "engine/platform/tests/GameProcess.h"
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +45,25 @@ TEST_F(UserFolder, AHangUpSavesAsSigtermDoesAndABrokenPipeEndsNothing)
     m_game.Signal(SIGHUP);
     EXPECT_EQ(m_game.WaitExit(60), 0);
     EXPECT_EQ(access(settings.c_str(), F_OK), 0) << "no exit save";
+}
+
+// Under a file-size limit of a few KiB a write past it fails, and the start tells it as a save
+// that failed for want of space; the limit's signal ends nothing.
+TEST_F(UserFolder, ASmallFileSizeLimitIsToldAsAFailedSaveAndEndsNothing)
+{
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_game.Start();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_TRUE(cGameProcess::WaitUntil(
+        [&] { return m_game.ErrorOutput().find("will not be kept: there is no space left") != std::string::npos; }, 240,
+        [&] { m_game.Send("key 32"); }))
+        << m_game.ErrorOutput();
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
 }
 
 // Any program that can open the folder can lock it; only a copy of the game answers its channel.
