@@ -14,7 +14,8 @@ bool IsDirectory(const cFilePath& path);
 // profiles and lock the folder against its start). Reports success.
 bool GrantEveryoneAccess(const cFilePath& path);
 // Takes every right of the group and of others off the folder (the app folder of an older start
-// was made open to them); true when none is left, else errno holds the cause.
+// was made open to them), and off the user's own folders and regular files inside it, never
+// through a link; true when none is left on the folder itself, else errno holds the cause.
 bool MakeFolderPrivate(const cFilePath& folder);
 // Creates every missing folder of path (0700); true when the last one was created by this call,
 // else cause is why, as an errno value: for a folder below "{AppPath}" that cannot be made as
