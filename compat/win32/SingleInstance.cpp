@@ -35,6 +35,13 @@ constexpr size_t kMaxClients = 128;
 // A start asking a copy whose queue of connections is full gives up after this.
 constexpr timeval kConnectTimeout = {1, 0};
 
+// Names after the first in the temp folder, tried in one order by every start of the user, for
+// when another user made the first one.
+constexpr int kRuntimeFolderNames = 10;
+
+// The folder the program keeps its files in and locks (Win32SetChannelFolder), else empty.
+std::string g_channelFolder;
+
 struct Client
 {
     int fd;
@@ -72,8 +79,9 @@ bool SocketAddress(const std::string& className, sockaddr_un& address)
     const std::string dir = Win32RuntimeDir();
     if (dir.empty())
         return false;
-    std::string dataFolder;
-    SHGetFolderPathBytes(CSIDL_APPDATA, dataFolder);
+    std::string dataFolder = g_channelFolder;
+    if (dataFolder.empty())
+        SHGetFolderPathBytes(CSIDL_APPDATA, dataFolder);
     const std::string path = Win32ChannelPath(dir, dataFolder, className);
     std::memset(&address, 0, sizeof(address));
     address.sun_family = AF_UNIX;
@@ -235,15 +243,29 @@ void Listen(HWND window)
 }
 }  // namespace
 
-std::string Win32RuntimeDir()
+std::string Win32RuntimeDir(std::string* passedOver)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/' && PrivateFolder(runtime, false))
         return runtime;
     const char* tmp = std::getenv("TMPDIR");
-    const std::string dir = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/quorvel-" +
-                            std::to_string(getuid());
-    return PrivateFolder(dir, true) ? dir : "";
+    const std::string first = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/quorvel-" +
+                              std::to_string(getuid());
+    for (int n = 0; n < kRuntimeFolderNames; ++n)
+    {
+        const std::string dir = n == 0 ? first : first + "-" + std::to_string(n);
+        if (PrivateFolder(dir, true))
+            return dir;
+        struct stat st{};
+        if (n == 0 && passedOver && lstat(first.c_str(), &st) == 0)
+            *passedOver = first;
+    }
+    return "";
+}
+
+void Win32SetChannelFolder(const std::string& folder)
+{
+    g_channelFolder = folder;
 }
 
 std::string Win32ChannelPath(const std::string& runtimeFolder, const std::string& dataFolder,

@@ -1,5 +1,6 @@
 // Clock, folders, locale, metrics and input state, with the test overrides.
 
+#include "compat/win32/MessageBoxText.h"
 #include "compat/win32/Utf16.h"
 #include "compat/win32/Win32Test.h"
 #include "compat/win32/WindowState.h"
@@ -312,10 +313,12 @@ BOOL ScreenToClient(HWND window, POINT* point)
 
 int MessageBoxUtf8(HWND owner, const char* text, const char* caption, UINT type)
 {
-    g_lastMessageBox = text ? text : "";
+    // Even a wide X11 font (12 pixels a character) keeps this many well inside 1024 pixels.
+    constexpr size_t kMessageBoxColumns = 64;
+    g_lastMessageBox = Win32WrapMessageBoxText(text ? text : "", kMessageBoxColumns);
     SDL_Window* parent = Win32IsWindow(owner) ? owner->sdl : nullptr;
     const Uint32 icon = (type & MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    SDL_ShowSimpleMessageBox(icon, caption, text, parent);
+    SDL_ShowSimpleMessageBox(icon, caption, g_lastMessageBox.c_str(), parent);
     return 0;
 }
 

@@ -226,6 +226,13 @@ HRESULT SHGetFolderPathW(HWND owner, int folder, HANDLE token, DWORD flags, char
 // through UTF-16 whole. False on failure.
 bool GetModuleFileNameBytes(std::string& path);
 bool SHGetFolderPathBytes(int folder, std::string& path);
+// The window channel's folder: $XDG_RUNTIME_DIR, or a private folder "quorvel-<uid>" in the
+// temp folder; when another user made (or opened) that one first, the first private one of
+// "quorvel-<uid>-1" to "-9", and the folder passed over in passedOver. Empty when none is usable.
+std::string Win32RuntimeDir(std::string* passedOver = nullptr);
+// The channel is named after this folder (the one the program locks and keeps its files in), so
+// that starts that reach it by different paths meet; without it, after CSIDL_APPDATA.
+void Win32SetChannelFolder(const std::string& folder);
 // LOCALE_SISO639LANGNAME of the user's locale; the count of units with the terminator, 0 when
 // no name is known.
 int GetLocaleInfoW(DWORD locale, DWORD type, char16_t* data, int size);

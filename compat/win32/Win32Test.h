@@ -28,12 +28,13 @@ void Win32Test_UseManualClock(bool on);
 void Win32Test_AdvanceClock(int64_t ticks);
 void Win32Test_FireTimers();
 size_t Win32Test_PendingMessages();
-// The text of the last MessageBoxUtf8 call.
+// The text of the last MessageBoxUtf8 call, as the box showed it.
 std::string Win32Test_LastMessageBox();
 // Empties the queue and the quit flag and drops every override.
 void Win32Test_Reset();
-// The window channel's socket for a window class of a copy that keeps its files in
-// `dataFolder` (CSIDL_APPDATA): each data folder has its own, so copies on different folders
-// that share a runtime folder keep theirs.
+// The window channel's socket for a window class of a copy that keeps its files in `dataFolder`
+// (the folder given to Win32SetChannelFolder): each folder has its own, so copies on different
+// folders that share a runtime folder keep theirs. A folder that does not exist yet is named
+// otherwise than once it is made.
 std::string Win32ChannelPath(const std::string& runtimeFolder, const std::string& dataFolder,
                              const std::string& className);

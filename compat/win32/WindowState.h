@@ -58,10 +58,6 @@ void Win32StopListening(HWND window);
 HWND Win32ConnectRemote(const std::string& className);
 void Win32SendRemote(HWND window, const char* command);
 
-// Folder for the instance lock and channel: $XDG_RUNTIME_DIR, or a private folder in the temp
-// folder; empty when neither is usable.
-std::string Win32RuntimeDir();
-
 // SDL events become messages (SdlEvents.cpp).
 void Win32PostSdlEvent(const SDL_Event& event);
 int Win32VirtualKeyFromSdl(SDL_Keycode key);

@@ -3,6 +3,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/FolderWithoutLinks.h"
 #include "engine/files/ZipDirectory.h"
+#include "engine/files/ZipReader.h"
 #include "engine/log/Log.h"
 
 #include <unzip.h>
@@ -108,7 +109,7 @@ int cFile::Open(const cFilePath& path, const char* mode)
         record->name = archive + kPathSeparator + member;
         try
         {
-            record->zip = unzOpen(archive.c_str());
+            record->zip = OpenZipArchive(archive);
             if (!record->zip)
                 throw vgk::cZipCatch{"ZIP file %s not found\n", FILE_ZIP_NOT_FOUND};
             if (!LocateZipMember(record->zip, archive, member))

@@ -51,6 +51,55 @@ bool GrantEveryoneAccess(const cFilePath&)
     return true;
 }
 
+namespace
+{
+// Deeper than the game ever makes its folders: a damaged tree cannot make the walk run for ever.
+constexpr int kMostPrivateDepth = 16;
+
+// Takes the group's and others' rights off what the descriptor holds, when its owner is ours.
+void TakeRightsOff(int fd, const struct stat& info)
+{
+    if ((info.st_mode & 077) != 0 && info.st_uid == geteuid())
+        fchmod(fd, info.st_mode & 07700);
+}
+
+// The folders and regular files inside the folder, each opened where it stands without
+// following a link, and looked at through its own descriptor; anything else is left alone.
+void MakeContentsPrivate(int folder, int depth)
+{
+    const int listed = dup(folder);
+    DIR* listing = listed < 0 ? nullptr : fdopendir(listed);
+    if (!listing)
+    {
+        if (listed >= 0)
+            close(listed);
+        return;
+    }
+    while (const dirent* entry = readdir(listing))
+    {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        // Only a folder or a regular file is opened at all: opening a device can act on it.
+        struct stat seen;
+        if (fstatat(folder, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !(S_ISREG(seen.st_mode) || S_ISDIR(seen.st_mode)))
+            continue;
+        const int fd = openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        if (fstat(fd, &info) == 0 && info.st_dev == seen.st_dev && info.st_ino == seen.st_ino)
+        {
+            TakeRightsOff(fd, info);
+            if (S_ISDIR(info.st_mode) && depth < kMostPrivateDepth)
+                MakeContentsPrivate(fd, depth + 1);
+        }
+        close(fd);
+    }
+    closedir(listing);
+}
+}  // namespace
+
 bool MakeFolderPrivate(const cFilePath& folder)
 {
     // By its path: a folder closed even to its owner (0000) cannot be opened, and "{AppPath}"
@@ -64,7 +113,16 @@ bool MakeFolderPrivate(const cFilePath& folder)
         errno = ENOTDIR;
         return false;
     }
-    return (info.st_mode & 077) == 0 || chmod(path.c_str(), info.st_mode & 07700) == 0;
+    const bool closed = (info.st_mode & 077) == 0 || chmod(path.c_str(), info.st_mode & 07700) == 0;
+    const int error = errno;
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0)
+    {
+        MakeContentsPrivate(fd, 1);
+        close(fd);
+    }
+    errno = error;
+    return closed;
 }
 
 namespace
@@ -194,6 +252,21 @@ bool FromParent(const cFilePath& folder, Remove remove)
 bool RemoveFolder(const cFilePath& folder)
 {
     return FromParent(folder, RemoveFolderAt);
+}
+
+bool RenameFolder(const cFilePath& folder, const std::string& newName)
+{
+    return FromParent(folder, [&](int parent, const char* name) {
+        struct stat info;
+        if (fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        if (!S_ISDIR(info.st_mode))
+        {
+            errno = ENOTDIR;
+            return false;
+        }
+        return renameat(parent, name, parent, newName.c_str()) == 0 && fsync(parent) == 0;
+    });
 }
 
 bool RemoveEmptyFolder(const cFilePath& folder)

@@ -14,7 +14,8 @@ bool IsDirectory(const cFilePath& path);
 // profiles and lock the folder against its start). Reports success.
 bool GrantEveryoneAccess(const cFilePath& path);
 // Takes every right of the group and of others off the folder (the app folder of an older start
-// was made open to them); true when none is left, else errno holds the cause.
+// was made open to them), and off the user's own folders and regular files inside it, never
+// through a link; true when none is left on the folder itself, else errno holds the cause.
 bool MakeFolderPrivate(const cFilePath& folder);
 // Creates every missing folder of path (0700); true when the last one was created by this call,
 // else cause is why, as an errno value: for a folder below "{AppPath}" that cannot be made as
@@ -25,5 +26,9 @@ bool CreateFolder(const std::string& path);
 // descriptor (reached as a save reaches its folder); true when the folder is gone, false as soon
 // as an entry cannot be removed.
 bool RemoveFolder(const cFilePath& folder);
+// Gives the folder (itself never a link) the name newName in its parent, reached as RemoveFolder
+// reaches it, and syncs the parent so that the rename is on the disk before what follows; false
+// with errno.
+bool RenameFolder(const cFilePath& folder, const std::string& newName);
 // Removes the folder when it is empty, from its parent's descriptor as RemoveFolder does.
 bool RemoveEmptyFolder(const cFilePath& folder);

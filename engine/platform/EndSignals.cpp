@@ -20,4 +20,7 @@ void RouteEndSignals()
     hangUp.sa_flags = SA_RESTART;
     sigaction(SIGHUP, &hangUp, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit makes a write past it fail (EFBIG), told as any failed save, instead of
+    // ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -5,6 +5,7 @@
 #include "engine/files/AtomicWrite.h"
 #include "engine/files/FilePath.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/FolderWithoutLinks.h"
 #include "engine/files/LogFile.h"
 #include "engine/files/PathVariables.h"
 #include "engine/gui/Console.h"
@@ -22,6 +23,8 @@
 #include "engine/script/SettingsFile.h"
 
 #include <lua.hpp>
+
+#include <sys/stat.h>
 
 cGame* g_game = nullptr;
 float g_stepAccumulator = 0.0f;
@@ -105,6 +108,8 @@ cGame::cGame()
     const cFilePath settings("{AppPath}/conf/settings.lua");
     if (RunSettingsFile(settings) > 1)
     {
+        struct stat status;
+        m_settingsWasLink = StatWithoutLinks(settings.GetFullPath(), status) && S_ISLNK(status.st_mode);
         m_settingsKeepError = KeepDamagedFile(settings, m_settingsKeptAs).cause;
         if (m_settingsKeepError == 0)
             Log("cGame", "^5", "The settings file could not be run and is kept as %s", m_settingsKeptAs);

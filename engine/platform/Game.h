@@ -73,6 +73,8 @@ public:
     // it ran or was not there. When it could not be moved, why (an errno value), else 0.
     std::string m_settingsKeptAs;
     int m_settingsKeepError = 0;
+    // It was a symbolic link, which the game does not read through.
+    bool m_settingsWasLink = false;
     int m_fps = 0;
     int m_frameCounter = 0;
 

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -21,6 +23,25 @@ char g_languageName[85];
 std::string g_appPathFallback;
 bool g_hasUserDataFolder = true;
 int g_appFolderOpenError = 0;
+std::string g_foreignAppFolder;
+
+// The first of the game's folders below the data home that another user owns, or empty: that
+// user could move away or swap what the game keeps there.
+std::string FolderOfAnotherUser(const std::string& dataHome)
+{
+    std::string folder = dataHome;
+    const std::string suffix = kAppSuffix;
+    for (size_t at = 1; at <= suffix.size(); ++at)
+    {
+        if (at != suffix.size() && suffix[at] != '/')
+            continue;
+        folder = dataHome + suffix.substr(0, at);
+        struct stat info;
+        if (stat(folder.c_str(), &info) == 0 && info.st_uid != geteuid())
+            return folder;
+    }
+    return std::string();
+}
 }  // namespace
 
 // The folders come byte for byte: a name that is not UTF-8, or holds a backslash, names
@@ -44,7 +65,9 @@ void InitPaths(HINSTANCE)
             appData = kNoFolder;
         g_appPathFallback = appData + kAppSuffix;
     }
-    SetPathVariable(PATHVAR_APP, appData + kAppSuffix);
+    // Another user's folder is not used at all: nothing is read from it or saved into it.
+    g_foreignAppFolder = g_hasUserDataFolder ? FolderOfAnotherUser(appData) : std::string();
+    SetPathVariable(PATHVAR_APP, (g_foreignAppFolder.empty() ? appData : kNoFolder) + kAppSuffix);
     CreateFolder(GetPathVariableToken(PATHVAR_APP));
     // An older start made it open to every user: the profiles and the log are the user's alone.
     g_appFolderOpenError = 0;
@@ -64,6 +87,11 @@ const std::string& AppPathFallback()
 bool HasUserDataFolder()
 {
     return g_hasUserDataFolder;
+}
+
+const std::string& ForeignAppFolder()
+{
+    return g_foreignAppFolder;
 }
 
 int AppFolderOpenToOthers()

@@ -38,13 +38,27 @@ bool HasOption(const char* commandLine, const std::string& option)
     return false;
 }
 
-// Without its data the game would show an empty scene and log every file it misses.
+// Without its data the game would show an empty scene and log every file it misses; without
+// its scripts or its window layouts, a menu without buttons.
 bool HasDataFolder()
 {
-    if (IsDirectory(cFilePath("{StaticPath}")))
-        return true;
-    const std::string text = "The game's data folder " + GetPathVariable(PATHVAR_STATIC) +
-                             " is missing: the game cannot start without it. Please install the game again.";
+    std::string text;
+    if (!IsDirectory(cFilePath("{StaticPath}")))
+        text = "The game's data folder " + GetPathVariable(PATHVAR_STATIC) +
+               " is missing: the game cannot start without it. Please install the game again.";
+    else
+    {
+        std::string missing;
+        int count = 0;
+        for (const char* part : {"conf", "gui"})
+            if (!IsDirectory(cFilePath(std::string("{StaticPath}/") + part)))
+                missing += (count++ ? " and " : "") + std::string(part) + "/";
+        if (count == 0)
+            return true;
+        text = "The game's data folder " + GetPathVariable(PATHVAR_STATIC) + " is incomplete: " + missing +
+               (count == 1 ? " is" : " are") +
+               " missing, and the game cannot start without it. Please install the game again.";
+    }
     std::fprintf(stderr, "quorvel: %s\n", text.c_str());
     MessageBoxUtf8(nullptr, text.c_str(), "Quorvel", MB_OK | MB_ICONERROR);
     return false;
@@ -77,6 +91,25 @@ void TellFolderInUse()
     MessageBoxUtf8(nullptr, text.c_str(), "Quorvel", MB_OK | MB_ICONERROR);
 }
 
+// Another user made the channel's folder in the temp folder first: a private one beside it
+// serves instead, or, without one, a second start cannot bring this copy to the front.
+void TellForeignChannelFolder()
+{
+    std::string passedOver;
+    const std::string used = Win32RuntimeDir(&passedOver);
+    if (passedOver.empty())
+        return;
+    const std::string text =
+        "The folder " + passedOver + " belongs to another user or is open to others, so the game does not use it. " +
+        (used.empty() ? std::string("No private folder could be made beside it, so a second start cannot bring "
+                                    "the game to the front. Remove that folder, or set XDG_RUNTIME_DIR.")
+                      : "It uses " + used + " instead.");
+    Log("WinMain", "^5", "%s", text);
+    std::fprintf(stderr, "quorvel: %s\n", text.c_str());
+    if (used.empty())
+        MessageBoxUtf8(nullptr, text.c_str(), "Quorvel", MB_OK | MB_ICONINFORMATION);
+}
+
 void LogStartNotes(bool singleInstance)
 {
     if (!singleInstance)
@@ -86,6 +119,7 @@ void LogStartNotes(bool singleInstance)
     if (const int error = AppFolderOpenToOthers())
         Log("WinMain", "^5", "The folder %s stays open to other users: %s", GetPathVariable(PATHVAR_APP),
             std::strerror(error));
+    TellForeignChannelFolder();
 }
 }  // namespace
 
@@ -131,6 +165,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int)
     InitPaths(instance);
     if (!HasDataFolder())
         return EXIT_NO_DATA;
+    // Named after the folder the lock is on: a start that reaches it through a link finds the
+    // copy that holds it.
+    Win32SetChannelFolder(cFilePath(kInstanceLockFolder).GetFullPath());
     // Held in the folder the game writes: two copies never write one folder, whatever runtime
     // folder each was given.
     cInstanceLock instanceLock;

@@ -131,12 +131,11 @@ int RunSettingsFile(const cFilePath& path)
     if (read != DATA_OK)
     {
         Log("cScript", "^5", "luafile: error in file %s", path.GetFullPath());
-        // A pipe or a folder in its place, or a file the game may not read (another user's), is
-        // damaged, not missing: it is moved aside, so that the settings can be kept again, and
-        // told. A link is replaced by the next save, its target left alone.
+        // A pipe, a folder or a link in its place (nothing below the game's folder is read
+        // through a link), or a file the game may not read (another user's), is damaged, not
+        // missing: it is moved aside, so that the settings can be kept again, and told.
         struct stat status;
-        if (StatWithoutLinks(path.GetFullPath(), status) && !S_ISLNK(status.st_mode) &&
-            (!S_ISREG(status.st_mode) || read == DATA_CANNOT_OPEN))
+        if (StatWithoutLinks(path.GetFullPath(), status) && (!S_ISREG(status.st_mode) || read == DATA_CANNOT_OPEN))
             return LUA_ERRFILE;
         return 1;
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,9 @@ public:
     void SetMessageBox(cMessageBoxWF* messageBox) { m_messageBox = messageBox; }
 
     int m_editorSwitch = 0;
+    // Players whose delete a kill interrupted, found by RemoveSaveLeftovers: the index may still
+    // list them.
+    std::set<std::string> m_interruptedDeletes;
     std::vector<std::string> m_damagedData;  // below "{StaticPath}", as the data set names them
     float m_clearColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -221,3 +225,7 @@ extern cMiddle* g_middle;
 // A profile id as this game makes them: "plr" and one or more digits. Ids from files are
 // folder names, so nothing else is ever accepted.
 bool IsValidPlayerId(const std::string& id);
+// The name a profile's folder takes while it is deleted ("plr001.deleted"): no id, so no start
+// takes it in again; the next start removes what a kill left of it.
+std::string DeletedProfileFolderName(const std::string& id);
+bool IsDeletedProfileFolderName(const std::string& name);

@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -29,6 +30,7 @@ const char kProfileFolder[] = "{AppPath}/profile/";
 const char kIndexFile[] = "{AppPath}/profile/info.dat";
 // An id string and a name string take at least their two length fields.
 const size_t kMinEntryBytes = 4;
+const char kDeletedSuffix[] = ".deleted";
 
 // A kept file's name and its folder inside the game's folder, short enough for a box.
 std::pair<std::string, std::string> KeptPlace(const std::string& file)
@@ -39,6 +41,13 @@ std::pair<std::string, std::string> KeptPlace(const std::string& file)
     if (folder.compare(0, app.size(), app) == 0)
         folder.erase(0, app.size());
     return {file.substr(slash + 1), folder};
+}
+
+// Nothing of any kind stands in the place of the profile's folder.
+bool HasNoProfileFolder(const std::string& id)
+{
+    struct stat info;
+    return !StatWithoutLinks(cFilePath(kProfileFolder + id).GetFullPath(), info) && errno == ENOENT;
 }
 
 // Modification time of a profile's file, -1 without one.
@@ -57,6 +66,17 @@ bool IsValidPlayerId(const std::string& id)
         if (id[i] < '0' || id[i] > '9')
             return false;
     return true;
+}
+
+std::string DeletedProfileFolderName(const std::string& id)
+{
+    return id + kDeletedSuffix;
+}
+
+bool IsDeletedProfileFolderName(const std::string& name)
+{
+    const size_t suffix = name.size() - std::min(name.size(), sizeof(kDeletedSuffix) - 1);
+    return name.compare(suffix, std::string::npos, kDeletedSuffix) == 0 && IsValidPlayerId(name.substr(0, suffix));
 }
 
 std::string cMiddle::GetProfilePath(const std::string& id)
@@ -179,12 +199,16 @@ int cMiddle::DeletePlayer(const std::string& id)
         Log("cMiddle", "^5", "Player '%s' is not listed. Delete canceled.", id);
         return 3;
     }
-    // The index goes first: a kill before the folder is gone leaves a whole profile that the
-    // next start takes in again, never an entry without its file.
+    // The folder leaves the profiles' names first: from then on a kill cannot bring the player
+    // back, as no start takes in that name and one that still finds the id listed drops it. The
+    // index follows, and the folder goes last. Only a folder reached without a link is moved or
+    // removed: one that leads elsewhere is left alone.
+    const cFilePath deleted(kProfileFolder + DeletedProfileFolderName(id));
+    RemoveFolder(deleted);
+    const bool movedAside = RenameFolder(cFilePath(GetProfilePath(id)), DeletedProfileFolderName(id));
     m_profiles.erase(id);
     SaveProfiles();
-    // Only a folder reached without a link is removed: one that leads elsewhere is left alone.
-    if (!RemoveFolder(cFilePath(GetProfilePath(id))) && errno != ENOENT)
+    if (!RemoveFolder(movedAside ? deleted : cFilePath(GetProfilePath(id))) && errno != ENOENT)
         Log("cMiddle", "^5", "Can't remove the folder of player '%s': %s", id, std::strerror(errno));
     Log("cMiddle", "^6", "Player '%s' is deleted", id);
     return 0;
@@ -262,7 +286,8 @@ void cMiddle::TellOfDamagedSettings()
     if (g_game->m_settingsKeptAs.empty())
         return;
     const auto place = KeptPlace(g_game->m_settingsKeptAs);
-    PostNotice(Format(LocaleString("ErrorSettingsUnread"), place.first, place.second));
+    PostNotice(Format(LocaleString(g_game->m_settingsWasLink ? "ErrorSettingsLinked" : "ErrorSettingsUnread"),
+                      place.first, place.second));
 }
 
 void cMiddle::TakeInAfterADamagedIndex()
@@ -314,7 +339,9 @@ bool cMiddle::ReadProfileIndex()
     {
         const std::string id = buffer.ReadString();
         const std::string name = buffer.ReadString();
-        if (IsValidPlayerId(id))
+        if (m_interruptedDeletes.count(id) && HasNoProfileFolder(id))
+            Log("cMiddle", "^6", "Player '%s' was being deleted: the profile index no longer lists it", id);
+        else if (IsValidPlayerId(id))
             profiles[id] = CapStoredPlayerName(name);
         else
             Log("cMiddle", "^5", "Invalid player id '%s' in the profile index is skipped", id);

@@ -57,6 +57,12 @@ int cMiddle::Save()
 
 void cMiddle::TellWhenProgressCannotBeKept()
 {
+    if (!ForeignAppFolder().empty())
+    {
+        Log("cMiddle", "^5", "Progress will not be kept: %s belongs to another user", ForeignAppFolder());
+        PostNotice(Format(LocaleString("ErrorForeignFolder"), ForeignAppFolder()));
+        return;
+    }
     int cause = m_saveError;
     for (const char* folder : {"{AppPath}/conf/", "{AppPath}/profile/"})
         if (cause == 0)
@@ -117,6 +123,14 @@ void cMiddle::RemoveSaveLeftovers()
     cDirIterator profiles;
     for (cFilePath entry = profiles.First(cFilePath("{AppPath}/profile/")); !entry.IsEmpty(); entry = profiles.Next())
     {
+        // The name's last dot starts its extension: "plr001.deleted" is "plr001" and "deleted".
+        if (IsDeletedProfileFolderName(entry.GetName() + "." + entry.GetExt()) && IsDirectory(entry))
+        {
+            m_interruptedDeletes.insert(entry.GetName());
+            if (RemoveFolder(entry))
+                Log("cMiddle", "^6", "Removed %s, left by an interrupted delete", entry.GetFullPath());
+            continue;
+        }
         if (!IsValidPlayerId(entry.GetName()) || !IsDirectory(entry))
             continue;
         RemoveAtomicWriteLeftovers(entry);

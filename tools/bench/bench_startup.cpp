@@ -153,11 +153,14 @@ cRun Measure(const std::string& binary, bool skipSplash, bool measureIdle)
         return run;
     }
 
-    const std::string log = root + "/share/Morvane/tessik/Quorvel/_log.html";
-    const std::string channel = Win32ChannelPath(root + "/run", root + "/share", "QuorvelClass");
+    const std::string folder = root + "/share/Morvane/tessik/Quorvel";
+    const std::string log = folder + "/_log.html";
+    // Named after the game's folder as the game names it, so only once the game has made it.
+    std::string channel;
     const auto end = start + std::chrono::seconds(120);
     while (Clock::now() < end)
     {
+        channel = Win32ChannelPath(root + "/run", folder, "QuorvelClass");
         const std::string text = ReadFile(log);
         if (text.find("Set focus to widget with name &#39;menu&#39;.") != std::string::npos)
         {

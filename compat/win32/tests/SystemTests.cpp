@@ -190,6 +190,40 @@ TEST(SingleInstance, UnsafeRuntimeFolderIsNotUsed)
     EXPECT_EQ(Win32RuntimeDir(), tmp + "/quorvel-" + std::to_string(getuid()));
 }
 
+// Another user made "quorvel-<uid>" in a shared temp folder first (open to others here, which
+// the superuser cannot tell from another's): the next private name serves every start alike, and
+// the folder passed over is told.
+TEST(SingleInstance, AForeignTempFolderGivesWayToAPrivateOneBesideIt)
+{
+    EnvGuard env;
+    const cTempFolder tmpFolder("win32-test");
+    const std::string tmp = tmpFolder.Path();
+    const std::string first = tmp + "/quorvel-" + std::to_string(getuid());
+    ASSERT_EQ(mkdir(first.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(first.c_str(), 0777), 0);
+    env.Set("XDG_RUNTIME_DIR", nullptr);
+    env.Set("TMPDIR", tmp.c_str());
+    std::string passedOver;
+    EXPECT_EQ(Win32RuntimeDir(&passedOver), first + "-1");
+    EXPECT_EQ(passedOver, first);
+    EXPECT_EQ(Win32RuntimeDir(), first + "-1") << "a second start meets the first";
+    // Every name taken: none is used, and the first is still told.
+    for (int n = 1; n < 10; ++n)
+    {
+        const std::string name = first + "-" + std::to_string(n);
+        mkdir(name.c_str(), 0700);
+        ASSERT_EQ(chmod(name.c_str(), 0777), 0);
+    }
+    passedOver.clear();
+    EXPECT_EQ(Win32RuntimeDir(&passedOver), "");
+    EXPECT_EQ(passedOver, first);
+    // Negative control: the user's own private folder is used and nothing is told.
+    ASSERT_EQ(chmod(first.c_str(), 0700), 0);
+    passedOver.clear();
+    EXPECT_EQ(Win32RuntimeDir(&passedOver), first);
+    EXPECT_EQ(passedOver, "");
+}
+
 TEST(KeyMap, SdlKeysBecomeVirtualKeys)
 {
     const struct { SDL_Keycode sdl; int vk; } cases[] = {

@@ -226,6 +226,54 @@ TEST_F(HostileFilesTest, WhatTheGameMakesIsItsUsersAlone)
     umask(umaskBefore);
 }
 
+// An older start left the whole tree open: every folder and file in it is closed too; what a
+// link inside leads to, a pipe and a file of another user keep their modes.
+TEST_F(HostileFilesTest, AnOpenFolderIsClosedAllTheWayDownAndNeverThroughALink)
+{
+    const auto modeOf = [](const std::string& path) {
+        struct stat info;
+        return lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+    };
+    const std::string app = Path("app");
+    for (const char* folder : {"", "/profile", "/profile/plr000", "/conf"})
+    {
+        ASSERT_EQ(mkdir((app + folder).c_str(), 0755), 0) << folder;
+        ASSERT_EQ(chmod((app + folder).c_str(), 0755), 0) << folder;
+    }
+    for (const char* file : {"/_log.html", "/profile/info.dat", "/profile/plr000/middle.dat", "/conf/settings.lua"})
+    {
+        WriteFile(app + file, "x");
+        ASSERT_EQ(chmod((app + file).c_str(), 0644), 0);
+    }
+    ASSERT_EQ(mkdir(Path("outside").c_str(), 0755), 0);
+    ASSERT_EQ(chmod(Path("outside").c_str(), 0755), 0);
+    WriteFile(Path("outside/file"), "keep");
+    ASSERT_EQ(chmod(Path("outside/file").c_str(), 0644), 0);
+    ASSERT_EQ(symlink(Path("outside").c_str(), (app + "/profile/plr001").c_str()), 0);
+    ASSERT_EQ(symlink(Path("outside/file").c_str(), (app + "/conf/linked.lua").c_str()), 0);
+    ASSERT_EQ(mkfifo((app + "/conf/pipe").c_str(), 0644), 0);
+    const bool super = geteuid() == 0;
+    if (super)
+    {
+        WriteFile(app + "/conf/theirs", "x");
+        ASSERT_EQ(chmod((app + "/conf/theirs").c_str(), 0644), 0);
+        ASSERT_EQ(chown((app + "/conf/theirs").c_str(), 65534, 65534), 0);
+    }
+
+    EXPECT_TRUE(MakeFolderPrivate(cFilePath(app)));
+    for (const char* folder : {"", "/profile", "/profile/plr000", "/conf"})
+        EXPECT_EQ(modeOf(app + folder), 0700u) << folder;
+    for (const char* file : {"/_log.html", "/profile/info.dat", "/profile/plr000/middle.dat", "/conf/settings.lua"})
+        EXPECT_EQ(modeOf(app + file), 0600u) << file;
+    EXPECT_EQ(modeOf(Path("outside")), 0755u);
+    EXPECT_EQ(modeOf(Path("outside/file")), 0644u);
+    EXPECT_EQ(modeOf(app + "/conf/pipe"), 0644u);
+    if (super)
+    {
+        EXPECT_EQ(modeOf(app + "/conf/theirs"), 0644u);
+    }
+}
+
 TEST_F(HostileFilesTest, ASaveNeverWritesThroughALink)
 {
     ASSERT_EQ(mkdir(Path("outside").c_str(), 0755), 0);

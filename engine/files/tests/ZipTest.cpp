@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <fstream>
+#include <string>
 #include <sys/stat.h>
 
 class ZipTest : public FileTestFixture
@@ -20,6 +22,40 @@ protected:
 
     bool Logged(const std::string& text) const { return LogText().find(text) != std::string::npos; }
 };
+
+// Read system calls this process has made so far, as the kernel counts them.
+long ReadCalls()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    for (long value = 0; io >> key >> value;)
+        if (key == "syscr:")
+            return value;
+    return -1;
+}
+
+// minizip reads an entry's header a few bytes at a time, with a seek before each field: the
+// archive is read through a block held in memory instead of a call per field.
+TEST_F(ZipTest, AnArchiveOfManyMembersIsReadInFewCalls)
+{
+    std::vector<std::pair<std::string, std::string>> members;
+    for (int i = 0; i < 2000; ++i)
+        members.push_back({"m/" + std::to_string(i) + ".txt", std::to_string(i)});
+    WriteZip(Path("many.zip"), members);
+    for (const char* member : {"m/1999.txt", "m/7.txt"})
+    {
+        const long before = ReadCalls();
+        ASSERT_GE(before, 0) << "no read count in /proc/self/io";
+        cFile file;
+        ASSERT_EQ(file.Open(Path("many.zip/") + member, "rb"), FILE_OPENED) << member;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(file.ReadAll(bytes));
+        const long calls = ReadCalls() - before;
+        EXPECT_EQ("m/" + std::string(bytes.begin(), bytes.end()) + ".txt", member);
+        std::printf("%s: %ld read calls\n", member, calls);
+        EXPECT_LT(calls, 40) << member;
+    }
+}
 
 TEST_F(ZipTest, FindsMembersIgnoringCase)
 {
@@ -52,6 +88,8 @@ TEST_F(ZipTest, FailuresAnswerTheirCodeAndLogLine)
     std::string archive = ReadFile(Path("data.zip"));
     WriteFile(Path("truncated.zip"), archive.substr(0, archive.size() / 2));
     WriteFile(Path("bad.zip"), "this is not a zip archive");
+    // Opened for reading, a pipe would wait for a writer.
+    ASSERT_EQ(mkfifo(Path("pipe.zip").c_str(), 0600), 0);
 
     struct Case
     {
@@ -66,6 +104,7 @@ TEST_F(ZipTest, FailuresAnswerTheirCodeAndLogLine)
         {Path("truncated.zip/texture/A.png"), "rb", FILE_ZIP_NOT_FOUND,
          "ZIP file " + Path("truncated.zip") + " not found"},
         {Path("bad.zip/x"), "rb", FILE_ZIP_NOT_FOUND, "ZIP file " + Path("bad.zip") + " not found"},
+        {Path("pipe.zip/x"), "rb", FILE_ZIP_NOT_FOUND, "ZIP file " + Path("pipe.zip") + " not found"},
         {Path("data.zip/texture/b.png"), "rb", FILE_NOT_FOUND,
          "^7File^6: ^5File texture/b.png not found in ZIP file\n"},
         {Path("data.zip/texture/A.png"), "wb", FILE_BAD_MODE, ""},

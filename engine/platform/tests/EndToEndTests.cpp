@@ -140,12 +140,7 @@ TEST_F(GameProcess, MinimisedGameWaitsUntilASecondStartRaisesIt)
 TEST_F(GameProcess, ASecondCopyOnTheSameUserFolderEndsWhateverItsRuntimeFolder)
 {
     const std::string otherRuntime = m_game.Root() + "/other-run";
-    const std::string sharedTmp = m_game.Root() + "/tmp";
     mkdir(otherRuntime.c_str(), 0700);
-    mkdir(sharedTmp.c_str(), 0755);
-    // Made by someone else, open to others: not a private runtime folder.
-    const std::string foreign = sharedTmp + "/quorvel-" + std::to_string(getuid());
-    mkdir(foreign.c_str(), 0755);
     const struct
     {
         const char* what;
@@ -153,8 +148,6 @@ TEST_F(GameProcess, ASecondCopyOnTheSameUserFolderEndsWhateverItsRuntimeFolder)
         std::vector<std::string> second;
     } cases[] = {
         {"another runtime folder", {}, {"XDG_RUNTIME_DIR=" + otherRuntime}},
-        {"no runtime folder and a foreign one in TMPDIR", {"XDG_RUNTIME_DIR", "TMPDIR=" + sharedTmp},
-         {"XDG_RUNTIME_DIR", "TMPDIR=" + sharedTmp}},
     };
     // The log of the copy before would tell of a start that has not happened yet.
     const auto startFirst = [&](const std::vector<std::string>& environment) {
@@ -181,6 +174,40 @@ TEST_F(GameProcess, ASecondCopyOnTheSameUserFolderEndsWhateverItsRuntimeFolder)
     m_game.Signal(other, SIGTERM);
     m_game.Signal(first, SIGTERM);
     EXPECT_EQ(m_game.WaitExit(other, 60), 0);
+    EXPECT_EQ(m_game.WaitExit(first, 60), 0);
+}
+
+// Without XDG_RUNTIME_DIR, another user made the channel's folder in the shared temp folder
+// first; and a later start reaches the game's folder through a link below its data folder. Both
+// times the second start raises the first, and the first tells the folder it passed over.
+TEST_F(GameProcess, ASecondStartRaisesTheFirstPastAForeignTempFolderAndThroughALink)
+{
+    const std::string sharedTmp = m_game.Root() + "/tmp";
+    mkdir(sharedTmp.c_str(), 0755);
+    const std::string foreign = sharedTmp + "/quorvel-" + std::to_string(getuid());
+    mkdir(foreign.c_str(), 0777);
+    chmod(foreign.c_str(), 0777);
+    const std::string linkedHome = m_game.Root() + "/share2";
+    mkdir(linkedHome.c_str(), 0700);
+    ASSERT_EQ(symlink((m_game.DataHome() + "/Morvane").c_str(), (linkedHome + "/Morvane").c_str()), 0);
+    const std::vector<std::string> environment = {"XDG_RUNTIME_DIR", "TMPDIR=" + sharedTmp};
+    const pid_t first = m_game.Start(environment);
+    // Told once its window listens.
+    EXPECT_TRUE(cGameProcess::WaitUntil(
+        [&] {
+            return m_game.ErrorOutput().find("The folder " + foreign + " belongs to another user or is open to others") !=
+                   std::string::npos;
+        },
+        240))
+        << m_game.ErrorOutput();
+    for (const std::vector<std::string>& second : {environment, {"XDG_RUNTIME_DIR", "TMPDIR=" + sharedTmp,
+                                                                 "XDG_DATA_HOME=" + linkedHome}})
+    {
+        const pid_t pid = m_game.Start(second);
+        EXPECT_EQ(m_game.WaitExit(pid, 30), 0) << second.back() << "\n" << m_game.ErrorOutput();
+    }
+    EXPECT_EQ(m_game.WaitExit(first, 0), -1) << "the first copy runs on";
+    m_game.Signal(first, SIGTERM);
     EXPECT_EQ(m_game.WaitExit(first, 60), 0);
 }
 
@@ -284,5 +311,34 @@ TEST_F(GameProcess, AMissingDataFolderIsToldAndEndsTheStart)
     EXPECT_NE(m_game.ErrorOutput().find("data folder " + m_game.Root() + "/bin/data is missing"), std::string::npos)
         << m_game.ErrorOutput();
     EXPECT_EQ(m_game.CountLog("not found on disk"), 0);
+}
+
+// A data folder without its scripts or its window layouts would show a menu without buttons.
+TEST_F(GameProcess, AnIncompleteDataFolderNamesWhatIsMissingAndEndsTheStart)
+{
+    const std::string binary = m_game.Root() + "/bin/quorvel";
+    std::filesystem::create_directories(m_game.Root() + "/bin/data");
+    std::filesystem::copy_file(cGameProcess::Binary(), binary);
+    const struct
+    {
+        const char* made;
+        const char* told;
+    } cases[] = {
+        {nullptr, "conf/ and gui/ are missing"},
+        {"conf", "gui/ is missing"},
+        {"gui", "conf/ is missing"},
+    };
+    for (const auto& c : cases)
+    {
+        for (const char* part : {"conf", "gui"})
+            std::filesystem::remove_all(m_game.Root() + "/bin/data/" + part);
+        if (c.made)
+            std::filesystem::create_directories(m_game.Root() + "/bin/data/" + c.made);
+        m_game.Start({}, binary);
+        EXPECT_EQ(m_game.WaitExit(30), 5) << c.told;
+        EXPECT_NE(m_game.ErrorOutput().find("data folder " + m_game.Root() + "/bin/data is incomplete: " + c.told),
+                  std::string::npos)
+            << m_game.ErrorOutput();
+    }
 }
 }  // namespace

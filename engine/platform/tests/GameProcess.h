@@ -57,7 +57,8 @@ public:
     std::string RuntimeFolder() const { return m_root + "/run"; }
     std::string DataHome() const { return m_root + "/share"; }
     std::string AppPath() const { return DataHome() + "/Morvane/tessik/Quorvel"; }
-    std::string WindowChannel() const { return Win32ChannelPath(RuntimeFolder(), DataHome(), "QuorvelClass"); }
+    // Named after the game's folder as the game names it: ask once the game has made it.
+    std::string WindowChannel() const { return Win32ChannelPath(RuntimeFolder(), AppPath(), "QuorvelClass"); }
 
     // Each "NAME=value" of the extra environment replaces the inherited or default one; a bare "NAME"
     // only removes it. Standard output goes to /dev/null, standard error to ErrorOutput().

@@ -1,6 +1,7 @@
-// The real game binary on its user folder: a closed terminal saves as SIGTERM does, a lock held
-// by another program is told, a relative HOME is never used, what the game makes is private and
-// a hard-linked log leaves its other name alone.
+// The real game binary on its user folder: a closed terminal saves as SIGTERM does, a small
+// file-size limit is told as a failed save, a lock held by another program is told, a relative
+// HOME is never used, what the game makes is private and a hard-linked log leaves its other name
+// alone.
 
 #include "engine/platform/tests/GameProcess.h"
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +47,25 @@ TEST_F(UserFolder, AHangUpSavesAsSigtermDoesAndABrokenPipeEndsNothing)
     EXPECT_EQ(access(settings.c_str(), F_OK), 0) << "no exit save";
 }
 
+// Under a file-size limit of a few KiB a write past it fails, and the start tells it as a save
+// that failed for want of space; the limit's signal ends nothing.
+TEST_F(UserFolder, ASmallFileSizeLimitIsToldAsAFailedSaveAndEndsNothing)
+{
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_game.Start();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_TRUE(cGameProcess::WaitUntil(
+        [&] { return m_game.ErrorOutput().find("will not be kept: there is no space left") != std::string::npos; }, 240,
+        [&] { m_game.Send("key 32"); }))
+        << m_game.ErrorOutput();
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
+}
+
 // Any program that can open the folder can lock it; only a copy of the game answers its channel.
 TEST_F(UserFolder, ALockHeldByAnotherProgramIsToldInsteadOfEndingSilently)
 {
@@ -77,6 +98,40 @@ TEST_F(UserFolder, ARelativeHomeIsNeverUsedAndTheStartSaysSo)
     m_game.Signal(SIGTERM);
     EXPECT_EQ(m_game.WaitExit(60), 0);
     EXPECT_FALSE(std::filesystem::exists(m_game.Root() + "/relhome")) << "saved below the working folder";
+}
+
+// In a data home every account can write (like /tmp), another account made the game's folder
+// first: it could move the profiles away, so nothing is read from it or saved into it, and told.
+TEST_F(UserFolder, AFolderAnotherUserOwnsIsNotUsedAndTheStartSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a folder to another user";
+    const uid_t nobody = 65534;
+    const std::string app = m_game.AppPath();
+    const auto skipSplash = [&] { m_game.Send("key 32"); };
+    for (const std::string& foreign : {app, m_game.DataHome() + "/Morvane"})
+    {
+        std::filesystem::remove_all(m_game.DataHome() + "/Morvane");
+        std::filesystem::create_directories(app + "/profile");
+        ASSERT_EQ(chmod(foreign.c_str(), 0777), 0);
+        ASSERT_EQ(chown(foreign.c_str(), nobody, nobody), 0);
+        m_game.Start();
+        EXPECT_TRUE(cGameProcess::WaitUntil(
+            [&] { return m_game.ErrorOutput().find("the folder " + foreign + " belongs to another user") != std::string::npos; },
+            240, skipSplash))
+            << m_game.ErrorOutput();
+        m_game.Signal(SIGTERM);
+        EXPECT_EQ(m_game.WaitExit(60), 0);
+        for (const char* made : {"/_log.html", "/conf", "/profile/info.dat"})
+            EXPECT_FALSE(std::filesystem::exists(app + made)) << foreign << made;
+    }
+    // Negative control: the same folder, the user's own, is used.
+    ASSERT_EQ(chown((m_game.DataHome() + "/Morvane").c_str(), 0, 0), 0);
+    m_game.Start();
+    ASSERT_TRUE(m_game.WaitForLog("Loading complete", 240, skipSplash));
+    m_game.Signal(SIGTERM);
+    EXPECT_EQ(m_game.WaitExit(60), 0);
+    EXPECT_TRUE(std::filesystem::exists(app + "/profile/info.dat"));
 }
 
 TEST_F(UserFolder, WhatTheGameMakesIsPrivateAndAnOpenFolderIsClosedAtTheStart)

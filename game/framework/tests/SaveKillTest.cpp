@@ -4,6 +4,7 @@
 // Every file must then be the old one or the new one, and read back; under the limit a file too
 // large to fit stays the old one. A start after each kill must find no temporary file, list every
 // whole profile and come back on the profile that won. SAVE_KILL_TRIALS sets the number of kills.
+// A Players > Delete is killed at each of its system calls in turn.
 
 #include "AppFixture.h"
 
@@ -23,6 +24,7 @@
 #include <random>
 #include <sstream>
 #include <set>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +161,47 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+    }
+
+    // The delete of id in a traced child, killed as it enters its point-th system call (counted from
+    // just before the delete); true when it ended before that.
+    bool DeleteEndedBefore(const std::string& id, int point)
+    {
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+            raise(SIGSTOP);
+            app->DeletePlayer(id);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_EXITKILL | PTRACE_O_TRACESYSGOOD);
+        // Entry and exit stops alternate; a signal that stopped the child is passed on.
+        bool entering = true;
+        int entered = 0;
+        int deliver = 0;
+        for (;;)
+        {
+            ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(deliver)));
+            waitpid(pid, &status, 0);
+            if (WIFEXITED(status) || WIFSIGNALED(status))
+                return true;
+            deliver = 0;
+            if (WSTOPSIG(status) != (SIGTRAP | 0x80))
+            {
+                deliver = WSTOPSIG(status);
+                continue;
+            }
+            if (entering && entered++ == point)
+            {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return false;
+            }
+            entering = !entering;
+        }
     }
 
     // A new copy of the application starts on the files as they are, in a child of its own.
@@ -342,6 +385,43 @@ TEST_F(SaveKillTest, KillsDuringTheSavesLeaveOldOrNewFilesAndAStartOnTheProfileT
                 mixed, trial, leftovers, emptyFolders);
     // The moments have to reach inside the saves, not only before or after them.
     EXPECT_GE(mixed, enough) << "of " << trial << " kills, in " << took.count() << " us of saves";
+}
+
+// Once anything of the delete is on the disk, no start lists the player again, and a start
+// removes what the delete left; before that, the player is there whole.
+TEST_F(SaveKillTest, ADeleteKilledAtAnyOfItsSystemCallsNeverBringsThePlayerBack)
+{
+    const std::string id = app->NewPlayer("Gone");
+    ASSERT_EQ(id, "plr001");
+    const std::string profiles = root + "/app/profile";
+    const std::string kept = root + "/profiles-before";
+    std::filesystem::copy(profiles, kept, std::filesystem::copy_options::recursive);
+    const std::string index = ReadFile(profiles + "/info.dat");
+    const std::string progress = ReadFile(profiles + "/plr001/middle.dat");
+    int point = 0;
+    int untouchedPoints = 0;
+    for (bool ended = false; !ended; ++point)
+    {
+        ended = DeleteEndedBefore(id, point);
+        const std::string name = ended ? std::string("not killed") : "killed at call " + std::to_string(point);
+        const bool untouched = ReadFile(profiles + "/info.dat") == index && Exists(profiles + "/plr001/middle.dat") &&
+                               ReadFile(profiles + "/plr001/middle.dat") == progress;
+        untouchedPoints += untouched;
+        const StartSeen seen = StartAfterKill();
+        EXPECT_EQ(seen.listed.find("plr001=Gone;") != std::string::npos, untouched) << name << ": " << seen.listed;
+        if (!untouched)
+        {
+            EXPECT_FALSE(Exists(profiles + "/plr001")) << name;
+            EXPECT_FALSE(Exists(profiles + "/" + DeletedProfileFolderName(id))) << name;
+        }
+        std::filesystem::remove_all(profiles);
+        std::filesystem::copy(kept, profiles, std::filesystem::copy_options::recursive);
+    }
+    std::printf("delete kill points: %d system calls, the first %d before anything reached the disk\n", point,
+                untouchedPoints);
+    // The delete that ran to its end is the last "point"; the first ones change nothing yet.
+    EXPECT_GT(untouchedPoints, 0);
+    EXPECT_GT(point - 1, untouchedPoints) << "no kill landed inside the delete";
 }
 
 TEST_F(SaveKillTest, AFullDiskKeepsEveryOldFileThatDoesNotFit)

@@ -7,6 +7,7 @@
 #include "engine/files/tests/WithoutFileRights.h"
 #include "engine/gui/Console.h"
 #include "engine/gui/LocaleTable.h"
+#include "engine/script/Script.h"
 #include "game/framework/Player.h"
 
 #include <dirent.h>
@@ -70,6 +71,7 @@ protected:
         app = new cTolvar();
         (*gLocaleTable)["ErrorSettingsUnread"] = "Settings unread, kept as %s in %s.";
         (*gLocaleTable)["ErrorSettingsUnreadStays"] = "Settings unread, it stays: %s.";
+        (*gLocaleTable)["ErrorSettingsLinked"] = "Settings linked, kept as %s in %s.";
         (*gLocaleTable)["SaveCauseReadOnly"] = "read-only";
         (*gLocaleTable)["ErrorSaveAtStart"] = "Not kept: %s.";
         app->Init();
@@ -304,6 +306,24 @@ TEST_F(UnreadProfileTest, ASettingsFileThatIsAPipeIsMovedAsideAndTold)
     EXPECT_TRUE(std::filesystem::is_fifo(kept[0]));
     EXPECT_EQ(app->GetPendingNotice(), "Settings unread, kept as " + Name(kept[0]) + " in conf.");
     EXPECT_NE(ReadFile(settings).find("runWindowed="), std::string::npos) << "the settings are saved again";
+}
+// A dotfile manager's link is not read through, nor lost: the link itself is kept beside and the
+// box says it was a link; its target keeps what it holds.
+TEST_F(UnreadProfileTest, ALinkedSettingsFileIsKeptBesideAsALinkAndTold)
+{
+    const std::string target = AppFile("../dotfiles-settings.lua");
+    const std::string text = "runWindowed=true\nsoundVolume=0.25\n";
+    WriteFile(target, text);
+    StartOnSettings([&](const std::string& path) { ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0); });
+
+    const std::vector<std::string> kept = Named(AppFile("conf"), "settings.lua.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(kept[0]));
+    EXPECT_EQ(std::filesystem::read_symlink(kept[0]), target);
+    EXPECT_EQ(ReadFile(target), text);
+    EXPECT_EQ(app->GetPendingNotice(), "Settings linked, kept as " + Name(kept[0]) + " in conf.");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(AppFile("conf/settings.lua"))));
+    EXPECT_EQ(GetRunWindowed(), false) << "nothing is read through the link";
 }
 // Another user's settings file, or one closed to its owner: kept beside and told as a damaged
 // one is, never read as missing and written over; where it cannot be moved, told so.
