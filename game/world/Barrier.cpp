@@ -462,8 +462,8 @@ void cBarrier::RenderOverlay()
     if (!level || !IsBurningDown())
         return;
     const vec2 p = GetPosition();
-    level->DrawProgressBar(level->WorldToScreen(vec2{p.x + m_progressOffset.x, p.y + m_progressOffset.y}),
-                           m_burnLeft / m_burnTime);
+    level->DrawBurnBar(level->WorldToScreen(vec2{p.x + m_progressOffset.x, p.y + m_progressOffset.y}),
+                       m_burnLeft / m_burnTime);
 }
 
 std::string cBarrier::GetHintText()

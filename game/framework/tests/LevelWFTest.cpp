@@ -211,13 +211,13 @@ TEST_F(LevelWFTest, PointingAtACounterShowsWhatItCountsBesideIt)
     EXPECT_EQ(Probe(tip, "text")->shown, "Time left");
     EXPECT_TRUE(gui->IsWndShown("level_task"));
     EXPECT_FLOAT_EQ(frame->GetRect().x, 526.0f + 144.0f - 150.0f);
-    EXPECT_FLOAT_EQ(frame->GetRect().y + 96.0f, 730.0f - 8.0f) << "the tip does not stand above the bar";
+    EXPECT_FLOAT_EQ(frame->GetRect().y + 96.0f, 730.0f - 8.0f) << "the tip does not stand on the bar's side towards the middle";
 
     bonus->Start("bonus_fast_food", 30.0f);
     Enter("bonus0");
     EXPECT_EQ(Probe(tip, "text")->shown, "Quick food: food pays more\nIts ring empties");
     EXPECT_FLOAT_EQ(frame->GetRect().x, 8.0f) << "the tip runs off the screen's left edge";
-    EXPECT_FLOAT_EQ(frame->GetRect().y, 16.0f + 64.0f + 8.0f) << "the tip does not stand below the gauge";
+    EXPECT_FLOAT_EQ(frame->GetRect().y, 16.0f + 64.0f + 8.0f) << "the tip does not stand on the gauge's side towards the middle";
 
     Enter("frame_task0");
     EXPECT_EQ(Probe(tip, "text")->shown, "Bring the people home");

@@ -377,10 +377,10 @@ TEST_F(BuildTest, EarningsRiseAsFloatingTexts)
     cBuild* house = MakeBuilding("house", "2;1", {400, 300});
     house->OnMessage(OBJMSG_INCOME_TICK, 0);
     ASSERT_EQ(level->FloatingTexts().size(), 1u);
-    EXPECT_EQ(level->FloatingTexts().back().text, std::string("20") + ResourceGlyphs[RES_MONEY]);
+    EXPECT_EQ(level->FloatingTexts().back().text, std::string("+20") + ResourceGlyphs[RES_MONEY]);
     EXPECT_EQ(level->FloatingTexts().back().position.y, 300.0f + 48.0f);
     ASSERT_TRUE(house->AddWorker(MakePerson(), 1));
-    EXPECT_EQ(level->FloatingTexts().back().text, std::string("20") + ResourceGlyphs[RES_MONEY]);
+    EXPECT_EQ(level->FloatingTexts().back().text, std::string("+20") + ResourceGlyphs[RES_MONEY]);
     EXPECT_EQ(level->FloatingTexts().back().position.y, 300.0f);
 }
 
