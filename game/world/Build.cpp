@@ -166,6 +166,8 @@ void cBuild::Update()
                 m_level = -1;
                 UpdateLevelStats();
                 PlayAnimation("0_br", ANIM_STOP);
+                for (cParticleEffect& fire : m_fire)
+                    fire.Smoulder();
                 GetOwner()->PostEvent(WEVT_RECOUNT_TASKS, GetTypeId());
             }
         }

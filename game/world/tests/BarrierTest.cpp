@@ -531,8 +531,9 @@ TEST_F(BarrierTest, ABridgeFallsApartFrameByFrame)
 
 TEST_F(BarrierTest, DrawsItsSpriteDynamiteAndBurnCountdown)
 {
-    // The level takes its progress bar when it is named.
+    // The level takes its bars of work and of burning when it is named.
     AddSprite("progress", 40, 8, 2);
+    AddSprite("progress_burn", 40, 8, 3);
     level->SetLevelName("001");
     cBatch* batch = level->GetBatch();
     ASSERT_NE(batch, nullptr);
