@@ -543,6 +543,16 @@ std::vector<ArtItem> WorldThingsArt() {
   items.push_back(Centred("helicopter_shadow", 64, 40, 1, 0, [](Canvas& c, TextPainter&, int) {
     c.FillEllipse(32, 20, 26, 12, Rgb(kInk, 90));
   }));
+  // One step of the rope ladder it lets down to a person: two ropes and a wooden rung, drawn
+  // one under the other down to the person.
+  items.push_back(Centred("helicopter_ladder", 20, 8, 1, 0, [](Canvas& c, TextPainter&, int) {
+    for (const float x : {4.0f, 16.0f}) {
+      c.FillRect(x - 1.5f, 0, 3, 8, Rgb(kInk));
+      c.FillRect(x - 0.5f, 0, 1.2f, 8, Rgb(0xE8D2A0));
+    }
+    c.FillRect(2, 2.5f, 16, 3, Rgb(kInk));
+    c.FillRect(3, 3, 14, 2, Rgb(0xD9A860));
+  }));
   // The train: locomotive, gas, food and wood wagons.
   ArtItem train = Thing("train", kTrainPictureWidth, kTrainPictureHeight, 4, 0,
                         kTrainPictureHeight - (kTrainMiddleY - kTrainBelowTrack + kTrainDrawnBack * -kTrackDirectionY),
