@@ -2,8 +2,8 @@
 // with a shape of its own, dynamite sticks apart from the fuel can, a raider's mark that shows
 // him, flames that show from the first frame, people swimming, boats with a hull and a cabin,
 // fish that show through rain, thought clouds over the head, a station that keeps its roof below
-// the train, a time bar that marks where gold ends, and a production pie that fills in the goods
-// it pays.
+// the train, a time bar that marks where gold ends, a production pie that fills in the goods it
+// pays inside a dial of its ten seconds, and busy worker slots that keep the free slot's button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -334,6 +334,35 @@ TEST(PicturesRead, TheProductionPieSweepsBrightGoodsOverDimOnes) {
   EXPECT_GT(mb, 2 * md) << "the picture under the fill is not dim beside it";
   const Color ring = atlas.At(pie.x + 2, pie.y + pie.h / 2);
   EXPECT_TRUE(ring.r > 200 && ring.g > ring.b + 60) << "the fill's ring is not gold";
+}
+
+// The ring round the income pie is a dial of its ten seconds, cream ticks on ink, where a
+// button's rim would be one unbroken colour.
+TEST(PicturesRead, TheIncomeRingIsADialOfTenSecondsNotAButton) {
+  const Canvas atlas = DrawGuiAtlas();
+  const AtlasRegion& ring = *std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
+                                          [](const AtlasRegion& r) { return r.name == "pieback"; });
+  const float cx = ring.x + ring.w / 2.0f, cy = ring.y + ring.h / 2.0f;
+  int ticks = 0;
+  bool onTick = false;
+  for (int step = 0; step <= 720; ++step) {
+    const float a = step * 2 * float(M_PI) / 720;
+    const Color p = atlas.At(int(cx + 28 * std::cos(a)), int(cy + 28 * std::sin(a)));
+    const bool cream = ColourDistance(p, Rgb(palette::kCream)) < 90;
+    ticks += cream && !onTick && step < 720;
+    onTick = cream;
+  }
+  EXPECT_EQ(ticks, 10);
+}
+
+// A slot at work or at rest keeps the free slot's button, rim and face, so that it reads as the
+// same slot and not as a piece of the building's sign behind it.
+TEST(PicturesRead, ABusySlotKeepsTheFreeSlotsButton) {
+  const Canvas free = Drawn("smbtn_add"), busy = Drawn("smbtn_back");
+  for (const auto& [x, y] : {std::pair{12, 3}, {21, 12}, {12, 21}, {3, 12}})
+    EXPECT_LT(ColourDistance(free.At(x, y), busy.At(x, y)), 60) << "at " << x << ", " << y;
+  // Its lock stays dark on the light face.
+  EXPECT_GT(Share(Drawn("smbtn_lock"), [](Color p) { return Luminance(p) < 0.1; }), 0.5);
 }
 
 }  // namespace
