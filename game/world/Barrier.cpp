@@ -93,6 +93,7 @@ void cBarrier::Init(const std::string& typeName)
     {
         m_effects[0].Create(batch, "green_fog");
         FillWithOneLife(m_effects[0], GetPosition());
+        m_poisonSign.SetSprite("icon_poison", ANIM_STOP, false);
     }
     if (m_kind)
         SetFootprint(m_kind->footprintW, m_kind->footprintH);
@@ -451,6 +452,8 @@ void cBarrier::Render()
     const mat4& view = owner->GetViewMatrix();
     for (cParticleEffect& effect : m_effects)
         effect.Draw(view);
+    if (!IsCleared())
+        m_poisonSign.Draw(owner->GetBatch(), GetPosition(), GetColor());
     if (m_explosions)
         m_explosions->DrawEffects(owner->GetBatch());
 }

@@ -552,6 +552,18 @@ TEST_F(BarrierTest, DrawsItsSpriteDynamiteAndBurnCountdown)
     EXPECT_GT(VerticesOf(batch, [&] { bridge->RenderOverlay(); }), 0);
 }
 
+// The poison fog carries its skull while it stands; once cleared its last puffs drift off
+// without it.
+TEST_F(BarrierTest, ThePoisonFogShowsItsSkullWhileItStands)
+{
+    AddSprite("icon_poison", 36, 36);
+    cBatch* batch = level->GetBatch();
+    cBarrier* fog = MakeBarrier("green_fog", {512, 512});
+    const int standing = VerticesOf(batch, [&] { fog->Render(); });
+    fog->SetState(1);
+    EXPECT_EQ(VerticesOf(batch, [&] { fog->Render(); }), standing - 6);
+}
+
 TEST_F(BarrierTest, HintsFollowTheBarriersCondition)
 {
     (*gLocaleTable)["tree00"] = "Tree";

@@ -3,7 +3,8 @@
 // him, flames that show from the first frame, people swimming, boats with a hull and a cabin,
 // fish that show through rain, thought clouds over the head, a station that keeps its roof below
 // the train, a time bar that marks where gold ends, a production pie that fills in the goods it
-// pays inside a dial of its ten seconds, and busy worker slots that keep the free slot's button.
+// pays inside a dial of its ten seconds, busy worker slots that keep the free slot's button, and a
+// skull in the poison fog.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -363,6 +364,13 @@ TEST(PicturesRead, ABusySlotKeepsTheFreeSlotsButton) {
     EXPECT_LT(ColourDistance(free.At(x, y), busy.At(x, y)), 60) << "at " << x << ", " << y;
   // Its lock stays dark on the light face.
   EXPECT_GT(Share(Drawn("smbtn_lock"), [](Color p) { return Luminance(p) < 0.1; }), 0.5);
+}
+
+// The poison fog's sign is a skull: bone white on a dark disc in a sickly green rim.
+TEST(PicturesRead, ThePoisonFogsSignIsASkull) {
+  const Canvas sign = Drawn("icon_poison");
+  EXPECT_GT(Share(sign, [](Color p) { return p.r > 220 && p.g > 220 && p.b > 200; }), 0.12) << "no bone white";
+  EXPECT_GT(Share(sign, [](Color p) { return p.g > p.r + 40 && p.g > p.b + 80; }), 0.1) << "no sickly green";
 }
 
 }  // namespace
