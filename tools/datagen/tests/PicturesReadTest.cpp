@@ -3,8 +3,8 @@
 // him, flames that show from the first frame, people swimming, boats with a hull and a cabin,
 // fish that show through rain, thought clouds over the head, a station that keeps its roof below
 // the train, a time bar that marks where gold ends, a production pie that fills in the goods it
-// pays inside a dial of its ten seconds, busy worker slots that keep the free slot's button, and a
-// skull in the poison fog.
+// pays inside a dial of its ten seconds, busy worker slots that keep the free slot's button, a
+// skull in the poison fog, and a seaport, a terminal and a firefighter that show what they are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -371,6 +371,33 @@ TEST(PicturesRead, ThePoisonFogsSignIsASkull) {
   const Canvas sign = Drawn("icon_poison");
   EXPECT_GT(Share(sign, [](Color p) { return p.r > 220 && p.g > 220 && p.b > 200; }), 0.12) << "no bone white";
   EXPECT_GT(Share(sign, [](Color p) { return p.g > p.r + 40 && p.g > p.b + 80; }), 0.1) << "no sickly green";
+}
+
+// The kinds a player must tell at a glance: the seaport is a harbour, with a basin of water and
+// a boat's red hull at its pier; the terminal has rails along its platform; the firefighter
+// wears a red helmet over a coat with yellow bands.
+TEST(PicturesRead, TheSeaportTheTerminalAndTheFirefighterShowWhatTheyAre) {
+  const Canvas seaport = Drawn(WorldKindSprite(*WorldKindOfType(OBJ_SEAPORT), 0, false));
+  EXPECT_GT(Share(seaport, [](Color p) { return ColourDistance(p, Rgb(palette::kDeepSea)) < 40; }), 0.15)
+      << "no basin of water";
+  EXPECT_GT(Share(seaport, [](Color p) { return p.r > 180 && p.g < 80 && p.b < 80; }), 0.03) << "no boat at the pier";
+
+  const Canvas terminal = Drawn(WorldKindSprite(*WorldKindOfType(OBJ_TERMINAL), 0, false));
+  int railRows = 0;
+  for (int y = 0; y < terminal.Height(); ++y) {
+    int steel = 0;
+    for (int x = 0; x < terminal.Width(); ++x) steel += ColourDistance(terminal.At(x, y), Rgb(0x3A3F4A)) < 40;
+    railRows += steel > terminal.Width() * 0.8;
+  }
+  EXPECT_GE(railRows, 2) << "no rails along the platform";
+
+  const Canvas man = Drawn("firefighter_idle0");
+  const auto [top, bottom] = DrawnRows(man);
+  Canvas head(man.Width(), (bottom - top) / 4);
+  for (int y = 0; y < head.Height(); ++y)
+    for (int x = 0; x < man.Width(); ++x) head.Set(x, y, man.At(x, top + y));
+  EXPECT_GT(Share(head, [](Color p) { return p.r > 180 && p.g < 90 && p.b < 90; }), 0.06) << "no red helmet";
+  EXPECT_GT(Share(man, [](Color p) { return ColourDistance(p, Rgb(0xF4D03F)) < 40; }), 0.04) << "no yellow bands";
 }
 
 }  // namespace
