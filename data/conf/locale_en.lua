@@ -94,6 +94,20 @@ local texts = {
 
   dynamite = "Dynamite", stone_dynamite = "Solid rock", tap = "Valve",
 
+  -- The HUD's hover tips: what each counter counts
+  hud_food = "Food in the stock, counted as the\nworkers bring it to the base.\nOrders and repairs are paid from it.",
+  hud_wood = "Wood in the stock, counted as the\nworkers bring it to the base.\nOrders and repairs are paid from it.",
+  hud_money = "Money in the stock, counted as the\nworkers bring it to the base.\nOrders and repairs are paid from it.",
+  hud_gas = "Gas in the stock, counted as the\nworkers bring it to the base.\nThe helicopter and the boat run on it.",
+  hud_time = "Time left for a medal: the bar runs down\nas the clock runs. Gold until it passes\nthe gold pin, silver until it is empty.",
+  hud_income = "Income: the ring fills in ten seconds;\neach time it is whole, the buildings\npay their goods into the stock.",
+  hud_bonus = "The ring round it empties as the\nbonus's thirty seconds run out.",
+  hud_bonus_fast_people = "the workers walk and run faster.",
+  hud_bonus_fast_food = "the food buildings also\npay half their income every 2.5 s.",
+  hud_bonus_fast_wood = "the wood buildings also\npay half their income every 2.5 s.",
+  hud_bonus_fast_money = "the money buildings also\npay half their income every 2.5 s.",
+  hud_bonus_fast_helicopter = "the helicopter flies faster.", hud_bonus_fast_boat = "the boat sails faster.",
+
   -- Goals: the kind and the count, and how the count grows (the goal panel's tooltip)
   Population_2 = "Bring 2 people home: each counts as soon as they set off for the base",
   Population_4 = "Bring 4 people home: each counts as soon as they set off for the base",

@@ -11,9 +11,11 @@
 #include "engine/gui/Window.h"
 #include "engine/render/Texture.h"
 #include "game/framework/BonusCtrl.h"
+#include "game/framework/HudTips.h"
 #include "game/framework/LevelScreen.h"
 #include "game/framework/Middle.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -23,6 +25,10 @@ const char* const kResourceControls[] = {"food", "wood", "money", "mana"};
 // Seconds between two refreshes of the counters.
 constexpr float kCounterPeriod = 0.1f;
 constexpr float kProductionPeriod = 10.0f;
+// The HUD's screen, and the gap between a tip and what it explains.
+constexpr float kHudWidth = 1024.0f;
+constexpr float kHudHeight = 768.0f;
+constexpr float kTipMargin = 8.0f;
 
 template <typename T>
 T* GetControlAs(vgk::cWindow* window, const std::string& name)
@@ -111,28 +117,71 @@ void cLevelWF::RefreshGoals(const cHudLevel& level)
     }
 }
 
-void cLevelWF::ShowGoalTip(vgk::cWindow* window, int message, int id)
+std::string cLevelWF::TipText(const vgk::cCtrl& control, bool& isGoal) const
 {
-    vgk::cCtrl* control = id >= 0 ? window->GetCtrl(static_cast<unsigned>(id)) : nullptr;
+    const std::string& name = control.GetName();
+    isGoal = name.compare(0, std::strlen(kGoalFrame), kGoalFrame) == 0;
+    if (isGoal)
+    {
+        const cHudLevel* level = CurrentScreenAs<cHudLevel>();
+        // A name such as "frame_task-1" must not reach a goal before the first.
+        const int goal = StrToInt(name.c_str() + std::strlen(kGoalFrame));
+        if (!level || goal < 0 || goal >= level->GetGoalCount())
+            return std::string();
+        return LocaleString(level->GetGoalTextKey(goal));
+    }
+    const char* key = HudTipKey(name);
+    if (!key)
+        return std::string();
+    const std::string text = LocaleString(key);
+    const auto* bonus = dynamic_cast<const cBonusCtrl*>(&control);
+    if (!bonus)
+        return text;
+    const char* effect = HudTipKey(bonus->GetBonusName());
+    return LocaleString(bonus->GetBonusName()) + ": " + (effect ? LocaleString(effect) : std::string()) + "\n" + text;
+}
+
+void cLevelWF::PlaceTip(const vgk::cCtrl& control, bool isGoal)
+{
+    vgk::cCtrl* frame = FindControl("level_task", "frame");
+    vgk::cCtrl* text = FindControl("level_task", "text");
+    if (!frame || !text)
+        return;
+    const rect at = frame->GetRect();
+    if (!m_tipHomeKept)
+        m_tipHome = vec2{at.x, at.y}, m_tipHomeKept = true;
+    // A goal's tip stands beside the goal panels; any other beside its control, on the side
+    // towards the middle of the screen, so that it never covers what it explains.
+    vec2 to = m_tipHome;
+    if (!isGoal)
+    {
+        const rect anchor = control.GetRect();
+        to.x = std::clamp(anchor.x + (anchor.w - at.w) * 0.5f, kTipMargin, kHudWidth - kTipMargin - at.w);
+        to.y = anchor.y > kHudHeight * 0.5f ? anchor.y - kTipMargin - at.h : anchor.y + anchor.h + kTipMargin;
+    }
+    frame->Move(to.x - at.x, to.y - at.y, 0);
+    text->Move(to.x - at.x, to.y - at.y, 0);
+}
+
+void cLevelWF::ShowTip(vgk::cWindow* window, int message, int id)
+{
+    const vgk::cCtrl* control = id >= 0 ? window->GetCtrl(static_cast<unsigned>(id)) : nullptr;
     if (!control)
         return;
-    const std::string& name = control->GetName();
-    if (name.compare(0, std::strlen(kGoalFrame), kGoalFrame) != 0)
-        return;
     cGUI* gui = window->GetGUI();
-    const cHudLevel* level = CurrentScreenAs<cHudLevel>();
-    // A name such as "frame_task-1" must not reach a goal before the first.
-    const int goal = StrToInt(name.c_str() + std::strlen(kGoalFrame));
-    vgk::cCtrl* text = nullptr;
-    if (message == GUI_MOUSEENTER && level && goal >= 0 && goal < level->GetGoalCount())
-        text = FindControl("level_task", "text");
+    bool isGoal = false;
+    const std::string shown = TipText(*control, isGoal);
+    if (!isGoal && !HudTipKey(control->GetName()))
+        return;
+    vgk::cCtrl* text = message == GUI_MOUSEENTER && !shown.empty() ? FindControl("level_task", "text") : nullptr;
     if (!text)
     {
         if (gui)
             gui->CloseWnd("level_task");
         return;
     }
-    text->SetText(LocaleString(level->GetGoalTextKey(goal)), 0);
+    PlaceTip(*control, isGoal);
+    text->SetText(shown, 0);
     if (gui)
         gui->ShowWnd("level_task");
 }
@@ -158,7 +207,7 @@ int cLevelWF::Call(vgk::cWindow* window, int message, int p1, int p2)
             break;
         case GUI_MOUSEENTER:
         case GUI_MOUSELEAVE:
-            ShowGoalTip(window, message, p2);
+            ShowTip(window, message, p2);
             break;
         case GUI_CLICK:
             if (IsControl(window, p2, "menu") && g_middle)

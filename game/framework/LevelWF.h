@@ -1,7 +1,9 @@
 #pragma once
 // The level's head-up display "level": stock, time left, production period, goals, bonus
-// gauges and the menu button. Pointing at a goal shows its description in "level_task".
+// gauges and the menu button. Pointing at a goal shows its description in "level_task", and
+// pointing at any other counter what it counts (HudTips.h).
 
+#include "engine/base/MathTypes.h"
 #include "game/framework/BaseWF.h"
 #include "game/framework/HudPanels.h"
 
@@ -38,7 +40,10 @@ private:
     int Fill(vgk::cWindow* window);
     void Update(const cHudLevel& level, int ms);
     void RefreshGoals(const cHudLevel& level);
-    void ShowGoalTip(vgk::cWindow* window, int message, int id);
+    // The tip of a HUD control (empty when it has none now); isGoal tells a goal frame.
+    std::string TipText(const vgk::cCtrl& control, bool& isGoal) const;
+    void PlaceTip(const vgk::cCtrl& control, bool isGoal);
+    void ShowTip(vgk::cWindow* window, int message, int id);
 
     vgk::cCtrl* m_resources[4] = {};
     vgk::cProgressBarSysCtrl* m_time = nullptr;
@@ -46,6 +51,9 @@ private:
     cGoalSlot m_goals[kGoalSlots];
     cBonusCtrl* m_bonuses[kBonusSlots] = {};
     float m_counterTimer = 0.0f;
+    // Where the layout put the tip: the goals' tips stand there.
+    vec2 m_tipHome;
+    bool m_tipHomeKept = false;
     // Every required control was found.
     bool m_complete = false;
 };

@@ -56,6 +56,7 @@ cVamirWidget::cVamirWidget() : m_tasks(this), m_wanderingSprites(std::make_uniqu
     m_selectionAnchor = GridCell{-1, -1};
     m_selectionEnd = GridCell{-1, -1};
     m_progressSprite = g_middle->GetSpriteInfoEx("progress");
+    m_burnSprite = g_middle->GetSpriteInfoEx("progress_burn");
     for (int layer : {0, 1, 2, 3, 4, 8, 9})
         m_frozenLayers[layer] = 1;
     // The windows exist before the screens: the hint look comes from window "hint".

@@ -195,6 +195,8 @@ private:
     // or the unit sent (without a unit, or without its way, the order waits unpaid). The
     // click's test, the player's question and the dispatcher's run all ask it.
     int32_t RunOrder(cGameObject* target, int32_t part, cMan* unit, bool carryOut);
+    // Takes the order's price from the stock and floats it, in red, over the target.
+    void PayOrder(cGameObject& target, const cResources& price);
     // RunOrder for a queued order, its own mark on the target not counted as a rival's
     // booking: tested without a unit, carried out by the given one.
     int32_t RunQueuedOrder(const cOrder& order, cMan* unit);

@@ -379,7 +379,7 @@ void cVamirWidget::OnUnitArrived(cGameObject* object, cMan* unit)
         if (cargo.IsEmpty())
             return;
         AddResources(cargo);
-        AddFloatingText(ResourcesToText(cargo, false), object->GetPosition());
+        FloatStockChange(*this, cargo, object->GetPosition(), eStockChange::GAIN);
         worker->SetCargo(cResources(g_middle->GetResourceKindCount()));
         return;
     }

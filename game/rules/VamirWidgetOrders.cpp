@@ -63,7 +63,7 @@ int32_t cVamirWidget::RunOrder(cGameObject* target, int32_t part, cMan* unit, bo
     const eJob job = target->GetJob();
     if (IsVehicleJob(job))
     {
-        PayResources(price);
+        PayOrder(*target, price);
         target->SetState(0);
         if (cVehicle* vehicle = GetVehicle(job))
             vehicle->SetTarget(target);
@@ -72,9 +72,18 @@ int32_t cVamirWidget::RunOrder(cGameObject* target, int32_t part, cMan* unit, bo
     // No way from the unit now: the order waits, unpaid.
     if (!unit || !FindPathToObject(unit, target, part))
         return ORDER_BUSY;
-    PayResources(price);
+    PayOrder(*target, price);
     unit->SetOrder(job, price);
     return ORDER_ALLOWED;
+}
+
+void cVamirWidget::PayOrder(cGameObject& target, const cResources& price)
+{
+    PayResources(price);
+    if (price.IsEmpty())
+        return;
+    const vec2 at = target.GetPosition();
+    FloatStockChange(*this, price, vec2{at.x, at.y + target.GetBounds(-1).h * 0.5f}, eStockChange::COST);
 }
 
 int32_t cVamirWidget::RunQueuedOrder(const cOrder& order, cMan* unit)

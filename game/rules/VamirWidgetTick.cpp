@@ -99,7 +99,7 @@ void cVamirWidget::PayProductionBonus(const bool running[3])
             for (int32_t& amount : half.amounts)
                 amount /= 2;
             AddResources(half);
-            AddFloatingText(ResourcesToText(half, false), object->GetPosition());
+            FloatStockChange(*this, half, object->GetPosition(), eStockChange::GAIN);
             break;
         }
 }

@@ -19,6 +19,7 @@
 class cBatch;
 class cByteBuffer;
 class cFloatingTextList;
+enum class eStockChange;
 class cObject;
 
 namespace vgk
@@ -118,7 +119,7 @@ public:
     void DropHint(HintHandle handle);
     virtual void SetHintStyle(const std::string& window, const std::string& label,
                               const std::string& frame);
-    virtual void AddFloatingText(const std::string& text, const vec2& point);
+    virtual void AddFloatingText(const std::string& text, const vec2& point, eStockChange change);
     virtual void DrawLoading(cBatch* batch);
     virtual void StepLoading();
     virtual int OnLoadingEvent(int event, intptr_t data);

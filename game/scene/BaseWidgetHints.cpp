@@ -251,8 +251,8 @@ void cBaseWidget::DrawHintBox(const cHintPopup& popup, const rect& box, bool sna
     SetDrawColor(0xFFFFFFFFu);
 }
 
-void cBaseWidget::AddFloatingText(const std::string& text, const vec2& point)
+void cBaseWidget::AddFloatingText(const std::string& text, const vec2& point, eStockChange change)
 {
     if (m_floatingTexts)
-        m_floatingTexts->Add(text, point);
+        m_floatingTexts->Add(text, point, change);
 }

@@ -10,6 +10,10 @@ namespace
 constexpr uint32_t kOutlineRgb = 0x1A2230u;
 constexpr float kOutlineOpacity = 0.85f;
 constexpr vec2 kOutlineOffsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 2}};
+// Light enough to read on the dark rim over grass, sand and water alike.
+constexpr uint32_t kGainRgb = 0x8CFF6Au;
+constexpr uint32_t kCostRgb = 0xFF6A5Au;
+constexpr float kRise = 12.0f;
 }  // namespace
 
 cFloatingTextList::cFloatingTextList(cBatch* batch, const std::string& fontName) : m_batch(batch)
@@ -19,12 +23,15 @@ cFloatingTextList::cFloatingTextList(cBatch* batch, const std::string& fontName)
         m_font = found->second.get();
 }
 
-void cFloatingTextList::Add(const std::string& text, const vec2& point)
+void cFloatingTextList::Add(const std::string& text, const vec2& point, eStockChange change)
 {
     const rect size = MeasureText(m_font, text, false);
     FloatingText entry;
     entry.life = 2.0f;
     entry.text = text;
+    const bool gain = change == eStockChange::GAIN;
+    entry.color = 0xFF000000u | (gain ? kGainRgb : kCostRgb);
+    entry.rise = gain ? kRise : -kRise;
     entry.position = vec2{point.x - size.w / 2.0f, point.y - size.h / 2.0f};
     m_texts.push_back(entry);
 }
@@ -39,9 +46,9 @@ void cFloatingTextList::Update(float dt)
             it = m_texts.erase(it);
             continue;
         }
-        it->position.y += 12.0f * dt;
+        it->position.y += it->rise * dt;
         if (it->life < 1.0f)
-            it->color = (static_cast<uint32_t>(it->life * 255.0f) << 24) | 0xFFFFFFu;
+            it->color = (static_cast<uint32_t>(it->life * 255.0f) << 24) | (it->color & 0xFFFFFFu);
         ++it;
     }
 }

@@ -44,6 +44,7 @@ void cLevelWidget::SetLevelName(const std::string& name)
 {
     cBaseWidget::SetLevelName(name);
     m_progressSprite = g_middle->GetSpriteInfoEx("progress");
+    m_burnSprite = g_middle->GetSpriteInfoEx("progress_burn");
     m_targetMark.SetSprite("target", ANIM_STOP, false);
     RequireSprite("effect_firework");
 }
@@ -163,20 +164,33 @@ int cLevelWidget::OnModeLeaving()
 
 void cLevelWidget::DrawProgressBar(const vec2& centre, float fraction)
 {
+    DrawBar(m_progressSprite, centre, fraction);
+}
+
+void cLevelWidget::DrawBurnBar(const vec2& centre, float left)
+{
+    DrawBar(m_burnSprite, centre, left);
+}
+
+void cLevelWidget::DrawBar(const cSpriteInfoEx& sprite, const vec2& centre, float fraction)
+{
     cBatch* batch = GetBatch();
-    if (!m_progressSprite.texture || m_progressSprite.frameCount < 1 || !batch)
+    if (!sprite.texture || sprite.frameCount < 1 || !batch)
         return;
-    const vec2 size = m_progressSprite.sizes[0];
+    const vec2 size = sprite.sizes[0];
     const rect back{centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y};
-    batch->PushQuad(m_progressSprite.texture, m_progressSprite.uv[0], back, 0xFFFFFFFF);
+    batch->PushQuad(sprite.texture, sprite.uv[0], back, 0xFFFFFFFF);
     // The bar is the second frame; a sprite without one shows the background alone.
-    if (m_progressSprite.frameCount < 2)
+    if (sprite.frameCount < 2)
         return;
     const float filled = fraction > 0.0f ? std::min(fraction, 1.0f) : 0.0f;
-    rect uv = m_progressSprite.uv[1];
+    rect uv = sprite.uv[1];
     uv.w *= filled;
-    batch->PushQuad(m_progressSprite.texture, uv, {back.x, back.y, size.x * filled, size.y},
-                    0xFFFFFFFF);
+    batch->PushQuad(sprite.texture, uv, {back.x, back.y, size.x * filled, size.y}, 0xFFFFFFFF);
+    // A third frame marks the fill's end: the flame of a fire's bar burning down.
+    if (sprite.frameCount >= 3 && filled > 0.0f)
+        batch->PushQuad(sprite.texture, sprite.uv[2], {back.x + size.x * (filled - 0.5f), back.y, size.x, size.y},
+                        0xFFFFFFFF);
 }
 
 cObject* cLevelWidget::FindObjectByName(const std::string& name, int layer)

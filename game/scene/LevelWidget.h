@@ -74,10 +74,13 @@ public:
     // Added after the last operation of cBaseWidget, in this order.
     virtual vec2 GetCellSize() const;
     virtual void DrawGrid();
+    // Work's bar fills towards its end mark; a fire's bar is the burning time left, in red,
+    // running down.
     virtual void DrawProgressBar(const vec2& centre, float fraction);
     virtual void SetCellKindAt(const GridCell& cell, int32_t kind);
     virtual void SetCellKind(int32_t column, int32_t row, int32_t kind);
     virtual int32_t GetCellKind(int32_t column, int32_t row) const;
+    virtual void DrawBurnBar(const vec2& centre, float left);
     virtual int32_t GetCellKindAt(const GridCell& cell) const;
     virtual float KindToCost(int32_t kind) const;
     virtual int32_t CostToKind(float cost) const;
@@ -181,6 +184,7 @@ protected:
     cResources m_stock;
     cLevelGrid m_grid;
     cSpriteInfoEx m_progressSprite;
+    cSpriteInfoEx m_burnSprite;
     vec2 m_gridOrigin;
     GridCell m_selectionAnchor;
     GridCell m_selectionEnd;
@@ -203,6 +207,9 @@ protected:
     bool m_levelRecordWhole = true;
 
 private:
+    // The sprite's first frame, over it the fraction of its second from the left, and its third,
+    // when it has one, centred on the fill's end.
+    void DrawBar(const cSpriteInfoEx& sprite, const vec2& centre, float fraction);
     // The area tool's keys; every other key is consumed while the tool is active.
     int EditCellKinds(int key);
     // Fills the palette with the page; false for a name that is not a page.

@@ -5,7 +5,10 @@
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Curve.h"
 #include "game/scene/MapPoint.h"
+#include "game/scene/ObjectTypes.h"
+#include "game/scene/RectMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 void cMapPath::Init(const std::string&)
@@ -50,11 +53,19 @@ void cMapPath::Render()
     const vec2 offset = sprite->offsets[0];
     const vec2 size = sprite->sizes[0];
     const uint32_t color = GetColor();
+    // The road passes under the levels' numbers, never over them.
+    std::vector<rect> numbers;
+    std::vector<cObject*> points;
+    m_owner->FindObjectsOfType(points, OBJ_MAP_POINT, -1);
+    for (const cObject* point : points)
+        if (const rect number = static_cast<const cMapPoint*>(point)->GetNumberArea(); !IsEmptyRect(number))
+            numbers.push_back(number);
     for (const vec2& p : m_samples)
-        batch->PushQuad(sprite->texture, sprite->uv[0],
-                        rect{std::floor(p.x - offset.x), std::floor(p.y - offset.y), std::floor(size.x),
-                             std::floor(size.y)},
-                        color);
+    {
+        const rect dot{std::floor(p.x - offset.x), std::floor(p.y - offset.y), std::floor(size.x), std::floor(size.y)};
+        if (std::none_of(numbers.begin(), numbers.end(), [&dot](const rect& number) { return OverlapArea(dot, number) > 0.0f; }))
+            batch->PushQuad(sprite->texture, sprite->uv[0], dot, color);
+    }
 }
 
 void cMapPath::RenderEditor()

@@ -28,6 +28,16 @@ const cPlayerLevel* FindLevel(int32_t index)
         return nullptr;
     return &player->levels[index];
 }
+
+// A number reads as its own point's while it stands clearly nearer it than any other: its
+// distance from the own medal within this share of that from any other.
+constexpr float kOwnShare = 0.8f;
+
+const vgk::cFont* NumberFont()
+{
+    const auto found = g_fontRegistry.find("tmpCalibriBold20");
+    return found == g_fontRegistry.end() ? nullptr : found->second.get();
+}
 }  // namespace
 
 std::string FormatMapTime(float seconds)
@@ -215,14 +225,32 @@ void cMapPoint::DrawSelection(cBatch* batch, uint32_t color)
                     rect{std::floor(area.x), std::floor(area.y), std::floor(area.w), std::floor(area.h)}, color);
 }
 
+bool cMapPoint::ReadsAsAnotherPoints(const rect& area) const
+{
+    const auto distance = [&area](const rect& medal) {
+        return std::hypot(area.x + area.w * 0.5f - (medal.x + medal.w * 0.5f),
+                          area.y + area.h * 0.5f - (medal.y + medal.h * 0.5f));
+    };
+    std::vector<cObject*> points;
+    if (m_owner)
+        m_owner->FindObjectsOfType(points, OBJ_MAP_POINT, -1);
+    const float own = distance(GetBounds(-1));
+    for (const cObject* point : points)
+        if (point != this && point->GetAnimation() && own > kOwnShare * distance(point->GetBounds(-1)))
+            return true;
+    return false;
+}
+
 rect cMapPoint::NumberArea(float width, float height) const
 {
-    // Under the point; where that covers a neighbour's medal or the marker, beside it.
+    // Under the point; where that covers a neighbour's medal or the marker, or stands about as
+    // near a neighbour as its own point, beside it or over it.
     const rect bounds = GetBounds(-1);
     const float middle = bounds.y + (bounds.h - height) * 0.5f;
     const rect places[] = {{GetPosition().x - width * 0.5f, bounds.y - height + 2.0f, width, height},
                            {bounds.x + bounds.w, middle, width, height},
-                           {bounds.x - width, middle, width, height}};
+                           {bounds.x - width, middle, width, height},
+                           {GetPosition().x - width * 0.5f, bounds.y + bounds.h - 2.0f, width, height}};
     rect marker;
     bool flipped = false;
     const bool hasMarker = MarkerArea(marker, flipped);
@@ -230,7 +258,8 @@ rect cMapPoint::NumberArea(float width, float height) const
     float bestCovered = 0.0f;
     for (const rect& place : places)
     {
-        const float covered = CoveredPoints(place) + (hasMarker ? OverlapArea(place, marker) : 0.0f);
+        const float covered = CoveredPoints(place) + (hasMarker ? OverlapArea(place, marker) : 0.0f) +
+                              (ReadsAsAnotherPoints(place) ? width * height : 0.0f);
         if (!best || covered < bestCovered)
         {
             best = &place;
@@ -240,17 +269,25 @@ rect cMapPoint::NumberArea(float width, float height) const
     return *best;
 }
 
+rect cMapPoint::GetNumberArea() const
+{
+    const vgk::cFont* font = NumberFont();
+    if (!font || !GetAnimation())
+        return rect{};
+    const rect size = MeasureText(font, std::to_string(GetLevelIndex() + 1), true);
+    return NumberArea(size.w, size.h);
+}
+
 void cMapPoint::RenderOverlay()
 {
     cObject::RenderOverlay();
-    const auto found = g_fontRegistry.find("tmpCalibriBold20");
+    const vgk::cFont* font = NumberFont();
     cBatch* batch = GetOwnerBatch();
-    if (!GetAnimation() || !batch || found == g_fontRegistry.end())
+    if (!GetAnimation() || !batch || !font)
         return;
     const uint32_t alpha = GetColor() & 0xFF000000u;
     if (alpha == 0)
         return;
-    const vgk::cFont* font = found->second.get();
     const std::string number = std::to_string(GetLevelIndex() + 1);
     const rect size = MeasureText(font, number, true);
     const rect place = NumberArea(size.w, size.h);

@@ -37,6 +37,8 @@ public:
     float GetAppearTimer() const { return m_appearTimer; }
     float GetGlowSpeed() const { return m_glowSpeed; }
     HintHandle GetHint() const { return m_hint; }
+    // Where its level's number stands in the world; empty without the map's font.
+    rect GetNumberArea() const;
 
 private:
     // The current level's marker, kept off the neighbouring points.
@@ -47,6 +49,8 @@ private:
     rect NumberArea(float width, float height) const;
     // How much of the other points' medals the area covers.
     float CoveredPoints(const rect& area) const;
+    // The area's middle lies not clearly nearer its own medal than another's: it may read as theirs.
+    bool ReadsAsAnotherPoints(const rect& area) const;
 
     void RemoveHint();
 

@@ -136,6 +136,17 @@ void cParticleEffect::SetEmitting(bool on)
 void cParticleEffect::Douse()
 {
     SetEmitting(false);
+    QuenchFirst();
+}
+
+void cParticleEffect::Smoulder()
+{
+    SwitchEmitter(m_first, m_firstRate, false);
+    QuenchFirst();
+}
+
+void cParticleEffect::QuenchFirst()
+{
     cParticleSystem* first = m_firstSystem == m_atlas.get() ? static_cast<cParticleSystem*>(m_atlas.get()) : m_system.get();
     if (!m_firstSystem || !first)
         return;

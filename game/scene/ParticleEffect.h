@@ -37,6 +37,9 @@ public:
     // Both emitters off and the first system's particles gone at once: a fire put out stops
     // showing its flames over what it burnt, while its smoke drifts away.
     void Douse();
+    // The first emitter off and its particles gone, the second on: what burnt down smokes on
+    // without flames.
+    void Smoulder();
     // The box around the live particles of the first emitter's system (a fire's flames, not
     // its smoke); false when none is alive.
     bool GetFirstSystemBounds(rect& out) const;
@@ -51,6 +54,8 @@ public:
     float GetSecondRate() const { return m_secondRate; }
 
 private:
+    // The first system's particles gone at once.
+    void QuenchFirst();
     // The system of the preset's kind, with its one emitter, which is answered.
     cParticleEmitter* AddSystem(cBatch* batch, const cParticlePreset& preset);
 

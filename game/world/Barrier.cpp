@@ -93,6 +93,7 @@ void cBarrier::Init(const std::string& typeName)
     {
         m_effects[0].Create(batch, "green_fog");
         FillWithOneLife(m_effects[0], GetPosition());
+        m_poisonSign.SetSprite("icon_poison", ANIM_STOP, false);
     }
     if (m_kind)
         SetFootprint(m_kind->footprintW, m_kind->footprintH);
@@ -451,6 +452,8 @@ void cBarrier::Render()
     const mat4& view = owner->GetViewMatrix();
     for (cParticleEffect& effect : m_effects)
         effect.Draw(view);
+    if (!IsCleared())
+        m_poisonSign.Draw(owner->GetBatch(), GetPosition(), GetColor());
     if (m_explosions)
         m_explosions->DrawEffects(owner->GetBatch());
 }
@@ -462,8 +465,8 @@ void cBarrier::RenderOverlay()
     if (!level || !IsBurningDown())
         return;
     const vec2 p = GetPosition();
-    level->DrawProgressBar(level->WorldToScreen(vec2{p.x + m_progressOffset.x, p.y + m_progressOffset.y}),
-                           m_burnLeft / m_burnTime);
+    level->DrawBurnBar(level->WorldToScreen(vec2{p.x + m_progressOffset.x, p.y + m_progressOffset.y}),
+                       m_burnLeft / m_burnTime);
 }
 
 std::string cBarrier::GetHintText()

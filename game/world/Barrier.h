@@ -86,6 +86,8 @@ private:
     float m_fuseLeft = 0.0f;
     float m_explosionGap = 0.0f;
     cSpriteAnim m_dynamiteSprite;
+    // The poison fog's skull, shown in the gas while it stands.
+    cSpriteAnim m_poisonSign;
     std::unique_ptr<cSpriteEffectList> m_explosions;
     bool m_showDynamite = false;
     bool m_flammable = false;

@@ -75,7 +75,7 @@ void cBoat::Deliver()
         const cResources profit = static_cast<cBoatItem*>(cargo)->GetProfit();
         if (g_vamirWidget)
             g_vamirWidget->AddResources(profit);
-        owner->AddFloatingText(ResourcesToText(profit, false), GetTarget() ? GetTarget()->GetPosition() : GetPosition());
+        FloatStockChange(*owner, profit, GetTarget() ? GetTarget()->GetPosition() : GetPosition(), eStockChange::GAIN);
     }
     Unload();
     PlaySoundOnce("boat_stop");

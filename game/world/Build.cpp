@@ -166,6 +166,8 @@ void cBuild::Update()
                 m_level = -1;
                 UpdateLevelStats();
                 PlayAnimation("0_br", ANIM_STOP);
+                for (cParticleEffect& fire : m_fire)
+                    fire.Smoulder();
                 GetOwner()->PostEvent(WEVT_RECOUNT_TASKS, GetTypeId());
             }
         }
@@ -272,9 +274,8 @@ int32_t cBuild::OnMessage(int32_t message, intptr_t data)
         {
             g_vamirWidget->AddResources(m_income);
             const vec2 position = GetPosition();
-            GetOwner()->AddFloatingText(
-                ResourcesToText(m_income, false),
-                vec2{position.x, position.y + GetBounds(-1).h * 0.5f});
+            FloatStockChange(*GetOwner(), m_income, vec2{position.x, position.y + GetBounds(-1).h * 0.5f},
+                             eStockChange::GAIN);
         }
     }
     return cGameObject::OnMessage(message, data);

@@ -95,8 +95,8 @@ void cBuild::RenderOverlay()
         {
             const vec2 p = GetPosition();
             const vec2 offset = m_progressOffset;
-            g_vamirWidget->DrawProgressBar(owner->WorldToScreen(vec2{p.x + offset.x, p.y + offset.y}),
-                                           m_fireTimeLeft / m_fireDuration);
+            g_vamirWidget->DrawBurnBar(owner->WorldToScreen(vec2{p.x + offset.x, p.y + offset.y}),
+                                       m_fireTimeLeft / m_fireDuration);
         }
         return;
     }

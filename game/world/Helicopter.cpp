@@ -22,6 +22,12 @@ constexpr float kAcceleration = 230.0f;
 constexpr float kBrakingDistance = 78.4f;
 constexpr float kFlightRate = (100.0f - 40.0f) / 0.8f;
 constexpr float kHoverRate = 30.0f;
+// Drawn over a person, it rises this much on the screen for each unit it sinks, so that the
+// person shows under it; its ladder hangs from under the body to the person's raised hands.
+constexpr float kWinchRise = 2.0f;
+constexpr float kLadderTopBelowBody = 14.0f;
+constexpr float kPersonReach = 46.0f;
+constexpr float kRungStep = 8.0f;
 
 float Distance(const vec2& a, const vec2& b)
 {
@@ -44,15 +50,33 @@ void cHelicopter::Init(const std::string& typeName)
     m_padRotor.SetSprite("helicopter_screw0", ANIM_LOOP, false);
     m_flightRotor.SetSprite("helicopter_screw1", ANIM_LOOP, false);
     m_shadow.SetSprite("helicopter_shadow", ANIM_STOP, false);
+    m_ladderRung.SetSprite("helicopter_ladder", ANIM_STOP, false);
 }
 
 vec2 cHelicopter::GetPosition() const
 {
-    // Over a person it is drawn hovering at its flight height while it sinks to pick them up,
-    // so that the person stands under it, never over its body and rotor.
-    const bool winching = GetTripState() == HELI_HOVER && IsOverPerson();
+    // Over a person it is drawn above its flight height while it sinks to pick them up, so
+    // that the person stands under it, never over its body and rotor.
     const vec2 ground = cObject::GetPosition();
-    return vec2{ground.x, ground.y + (winching ? std::max(m_altitude, kGroundAltitude) : m_altitude)};
+    if (!IsWinching())
+        return vec2{ground.x, ground.y + m_altitude};
+    const float sunk = kGroundAltitude - std::clamp(m_altitude, 0.0f, kGroundAltitude);
+    return vec2{ground.x, ground.y + kGroundAltitude + kWinchRise * sunk};
+}
+
+bool cHelicopter::IsWinching() const
+{
+    return GetTripState() == HELI_HOVER && IsOverPerson();
+}
+
+void cHelicopter::DrawLadder(cBatch* batch) const
+{
+    if (!IsWinching() || m_loaded)
+        return;
+    const vec2 ground = GetGroundPosition();
+    const float top = GetPosition().y - kLadderTopBelowBody;
+    for (float y = top - kRungStep * 0.5f; y > ground.y + kPersonReach; y -= kRungStep)
+        m_ladderRung.Draw(batch, vec2{ground.x, y}, GetColor());
 }
 
 void cHelicopter::SetTarget(cObject* target)
@@ -244,6 +268,7 @@ void cHelicopter::Render()
         return;
     cBatch* batch = GetOwner()->GetBatch();
     m_shadow.Draw(batch, GetGroundPosition(), GetColor());
+    DrawLadder(batch);
     cObject::Render();
     const int32_t trip = GetTripState();
     const bool pad = trip == HELI_PARKED || trip == HELI_SPIN_UP || trip == HELI_SPIN_DOWN;

@@ -54,6 +54,10 @@ private:
     void Fly(float dt);
     void Hover(float dt);
     bool IsOverPerson() const;
+    // Hovering over a person while it takes them aboard: it climbs clear of them on the screen
+    // and lets a rope ladder down to them.
+    bool IsWinching() const;
+    void DrawLadder(cBatch* batch) const;
 
     float m_timer = 0.0f;
     float m_altitude = 0.0f;
@@ -67,4 +71,5 @@ private:
     cSpriteAnim m_padRotor;
     cSpriteAnim m_flightRotor;
     cSpriteAnim m_shadow;
+    cSpriteAnim m_ladderRung;
 };

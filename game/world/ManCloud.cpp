@@ -16,6 +16,11 @@ float NextFraction()
     return static_cast<float>(g_middle->Random(0, 0x7FFF)) / 32768.0f;
 }
 
+// A unit's head above its feet, where the trail ends.
+constexpr float kHeadHeight = 48.0f;
+// The trail's puffs: how far along from the bubble to the head, and their width in the bubble's.
+constexpr float kTrailPuffs[][2] = {{0.3f, 0.3f}, {0.56f, 0.22f}, {0.8f, 0.15f}};
+
 void StartPeriod(LinearTween& timer, float seconds)
 {
     timer.Reset(0.0f);
@@ -111,6 +116,7 @@ void cManCloud::Render()
     const float dx = leftHalf ? 30.0f : -30.0f;
     const uint32_t color = GetColor();
     const cSpriteInfoEx& bubble = m_bubble.sprite;
+    DrawTrail(batch, color);
     if (bubble.texture && bubble.frameCount > 0)
     {
         rect uv = bubble.uv[0];
@@ -128,6 +134,21 @@ void cManCloud::Render()
         rect bounds = GetBounds(-1);
         bounds.x += dx;
         batch->PushQuadSnapped(mark->texture, mark->uv[frame], bounds, color);
+    }
+}
+
+void cManCloud::DrawTrail(cBatch* batch, uint32_t color) const
+{
+    const cSpriteInfoEx& bubble = m_bubble.sprite;
+    if (!m_hasThinker || !bubble.texture || bubble.frameCount < 1)
+        return;
+    const rect from = GetBubbleRect();
+    const vec2 start{from.x + from.w * 0.5f, from.y};
+    for (const auto& [along, share] : kTrailPuffs)
+    {
+        const float w = from.w * share, h = from.h * share;
+        const vec2 c{start.x + (m_thinker.x - start.x) * along, start.y + (m_thinker.y - start.y) * along};
+        batch->PushQuad(bubble.texture, bubble.uv[0], rect{c.x - w * 0.5f, c.y - h * 0.5f, w, h}, color);
     }
 }
 
@@ -161,7 +182,10 @@ void ShowManCloud(cManCloud*& cloud, const cObject* unit, bool show)
         const vec2 position = unit->GetPosition();
         cloud = SpawnManCloud(vec2{position.x, position.y + 80.0f});
         if (cloud)
+        {
             KeepOffFacesAndBarriers(*cloud, unit);
+            cloud->SetThinker(vec2{position.x, position.y + kHeadHeight});
+        }
     }
     else if (!show && cloud)
     {

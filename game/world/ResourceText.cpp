@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "game/framework/Middle.h"
+#include "game/scene/BaseWidget.h"
 
 #include <cstdlib>
 
@@ -40,6 +41,21 @@ std::string ResourcesToText(const cResources& amounts, bool coloured)
                                    : Format("%i%s", std::abs(amount), Glyph(i)));
     }
     return text;
+}
+
+std::string ResourcesToChangeText(const cResources& amounts, eStockChange change)
+{
+    const char sign = change == eStockChange::GAIN ? '+' : '-';
+    std::string text;
+    for (size_t i = 0; i < amounts.amounts.size(); ++i)
+        if (const int amount = amounts.amounts[i]; amount != 0)
+            AppendPiece(text, std::string(1, sign) + Format("%i%s", std::abs(amount), Glyph(i)));
+    return text;
+}
+
+void FloatStockChange(cBaseWidget& level, const cResources& amounts, const vec2& point, eStockChange change)
+{
+    level.AddFloatingText(ResourcesToChangeText(amounts, change), point, change);
 }
 
 std::string ResourcesToCostText(const cResources& price, const cResources& have)

@@ -89,7 +89,7 @@ void cTerminal::HandOver()
     if (!train->GetCargo().IsEmpty())
     {
         g_vamirWidget->AddResources(train->GetCargo());
-        GetOwner()->AddFloatingText(ResourcesToText(train->GetCargo(), false), GetPosition());
+        FloatStockChange(*GetOwner(), train->GetCargo(), GetPosition(), eStockChange::GAIN);
     }
     const std::vector<vec2> route = GetNodeRoute();
     const vec2 door = route.empty() ? GetPosition() : route.front();

@@ -64,8 +64,7 @@ void cWorkerSlot::Enter(cPerson* person)
     m_elapsed = 0.0f;
     m_state = SLOT_WORKING;
     g_vamirWidget->AddResources(m_reward);
-    m_building->GetOwner()->AddFloatingText(ResourcesToText(m_reward, false),
-                                            m_building->GetPosition());
+    FloatStockChange(*m_building->GetOwner(), m_reward, m_building->GetPosition(), eStockChange::GAIN);
     PlaySoundOnce("worker_in");
 }
 

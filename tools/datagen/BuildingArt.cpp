@@ -223,7 +223,9 @@ std::vector<ArtItem> BuildingArt() {
     t.Centered(c, "!", 16, 16 - (f == 1 ? 2 : f == 3 ? -1 : 0), 24, Rgb(kRed), Rgb(kInk), 1.5f);
   }));
   // Slot buttons: the add button (normal, hover, pressed), its back, the work (green) and rest
-  // (red) rings that fill round it, and the work and lock marks inside them.
+  // (red) rings that fill round it, and the work and lock marks inside them. A busy or resting
+  // slot keeps the free one's button, so that it reads as the same slot and never as a piece of
+  // the building's sign.
   // The free slot is an empty place: a light button with the outline of a villager where none
   // stands yet, and a green "+" to send one in.
   items.push_back(Icon("smbtn_add", 24, 3, [](Canvas& c, TextPainter&, int f) {
@@ -239,8 +241,8 @@ std::vector<ArtItem> BuildingArt() {
   }));
   items.push_back(Icon("smbtn_back", 24, 1, [](Canvas& c, TextPainter&, int) {
     c.FillCircle(12, 12, 11.5f, Rgb(kInk));
-    c.FillCircle(12, 12, 10.2f, Rgb(kPanel));
-    c.FillCircle(12, 12, 8.4f, Rgb(kPanelLight));
+    c.FillCircle(12, 12, 10.2f, Rgb(kAmber));
+    c.FillCircle(12, 12, 8.4f, Rgb(kCream));
   }));
   // The pies are rings, so that the one inside stays in sight as they fill.
   items.push_back(Icon("smbtn_green", 24, 1, [](Canvas& c, TextPainter&, int) { c.StrokeCircle(12, 12, 9.3f, 2.6f, Rgb(kGreen)); }));
@@ -254,8 +256,9 @@ std::vector<ArtItem> BuildingArt() {
     c.FillPolygon({{14.6f, 7.6f}, {17, 6.1f}, {17.8f, 7.4f}, {15.4f, 8.9f}}, Rgb(0xD6DCE2));
   }));
   items.push_back(Icon("smbtn_lock", 24, 1, [](Canvas& c, TextPainter&, int) {
-    c.StrokeCircle(12, 10, 4, 2, Rgb(kCream));
-    c.FillRoundRect(6, 11, 12, 8, 2, Rgb(kCream));
+    c.StrokeCircle(12, 10, 4, 2, Rgb(kInk));
+    c.FillRoundRect(6, 11, 12, 8, 2, Rgb(kInk));
+    c.FillCircle(12, 14.5f, 1.5f, Rgb(kCream));
   }));
   return items;
 }

@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "tools/datagen/ArtHelpers.h"
 #include "tools/datagen/Palette.h"
+#include "tools/datagen/Pictograms.h"
 
 #include "game/world/TrackLine.h"
 
@@ -236,30 +238,52 @@ void Hospital(Canvas& c, int, float) {
   RedCross(c, sx, sy, 11);
 }
 
-// A harbour: a teal warehouse with a rounded roof on a quay, a yellow crane over it.
+// A harbour: a basin of water with a wooden pier on piles running out into it, a red and white
+// boat moored at the pier, a small boathouse on the quay and a yellow crane lifting a crate
+// over the boat.
 void Seaport(Canvas& c, int, float phase) {
-  const float w = float(c.Width()), g = c.Height() - 6.0f, top = g - 46;
+  const float w = float(c.Width()), g = c.Height() - 6.0f, sea = g - 34;
   Shadow(c, w / 2, g, w / 2 - 6);
-  c.FillRect(4, g - 8, w - 8, 8, Rgb(kDeepSea));  // the water at the quay
-  c.Line(8, g - 4, 30, g - 4, 1.5f, Rgb(kTealLight, 180));
-  c.Line(60, g - 3, 90, g - 3, 1.5f, Rgb(kTealLight, 180));
-  Box(c, 4, g - 12, w - 8, 5, Rgb(0x8E8A84));
-  c.FillPie(w * 0.55f, top + 2, (w * 0.8f) / 2, 0, float(M_PI), Rgb(0x4DB6C4));
-  Box(c, w * 0.15f, top, w * 0.8f, 34, Rgb(0x2A7F8F));
-  for (float x = w * 0.15f + 5; x < w * 0.95f - 2; x += 5) c.Line(x, top + 2, x, top + 33, 1, Rgb(0x1D5C66));
-  Box(c, w * 0.46f, top + 12, 20, 22, Rgb(0x17404A));
-  c.StrokeCircle(w * 0.82f, top + 17, 6, 3, Rgb(0xFFFFFF));  // lifebuoy
-  c.StrokeCircle(w * 0.82f, top + 17, 6, 3, Rgb(kRed, 140));
-  // The crane: mast at the left, jib out over the roof, a hook on its rope.
+  // The basin, with light on its ripples.
+  c.FillRoundRect(4, sea, w - 8, g - sea, 6, Rgb(kInk));
+  c.FillRoundRect(6, sea + 2, w - 12, g - sea - 4, 5, Rgb(kDeepSea));
+  for (const auto& [x0, x1, y] : {std::tuple{12.0f, 30.0f, g - 8}, {64.0f, 86.0f, g - 6}, {40.0f, 56.0f, g - 12}})
+    c.Line(x0, y, x1, y, 1.5f, Rgb(kTealLight, 200));
+  // The quay along the back, with the boathouse on it.
+  Box(c, 4, sea - 8, w - 8, 9, Rgb(0x9A958C));
+  const float hx = 8, hw = 40, hTop = sea - 44;
+  Box(c, hx, hTop, hw, 36, Rgb(0x2A7F8F));
+  for (float x = hx + 5; x < hx + hw - 2; x += 5) c.Line(x, hTop + 2, x, hTop + 35, 1, Rgb(0x1D5C66));
+  Outline(c, {{hx - 4, hTop + 1}, {hx + hw / 2, hTop - 16}, {hx + hw + 4, hTop + 1}}, Rgb(0xB5482E));
+  Box(c, hx + hw / 2 - 8, hTop + 14, 16, 22, Rgb(0x17404A));
+  c.StrokeCircle(hx + 8, hTop + 10, 4.5f, 2.5f, Rgb(0xFFFFFF));  // a lifebuoy on the wall
+  c.StrokeCircle(hx + 8, hTop + 10, 4.5f, 2.5f, Rgb(kRed, 140));
+  // The pier: a plank deck on piles, out from the quay into the basin.
+  const float px = w * 0.42f, pw = 16;
+  for (const float y : {sea + 10, sea + 22}) {
+    c.Line(px + 2, y, px + 2, y + 8, 2.5f, kOutline);
+    c.Line(px + pw - 2, y, px + pw - 2, y + 8, 2.5f, kOutline);
+  }
+  Box(c, px, sea - 2, pw, g - sea - 6, Rgb(0xB98A52));
+  for (float y = sea + 2; y < g - 8; y += 5) c.Line(px + 1, y, px + pw - 1, y, 1, Rgb(0x7A5630));
+  // The boat moored beside the pier: a red hull under a white deck and cabin.
+  const float bx = px + pw + 4, bw = w - 8 - bx, by = g - 12 + 1.5f * std::sin(phase);
+  Outline(c, {{bx, by - 10}, {bx + bw, by - 10}, {bx + bw - 6, by}, {bx + 5, by}}, Rgb(0xD6362E));
+  Box(c, bx + 1, by - 14, bw - 2, 4, Rgb(0xFFFFFF));
+  Box(c, bx + bw * 0.3f, by - 24, bw * 0.4f, 10, Rgb(0xFFFFFF));
+  Pane(c, bx + bw * 0.36f, by - 21, 6, 5, Rgb(0x9FD0F0));
+  c.Line(bx + 4, by - 5, px + pw, by - 6, 1, kOutline);  // its mooring line
+  // The crane on the quay: mast, jib out over the boat, a crate on its rope.
   const Color yellow = Rgb(0xF2C230);
-  const float mx = 14, mastTop = g - 118, jibX = w - 10, jibY = mastTop + 14;
-  c.Line(mx, g - 12, mx, mastTop, 6, kOutline);
-  c.Line(mx, g - 12, mx, mastTop, 4, yellow);
-  c.Line(mx, mastTop + 4, jibX, jibY, 5, kOutline);
-  c.Line(mx, mastTop + 4, jibX, jibY, 3, yellow);
-  c.Line(mx, mastTop - 4, jibX, jibY, 1, kOutline);
-  for (float y = g - 22; y > mastTop; y -= 12) c.Line(mx - 3, y, mx + 3, y - 6, 1, kOutline);
-  const float hookX = jibX - 14, rope = 30 + 4 * std::sin(phase);
+  const float mx = w * 0.6f, mastTop = g - 122, jibX = w - 8, jibY = mastTop + 10;
+  c.Line(mx, sea - 4, mx, mastTop, 6, kOutline);
+  c.Line(mx, sea - 4, mx, mastTop, 4, yellow);
+  c.Line(mx - 14, mastTop + 6, jibX, jibY, 5, kOutline);
+  c.Line(mx - 14, mastTop + 6, jibX, jibY, 3, yellow);
+  c.Line(mx, mastTop - 6, jibX, jibY, 1, kOutline);
+  c.Line(mx, mastTop - 6, mx - 14, mastTop + 6, 1, kOutline);
+  for (float y = sea - 14; y > mastTop; y -= 12) c.Line(mx - 3, y, mx + 3, y - 6, 1, kOutline);
+  const float hookX = jibX - 12, rope = 26 + 4 * std::sin(phase);
   c.Line(hookX, jibY - 1, hookX, jibY + rope, 1, kOutline);
   Box(c, hookX - 7, jibY + rope, 14, 9, Rgb(0xC77B3B));  // a crate
 }
@@ -306,7 +330,10 @@ void Terminal(Canvas& c, int level, float) {
   const float ridgeLeft = c.Height() - (anchorY + kTrackAboveTerminal - kTrainHalfHeight) + 8 + slope * (36 - w / 2);
   auto roofAt = [&](float x) { return ridgeLeft + slope * (x - 36); };
   Shadow(c, w / 2, g, w / 2 - 4);
-  Box(c, 4, g - 10, w - 8, 8, Rgb(0xBFB8AE));  // the forecourt
+  Box(c, 4, g - 10, w - 8, 8, Rgb(0xBFB8AE));  // the platform
+  // Rails along the platform's edge: sleepers under two steel lines, as a station's own.
+  for (float x = 8; x < w - 6; x += 7) c.Line(x, g - 6, x + 2, g - 1, 2.5f, Rgb(0x6B4A2E));
+  for (const float y : {g - 5.0f, g - 2.0f}) c.Line(5, y, w - 5, y, 1.6f, Rgb(0x3A3F4A));
   // The hall under its lean-to roof.
   const float wallLeft = roofAt(36) + 12, wallRight = roofAt(116) + 12;
   Outline(c, {{38, wallLeft}, {114, wallRight}, {114, g - 10}, {38, g - 10}}, Rgb(0xE2CFA0));
@@ -316,6 +343,10 @@ void Terminal(Canvas& c, int level, float) {
     c.FillRoundRect(x + 1.5f, top + 1.5f, 9, g - 19 - top, 4.5f, Rgb(0x9FD0F0));
   }
   Outline(c, {{32, roofAt(32) + 14}, {36, roofAt(36)}, {118, roofAt(118)}, {122, roofAt(122) + 14}}, Rgb(0x6B4A8A));
+  // The station's sign over its windows: a locomotive on a white board.
+  const float signY = roofAt(76) + 24;
+  Box(c, 60, signY - 10, 32, 20, Rgb(0xFFFFFF));
+  Pictogram(c, "train", 76, signY, 9);
   // The platform canopy on posts at the low end.
   const float canopy = roofAt(130) + 6;
   for (float x : {122.0f, 138.0f}) c.Line(x, canopy + 4, x, g - 10, 2.5f, kOutline);

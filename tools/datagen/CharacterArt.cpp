@@ -25,6 +25,9 @@ struct Figure {
   bool skirt;
   bool mask = false;  // a black band across the eyes
   bool cross = false;  // a red cross on the chest and the back, and on the cap
+  // A firefighter's kit: yellow bands round the coat, a hose (over the shoulder, or from the
+  // hands to the ground while spraying) and, for the hat, a helmet with a brim and a gold badge.
+  bool fireKit = false;
 };
 
 // One frame of a figure facing direction (radians, 0 right, counter-clockwise) at phase 0..1.
@@ -124,6 +127,14 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
     for (int k = 1; k <= 3; ++k)
       c.FillCircle(cx + dx * (12 + k * 4), shoulderY + 6 + dy * (6 + k * 3), 1.5f + k * 0.7f + swing * 0.5f,
                    Rgb(0xDDF2FF, 200));
+  if (f.fireKit) {
+    for (const float y : {top + 5, bodyBottom - 4}) c.FillRect(cx - 7, y, 14, 2.4f, Rgb(0xF4D03F));
+    const Color hose = Rgb(0x7A1F1A);
+    if (pose == POSE_SPRAY)
+      c.Line(cx + dx * 10, shoulderY + 6 + dy * 6, cx - dx * 9, base - 1, 2.4f, hose);
+    else
+      c.StrokeCircle(cx - dx * 4 - 3, top + 7, 4, 1.8f, hose);
+  }
   if (f.cross) {  // a doctor, seen from any side
     const float mx = cx, my = top + (bodyBottom - top) * 0.45f;
     c.FillRect(mx - 4, my - 1.6f, 8, 3.2f, Rgb(kRed));
@@ -141,7 +152,15 @@ void DrawFigure(Canvas& c, const Figure& f, float direction, Pose pose, float ph
     for (int side = -1; side <= 1; side += 2)
       if (std::fabs(dx) < 0.7f || side * dx > 0) c.FillCircle(cx + dx * 3 + side * 2.2f * (1 - std::fabs(dx) * 0.6f), headY, 1, Rgb(0xFFFFFF));
   }
-  if (f.hat) c.FillEllipse(cx, headY - 4.5f, 7.5f, 3.5f, Rgb(f.hat));
+  if (f.fireKit) {
+    c.FillEllipse(cx, headY - 2.2f, 9.8f, 2.4f, Rgb(kInk));  // the brim
+    c.FillEllipse(cx, headY - 2.2f, 9, 1.7f, Rgb(f.hat));
+    c.FillEllipse(cx, headY - 5.5f, 7.4f, 5.2f, Rgb(kInk));  // the dome
+    c.FillEllipse(cx, headY - 5.5f, 6.6f, 4.4f, Rgb(f.hat));
+    c.Line(cx - 4, headY - 8, cx + 1, headY - 9.3f, 1.2f, Rgb(0xFF8A7A));  // its shine
+    if (dy > -0.75f) c.FillCircle(cx + dx * 4, headY - 5.5f, 2, Rgb(kGold));
+  } else if (f.hat)
+    c.FillEllipse(cx, headY - 4.5f, 7.5f, 3.5f, Rgb(f.hat));
   if (f.cross) {
     c.FillRect(cx - 2.2f, headY - 5.3f, 4.4f, 1.6f, Rgb(kRed));
     c.FillRect(cx - 0.8f, headY - 6.7f, 1.6f, 4.4f, Rgb(kRed));
@@ -305,7 +324,8 @@ std::vector<ArtItem> CharacterArt() {
   Still(items, "cop_alert0", cop, toViewer, POSE_WAVE, 4, 6);
   items.push_back(Shadow("cop_shadow", 10, 4));
 
-  const Figure firefighter{kRed, 0x2C2C2C, kAmber, false};
+  // A dark coat, so that the red helmet and the yellow bands stand out on it.
+  const Figure firefighter{0x3A3A44, 0x2C2C2C, kRed, false, false, false, true};
   Directed(items, "firefighter_", firefighter, {"run", POSE_RUN, 4, 10});
   Directed(items, "firefighter_", firefighter, {"work", POSE_SPRAY, 4, 8});
   Still(items, "firefighter_idle0", firefighter, toViewer, POSE_STAND, 2, 2);

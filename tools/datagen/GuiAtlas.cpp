@@ -34,6 +34,9 @@ const std::vector<AtlasRegion>& GuiAtlasRegions() {
 
 namespace {
 
+// The income ring fills once in this many seconds.
+constexpr int kIncomeSeconds = 10;
+
 const AtlasRegion& Region(const std::string& name) {
   for (const AtlasRegion& r : GuiAtlasRegions())
     if (r.name == name) return r;
@@ -197,9 +200,16 @@ Canvas DrawGuiAtlas() {
   c.Draw(goods, pie.x, pie.y);
   const AtlasRegion& dim = Region("piedim");
   c.Draw(Dimmed(goods), dim.x, dim.y);
+  // The ring round the pie is a dial of the period's ten seconds, not a button's rim: a tick a
+  // second, the long one where the fill starts.
   const AtlasRegion& pb = Region("pieback");
-  c.FillCircle(pb.x + 32, pb.y + 32, 30, Rgb(kInk, 220));
-  c.StrokeCircle(pb.x + 32, pb.y + 32, 29, 3, Rgb(kAmber));
+  const float px = pb.x + 32.0f, py = pb.y + 32.0f;
+  c.FillCircle(px, py, 31, Rgb(kInk, 235));
+  for (int k = 0; k < kIncomeSeconds; ++k) {
+    const float a = -float(M_PI) / 2 + k * 2 * float(M_PI) / kIncomeSeconds, inner = k ? 26.0f : 23.5f;
+    c.Line(px + inner * std::cos(a), py + inner * std::sin(a), px + 30 * std::cos(a), py + 30 * std::sin(a),
+           k ? 2.2f : 3.2f, Rgb(kCream));
+  }
 
   const AtlasRegion& rb = Region("ribbon");
   c.VerticalGradient(rb.x + 2, rb.y + 4, rb.w - 4, rb.h - 8, 10, Shade(Rgb(kAmber), 1.15f), Rgb(kAmberDark));

@@ -438,6 +438,23 @@ std::vector<ArtItem> WorldThingsArt() {
   }));
   // The tree: standing, felled across the way, sawn, then cleared.
   items.push_back(Thing("bar_tree00", 64, 48, 4, 0, 20, [](Canvas& c, TextPainter&, int f) { TreeToFell(c, f); }));
+  // The poison fog's sign: a white skull over crossed bones on a dark disc with a sickly green
+  // rim, standing in the gas so that it reads as poison, not a harmless cloud.
+  items.push_back(Centred("icon_poison", 36, 36, 1, 0, [](Canvas& c, TextPainter&, int) {
+    c.FillCircle(18, 18, 17, Rgb(kInk));
+    c.FillCircle(18, 18, 15.2f, Rgb(0x9BD13A));
+    c.FillCircle(18, 18, 12.8f, Rgb(0x2A2233));
+    for (const auto& [x0, y0, x1, y1] : {std::tuple{9.0f, 27.0f, 27.0f, 12.0f}, {9.0f, 12.0f, 27.0f, 27.0f}}) {
+      c.Line(x0, y0, x1, y1, 3.2f, Rgb(0xF4F1E6));
+      for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y1}}) c.FillCircle(x, y, 2.3f, Rgb(0xF4F1E6));
+    }
+    c.FillCircle(18, 15.5f, 7.5f, Rgb(kInk));
+    c.FillCircle(18, 15.5f, 6.5f, Rgb(0xF4F1E6));
+    c.FillRoundRect(14, 18, 8, 6, 1.5f, Rgb(0xF4F1E6));
+    for (const float x : {15.2f, 20.8f}) c.FillCircle(x, 15.5f, 1.9f, Rgb(kInk));
+    c.FillPolygon({{18, 17.5f}, {17, 19.8f}, {19, 19.8f}}, Rgb(kInk));
+    for (const float x : {16.0f, 18.0f, 20.0f}) c.Line(x, 21.5f, x, 24, 0.9f, Rgb(kInk));
+  }));
   // The rock to blow up: dark and cracked, with a bundle of dynamite strapped to it and a lit fuse.
   items.push_back(Centred("stone_dynamite", 44, 44, 1, 0, [](Canvas& c, TextPainter&, int) { BlastRock(c); }));
   items.push_back(Centred("dynamite", 24, 24, 2, 6, [](Canvas& c, TextPainter&, int f) {
@@ -542,6 +559,16 @@ std::vector<ArtItem> WorldThingsArt() {
     }));
   items.push_back(Centred("helicopter_shadow", 64, 40, 1, 0, [](Canvas& c, TextPainter&, int) {
     c.FillEllipse(32, 20, 26, 12, Rgb(kInk, 90));
+  }));
+  // One step of the rope ladder it lets down to a person: two ropes and a wooden rung, drawn
+  // one under the other down to the person.
+  items.push_back(Centred("helicopter_ladder", 20, 8, 1, 0, [](Canvas& c, TextPainter&, int) {
+    for (const float x : {4.0f, 16.0f}) {
+      c.FillRect(x - 1.5f, 0, 3, 8, Rgb(kInk));
+      c.FillRect(x - 0.5f, 0, 1.2f, 8, Rgb(0xE8D2A0));
+    }
+    c.FillRect(2, 2.5f, 16, 3, Rgb(kInk));
+    c.FillRect(3, 3, 14, 2, Rgb(0xD9A860));
   }));
   // The train: locomotive, gas, food and wood wagons.
   ArtItem train = Thing("train", kTrainPictureWidth, kTrainPictureHeight, 4, 0,

@@ -77,6 +77,45 @@ void DrawCell(Canvas& canvas, const cLevelSource& source, int column, int row)
         break;
     }
 }
+// A wall cell of a thin wall (one in no block of two by two, which is rock) carries a wooden
+// fence on its stone footing: a post in its middle and rails to each such cell beside it, so
+// that the people inside a ring of them read as penned.
+bool IsWall(const cLevelSource& source, int column, int row)
+{
+    return column >= 0 && row >= 0 && column < kGridColumns && row < kGridRows && source.ground[row][column] == '#';
+}
+
+bool IsFence(const cLevelSource& source, int column, int row)
+{
+    if (!IsWall(source, column, row))
+        return false;
+    for (const int dc : {-1, 0})
+        for (const int dr : {-1, 0})
+            if (IsWall(source, column + dc, row + dr) && IsWall(source, column + dc + 1, row + dr) &&
+                IsWall(source, column + dc, row + dr + 1) && IsWall(source, column + dc + 1, row + dr + 1))
+                return false;
+    return true;
+}
+
+void DrawFence(Canvas& canvas, const cLevelSource& source, int column, int row)
+{
+    const float x = column * kCell + kCell * 0.5f, y = (kGridRows - 1 - row) * kCell + kCell * 0.5f;
+    const Color wood = Rgb(0xB07A44), ink = Rgb(palette::kInk);
+    for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}})
+        if (IsFence(source, column + dc, row + dr))
+        {
+            const float tx = x + dc * kCell, ty = y - dr * kCell;
+            for (const float off : {-4.0f, 3.0f})
+            {
+                const float ox = dr ? off : 0.0f, oy = dc ? off : 0.0f;
+                canvas.Line(x + ox, y + oy, tx + ox, ty + oy, 4.0f, ink);
+                canvas.Line(x + ox, y + oy, tx + ox, ty + oy, 2.2f, wood);
+            }
+        }
+    canvas.FillRoundRect(x - 4, y - 9, 8, 16, 2, ink);
+    canvas.FillRoundRect(x - 2.6f, y - 7.6f, 5.2f, 13.2f, 1.5f, Shade(wood, 1.15f));
+}
+
 // The railway along the train's line: wooden sleepers across it and two steel rails on them,
 // laid over the ground from edge to edge.
 void DrawTrack(Canvas& canvas, const cSourceObject& train)
@@ -114,6 +153,11 @@ Canvas DrawGroundPicture(const cLevelSource& source)
                 for (int column = 0; column < kGridColumns; ++column)
                     if (std::string(layer).find(source.ground[row][column]) != std::string::npos)
                         DrawCell(picture, source, column, row);
+    if (source.ground.size() == static_cast<size_t>(kGridRows))
+        for (int row = 0; row < kGridRows; ++row)
+            for (int column = 0; column < kGridColumns; ++column)
+                if (IsFence(source, column, row))
+                    DrawFence(picture, source, column, row);
     for (const cSourceObject& object : source.objects)
         if (object.type == OBJ_TRAIN)
             DrawTrack(picture, object);

@@ -1,6 +1,7 @@
 #include "BaseWFFixture.h"
 #include "LevelScreenFake.h"
 
+#include "engine/gui/FrameCtrl.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
 #include "engine/files/Image.h"
 #include "engine/render/TextureRegistry.h"
@@ -189,6 +190,44 @@ TEST_F(LevelWFTest, PointingAtAGoalShowsItsDescriptionAndBadIndicesCloseTheTip)
     hud->Call(GUI_MOUSELEAVE, 0, -1);
     Settle();
     EXPECT_TRUE(gui->IsWndShown("level_task"));
+}
+
+// The stock, the time bar and a running bonus say what they count, in a tip beside them
+// towards the middle of the screen; a goal's tip goes back beside the goal panels.
+TEST_F(LevelWFTest, PointingAtACounterShowsWhatItCountsBesideIt)
+{
+    auto* frame = new vgk::cFrameCtrl(tip, "frame");
+    frame->SetRect(548.0f, 560.0f, 300.0f, 96.0f, 0);
+    time->SetRect(526.0f, 730.0f, 288.0f, 20.0f, 0);
+    bonus->SetRect(16.0f, 16.0f, 64.0f, 64.0f, 0);
+    (*gLocaleTable)["hud_time"] = "Time left";
+    (*gLocaleTable)["hud_bonus"] = "Its ring empties";
+    (*gLocaleTable)["hud_bonus_fast_food"] = "food pays more";
+    (*gLocaleTable)["bonus_fast_food"] = "Quick food";
+    level->goals = {{"task_people", "TaskPeople", "x8", "5 left"}};
+    OpenHud();
+
+    Enter("time");
+    EXPECT_EQ(Probe(tip, "text")->shown, "Time left");
+    EXPECT_TRUE(gui->IsWndShown("level_task"));
+    EXPECT_FLOAT_EQ(frame->GetRect().x, 526.0f + 144.0f - 150.0f);
+    EXPECT_FLOAT_EQ(frame->GetRect().y + 96.0f, 730.0f - 8.0f) << "the tip does not stand on the bar's side towards the middle";
+
+    bonus->Start("bonus_fast_food", 30.0f);
+    Enter("bonus0");
+    EXPECT_EQ(Probe(tip, "text")->shown, "Quick food: food pays more\nIts ring empties");
+    EXPECT_FLOAT_EQ(frame->GetRect().x, 8.0f) << "the tip runs off the screen's left edge";
+    EXPECT_FLOAT_EQ(frame->GetRect().y, 16.0f + 64.0f + 8.0f) << "the tip does not stand on the gauge's side towards the middle";
+
+    Enter("frame_task0");
+    EXPECT_EQ(Probe(tip, "text")->shown, "Bring the people home");
+    EXPECT_FLOAT_EQ(frame->GetRect().x, 548.0f);
+    EXPECT_FLOAT_EQ(frame->GetRect().y, 560.0f);
+    Enter("frame_task0", GUI_MOUSELEAVE);
+    Enter("time");
+    Enter("time", GUI_MOUSELEAVE);
+    Settle();
+    EXPECT_FALSE(gui->IsWndShown("level_task"));
 }
 
 TEST_F(LevelWFTest, MenuOpensTheEscapeMenuAndHidingStopsTheBonusGauges)

@@ -53,6 +53,12 @@ TEST_F(OrdersTest, TheNearestFreeWorkerGoesAndTheEarlierOfEqualOnes)
     EXPECT_EQ(workers[2]->GetTarget(), nullptr);
     EXPECT_EQ(first->GetOrderPrice().amounts, Amounts(20, 0, 0, 0).amounts);
     EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 80);
+    // What was paid sinks, with a minus, from over the barrier.
+    ASSERT_EQ(level->FloatingTexts().size(), 1u);
+    const FloatingText& cost = level->FloatingTexts().front();
+    EXPECT_EQ(cost.text, std::string("-20") + ResourceGlyphs[RES_FOOD]);
+    EXPECT_LT(cost.rise, 0.0f);
+    EXPECT_NEAR(cost.position.x, 592.0f, 64.0f);
 }
 
 TEST_F(OrdersTest, AnOrderWaitsForAUnitAndARightClickRefundsWhatWasPaid)

@@ -13,6 +13,7 @@
 #include "game/framework/SpriteInfo.h"
 #include "game/framework/tests/AppFixture.h"
 #include "game/rules/VamirWidget.h"
+#include "game/scene/FloatingTextList.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/world/Barrier.h"
 #include "game/world/Base.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,6 +96,7 @@ public:
         cVamirWidget::ShowObjectHint(object, text, delay);
     }
     const std::vector<PostedWidgetEvent>& Pending() const { return m_posted; }
+    const std::list<FloatingText>& FloatingTexts() const { return m_floatingTexts->GetTexts(); }
     void SetFlags(int32_t flags) { m_flags = flags; }
 
     bool standInBarriers = true;

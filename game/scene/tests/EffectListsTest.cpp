@@ -23,34 +23,50 @@ struct Replay
     float Fraction() { return static_cast<float>(Next()) / 32768.0f; }
 };
 
-TEST_F(SceneTest, FloatingTextRisesFadesAndGoes)
+// A gain rises in green and a cost sinks in red, both at 12 units a second, fading in their
+// last second.
+TEST_F(SceneTest, FloatingTextMovesByItsChangeFadesAndGoes)
 {
     AddFont("float");
-    cFloatingTextList texts(game->GetBatch(), "float");
-    texts.Add("ab", vec2{100, 100});
-    ASSERT_EQ(texts.GetTexts().size(), 1u);
-    const FloatingText& text = texts.GetTexts().front();
-    EXPECT_EQ(text.position.x, 92.0f);  // centred: 16 x 16
-    EXPECT_EQ(text.position.y, 92.0f);
-    for (int step = 1; step <= 29; ++step)
+    const struct
     {
+        eStockChange change;
+        float rise;
+    } cases[] = {{eStockChange::GAIN, 12.0f}, {eStockChange::COST, -12.0f}};
+    for (const auto& c : cases)
+    {
+        cFloatingTextList texts(game->GetBatch(), "float");
+        texts.Add("ab", vec2{100, 100}, c.change);
+        ASSERT_EQ(texts.GetTexts().size(), 1u);
+        const FloatingText& text = texts.GetTexts().front();
+        EXPECT_EQ(text.position.x, 92.0f);  // centred: 16 x 16
+        EXPECT_EQ(text.position.y, 92.0f);
+        const uint32_t rgb = text.color & 0xFFFFFFu;
+        const int r = rgb >> 16, g = (rgb >> 8) & 0xFF;
+        if (c.change == eStockChange::GAIN)
+            EXPECT_GT(g, r + 80) << "a gain is not green";
+        else
+            EXPECT_GT(r, g + 80) << "a cost is not red";
+        for (int step = 1; step <= 29; ++step)
+        {
+            texts.Update(kFixedStep);
+            EXPECT_EQ(texts.GetTexts().front().color, 0xFF000000u | rgb);
+        }
         texts.Update(kFixedStep);
-        EXPECT_EQ(texts.GetTexts().front().color, 0xFFFFFFFFu);
+        texts.Update(kFixedStep);
+        EXPECT_LT(texts.GetTexts().front().color >> 24, 255u);
+        EXPECT_EQ(texts.GetTexts().front().color & 0xFFFFFFu, rgb);
+        for (int step = 32; step <= 59; ++step)
+            texts.Update(kFixedStep);
+        ASSERT_EQ(texts.GetTexts().size(), 1u);
+        EXPECT_NEAR(texts.GetTexts().front().position.y, 92.0f + c.rise * 59.0f / 30.0f, 1e-3f);
+        texts.Update(kFixedStep);
+        texts.Update(kFixedStep);
+        EXPECT_TRUE(texts.GetTexts().empty());
     }
-    texts.Update(kFixedStep);
-    texts.Update(kFixedStep);
-    EXPECT_LT(texts.GetTexts().front().color >> 24, 255u);
-    EXPECT_EQ(texts.GetTexts().front().color & 0xFFFFFFu, 0xFFFFFFu);
-    for (int step = 32; step <= 59; ++step)
-        texts.Update(kFixedStep);
-    ASSERT_EQ(texts.GetTexts().size(), 1u);
-    EXPECT_NEAR(texts.GetTexts().front().position.y, 92.0f + 12.0f * 59.0f / 30.0f, 1e-3f);
-    texts.Update(kFixedStep);
-    texts.Update(kFixedStep);
-    EXPECT_TRUE(texts.GetTexts().empty());
 
     cFloatingTextList unseen(game->GetBatch(), "no such font");
-    unseen.Add("ab", vec2{100, 100});
+    unseen.Add("ab", vec2{100, 100}, eStockChange::GAIN);
     EXPECT_EQ(unseen.GetTexts().front().position.x, 100.0f);
     unseen.Draw(mat4());
 }

@@ -277,6 +277,37 @@ TEST_F(LevelWidgetTest, TheProgressBarFillsFromTheLeftWithinItsBackground)
     }
 }
 
+// A fire's bar has a sprite of its own, whose flame burns where the time left ends.
+TEST_F(LevelWidgetTest, TheBurnBarCarriesItsFlameAtTheEndOfTheTimeLeft)
+{
+    AddStrip("progress", 2, 40.0f, 8.0f);
+    AddStrip("progress_burn", 3, 40.0f, 8.0f);
+    level->SetLevelName("001");
+    const struct
+    {
+        float left;
+        int vertices;
+    } cases[] = {{0.25f, 18}, {1.0f, 18}, {0.0f, 12}};
+    for (const auto& c : cases)
+    {
+        cBatch* batch = FreshBatch();
+        level->DrawBurnBar({100.0f, 50.0f}, c.left);
+        ASSERT_EQ(VertexCount(batch), c.vertices) << c.left;
+        const cBatchVertex* v = batch->GetVertices();
+        EXPECT_FLOAT_EQ(v[7].x - v[6].x, 40.0f * c.left);
+        EXPECT_FLOAT_EQ(v[6].u, 40.0f) << "the fill is not the burn bar's own";
+        if (c.vertices == 18)
+        {
+            EXPECT_FLOAT_EQ((v[12].x + v[13].x) / 2.0f, 80.0f + 40.0f * c.left) << "the flame is not at the fill's end";
+            EXPECT_FLOAT_EQ(v[12].u, 80.0f);
+        }
+    }
+    // Work's bar has no flame.
+    cBatch* batch = FreshBatch();
+    level->DrawProgressBar({100.0f, 50.0f}, 0.25f);
+    EXPECT_EQ(VertexCount(batch), 12);
+}
+
 TEST_F(LevelWidgetTest, PathsStartAtTheObjectAndRandomWalksStayNear)
 {
     cObject walker(level);

@@ -12,6 +12,8 @@
 #include "game/scene/MapWidget.h"
 #include "game/scene/RectMath.h"
 
+#include <tuple>
+
 namespace
 {
 class MapScreenTest : public SceneTest
@@ -171,6 +173,73 @@ TEST_F(MapScreenTest, ALevelsNumberCoversNeitherANeighboursMedalNorTheMarker)
     ASSERT_LE(marker.y + marker.h, current->GetBounds(-1).y) << "the marker hangs under the point";
     const rect number = numberBox(current);
     EXPECT_EQ(OverlapArea(number, marker), 0.0f) << "clear of the marker under it";
+}
+
+// The end of the winter ring, where four points crowd: each number stands clearly nearer its
+// own medal than any other, so that none reads as a neighbour's.
+TEST_F(MapScreenTest, ALevelsNumberStandsNearerItsOwnPointThanAnyOther)
+{
+    AddFont("tmpCalibriBold20");
+    AddSprite("map_ready", 1, 0.0f, 64.0f, 64.0f);
+    OpenLevels(31);
+    std::vector<const cMapPoint*> points;
+    for (const auto& [index, x, y] : {std::tuple{26, 753.0f, 612.0f}, {27, 684.0f, 595.0f}, {28, 639.0f, 558.0f},
+                                      {29, 632.0f, 513.0f}})
+        points.push_back(AddPoint(index, x, y));
+    map->StartLevel();
+    ASSERT_EQ(points[0]->GetBounds(-1).w, 64.0f);
+    for (const cMapPoint* point : points)
+    {
+        const rect number = point->GetNumberArea();
+        ASSERT_GT(number.w, 0.0f);
+        const auto distance = [&number](const cMapPoint* p) {
+            const rect b = p->GetBounds(-1);
+            return std::hypot(number.x + number.w / 2 - (b.x + b.w / 2), number.y + number.h / 2 - (b.y + b.h / 2));
+        };
+        for (const cMapPoint* other : points)
+            if (other != point)
+            {
+                EXPECT_LT(distance(point), 0.8f * distance(other))
+                    << "number " << point->GetLevelIndex() + 1 << " reads as " << other->GetLevelIndex() + 1 << "'s";
+                EXPECT_EQ(OverlapArea(number, other->GetNumberArea()), 0.0f);
+            }
+    }
+}
+
+// The road between two points runs under their numbers: no dot is drawn on one.
+TEST_F(MapScreenTest, TheRoadsDotsLeaveTheNumbersClear)
+{
+    AddFont("tmpCalibriBold20");
+    OpenLevels(3);
+    std::vector<cMapPoint*> points;
+    for (int i = 0; i < 3; ++i)
+        points.push_back(AddPoint(i, 100.0f + 60.0f * i, 300.0f - 30.0f * i));
+    auto* road = static_cast<cMapPath*>(map->CreateObject(OBJ_MAP_PATH, 0));
+    road->Init("");
+    map->StartLevel();
+    map->GetBatch()->Clear();
+    road->Render();
+    const cBatch* batch = map->GetBatch();
+    int dots = 0;
+    for (int32_t run = 0; run < batch->GetRunCount(); ++run)
+        for (int32_t q = 0; q < batch->GetRun(run).count; q += 6)
+        {
+            const cBatchVertex* v = batch->GetVertices() + batch->GetRun(run).first + q;
+            float left = v[0].x, right = v[0].x, low = v[0].y, high = v[0].y;
+            for (int k = 1; k < 6; ++k)
+            {
+                left = std::min(left, v[k].x);
+                right = std::max(right, v[k].x);
+                low = std::min(low, v[k].y);
+                high = std::max(high, v[k].y);
+            }
+            const rect dot{left, low, right - left, high - low};
+            ++dots;
+            for (const cMapPoint* point : points)
+                EXPECT_EQ(OverlapArea(dot, point->GetNumberArea()), 0.0f) << "a dot on number " << point->GetLevelIndex() + 1;
+        }
+    EXPECT_GT(dots, 0) << "no road at all";
+    EXPECT_LT(dots, static_cast<int>(road->GetSamples().size())) << "the road passes under no number here";
 }
 
 // A point's hint opens up and right of the pointer, unless a neighbouring point's medal lies

@@ -531,8 +531,9 @@ TEST_F(BarrierTest, ABridgeFallsApartFrameByFrame)
 
 TEST_F(BarrierTest, DrawsItsSpriteDynamiteAndBurnCountdown)
 {
-    // The level takes its progress bar when it is named.
+    // The level takes its bars of work and of burning when it is named.
     AddSprite("progress", 40, 8, 2);
+    AddSprite("progress_burn", 40, 8, 3);
     level->SetLevelName("001");
     cBatch* batch = level->GetBatch();
     ASSERT_NE(batch, nullptr);
@@ -549,6 +550,18 @@ TEST_F(BarrierTest, DrawsItsSpriteDynamiteAndBurnCountdown)
     bridge->StartFire();
     bridge->Update();
     EXPECT_GT(VerticesOf(batch, [&] { bridge->RenderOverlay(); }), 0);
+}
+
+// The poison fog carries its skull while it stands; once cleared its last puffs drift off
+// without it.
+TEST_F(BarrierTest, ThePoisonFogShowsItsSkullWhileItStands)
+{
+    AddSprite("icon_poison", 36, 36);
+    cBatch* batch = level->GetBatch();
+    cBarrier* fog = MakeBarrier("green_fog", {512, 512});
+    const int standing = VerticesOf(batch, [&] { fog->Render(); });
+    fog->SetState(1);
+    EXPECT_EQ(VerticesOf(batch, [&] { fog->Render(); }), standing - 6);
 }
 
 TEST_F(BarrierTest, HintsFollowTheBarriersCondition)

@@ -7,6 +7,7 @@
 #include "game/scene/OrderStatus.h"
 #include "game/scene/TargetJob.h"
 #include "game/scene/WorldKinds.h"
+#include "game/framework/ParticleEmitter.h"
 #include "game/world/ResourceText.h"
 
 namespace
@@ -327,6 +328,34 @@ TEST_F(BuildTest, PutOutTheFlamesGoAtOnceAndLeaveTheBadgesClear)
     EXPECT_EQ(flames(), 0) << "flames outlive the fire over the slot and upgrade badges";
 }
 
+// Burnt down, it is a ruin that smokes: its flames go at once, its smoke rises on, and it is
+// still a fire to put out.
+TEST_F(BuildTest, BurntDownItSmokesWithoutFlames)
+{
+    cBuild* burger = MakeBuilding("burger", "2;1");
+    burger->SetFireDuration(1.0f);
+    burger->StartFire();
+    Steps(burger, 20);
+    auto flames = [burger] {
+        int burning = 0;
+        rect box;
+        for (int i = 0; i < 4; ++i)
+            burning += burger->GetFireEffect(i).GetFirstSystemBounds(box);
+        return burning;
+    };
+    ASSERT_GT(flames(), 0) << "no flames while burning";
+    Steps(burger, 20);
+    ASSERT_EQ(burger->GetFireTimeLeft(), 0.0f);
+    EXPECT_EQ(flames(), 0) << "the ruin burns on as if only on fire";
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(burger->GetFireEffect(i).GetFirstEmitter()->interval, 0.0f) << "fire " << i << " still throws flames";
+        EXPECT_GT(burger->GetFireEffect(i).GetSecondEmitter()->interval, 0.0f) << "fire " << i << " gives no smoke";
+    }
+    EXPECT_TRUE(burger->IsBurning());
+    EXPECT_EQ(burger->GetJob(), JOB_PUT_OUT);
+}
+
 TEST_F(BuildTest, TheJobFollowsThePresentCondition)
 {
     cBuild* house = MakeBuilding("house", "1;0");
@@ -377,10 +406,10 @@ TEST_F(BuildTest, EarningsRiseAsFloatingTexts)
     cBuild* house = MakeBuilding("house", "2;1", {400, 300});
     house->OnMessage(OBJMSG_INCOME_TICK, 0);
     ASSERT_EQ(level->FloatingTexts().size(), 1u);
-    EXPECT_EQ(level->FloatingTexts().back().text, std::string("20") + ResourceGlyphs[RES_MONEY]);
+    EXPECT_EQ(level->FloatingTexts().back().text, std::string("+20") + ResourceGlyphs[RES_MONEY]);
     EXPECT_EQ(level->FloatingTexts().back().position.y, 300.0f + 48.0f);
     ASSERT_TRUE(house->AddWorker(MakePerson(), 1));
-    EXPECT_EQ(level->FloatingTexts().back().text, std::string("20") + ResourceGlyphs[RES_MONEY]);
+    EXPECT_EQ(level->FloatingTexts().back().text, std::string("+20") + ResourceGlyphs[RES_MONEY]);
     EXPECT_EQ(level->FloatingTexts().back().position.y, 300.0f);
 }
 

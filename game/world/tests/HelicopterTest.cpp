@@ -14,6 +14,7 @@ protected:
         AddSprite("helicopter_base", 64, 32, 8);
         for (const char* name : {"helicopter_screw0", "helicopter_screw1", "helicopter_shadow"})
             AddSprite(name, 64, 16, 4);
+        AddSprite("helicopter_ladder", 20, 8);
         AddSprite("heliport", 96, 96);
         AddSprite("heliport_br", 96, 96);
         AddSprite("base0", 160, 96);
@@ -159,6 +160,29 @@ TEST_F(HelicopterTest, DrawsShadowBodyAndRotorAndTheBoarding)
     helicopter->Update();
     helicopter->Update();
     EXPECT_GT(VerticesOf(batch, [&] { helicopter->RenderOverlay(); }), 0);
+}
+
+// Taking a person aboard, it climbs clear of them on the screen and lets its rope ladder down
+// to their hands, rung under rung; with the person aboard the ladder is in.
+TEST_F(HelicopterTest, OverAPersonItHangsItsLadderDownToThem)
+{
+    cBatch* batch = level->GetBatch();
+    Park();
+    cPerson* person = Create<cPerson>(OBJ_PERSON, "helicopter", {300, 300});
+    helicopter->SetTarget(person);
+    ASSERT_GT(StepUntil(HELI_HOVER), 0);
+    const int flying = VerticesOf(batch, [&] { helicopter->Render(); });
+    for (int i = 0; i < 60 && helicopter->GetAltitude() > 0.0f; ++i)
+        helicopter->Update();
+    ASSERT_EQ(helicopter->GetAltitude(), 0.0f);
+    // The person's picture reaches 50 over their feet.
+    EXPECT_GT(helicopter->GetPosition().y - person->GetPosition().y, 50.0f + 32.0f) << "the body stands over the person";
+    const int rungs = (VerticesOf(batch, [&] { helicopter->Render(); }) - flying) / 6;
+    EXPECT_GE(rungs, 6) << "no ladder down to the person";
+    for (int i = 0; i < 600 && !helicopter->IsLoaded(); ++i)
+        helicopter->Update();
+    ASSERT_TRUE(helicopter->IsLoaded());
+    EXPECT_EQ(VerticesOf(batch, [&] { helicopter->Render(); }), flying) << "the ladder hangs on with the person aboard";
 }
 
 TEST_F(HelicopterTest, AShortFlightArrivesStillAccelerating)

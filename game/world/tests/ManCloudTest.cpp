@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "engine/base/FixedStep.h"
+#include "engine/render/Batch.h"
 #include "game/scene/RectMath.h"
 #include "game/world/Person.h"
 
@@ -76,6 +77,45 @@ TEST_F(ManCloudTest, ACloudKeepsOffTheFiguresAroundItsUnit)
     EXPECT_EQ(OverlapArea(cloud->GetBubbleRect(), face), 0.0f);
     EXPECT_EQ(OverlapArea(cloud->GetBubbleRect(), unit->GetBounds(-1)), 0.0f);
     EXPECT_LE(std::fabs(cloud->GetPosition().x - 300.0f), 30.0f) << "still over its unit";
+}
+
+// Moved aside off a neighbour's face, the cloud still says whose it is: a trail of puffs,
+// smaller and smaller, runs from under it down to its own unit's head.
+TEST_F(ManCloudTest, ACloudMovedAsideTrailsPuffsDownToItsUnit)
+{
+    AddSprite("man_idle0", 16, 24, 2);
+    cObject* unit = Create<cPerson>(OBJ_PERSON, "", {300, 200});
+    Create<cPerson>(OBJ_PERSON, "", {330, 262});
+    cManCloud* cloud = nullptr;
+    ShowManCloud(cloud, unit, true);
+    ASSERT_NE(cloud, nullptr);
+    for (int i = 0; i < 600 && cloud->GetFade() < 1.0f; ++i)
+        cloud->Update();
+    cBatch* batch = level->GetBatch();
+    ASSERT_EQ(VerticesOf(batch, [&] { cloud->Render(); }), 5 * 6) << "the bubble, its mark and three puffs";
+    const cBatchVertex* v = batch->GetVertices();
+    const auto middle = [v](int quad) {
+        float x = 0, y = 0;
+        for (int k = 0; k < 6; ++k)
+            x += v[quad * 6 + k].x / 6, y += v[quad * 6 + k].y / 6;
+        return vec2{x, y};
+    };
+    const auto width = [v](int quad) { return std::fabs(v[quad * 6 + 1].x - v[quad * 6].x); };
+    const rect bubble = cloud->GetBubbleRect();
+    float lastDistance = 1e9f;
+    for (int puff = 0; puff < 3; ++puff)
+    {
+        const vec2 c = middle(puff);
+        const float distance = std::hypot(c.x - 300.0f, c.y - 248.0f);
+        EXPECT_LT(distance, lastDistance) << "puff " << puff << " does not lead to the unit";
+        EXPECT_LT(c.y, bubble.y) << "puff " << puff << " is not under the bubble";
+        if (puff > 0)
+        {
+            EXPECT_LT(width(puff), width(puff - 1));
+        }
+        lastDistance = distance;
+    }
+    EXPECT_LT(lastDistance, 0.3f * std::hypot(bubble.x + bubble.w / 2 - 300.0f, bubble.y - 248.0f));
 }
 
 // A worker walled in by a tree: his cloud never hides the tree the player has to click, and

@@ -24,5 +24,8 @@ TEST(ResourceTextTest, PiecesPerNonZeroAmount)
               "50^^^FFFFFFFF\xC2\xBD^^ ^990000FF100^^^FFFFFFFF\xC2\xBE^^");
     // A stock with fewer kinds than the price counts the missing ones as none.
     EXPECT_EQ(ResourcesToCostText(Amounts(0, 0, 0, 7), cResources(2)), "^990000FF7^^^FFFFFFFF\xE2\x80\xB0^^");
+    // What floats over the world says by its sign whether the stock gained or paid it.
+    EXPECT_EQ(ResourcesToChangeText(Amounts(10, 0, 20, 0), eStockChange::GAIN), "+10\xC2\xBD +20\xC2\xBE");
+    EXPECT_EQ(ResourcesToChangeText(Amounts(0, 30, 0, 0), eStockChange::COST), "-30" + wood);
 }
 }  // namespace

@@ -10,6 +10,8 @@
 #include "tools/datagen/FontAtlas.h"
 
 #include "game/framework/GoldTime.h"
+#include "game/framework/HudPanels.h"
+#include "game/framework/HudTips.h"
 
 namespace {
 
@@ -197,6 +199,33 @@ TEST_F(LayoutsTest, TheTimeBarsMedalsStandWhereTheirTimesEnd) {
     EXPECT_TRUE(mark->ignored) << medal.name;
     EXPECT_GT(mark, bar) << medal.name << " lies under the bar";
   }
+}
+
+// Every counter of the HUD that the pointer can rest on has a tip that says what it counts: a
+// goal frame its goal's description, the others their rows of HudTips.h, and a bonus gauge what
+// the bonus it shows does, for every bonus item there is.
+TEST_F(LayoutsTest, EveryCounterOfTheHudHasAHoverTip) {
+  const auto tipOf = [this](const std::string& name) {
+    const char* key = HudTipKey(name);
+    return key && lua.locale.count(key) ? lua.locale.at(key) : std::string();
+  };
+  int counters = 0;
+  for (int id : lua.Window("level").controls) {
+    const StubControl& c = lua.controls[id];
+    // The bar's ground and the labelled menu button count nothing.
+    if (c.ignored || c.name == "bar" || c.kind == "ButtonSysCtrl" || c.name.rfind(kGoalFrame, 0) == 0) continue;
+    EXPECT_FALSE(tipOf(c.name).empty()) << c.name << " has no hover tip";
+    ++counters;
+  }
+  EXPECT_GE(counters, 16) << "the stock, the time bar, the income ring and the bonus gauges";
+  int bonuses = 0;
+  for (const datagen::ArtItem& item : datagen::GuiArt())
+    if (item.name.rfind("bonus_fast_", 0) == 0) {
+      EXPECT_FALSE(tipOf(item.name).empty()) << "the gauge does not say what " << item.name << " does";
+      EXPECT_TRUE(lua.locale.count(item.name)) << item.name << " has no name";
+      ++bonuses;
+    }
+  EXPECT_EQ(bonuses, 6);
 }
 
 // The results' cup stands beside the score, below the table of rows: its caption, which rises

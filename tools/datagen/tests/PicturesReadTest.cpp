@@ -2,8 +2,9 @@
 // with a shape of its own, dynamite sticks apart from the fuel can, a raider's mark that shows
 // him, flames that show from the first frame, people swimming, boats with a hull and a cabin,
 // fish that show through rain, thought clouds over the head, a station that keeps its roof below
-// the train, a time bar that marks where gold ends, and a production pie that fills in the goods
-// it pays.
+// the train, a time bar that marks where gold ends, a production pie that fills in the goods it
+// pays inside a dial of its ten seconds, busy worker slots that keep the free slot's button, a
+// skull in the poison fog, and a seaport, a terminal and a firefighter that show what they are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -334,6 +335,69 @@ TEST(PicturesRead, TheProductionPieSweepsBrightGoodsOverDimOnes) {
   EXPECT_GT(mb, 2 * md) << "the picture under the fill is not dim beside it";
   const Color ring = atlas.At(pie.x + 2, pie.y + pie.h / 2);
   EXPECT_TRUE(ring.r > 200 && ring.g > ring.b + 60) << "the fill's ring is not gold";
+}
+
+// The ring round the income pie is a dial of its ten seconds, cream ticks on ink, where a
+// button's rim would be one unbroken colour.
+TEST(PicturesRead, TheIncomeRingIsADialOfTenSecondsNotAButton) {
+  const Canvas atlas = DrawGuiAtlas();
+  const AtlasRegion& ring = *std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
+                                          [](const AtlasRegion& r) { return r.name == "pieback"; });
+  const float cx = ring.x + ring.w / 2.0f, cy = ring.y + ring.h / 2.0f;
+  int ticks = 0;
+  bool onTick = false;
+  for (int step = 0; step <= 720; ++step) {
+    const float a = step * 2 * float(M_PI) / 720;
+    const Color p = atlas.At(int(cx + 28 * std::cos(a)), int(cy + 28 * std::sin(a)));
+    const bool cream = ColourDistance(p, Rgb(palette::kCream)) < 90;
+    ticks += cream && !onTick && step < 720;
+    onTick = cream;
+  }
+  EXPECT_EQ(ticks, 10);
+}
+
+// A slot at work or at rest keeps the free slot's button, rim and face, so that it reads as the
+// same slot and not as a piece of the building's sign behind it.
+TEST(PicturesRead, ABusySlotKeepsTheFreeSlotsButton) {
+  const Canvas free = Drawn("smbtn_add"), busy = Drawn("smbtn_back");
+  for (const auto& [x, y] : {std::pair{12, 3}, {21, 12}, {12, 21}, {3, 12}})
+    EXPECT_LT(ColourDistance(free.At(x, y), busy.At(x, y)), 60) << "at " << x << ", " << y;
+  // Its lock stays dark on the light face.
+  EXPECT_GT(Share(Drawn("smbtn_lock"), [](Color p) { return Luminance(p) < 0.1; }), 0.5);
+}
+
+// The poison fog's sign is a skull: bone white on a dark disc in a sickly green rim.
+TEST(PicturesRead, ThePoisonFogsSignIsASkull) {
+  const Canvas sign = Drawn("icon_poison");
+  EXPECT_GT(Share(sign, [](Color p) { return p.r > 220 && p.g > 220 && p.b > 200; }), 0.12) << "no bone white";
+  EXPECT_GT(Share(sign, [](Color p) { return p.g > p.r + 40 && p.g > p.b + 80; }), 0.1) << "no sickly green";
+}
+
+// The kinds a player must tell at a glance: the seaport is a harbour, with a basin of water and
+// a boat's red hull at its pier; the terminal has rails along its platform; the firefighter
+// wears a red helmet over a coat with yellow bands.
+TEST(PicturesRead, TheSeaportTheTerminalAndTheFirefighterShowWhatTheyAre) {
+  const Canvas seaport = Drawn(WorldKindSprite(*WorldKindOfType(OBJ_SEAPORT), 0, false));
+  EXPECT_GT(Share(seaport, [](Color p) { return ColourDistance(p, Rgb(palette::kDeepSea)) < 40; }), 0.15)
+      << "no basin of water";
+  EXPECT_GT(Share(seaport, [](Color p) { return p.r > 180 && p.g < 80 && p.b < 80; }), 0.03) << "no boat at the pier";
+
+  const Canvas terminal = Drawn(WorldKindSprite(*WorldKindOfType(OBJ_TERMINAL), 0, false));
+  int railRows = 0;
+  for (int y = 0; y < terminal.Height(); ++y) {
+    int steel = 0;
+    for (int x = 0; x < terminal.Width(); ++x) steel += ColourDistance(terminal.At(x, y), Rgb(0x3A3F4A)) < 40;
+    railRows += steel > terminal.Width() * 0.8;
+  }
+  EXPECT_GE(railRows, 2) << "no rails along the platform";
+
+  const Canvas man = Drawn("firefighter_idle0");
+  const auto [top, bottom] = DrawnRows(man);
+  Canvas head(man.Width(), (bottom - top) / 4);
+  for (int y = 0; y < head.Height(); ++y)
+    for (int x = 0; x < man.Width(); ++x) head.Set(x, y, man.At(x, top + y));
+  EXPECT_GT(Share(head, [](Color p) { return p.r > 180 && p.g < 90 && p.b < 90; }), 0.06) << "no red helmet";
+  EXPECT_GT(Share(man, [](Color p) { return ColourDistance(p, Rgb(0xF4D03F)) < 40; }), 0.04) << "no yellow bands";
 }
 
 }  // namespace

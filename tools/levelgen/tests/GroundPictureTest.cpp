@@ -51,4 +51,31 @@ TEST(GroundPicture, ATrainLaysRailsOnSleepersAlongItsLine)
     EXPECT_EQ(ShareAlong(grass, train, 5.5f, rail), 0.0);
     EXPECT_EQ(ShareAlong(grass, train, -8.5f, sleeper), 0.0);
 }
+// A pen's thin wall is a wooden fence, post by post; a block of rock stays rock.
+TEST(GroundPicture, APensWallIsAFenceAndABlockOfRockIsNot)
+{
+    cLevelSource source;
+    source.name = "test";
+    source.ground.assign(kGridRows, std::string(kGridColumns, '.'));
+    for (int k = 2; k <= 6; ++k)  // the ring of a pen, rows 2 to 6 and columns 2 to 6
+        for (auto [row, column] : {std::pair{2, k}, {6, k}, {k, 2}, {k, 6}})
+            source.ground[row][column] = '#';
+    for (int row = 10; row <= 13; ++row)  // and a block of rock
+        source.ground[row].replace(20, 4, "####");
+    const datagen::Canvas picture = DrawGroundPicture(source);
+    const auto woodIn = [&picture](int column, int row) {
+        int wood = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+            {
+                const datagen::Color p = picture.At(column * 32 + x, (kGridRows - 1 - row) * 32 + y);
+                wood += p.r > p.g + 30 && p.g > p.b + 30 && p.r > 140;
+            }
+        return wood;
+    };
+    for (const auto& [column, row] : {std::pair{2, 2}, {4, 2}, {6, 4}, {4, 6}})
+        EXPECT_GT(woodIn(column, row), 40) << "no fence at " << column << ", " << row;
+    EXPECT_EQ(woodIn(21, 11), 0) << "the rock is fenced";
+    EXPECT_EQ(woodIn(4, 4), 0) << "the fence runs into the pen";
+}
 }  // namespace
