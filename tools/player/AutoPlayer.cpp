@@ -330,7 +330,8 @@ void cSession::OnMap()
             m_follower.reset();
             if (m_options.novice)
             {
-                m_follower = std::make_unique<cHintFollower>(m_options.trace, m_options.ignoreHints);
+                m_follower = std::make_unique<cHintFollower>(m_options.trace, m_options.ignoreHints,
+                                                             m_options.answerAtOnce);
             }
             // The time of day seeds the game; a fixed seed makes each level's run repeat.
             g_middle->SetSeed(m_options.seed);
@@ -434,7 +435,8 @@ void cSession::OnLevel(cVamirWidget& level)
         if (gui->IsWndShown(answer.window) &&
             (answer.window != std::string("training") || (ModalHintShown(level) && (!m_follower || m_follower->HasRead(level)))))
         {
-            if (m_frames % kAnswerEvery == 0)
+            const bool atOnce = m_options.answerAtOnce && answer.window == std::string("training");
+            if (atOnce || m_frames % kAnswerEvery == 0)
             {
                 if (m_options.trace)
                     std::printf("  %7.1f  answer  %s with key %lu\n", static_cast<double>(level.GetElapsedTime()),

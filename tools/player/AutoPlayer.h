@@ -27,6 +27,9 @@ struct cPlayOptions
     // acts on no hint.
     bool novice = false;
     bool ignoreHints = false;
+    // With novice: a hint to be read is answered the frame it shows and every frame after until
+    // it closes, as by a player who presses on as soon as a text comes.
+    bool answerAtOnce = false;
     // Set: every level is played without its plan, by this order of clicks with the worker
     // slots kept busy, for watchSeconds of level clock.
     bool byOrder = false;

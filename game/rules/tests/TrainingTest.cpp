@@ -10,6 +10,7 @@
 #include "game/framework/AnimationCtrl.h"
 #include "game/framework/TrainingWF.h"
 #include "game/rules/Training.h"
+#include "game/rules/Training003.h"
 #include "game/rules/TrainingTargets.h"
 #include "game/world/Boat.h"
 #include "game/world/BoatItem.h"
@@ -103,7 +104,8 @@ protected:
                                 "Training024AddMan", "Training024WorkingMan", "Training024BuildPaused",
                                 "Training024AddManHouse", "Training028FireStation", "Training028FireFighter",
                                 "Training028Fire", "Training019Terminal", "Training025Barrier",
-                                "Training025Dynamite", "Training002RescueMan", "ProbeHint"})
+                                "Training025Dynamite", "Training002RescueMan", "Training003Fish",
+                                "Training003Gas", "ProbeHint"})
             (*gLocaleTable)[key] = std::string("hint ") + key;
         (*gLocaleTable)["ClickToContinue"] = "Click";
     }
@@ -143,7 +145,12 @@ protected:
         Steps(2);
         return Step() != shown || Step() == nullptr || Step()->IsFinished();
     }
-    void Key() { level->OnEvent(WEVT_KEYDOWN, kKeyA); }
+    // A player reads the hint for a second, then presses a key.
+    void Key()
+    {
+        Steps(30);
+        level->OnEvent(WEVT_KEYDOWN, kKeyA);
+    }
 
     cBuild* Building(const std::string& kind, const std::string& name, const std::string& tag,
                      const vec2& position)
@@ -543,6 +550,7 @@ TEST_F(TrainingTest, AKeyOrAClickInTheFrameClosesAModalHintAndAClickOutsideDoesN
     Make(OBJ_BUILD, "terminal", {500, 300})->SetName("terminal0");
     StoreAndPlay("019");
     ExpectShownOn(level->FindObjectByName("terminal0", -1), "Training019Terminal", true);
+    Steps(30);
     Win32Test_SetCursorClientPos(20, 20);
     level->OnEvent(WEVT_MOUSEDOWN, 0);
     EXPECT_EQ(Step()->GetState(), TRAINING_SHOWN) << "outside the frame";
@@ -559,6 +567,33 @@ TEST_F(TrainingTest, AKeyOrAClickInTheFrameClosesAModalHintAndAClickOutsideDoesN
     EXPECT_TRUE(Step()->IsFinished()) << "the one step of its chain";
     Steps(1);
     EXPECT_EQ(Step(), nullptr);
+}
+
+// Two "click to continue" hints one after the other stand in the same frame: a second press
+// as the next one comes in (a double click, a key pressed twice) is the tail of the first
+// answer, and the next hint stays until it has had a second to be read.
+TEST_F(TrainingTest, AModalHintTakesNoAnswerInItsFirstSecond)
+{
+    Building("derrick", "gas0", "0", {200, 300});
+    Make(OBJ_BOAT_ITEM, "fish", {900, 600})->SetName("fish0");
+    StoreAndPlay("003");
+    level->SetTraining(std::make_unique<training003::cFish>());
+    ExpectShownOn(Named("fish0"), "Training003Fish", true);
+    Key();
+    ASSERT_TRUE(Advances());
+    ExpectShownOn(Named("gas0"), "Training003Gas", true);
+    const cTraining* gas = Step();
+    level->OnEvent(WEVT_KEYDOWN, kKeyA);
+    Win32Test_SetCursorClientPos(500, 200);
+    level->OnEvent(WEVT_MOUSEDOWN, 0);
+    Steps(28);
+    level->OnEvent(WEVT_KEYDOWN, kKeyA);
+    level->OnEvent(WEVT_MOUSEDOWN, 0);
+    ASSERT_EQ(Step(), gas) << "a key or a click in its first second";
+    EXPECT_EQ(Step()->GetState(), TRAINING_SHOWN);
+    Steps(2);
+    level->OnEvent(WEVT_MOUSEDOWN, 0);
+    EXPECT_EQ(Step()->GetState(), TRAINING_CLOSE) << "a click once it has been read";
 }
 
 // The press comes through the GUI first, as in play: the hint window lies over the level and
@@ -581,7 +616,7 @@ TEST_F(TrainingTest, AClickThroughTheGuiOnTheFrameClosesAModalHint)
     Make(OBJ_BUILD, "terminal", {500, 300})->SetName("terminal0");
     StoreAndPlay("019");
     ExpectShownOn(level->FindObjectByName("terminal0", -1), "Training019Terminal", true);
-    Steps(3);
+    Steps(30);
     EXPECT_FALSE(press(500, 568));
     EXPECT_EQ(Step()->GetState(), TRAINING_CLOSE);
 

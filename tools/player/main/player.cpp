@@ -9,7 +9,8 @@
 // hint followed as it shows, what the hints taught clicked between them, and once the chain is
 // over the order of clicks (cheap unless --order says); a level whose hints a novice cannot
 // get through, or that is not won in S seconds (900), fails; without indices it plays the
-// tutorial levels. --ignore-hints makes the novice act on no hint.
+// tutorial levels. --ignore-hints makes the novice act on no hint; --answer-at-once makes it
+// answer a hint to be read from the frame it shows on, every frame until it closes.
 // --root keeps the user folders (settings, profiles, log) in DIR and leaves them there, for a
 // look at the saves afterwards; without it they go to a fresh temporary folder that is removed.
 // --order plays every level without its plan by that order of clicks (with the worker slots
@@ -47,6 +48,7 @@ namespace
 {
 const char kUsage[] =
     "usage: vgk_player [--draw | --draw-every N] [--trace] [--listen] [--planned] [--novice] [--ignore-hints]\n"
+    "                  [--answer-at-once]\n"
     "                  [--watch S] [--seed N] [--late-start S] [--leave-threats] [--plans DIR] [--data DIR] [--root DIR]\n"
     "                  [--order cheap|buildings|random|shuffled] [--known FILE [--check-runs FILE]]\n"
     "                  [--table FILE] [--max-idle PERCENT] [level index ...]\n"
@@ -281,6 +283,8 @@ int main(int argc, char** argv)
             options.novice = true;
         else if (arg == "--ignore-hints")
             options.ignoreHints = true;
+        else if (arg == "--answer-at-once")
+            options.answerAtOnce = true;
         else if (arg == "--leave-threats")
             options.leaveThreats = true;
         else if (arg == "--watch" && i + 1 < argc)
