@@ -69,12 +69,7 @@ bool cTraining::GetFocus(vec2& point, float& radius)
 
 bool cTraining::IsActionDone()
 {
-    if (!m_targetObject || !m_targetObject->IsKindOf(OBJ_GAME_OBJECT) ||
-        m_targetObject->IsKindOf(OBJ_BUILD))
-        return false;
-    auto* target = static_cast<cGameObject*>(m_targetObject);
-    return target->GetTargetMarks() > 0 || target->GetWorkLeft() > 0.0f || training::IsItemTaken(target) ||
-           training::IsBoatCalled(target) || (target->IsKindOf(OBJ_BARRIER) && training::IsWorkDone(target));
+    return training::IsAnswered(m_targetObject);
 }
 
 bool cTraining::TakesAnswer() const

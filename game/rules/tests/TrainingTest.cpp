@@ -11,6 +11,7 @@
 #include "game/framework/TrainingWF.h"
 #include "game/rules/Training.h"
 #include "game/rules/Training003.h"
+#include "game/rules/Training028.h"
 #include "game/rules/TrainingTargets.h"
 #include "game/world/Boat.h"
 #include "game/world/BoatItem.h"
@@ -719,6 +720,31 @@ TEST_F(TrainingTest, Chain028FromTheFireStationToTheFire)
     EXPECT_TRUE(Step()->IsFinished());
     Steps(1);
     EXPECT_EQ(Step(), nullptr);
+}
+
+// 028's fire hint asks for a click on a fire: a click on another fire is the lesson learned,
+// and the hint does not open for it.
+TEST_F(TrainingTest, The028FireHintIsPassedOverForAnyFireClicked)
+{
+    MakeBase({100, 100});
+    cObject* station = level->CreateObject(OBJ_FIRE_STATION, 0);
+    station->SetName("firestation0");
+    station->SetTag("0");
+    station->SetPosition({500, 400});
+    station->Init("firestation");
+    AddEntrance(station);
+    Make(OBJ_FIREFIGHTER, "", {700, 200})->SetName("firefighter0");
+    Make(OBJ_BARRIER, "fire", {800, 600})->SetName("fire0");
+    Make(OBJ_BARRIER, "fire", {300, 600})->SetName("fire1");
+    StoreAndPlay("028");
+    SetStock(500, 500, 500, 500);
+    Named("firestation0")->OnMessage(OBJMSG_WORK_DONE, 0);
+    Named("firefighter0")->SetState(UNIT_IN_STATION);
+    level->SetTraining(std::make_unique<training028::cFire>());
+    level->OnObjectClicked(static_cast<cGameObject*>(Named("fire1")));
+    ASSERT_GT(static_cast<cGameObject*>(Named("fire1"))->GetTargetMarks(), 0) << "the firefighter goes";
+    EXPECT_EQ(StepsUntilShown(90), -1);
+    EXPECT_TRUE(!Step() || Step()->GetState() == TRAINING_OVER);
 }
 
 // Level "023"'s lesson, its acts done as the hints ask and again in another order, the bar's
