@@ -274,6 +274,16 @@ void cSession::OnFrame(const std::string& screen, vgk::cWidget* widget)
         OnLevel(*static_cast<cVamirWidget*>(widget));
 }
 
+// The seconds of clock a level is watched to its time limit; one without a limit, as long as
+// the player watches.
+int WatchedToTheLimit(const std::string& name, int watchSeconds)
+{
+    const LevelScenario* row = FindLevelScenario(name);
+    if (!row || row->goldTime <= 0.0f)
+        return watchSeconds;
+    return static_cast<int>(TimeLimitFor(row->goldTime));
+}
+
 // Back on the map: the level just played is over; the next is chosen as its point would be
 // and Enter plays it.
 void cSession::OnMap()
@@ -305,6 +315,9 @@ void cSession::OnMap()
         std::string error;
         if (!report.present)
             report.stall = "the data set has no level " + report.name;
+        else if (m_options.noClicks)
+            m_plan.Parse("until won within " + std::to_string(WatchedToTheLimit(report.name, m_options.watchSeconds)),
+                         error);
         else if (m_options.byOrder || m_options.novice)
             m_plan.Parse("slots\nclick any within " + std::to_string(m_options.watchSeconds), error);
         else if (access(path.c_str(), F_OK) != 0)

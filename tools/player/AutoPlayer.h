@@ -37,6 +37,9 @@ struct cPlayOptions
     // The player starts to click only once the level clock has passed this (windows are
     // answered from the start): a person who looks around first.
     float lateStart = 0.0f;
+    // The player clicks nothing at all and each level is watched to its time limit: one won
+    // by then is won by waiting.
+    bool noClicks = false;
     // The order clicks no fire and no raider: a player who leaves the threats alone.
     bool leaveThreats = false;
     // Paced to the wall clock, one step a frame, with the audio driver the environment names
