@@ -66,6 +66,13 @@ bool ModalHintShown(const cVamirWidget& level)
     return step && step->IsModal() && step->GetState() == TRAINING_SHOWN;
 }
 
+// A hint to be read takes its answer once it has been up a moment; a key before that is lost.
+bool ModalHintTakesAnswer(const cVamirWidget& level)
+{
+    const cTraining* step = level.GetTraining();
+    return step && step->TakesAnswer();
+}
+
 // Warnings of draws with a texture that has no pixels: each shows as a plain rectangle.
 class cBlankDrawSink : public cLogSink
 {
@@ -448,8 +455,9 @@ void cSession::OnLevel(cVamirWidget& level)
         if (gui->IsWndShown(answer.window) &&
             (answer.window != std::string("training") || (ModalHintShown(level) && (!m_follower || m_follower->HasRead(level)))))
         {
-            const bool atOnce = m_options.answerAtOnce && answer.window == std::string("training");
-            if (atOnce || m_frames % kAnswerEvery == 0)
+            const bool training = answer.window == std::string("training");
+            const bool atOnce = m_options.answerAtOnce && training;
+            if (atOnce || (m_frames % kAnswerEvery == 0 && (!training || ModalHintTakesAnswer(level))))
             {
                 if (m_options.trace)
                     std::printf("  %7.1f  answer  %s with key %lu\n", static_cast<double>(level.GetElapsedTime()),
