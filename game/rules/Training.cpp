@@ -17,6 +17,9 @@ namespace
 {
 // A modal hint closes by itself after this long.
 constexpr float kModalSeconds = 7.0f;
+// A modal hint takes no answer until it has shown this long: its fade-in, and a moment to see
+// that a new text has come in the frame where the last one stood.
+constexpr float kModalReadSeconds = 1.0f;
 
 cGUI* Gui()
 {
@@ -66,12 +69,12 @@ bool cTraining::GetFocus(vec2& point, float& radius)
 
 bool cTraining::IsActionDone()
 {
-    if (!m_targetObject || !m_targetObject->IsKindOf(OBJ_GAME_OBJECT) ||
-        m_targetObject->IsKindOf(OBJ_BUILD))
-        return false;
-    auto* target = static_cast<cGameObject*>(m_targetObject);
-    return target->GetTargetMarks() > 0 || target->GetWorkLeft() > 0.0f || training::IsItemTaken(target) ||
-           training::IsBoatCalled(target) || (target->IsKindOf(OBJ_BARRIER) && training::IsWorkDone(target));
+    return training::IsAnswered(m_targetObject);
+}
+
+bool cTraining::TakesAnswer() const
+{
+    return m_modal && m_state == TRAINING_SHOWN && m_timer.value >= kModalReadSeconds;
 }
 
 bool cTraining::IsActDone()

@@ -59,6 +59,9 @@ public:
     int32_t GetState() const { return m_state; }
     void SetState(int32_t state) { m_state = state; }
     bool IsModal() const { return m_modal; }
+    // A shown modal hint that has been up long enough to be read: only now does a key or a
+    // click close it, so that a quick second press meant for the hint before does not.
+    bool TakesAnswer() const;
     bool IsFinished() const { return m_finished; }
     const std::string& GetHintText() const { return m_hintText; }
     int32_t GetFlags() const { return m_flags; }

@@ -1,5 +1,6 @@
 #include "game/rules/Training013.h"
 
+#include "game/framework/TrainingWF.h"
 #include "game/rules/TrainingTargets.h"
 
 namespace training013
@@ -23,6 +24,8 @@ cFastBoat::cFastBoat()
     SetTargetObject(FindFirstOfTypeName("bonus_fast_boat"));
     SetHint("Training013FastBoat");
     SetModal(true);
+    // Right of it: the bonus lies by the left edge of the screen.
+    SetFlags(HINT_BELOW);
 }
 
 std::unique_ptr<cTraining> cFastBoat::Next()

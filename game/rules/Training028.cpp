@@ -3,6 +3,8 @@
 #include "game/rules/TrainingTargets.h"
 #include "game/world/ServiceUnit.h"
 
+#include <string>
+
 namespace training028
 {
 using namespace training;
@@ -49,6 +51,19 @@ cFire::cFire()
 {
     SetTargetObject(FindNamed("fire0"));
     SetHint("Training028Fire");
+}
+
+// The lesson is a click on a fire, whichever the player chose.
+bool cFire::IsActionDone()
+{
+    for (int index = 0;; ++index)
+    {
+        cObject* fire = FindNamed("fire" + std::to_string(index));
+        if (!fire)
+            return false;
+        if (IsAnswered(fire))
+            return true;
+    }
 }
 
 bool cFire::IsDone()

@@ -27,6 +27,7 @@ class cFire : public cTraining
 public:
     cFire();
     bool IsDone() override;
+    bool IsActionDone() override;
     std::unique_ptr<cTraining> Next() override;
 };
 }  // namespace training028

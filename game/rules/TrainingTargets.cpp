@@ -2,6 +2,7 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/platform/Game.h"
+#include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/world/Boat.h"
 #include "game/world/BoatItem.h"
@@ -86,6 +87,15 @@ bool IsBoatCalled(cObject* target)
 bool IsReachable(cObject* target)
 {
     return target && target->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(target)->IsActive();
+}
+
+bool IsAnswered(cObject* target)
+{
+    if (!target || !target->IsKindOf(OBJ_GAME_OBJECT) || target->IsKindOf(OBJ_BUILD))
+        return false;
+    auto* object = static_cast<cGameObject*>(target);
+    return object->GetTargetMarks() > 0 || object->GetWorkLeft() > 0.0f || IsItemTaken(object) ||
+           IsBoatCalled(object) || (object->IsKindOf(OBJ_BARRIER) && IsWorkDone(object));
 }
 
 bool IsOrderAllowed(cObject* target)

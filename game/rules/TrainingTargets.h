@@ -25,6 +25,8 @@ bool IsItemTaken(cObject* target);
 bool IsBoatCalled(cObject* target);
 // A game object that can be reached from the base.
 bool IsReachable(cObject* target);
+// Not a building, and it took an order, is being worked at, was taken or cleared.
+bool IsAnswered(cObject* target);
 // A game object that would take an order now.
 bool IsOrderAllowed(cObject* target);
 // The state of a building's first worker slot is the BuildSlotState.

@@ -234,7 +234,7 @@ private:
     void StepTraining();
     bool IsModalHintShown() const;
     void CloseModalHint();
-    // True when the press closed the hint.
+    // True when the press fell on a shown modal hint's frame: it closes the hint once that takes answers.
     bool CloseModalHintAtCursor();
 
     cTaskList m_tasks;

@@ -78,7 +78,7 @@ int cVamirWidget::OnGameEvent(int event, intptr_t data)
         }
         break;
     case WEVT_MOUSEDOWN:
-        // The press that closed the hint is no click on what lay under the frame before.
+        // A press on the hint's frame is no click on what lay under it before.
         if (data == kLeftButton && CloseModalHintAtCursor())
             return 0;
         if (data == kRightButton)

@@ -98,7 +98,7 @@ bool cVamirWidget::IsModalHintShown() const
 
 void cVamirWidget::CloseModalHint()
 {
-    if (IsModalHintShown())
+    if (IsModalHintShown() && m_training->TakesAnswer())
         m_training->SetState(TRAINING_CLOSE);
 }
 
@@ -109,6 +109,8 @@ bool cVamirWidget::CloseModalHintAtCursor()
     vgk::cCtrl* frame = FindControl("training", "frame");
     if (!frame || !g_middle || !frame->GetRect().Contains(g_middle->GetCursorGuiPos()))
         return false;
-    m_training->SetState(TRAINING_CLOSE);
+    // A press on the frame before the hint takes answers is still no click on what lies under it.
+    if (m_training->TakesAnswer())
+        m_training->SetState(TRAINING_CLOSE);
     return true;
 }

@@ -66,6 +66,13 @@ bool ModalHintShown(const cVamirWidget& level)
     return step && step->IsModal() && step->GetState() == TRAINING_SHOWN;
 }
 
+// A hint to be read takes its answer once it has been up a moment; a key before that is lost.
+bool ModalHintTakesAnswer(const cVamirWidget& level)
+{
+    const cTraining* step = level.GetTraining();
+    return step && step->TakesAnswer();
+}
+
 // Warnings of draws with a texture that has no pixels: each shows as a plain rectangle.
 class cBlankDrawSink : public cLogSink
 {
@@ -274,6 +281,16 @@ void cSession::OnFrame(const std::string& screen, vgk::cWidget* widget)
         OnLevel(*static_cast<cVamirWidget*>(widget));
 }
 
+// The seconds of clock a level is watched to its time limit; one without a limit, as long as
+// the player watches.
+int WatchedToTheLimit(const std::string& name, int watchSeconds)
+{
+    const LevelScenario* row = FindLevelScenario(name);
+    if (!row || row->goldTime <= 0.0f)
+        return watchSeconds;
+    return static_cast<int>(TimeLimitFor(row->goldTime));
+}
+
 // Back on the map: the level just played is over; the next is chosen as its point would be
 // and Enter plays it.
 void cSession::OnMap()
@@ -305,6 +322,9 @@ void cSession::OnMap()
         std::string error;
         if (!report.present)
             report.stall = "the data set has no level " + report.name;
+        else if (m_options.noClicks)
+            m_plan.Parse("until won within " + std::to_string(WatchedToTheLimit(report.name, m_options.watchSeconds)),
+                         error);
         else if (m_options.byOrder || m_options.novice)
             m_plan.Parse("slots\nclick any within " + std::to_string(m_options.watchSeconds), error);
         else if (access(path.c_str(), F_OK) != 0)
@@ -330,7 +350,8 @@ void cSession::OnMap()
             m_follower.reset();
             if (m_options.novice)
             {
-                m_follower = std::make_unique<cHintFollower>(m_options.trace, m_options.ignoreHints);
+                m_follower = std::make_unique<cHintFollower>(m_options.trace, m_options.ignoreHints,
+                                                             m_options.answerAtOnce);
             }
             // The time of day seeds the game; a fixed seed makes each level's run repeat.
             g_middle->SetSeed(m_options.seed);
@@ -434,7 +455,9 @@ void cSession::OnLevel(cVamirWidget& level)
         if (gui->IsWndShown(answer.window) &&
             (answer.window != std::string("training") || (ModalHintShown(level) && (!m_follower || m_follower->HasRead(level)))))
         {
-            if (m_frames % kAnswerEvery == 0)
+            const bool training = answer.window == std::string("training");
+            const bool atOnce = m_options.answerAtOnce && training;
+            if (atOnce || (m_frames % kAnswerEvery == 0 && (!training || ModalHintTakesAnswer(level))))
             {
                 if (m_options.trace)
                     std::printf("  %7.1f  answer  %s with key %lu\n", static_cast<double>(level.GetElapsedTime()),

@@ -27,6 +27,9 @@ struct cPlayOptions
     // acts on no hint.
     bool novice = false;
     bool ignoreHints = false;
+    // With novice: a hint to be read is answered the frame it shows and every frame after until
+    // it closes, as by a player who presses on as soon as a text comes.
+    bool answerAtOnce = false;
     // Set: every level is played without its plan, by this order of clicks with the worker
     // slots kept busy, for watchSeconds of level clock.
     bool byOrder = false;
@@ -34,6 +37,9 @@ struct cPlayOptions
     // The player starts to click only once the level clock has passed this (windows are
     // answered from the start): a person who looks around first.
     float lateStart = 0.0f;
+    // The player clicks nothing at all and each level is watched to its time limit: one won
+    // by then is won by waiting.
+    bool noClicks = false;
     // The order clicks no fire and no raider: a player who leaves the threats alone.
     bool leaveThreats = false;
     // Paced to the wall clock, one step a frame, with the audio driver the environment names

@@ -1,5 +1,6 @@
 #include "tools/player/HintFollower.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/gui/Ctrl.h"
 #include "game/rules/Training.h"
 #include "game/rules/VamirWidget.h"
@@ -57,7 +58,8 @@ void cHintFollower::Note(cVamirWidget& level, const cTraining* step)
     m_step = step;
     m_modalClicked = false;
     m_stepOpen = true;
-    m_shownClock = level.GetElapsedTime();
+    // Seen a frame after the game showed it: a modal hint's timer has run since its show.
+    m_shownClock = level.GetElapsedTime() - (step->IsModal() ? step->GetTimer().value : 0.0f);
     m_lastShownClock = m_shownClock;
     m_clickFrames = kClickEvery;
     m_shown.push_back(step->GetHintText());
@@ -78,7 +80,8 @@ void cHintFollower::NoteClosed(const cVamirWidget& level)
     if (m_trace)
         std::printf("  %7.1f  closed  after %.1f s\n", static_cast<double>(level.GetElapsedTime()),
                     static_cast<double>(seconds));
-    if (seconds >= kGlanceSeconds || !m_fault.empty())
+    // Both clocks are sums of steps: half a step's slack keeps a hint up for exactly a second read.
+    if (seconds + kFixedStep / 2.0f >= kGlanceSeconds || !m_fault.empty())
         return;
     char shown[32];
     std::snprintf(shown, sizeof(shown), "%.1f", static_cast<double>(seconds));
@@ -88,7 +91,8 @@ void cHintFollower::NoteClosed(const cVamirWidget& level)
 
 bool cHintFollower::HasRead(const cVamirWidget& level) const
 {
-    return m_stepOpen && level.GetTraining() == m_step && level.GetElapsedTime() - m_shownClock >= kGlanceSeconds;
+    return m_stepOpen && level.GetTraining() == m_step &&
+           (m_answerAtOnce || level.GetElapsedTime() - m_shownClock >= kGlanceSeconds);
 }
 
 void cHintFollower::Watch(cVamirWidget& level)

@@ -33,7 +33,11 @@ public:
 
     // With ignoreHints the novice reads the hints but never acts on them: a control that shows
     // the hints carry the run.
-    cHintFollower(bool trace, bool ignoreHints) : m_trace(trace), m_ignoreHints(ignoreHints) {}
+    // With answerAtOnce a hint to be read counts as read the moment it shows.
+    cHintFollower(bool trace, bool ignoreHints, bool answerAtOnce = false)
+        : m_trace(trace), m_ignoreHints(ignoreHints), m_answerAtOnce(answerAtOnce)
+    {
+    }
 
     // Called every frame the level is played, windows waiting or not: notes each hint shown.
     void Watch(cVamirWidget& level);
@@ -65,6 +69,7 @@ private:
 
     bool m_trace = false;
     bool m_ignoreHints = false;
+    bool m_answerAtOnce = false;
     const cTraining* m_step = nullptr;  // the step last seen shown; compared, never touched
     bool m_stepOpen = false;             // m_step was still shown at the last look
     const cTraining* m_awaited = nullptr;  // the step last seen waiting to show

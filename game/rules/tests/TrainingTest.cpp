@@ -10,6 +10,8 @@
 #include "game/framework/AnimationCtrl.h"
 #include "game/framework/TrainingWF.h"
 #include "game/rules/Training.h"
+#include "game/rules/Training003.h"
+#include "game/rules/Training028.h"
 #include "game/rules/TrainingTargets.h"
 #include "game/world/Boat.h"
 #include "game/world/BoatItem.h"
@@ -103,7 +105,8 @@ protected:
                                 "Training024AddMan", "Training024WorkingMan", "Training024BuildPaused",
                                 "Training024AddManHouse", "Training028FireStation", "Training028FireFighter",
                                 "Training028Fire", "Training019Terminal", "Training025Barrier",
-                                "Training025Dynamite", "Training002RescueMan", "ProbeHint"})
+                                "Training025Dynamite", "Training002RescueMan", "Training003Fish",
+                                "Training003Gas", "ProbeHint"})
             (*gLocaleTable)[key] = std::string("hint ") + key;
         (*gLocaleTable)["ClickToContinue"] = "Click";
     }
@@ -143,7 +146,12 @@ protected:
         Steps(2);
         return Step() != shown || Step() == nullptr || Step()->IsFinished();
     }
-    void Key() { level->OnEvent(WEVT_KEYDOWN, kKeyA); }
+    // A player reads the hint for a second, then presses a key.
+    void Key()
+    {
+        Steps(30);
+        level->OnEvent(WEVT_KEYDOWN, kKeyA);
+    }
 
     cBuild* Building(const std::string& kind, const std::string& name, const std::string& tag,
                      const vec2& position)
@@ -543,6 +551,7 @@ TEST_F(TrainingTest, AKeyOrAClickInTheFrameClosesAModalHintAndAClickOutsideDoesN
     Make(OBJ_BUILD, "terminal", {500, 300})->SetName("terminal0");
     StoreAndPlay("019");
     ExpectShownOn(level->FindObjectByName("terminal0", -1), "Training019Terminal", true);
+    Steps(30);
     Win32Test_SetCursorClientPos(20, 20);
     level->OnEvent(WEVT_MOUSEDOWN, 0);
     EXPECT_EQ(Step()->GetState(), TRAINING_SHOWN) << "outside the frame";
@@ -559,6 +568,33 @@ TEST_F(TrainingTest, AKeyOrAClickInTheFrameClosesAModalHintAndAClickOutsideDoesN
     EXPECT_TRUE(Step()->IsFinished()) << "the one step of its chain";
     Steps(1);
     EXPECT_EQ(Step(), nullptr);
+}
+
+// Two "click to continue" hints one after the other stand in the same frame: a second press
+// as the next one comes in (a double click, a key pressed twice) is the tail of the first
+// answer, and the next hint stays until it has had a second to be read.
+TEST_F(TrainingTest, AModalHintTakesNoAnswerInItsFirstSecond)
+{
+    Building("derrick", "gas0", "0", {200, 300});
+    Make(OBJ_BOAT_ITEM, "fish", {900, 600})->SetName("fish0");
+    StoreAndPlay("003");
+    level->SetTraining(std::make_unique<training003::cFish>());
+    ExpectShownOn(Named("fish0"), "Training003Fish", true);
+    Key();
+    ASSERT_TRUE(Advances());
+    ExpectShownOn(Named("gas0"), "Training003Gas", true);
+    const cTraining* gas = Step();
+    level->OnEvent(WEVT_KEYDOWN, kKeyA);
+    Win32Test_SetCursorClientPos(500, 200);
+    level->OnEvent(WEVT_MOUSEDOWN, 0);
+    Steps(28);
+    level->OnEvent(WEVT_KEYDOWN, kKeyA);
+    level->OnEvent(WEVT_MOUSEDOWN, 0);
+    ASSERT_EQ(Step(), gas) << "a key or a click in its first second";
+    EXPECT_EQ(Step()->GetState(), TRAINING_SHOWN);
+    Steps(2);
+    level->OnEvent(WEVT_MOUSEDOWN, 0);
+    EXPECT_EQ(Step()->GetState(), TRAINING_CLOSE) << "a click once it has been read";
 }
 
 // The press comes through the GUI first, as in play: the hint window lies over the level and
@@ -581,7 +617,7 @@ TEST_F(TrainingTest, AClickThroughTheGuiOnTheFrameClosesAModalHint)
     Make(OBJ_BUILD, "terminal", {500, 300})->SetName("terminal0");
     StoreAndPlay("019");
     ExpectShownOn(level->FindObjectByName("terminal0", -1), "Training019Terminal", true);
-    Steps(3);
+    Steps(30);
     EXPECT_FALSE(press(500, 568));
     EXPECT_EQ(Step()->GetState(), TRAINING_CLOSE);
 
@@ -684,6 +720,31 @@ TEST_F(TrainingTest, Chain028FromTheFireStationToTheFire)
     EXPECT_TRUE(Step()->IsFinished());
     Steps(1);
     EXPECT_EQ(Step(), nullptr);
+}
+
+// 028's fire hint asks for a click on a fire: a click on another fire is the lesson learned,
+// and the hint does not open for it.
+TEST_F(TrainingTest, The028FireHintIsPassedOverForAnyFireClicked)
+{
+    MakeBase({100, 100});
+    cObject* station = level->CreateObject(OBJ_FIRE_STATION, 0);
+    station->SetName("firestation0");
+    station->SetTag("0");
+    station->SetPosition({500, 400});
+    station->Init("firestation");
+    AddEntrance(station);
+    Make(OBJ_FIREFIGHTER, "", {700, 200})->SetName("firefighter0");
+    Make(OBJ_BARRIER, "fire", {800, 600})->SetName("fire0");
+    Make(OBJ_BARRIER, "fire", {300, 600})->SetName("fire1");
+    StoreAndPlay("028");
+    SetStock(500, 500, 500, 500);
+    Named("firestation0")->OnMessage(OBJMSG_WORK_DONE, 0);
+    Named("firefighter0")->SetState(UNIT_IN_STATION);
+    level->SetTraining(std::make_unique<training028::cFire>());
+    level->OnObjectClicked(static_cast<cGameObject*>(Named("fire1")));
+    ASSERT_GT(static_cast<cGameObject*>(Named("fire1"))->GetTargetMarks(), 0) << "the firefighter goes";
+    EXPECT_EQ(StepsUntilShown(90), -1);
+    EXPECT_TRUE(!Step() || Step()->GetState() == TRAINING_OVER);
 }
 
 // Level "023"'s lesson, its acts done as the hints ask and again in another order, the bar's

@@ -15,9 +15,9 @@
 #include <sstream>
 
 bool FillLayoutWindow(cGUI& gui, const std::string& dataDir, const std::string& name, vgk::cWindow*& window,
-                      std::string& error)
+                      std::string& error, vgk::cWindowFunction* function)
 {
-    window = gui.CreateWnd(name, nullptr);
+    window = gui.CreateWnd(name, function);
     if (luafile(cFilePath(dataDir + "/gui/" + name + ".lua")) != 0)
     {
         error = "cannot run the layout " + name;

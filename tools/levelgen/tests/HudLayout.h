@@ -12,6 +12,7 @@ class cGUI;
 namespace vgk
 {
 class cWindow;
+class cWindowFunction;
 }
 
 struct cHudPanel
@@ -27,10 +28,10 @@ struct cHudLayout
     rect hintFrame;
 };
 
-// Builds one window in the GUI the way the game does, from the data set's built layout; false
-// with a message in error.
+// Builds one window in the GUI the way the game does, from the data set's built layout, with
+// the window function the game gives it (none: a plain window); false with a message in error.
 bool FillLayoutWindow(cGUI& gui, const std::string& dataDir, const std::string& name, vgk::cWindow*& window,
-                      std::string& error);
+                      std::string& error, vgk::cWindowFunction* function = nullptr);
 
 // Runs the built layouts of "level" and "training" in a real GUI; false with a message in error.
 bool ReadHudLayout(const std::string& dataDir, cHudLayout& layout, std::string& error);

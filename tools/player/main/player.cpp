@@ -9,18 +9,22 @@
 // hint followed as it shows, what the hints taught clicked between them, and once the chain is
 // over the order of clicks (cheap unless --order says); a level whose hints a novice cannot
 // get through, or that is not won in S seconds (900), fails; without indices it plays the
-// tutorial levels. --ignore-hints makes the novice act on no hint.
+// tutorial levels. --ignore-hints makes the novice act on no hint; --answer-at-once makes it
+// answer a hint to be read from the frame it shows on, every frame until it closes.
 // --root keeps the user folders (settings, profiles, log) in DIR and leaves them there, for a
 // look at the saves afterwards; without it they go to a fresh temporary folder that is removed.
 // --order plays every level without its plan by that order of clicks (with the worker slots
 // kept busy) for S seconds (900); "shuffled" draws a priority list of the kinds from the seed.
 // --late-start S clicks nothing before S s of level clock. --leave-threats makes the order click
-// no fire and no raider. --known names a list of runs known
+// no fire and no raider, and fails a level won at gold so (order "leaving" in the known list).
+// --no-clicks clicks nothing and watches each level to its time limit, failing one won by then
+// (order "waiting"). --known names a list of runs known
 // to fail, one "<level> <order> <seed> <reason>" a line ("plan" for the plan, "*" for any; the
 // reason: words the run's failure note shows): those do not fail the run, but one of them that
 // wins or fails otherwise does, so that the list only shrinks. --check-runs FILE plays nothing
 // and fails when an entry names none of the runs listed there ("<order> <seed> <level>").
-// --table FILE also writes each level's "<level> <won> <clock in tenths of a second>" there.
+// --table FILE also writes each level's "<level> <won> <clock> <gold time>" there, in tenths of a
+// second.
 // --max-idle P fails a level whose idle share (the clock in gaps over 10 s without an order)
 // is over P percent, so that a level with long waits is seen as the fault it is.
 // --listen plays at the pace of the wall clock with the audio driver the environment names, so
@@ -47,7 +51,9 @@ namespace
 {
 const char kUsage[] =
     "usage: vgk_player [--draw | --draw-every N] [--trace] [--listen] [--planned] [--novice] [--ignore-hints]\n"
-    "                  [--watch S] [--seed N] [--late-start S] [--leave-threats] [--plans DIR] [--data DIR] [--root DIR]\n"
+    "                  [--answer-at-once]\n"
+    "                  [--watch S] [--seed N] [--late-start S] [--leave-threats] [--no-clicks]\n"
+    "                  [--plans DIR] [--data DIR] [--root DIR]\n"
     "                  [--order cheap|buildings|random|shuffled] [--known FILE [--check-runs FILE]]\n"
     "                  [--table FILE] [--max-idle PERCENT] [level index ...]\n"
     "Plays the levels (all 41 without indices) by their plans, or by an order of clicks, and\n"
@@ -107,12 +113,13 @@ void PrintTable(const std::vector<cLevelReport>& reports)
                     busiest->step.GetCount(), Ms(busiest->frame.GetMean()), Ms(busiest->frame.GetMax()),
                     busiest->frame.GetCount());
 }
-// The table's level, won and clock columns, for a check that compares runs.
+// The table's level, won, clock and gold time columns, for the checks that compare runs.
 bool WriteTable(const std::vector<cLevelReport>& reports, const std::string& path)
 {
     std::ofstream out(path);
     for (const cLevelReport& r : reports)
-        out << r.name << ' ' << (r.won ? "yes" : "no") << ' ' << static_cast<int>(r.clock * 10.0f + 0.5f) << '\n';
+        out << r.name << ' ' << (r.won ? "yes" : "no") << ' ' << static_cast<int>(r.clock * 10.0f + 0.5f) << ' '
+            << static_cast<int>(r.goldTime * 10.0f + 0.5f) << '\n';
     if (!out)
         std::fprintf(stderr, "cannot write the table to %s\n", path.c_str());
     return static_cast<bool>(out);
@@ -181,15 +188,48 @@ std::string IdleFault(const cLevelReport& r, double maxIdlePercent)
     return "idle " + Percent(percent, 100.0) + " over " + Percent(maxIdlePercent, 100.0);
 }
 
+// What a run is held to: a win; or, for a player who clicks nothing, no win within the time
+// limit; or, for one who leaves the threats alone, no gold.
+enum class eHeldTo
+{
+    WIN,
+    NO_WIN,
+    NO_GOLD,
+};
+
+// Why a run of a player who should not win fails: empty when it did not win as it should not.
+std::string UnearnedWin(const cLevelReport& r, eHeldTo heldTo)
+{
+    const bool gold = r.won && std::strcmp(RatingName(r.rating), "gold") == 0;
+    char clock[32];
+    std::snprintf(clock, sizeof(clock), "%.1f", static_cast<double>(r.clock));
+    if (heldTo == eHeldTo::NO_WIN && r.won)
+        return std::string("won by waiting in ") + clock + " s";
+    if (heldTo == eHeldTo::NO_GOLD && gold)
+        return std::string("won at gold with the threats left alone in ") + clock + " s";
+    return std::string();
+}
+
 // The exit code: 1 when a level failed and no entry names the run with that reason, or an
 // entry names it and it did not fail.
 int Verdict(const std::vector<cLevelReport>& reports, const std::vector<cKnownFailure>& known,
             const std::string& order, const std::string& seed, const std::string& knownPath,
-            double maxIdlePercent)
+            double maxIdlePercent, eHeldTo heldTo)
 {
     int code = 0;
     for (const cLevelReport& r : reports)
     {
+        if (heldTo != eHeldTo::WIN)
+        {
+            cLevelReport held = r;
+            held.stall = UnearnedWin(r, heldTo);
+            held.won = held.stall.empty();
+            if (!held.won)
+                std::printf("%s by %s on seed %s: %s\n", r.name.c_str(), order.c_str(), seed.c_str(),
+                            held.stall.c_str());
+            code |= Verdict({held}, known, order, seed, knownPath, maxIdlePercent, eHeldTo::WIN);
+            continue;
+        }
         const cKnownFailure* listed = nullptr;
         for (const cKnownFailure& entry : known)
             if (!listed && entry.Names(r.name, order, seed))
@@ -202,7 +242,7 @@ int Verdict(const std::vector<cLevelReport>& reports, const std::vector<cKnownFa
         const bool asListed =
             listed && failed && FailureNote(r, idleFault).find(listed->reason) != std::string::npos;
         if (asListed)
-            std::printf("%s not won by %s on seed %s: a known failure (%s)\n", r.name.c_str(), order.c_str(),
+            std::printf("%s fails by %s on seed %s: a known failure (%s)\n", r.name.c_str(), order.c_str(),
                         seed.c_str(), listed->reason.c_str());
         else if (listed && failed)
             std::printf("%s failed by %s on seed %s, but not as %s:%d says (\"%s\")\n", r.name.c_str(), order.c_str(),
@@ -281,8 +321,12 @@ int main(int argc, char** argv)
             options.novice = true;
         else if (arg == "--ignore-hints")
             options.ignoreHints = true;
+        else if (arg == "--answer-at-once")
+            options.answerAtOnce = true;
         else if (arg == "--leave-threats")
             options.leaveThreats = true;
+        else if (arg == "--no-clicks")
+            options.noClicks = true;
         else if (arg == "--watch" && i + 1 < argc)
         {
             options.watchSeconds = std::max(1, std::atoi(argv[++i]));
@@ -355,6 +399,11 @@ int main(int argc, char** argv)
         return 2;
     if (code != 0)
         return code;
-    const std::string order = options.novice ? "novice" : options.byOrder ? ClickOrderName(options.order) : "plan";
-    return Verdict(reports, known, order, std::to_string(options.seed), knownPath, maxIdlePercent);
+    const std::string order = options.noClicks       ? "waiting"
+                              : options.leaveThreats ? "leaving"
+                              : options.novice       ? "novice"
+                              : options.byOrder      ? ClickOrderName(options.order)
+                                                     : "plan";
+    const eHeldTo heldTo = options.noClicks ? eHeldTo::NO_WIN : options.leaveThreats ? eHeldTo::NO_GOLD : eHeldTo::WIN;
+    return Verdict(reports, known, order, std::to_string(options.seed), knownPath, maxIdlePercent, heldTo);
 }
