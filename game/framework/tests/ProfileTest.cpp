@@ -3,6 +3,7 @@
 #include "engine/files/BinaryFile.h"
 #include "engine/files/ByteBuffer.h"
 #include "game/framework/Player.h"
+#include "game/framework/PlayerLevel.h"
 
 #include <algorithm>
 
@@ -46,7 +47,10 @@ TEST_F(AppTest, ProfileSurvivesASaveAndALogon)
     player->achievementProgress[3] = 1.0f;
     player->achievementNew[3] = 1;
     player->levels[2].state = 4;
+    player->levels[2].lastTime = 20.25f;
     player->levels[2].bestTime = 12.5f;
+    player->levels[2].lastScore = 300;
+    player->levels[2].bestScore = 500;
     player->levels[2].listA = {7, 8};
     player->SetCurrentLevel(2);
     const std::string other = app->NewPlayer("Bob");
@@ -60,7 +64,10 @@ TEST_F(AppTest, ProfileSurvivesASaveAndALogon)
     EXPECT_EQ(player->achievementProgress[3], 1.0f);
     EXPECT_EQ(player->achievementNew[3], 1);
     EXPECT_EQ(player->levels[2].state, 4);
+    EXPECT_EQ(player->levels[2].lastTime, 20.25f);
     EXPECT_EQ(player->levels[2].bestTime, 12.5f);
+    EXPECT_EQ(player->levels[2].lastScore, 300);
+    EXPECT_EQ(player->levels[2].bestScore, 500);
     EXPECT_EQ(player->levels[2].listA, (std::vector<int32_t>{7, 8}));
     EXPECT_EQ(player->currentLevel, 2);
 }
@@ -141,6 +148,34 @@ TEST_F(AppTest, ProfileTablesOfOtherSizesAreReadInStep)
         }
         EXPECT_EQ(read.currentLevel, 5) << "read in step after the extra values";
     }
+}
+
+// A level record's fields lie in the profile in this order: state, plays, last and best time,
+// last, best and total score, then the two lists, each a count and its values.
+TEST(PlayerLevelTest, ARecordIsWrittenInItsFieldsOrder)
+{
+    cPlayerLevel level;
+    level.state = 3;
+    level.plays = 7;
+    level.lastTime = 20.25f;
+    level.bestTime = 12.5f;
+    level.lastScore = 300;
+    level.bestScore = 500;
+    level.totalScore = 1900;
+    level.listA = {9};
+    cByteBuffer buffer;
+    level.Write(buffer);
+    ASSERT_EQ(buffer.Length(), cPlayerLevel::kMinRecordBytes + 4);
+    EXPECT_EQ(buffer.ReadInt(), 3);
+    EXPECT_EQ(buffer.ReadInt(), 7);
+    EXPECT_EQ(ReadFloat(buffer), 20.25f);
+    EXPECT_EQ(ReadFloat(buffer), 12.5f);
+    EXPECT_EQ(buffer.ReadInt(), 300);
+    EXPECT_EQ(buffer.ReadInt(), 500);
+    EXPECT_EQ(buffer.ReadInt(), 1900);
+    EXPECT_EQ(buffer.ReadInt(), 1);
+    EXPECT_EQ(buffer.ReadInt(), 9);
+    EXPECT_EQ(buffer.ReadInt(), 0);
 }
 
 TEST_F(AppTest, LevelRecordRules)
