@@ -7,6 +7,7 @@
 #include "game/world/Marauder.h"
 
 #include <lua.hpp>
+#include <regex>
 
 namespace
 {
@@ -73,5 +74,27 @@ TEST_F(HoverHintsTest, TextsNameCallPricesByTheirRows)
     EXPECT_EQ(JobPrice(JOB_DRIVE_OUT, CALLEE_BOAT_ITEM).amounts, JobPrice(JOB_DRIVE_OUT).amounts)
         << "a kind without a row of its own pays the job's price";
     EXPECT_TRUE(JobPrice(JOB_WORK).IsEmpty());
+}
+
+// A sentence that says what something costs or takes spells no amount of a resource, in words
+// or digits: it names the call's row, so that a change of the row cannot leave the text wrong.
+TEST_F(HoverHintsTest, APriceInATextIsItsRowsToken)
+{
+    const std::regex priced(R"(\b(costs?|takes?|price|pays?)\b)", std::regex::icase);
+    const std::regex amount(
+        R"(\b(\d+|(a|one|two|three|four|five|six|seven|eight|nine|ten|twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety)( hundred| thousand)?)\s+(of\s+)?(coins?|money|gas|food|wood)\b)",
+        std::regex::icase);
+    const std::regex sentence(R"([^.!?;:]+)");
+    const auto spells = [&](const std::string& text) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), sentence); it != std::sregex_iterator(); ++it)
+            if (std::regex_search(it->str(), priced) && std::regex_search(it->str(), amount))
+                return true;
+        return false;
+    };
+    for (const auto& [key, text] : *gLocaleTable)
+        EXPECT_FALSE(spells(text)) << key << ": " << text;
+    EXPECT_TRUE(spells("Each catch costs a hundred coins, and the houses earn them.")) << "a negative control";
+    EXPECT_TRUE(spells("Each flight takes 100 gas."));
+    EXPECT_FALSE(spells("Each call costs {put_out} coins. One hundred gas in the store."));
 }
 }  // namespace
