@@ -79,7 +79,7 @@ void cAchieve::StopStars()
 void cAchieve::Update()
 {
     cObject::Update();
-    float glow = GetGlow() + m_glowSpeed / 30.0f;
+    float glow = GetGlow() + m_glowSpeed / kStepsPerSecond;
     if (glow > 0.3f)
     {
         glow = 0.3f;
