@@ -5,6 +5,7 @@
 #include "engine/gui/LocaleTable.h"
 #include "engine/render/Batch.h"
 #include "engine/render/TextLayout.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/AchieveBaseWidget.h"
@@ -140,7 +141,7 @@ int32_t cAchieve::OnMessage(int32_t message, intptr_t)
             cAchieveBaseWidget* screen = AsAchieveScreen(m_owner);
             const vec2 offset = screen ? screen->GetMedalTextOffset() : vec2{};
             const std::string text = Format("^AAFFAAFF%s^^\n%s", LocaleString(info->id),
-                                            LocaleString(info->descriptionKey));
+                                            WithAwardAmount(info->id, LocaleString(info->descriptionKey)));
             m_hint = m_owner->AddHintAt(text, vec2{GetPosition().x + offset.x, GetPosition().y + offset.y});
         }
         StopStars();

@@ -2,6 +2,7 @@
 
 #include "UnitsFixture.h"
 
+#include "game/framework/LevelScenario.h"
 #include "game/scene/TargetJob.h"
 #include "game/world/Build.h"
 #include "game/world/Marauder.h"
@@ -15,6 +16,13 @@ int SetLocaleText(lua_State* L)
 {
     (*gLocaleTable)[luaL_checkstring(L, 1)] = luaL_checkstring(L, 2);
     return 0;
+}
+
+// An achievement's description ("<id>_d") as the wall shows it, any other text as it is.
+std::string ShownAchievementText(const std::string& key, const std::string& text)
+{
+    const size_t idEnd = key.size() - 2;
+    return key.size() > 2 && key.compare(idEnd, 2, "_d") == 0 ? WithAwardAmount(key.substr(0, idEnd), text) : text;
 }
 
 class HoverHintsTest : public UnitsTest
@@ -61,7 +69,7 @@ TEST_F(HoverHintsTest, TextsNameCallPricesByTheirRows)
     int named = 0;
     for (const auto& [key, text] : *gLocaleTable)
     {
-        const std::string shown = WithCallPrices(text);
+        const std::string shown = WithCallPrices(ShownAchievementText(key, text));
         EXPECT_EQ(shown.find('{'), std::string::npos) << key << ": " << text;
         named += shown != text;
     }
@@ -74,6 +82,18 @@ TEST_F(HoverHintsTest, TextsNameCallPricesByTheirRows)
     EXPECT_EQ(JobPrice(JOB_DRIVE_OUT, CALLEE_BOAT_ITEM).amounts, JobPrice(JOB_DRIVE_OUT).amounts)
         << "a kind without a row of its own pays the job's price";
     EXPECT_TRUE(JobPrice(JOB_WORK).IsEmpty());
+}
+
+// An achievement's text shows the number its award's row measures.
+TEST_F(HoverHintsTest, AnAchievementsTextTakesItsAwardsAmount)
+{
+    const std::string shown = ShownAchievementText("achieve_firefighter_d", (*gLocaleTable)["achieve_firefighter_d"]);
+    const std::string allowance = std::to_string(FindLevelAward("021", AWARD_FIRES_WITHIN_ALLOWANCE)->amount);
+    EXPECT_NE(shown.find("no more than " + allowance + " trees"), std::string::npos) << shown;
+    const std::string food = ShownAchievementText("achieve_food_d", (*gLocaleTable)["achieve_food_d"]);
+    EXPECT_NE(food.find("Hold " + std::to_string(FindLevelAward("036", AWARD_STOCK)->amount) + " food"), std::string::npos)
+        << food;
+    EXPECT_EQ(WithAwardAmount("achieve_gold", "{amount} golds"), "{amount} golds") << "no row awards it";
 }
 
 // A sentence that says what something costs or takes spells no amount of a resource, in words

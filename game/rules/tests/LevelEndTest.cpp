@@ -1,6 +1,7 @@
 #include "RulesFixture.h"
 
 #include "engine/base/FixedStep.h"
+#include "game/framework/LevelScenario.h"
 
 #include "game/world/Base.h"
 #include "game/world/ServiceUnit.h"
@@ -249,6 +250,25 @@ TEST_F(LevelEndTest, AWorseWinKeepsTheMedal)
     EXPECT_EQ(record.state, RATING_GOLD);
     EXPECT_EQ(record.lastTime, level->GetElapsedTime());
     EXPECT_EQ(record.bestTime, 0.5f);
+}
+
+// The firefighter's award takes as many barrier fires as its row allows, and not one more.
+TEST_F(LevelEndTest, TheFewFiresAwardAllowsItsRowsAmount)
+{
+    const int allowed = FindLevelAward("021", AWARD_FIRES_WITHIN_ALLOWANCE)->amount;
+    const unsigned award = g_middle->FindAchievement("achieve_firefighter");
+    ASSERT_LT(award, g_middle->GetAchievementCount());
+    for (const int fires : {allowed + 1, allowed})
+    {
+        SCOPED_TRACE(fires);
+        BuildCutOffLevel("021");
+        level->SetFlags(0);  // the first run's end paused the screen
+        for (int i = 0; i < fires; ++i)
+            level->LowerFireAllowance();
+        level->OnGameEvent(WEVT_LEVEL_END, 0);
+        ASSERT_TRUE(level->HasLevelEnded());
+        EXPECT_EQ(Player()->achievementProgress[award] >= 1.0f, fires == allowed);
+    }
 }
 
 // A person the boat or the helicopter has picked up is saved only once it is set down and
