@@ -9,6 +9,7 @@
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/AchieveBaseWidget.h"
+#include "game/scene/GlowPulse.h"
 #include "game/scene/ParticleEffect.h"
 
 #include <cmath>
@@ -80,18 +81,7 @@ void cAchieve::StopStars()
 void cAchieve::Update()
 {
     cObject::Update();
-    float glow = GetGlow() + m_glowSpeed / kStepsPerSecond;
-    if (glow > 0.3f)
-    {
-        glow = 0.3f;
-        m_glowSpeed = 0.0f;
-    }
-    else if (glow < 0.0f)
-    {
-        glow = 0.0f;
-        m_glowSpeed = 0.0f;
-    }
-    SetGlow(glow);
+    SetGlow(HoldGlow(GetGlow() + m_glowSpeed / kStepsPerSecond, 0.3f, m_glowSpeed));
     m_phase += kFixedStep;
     if (m_phase >= kTwoPi)
         m_phase = 0.0f;

@@ -6,6 +6,7 @@
 #include "game/framework/PlayerLevel.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -154,28 +155,19 @@ TEST_F(AppTest, ProfileTablesOfOtherSizesAreReadInStep)
 // last, best and total score, then the two lists, each a count and its values.
 TEST(PlayerLevelTest, ARecordIsWrittenInItsFieldsOrder)
 {
-    cPlayerLevel level;
-    level.state = 3;
-    level.plays = 7;
-    level.lastTime = 20.25f;
-    level.bestTime = 12.5f;
-    level.lastScore = 300;
-    level.bestScore = 500;
-    level.totalScore = 1900;
-    level.listA = {9};
+    // State, plays, last and best time, last, best and total score, the lists.
+    const cPlayerLevel level{3, 7, 20.25f, 12.5f, 300, 500, 1900, {9}, {}};
     cByteBuffer buffer;
     level.Write(buffer);
-    ASSERT_EQ(buffer.Length(), cPlayerLevel::kMinRecordBytes + 4);
-    EXPECT_EQ(buffer.ReadInt(), 3);
-    EXPECT_EQ(buffer.ReadInt(), 7);
-    EXPECT_EQ(ReadFloat(buffer), 20.25f);
-    EXPECT_EQ(ReadFloat(buffer), 12.5f);
-    EXPECT_EQ(buffer.ReadInt(), 300);
-    EXPECT_EQ(buffer.ReadInt(), 500);
-    EXPECT_EQ(buffer.ReadInt(), 1900);
-    EXPECT_EQ(buffer.ReadInt(), 1);
-    EXPECT_EQ(buffer.ReadInt(), 9);
-    EXPECT_EQ(buffer.ReadInt(), 0);
+    std::vector<int32_t> words;
+    while (buffer.Remaining() > 0)
+        words.push_back(buffer.ReadInt());
+    const auto bits = [](float value) {
+        int32_t word = 0;
+        std::memcpy(&word, &value, sizeof(word));
+        return word;
+    };
+    EXPECT_EQ(words, (std::vector<int32_t>{3, 7, bits(20.25f), bits(12.5f), 300, 500, 1900, 1, 9, 0}));
 }
 
 TEST_F(AppTest, LevelRecordRules)
