@@ -2,7 +2,6 @@
 
 #include "engine/base/FixedStep.h"
 #include "game/framework/LevelScenario.h"
-
 #include "game/world/Base.h"
 #include "game/world/ServiceUnit.h"
 
