@@ -8,9 +8,7 @@
 
 #include <cerrno>
 
-namespace
-{
-const char kHeader[] =
+const char cLogFile::kHeader[] =
     "<!DOCTYPE html PUBLIC '-//W3C//DTD XHTML 1.0 Strict//EN' "
     "'http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd'> \n"
     "<html xmlns='http://www.w3.org/1999/xhtml'> \n"
@@ -30,6 +28,8 @@ const char kHeader[] =
     "</head> \n"
     "<body><p> \n";
 
+namespace
+{
 const char* ColorSpan(char code)
 {
     switch (code)

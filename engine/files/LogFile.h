@@ -12,6 +12,9 @@
 class cLogFile : public cLogSink
 {
 public:
+    // The HTML that opens every log file, up to its first entry.
+    static const char kHeader[];
+
     // Creates "{AppPath}", replaces "{AppPath}/_log.html" and writes the header; when the file
     // cannot be opened every write is skipped.
     cLogFile();

@@ -104,7 +104,7 @@ const std::vector<LevelScenario> kScenarios = {
      TRAIT_FIRE_BY_PEOPLE_LOSES},
     {"021", {100, 0, 30, 0}, 192, "music3", "ambi_mountain", "shine", {{GOAL_MONEY, 300}, {GOAL_PEOPLE, 7}},
      {{"boss", L}, {"worker1", R}, {"boss", L}}, false, kNoTrain,
-     TRAIT_FIRE_BY_PEOPLE_LOSES, {{AWARD_FIRES_WITHIN_ALLOWANCE, "achieve_firefighter"}}},
+     TRAIT_FIRE_BY_PEOPLE_LOSES, {{AWARD_FIRES_WITHIN_ALLOWANCE, "achieve_firefighter", 0, 20}}},
     {"022", {60, 50, 80, 0}, 330, "music6", "ambi_jungle", "shine", {{GOAL_PEOPLE, 11}},
      {{"worker1", L}, {"boss", R}}, false, kNoTrain,
      0, {{AWARD_GOLD_WITHOUT_FAST_HELICOPTER, "achieve_helicopter"}}},
@@ -191,6 +191,19 @@ const LevelAward* FindLevelAward(const std::string& key, eLevelAwardRule rule)
             if (award.rule == rule)
                 return &award;
     return nullptr;
+}
+
+std::string WithAwardAmount(const std::string& achievement, const std::string& text)
+{
+    const std::string token = "{amount}";
+    const size_t at = text.find(token);
+    if (at == std::string::npos)
+        return text;
+    for (const LevelScenario& row : kScenarios)
+        for (const LevelAward& award : row.awards)
+            if (achievement == award.achievement)
+                return text.substr(0, at) + std::to_string(award.amount) + text.substr(at + token.size());
+    return text;
 }
 
 std::string GoalTextKey(const ScenarioGoal& goal)

@@ -93,7 +93,7 @@ enum eLevelTrait : uint32_t
 // The condition under which a level earns one of its own achievements.
 enum eLevelAwardRule
 {
-    AWARD_STOCK,                        // the stock of `resource` reaches `least`
+    AWARD_STOCK,                        // the stock of `resource` reaches `amount`
     AWARD_EVERY_BOAT_ITEM,              // the boat has landed the last of its items
     AWARD_LAST_CHIP,                    // the last chip is caught
     AWARD_LAST_RABBIT,                  // the last rabbit is caught
@@ -101,7 +101,7 @@ enum eLevelAwardRule
     AWARD_GOLD_WITHOUT_FAST_HELICOPTER, // won at gold without the fast helicopter bonus
     AWARD_NO_BUILDING_RAIDED,           // no raider took a building
     AWARD_NO_DYNAMITE,                  // won without taking the dynamite
-    AWARD_FIRES_WITHIN_ALLOWANCE,       // no more barrier fires than the level allows
+    AWARD_FIRES_WITHIN_ALLOWANCE,       // no more than `amount` barrier fires
     AWARD_GOLD_WITHOUT_PUTTING_TO_WORK, // won at gold without putting a person to work
 };
 
@@ -110,7 +110,8 @@ struct LevelAward
     eLevelAwardRule rule;
     const char* achievement;
     int32_t resource = 0;  // AWARD_STOCK: the stock's index, food, wood, money, gas
-    int32_t least = 0;
+    // The number its rule measures against; its text shows it as "{amount}".
+    int32_t amount = 0;
 };
 
 struct LevelScenario
@@ -142,6 +143,8 @@ int ScenarioLevelCount();
 bool LevelHasTrait(const std::string& key, eLevelTrait trait);
 // The achievement the row of that key earns by that rule, or null.
 const LevelAward* FindLevelAward(const std::string& key, eLevelAwardRule rule);
+// The text of an achievement with "{amount}" replaced by the amount of the award that earns it.
+std::string WithAwardAmount(const std::string& achievement, const std::string& text);
 
 // "Population_8": the kind's text prefix and the count.
 std::string GoalTextKey(const ScenarioGoal& goal);

@@ -9,6 +9,20 @@ float IntervalOf(float perSecond)
 {
     return perSecond != 0.0f ? 1.0f / perSecond : 0.0f;
 }
+
+// Rain and snow: 300 drops or flakes a second over the spread, each falling for 1.5 to 2 s;
+// full, so that it emits at once.
+cParticleEmitter* NewWeatherEmitter(const vec2& centre, float spread)
+{
+    cParticleEmitter* emitter = new cParticleEmitter();
+    emitter->interval = 0.0033333334f;
+    emitter->accumulator = emitter->interval;
+    emitter->position = {centre.x, centre.y, 0.0f};
+    emitter->spread = spread;
+    emitter->lifeMin = 1.5f;
+    emitter->lifeMax = 2.0f;
+    return emitter;
+}
 }  // namespace
 
 cParticleManager::cParticleManager() : m_snow(550), m_stars(1000) {}
@@ -28,13 +42,7 @@ void cParticleManager::Init(cBatch* batch)
 
 cEmitterHandle cParticleManager::AddRain(const vec2& centre, float spread)
 {
-    cParticleEmitter* emitter = new cParticleEmitter();
-    emitter->interval = 0.0033333334f;
-    emitter->accumulator = emitter->interval;
-    emitter->position = {centre.x, centre.y, 0.0f};
-    emitter->spread = spread;
-    emitter->lifeMin = 1.5f;
-    emitter->lifeMax = 2.0f;
+    cParticleEmitter* emitter = NewWeatherEmitter(centre, spread);
     emitter->sizeMin = 0.7f;
     emitter->sizeMax = 0.7f;
     emitter->stretch = 60.0f;
@@ -49,13 +57,7 @@ cEmitterHandle cParticleManager::AddRain(const vec2& centre, float spread)
 
 cEmitterHandle cParticleManager::AddSnow(const vec2& centre, float spread)
 {
-    cParticleEmitter* emitter = new cParticleEmitter();
-    emitter->interval = 0.0033333334f;
-    emitter->accumulator = emitter->interval;
-    emitter->position = {centre.x, centre.y, 0.0f};
-    emitter->spread = spread;
-    emitter->lifeMin = 1.5f;
-    emitter->lifeMax = 2.0f;
+    cParticleEmitter* emitter = NewWeatherEmitter(centre, spread);
     emitter->sizeMin = 3.0f;
     emitter->sizeMax = 4.0f;
     emitter->velocityMin = {-50.0f, -80.0f, 0.0f};

@@ -168,7 +168,7 @@ void cVamirWidget::ClearLevel()
     m_medicTimer = 360.0f;
     m_occupations = 0;
     m_dynamiteTaken = false;
-    m_barrierFiresAllowed = 20;
+    m_barrierFiresAllowed = 0;
     m_personPutToWork = false;
     for (int32_t& count : m_barrierCounts)
         count = 0;

@@ -274,7 +274,8 @@ private:
     float m_medicTimer = 360.0f;
     int32_t m_occupations = 0;
     bool m_dynamiteTaken = false;
-    int32_t m_barrierFiresAllowed = 20;
+    // Barrier fires still allowed by the level's award for few fires (its row's amount).
+    int32_t m_barrierFiresAllowed = 0;
     bool m_personPutToWork = false;
     int32_t m_barrierCounts[3] = {0, 0, 0};
     int32_t m_freeChips = 0;

@@ -39,12 +39,6 @@ constexpr int32_t kMarauderGuard = 4;
 constexpr int32_t kUnitRest = 5;
 constexpr int32_t kCleared = 1;
 
-struct cLevelAward
-{
-    const char* level;
-    const char* achievement;
-};
-
 void StarsAt(const char* window, const std::string& control, int count, float spread)
 {
     vgk::cCtrl* found = FindControl(window, control);

@@ -28,6 +28,6 @@ void cVamirWidget::AddResources(const cResources& amounts)
     PlaySoundOnce(m_incomeSoundTake == 0 ? "res_income" : "res_income" + std::to_string(m_incomeSoundTake));
     m_incomeSoundTake = (m_incomeSoundTake + 1) % kIncomeSoundTakes;
     const LevelAward* award = FindLevelAward(m_levelName, AWARD_STOCK);
-    if (award && GetResource(award->resource) >= award->least && g_tolvar)
+    if (award && GetResource(award->resource) >= award->amount && g_tolvar)
         g_tolvar->CompleteAchievement(award->achievement);
 }

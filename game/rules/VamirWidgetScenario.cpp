@@ -33,6 +33,8 @@ void cVamirWidget::ApplyScenario(const std::string& name)
             const GoalKindInfo& info = GetGoalKindInfo(goal.kind);
             m_tasks.Add(info.type, info.name, goal.count, info.iconKey, GoalTextKey(goal), info.variant);
         }
+        if (const LevelAward* award = FindLevelAward(name, AWARD_FIRES_WITHIN_ALLOWANCE))
+            m_barrierFiresAllowed = award->amount;
         m_musicName = row->music;
         m_ambienceName = row->ambience;
         goldTime = row->goldTime;

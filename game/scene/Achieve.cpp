@@ -5,9 +5,11 @@
 #include "engine/gui/LocaleTable.h"
 #include "engine/render/Batch.h"
 #include "engine/render/TextLayout.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/AchieveBaseWidget.h"
+#include "game/scene/GlowPulse.h"
 #include "game/scene/ParticleEffect.h"
 
 #include <cmath>
@@ -79,18 +81,7 @@ void cAchieve::StopStars()
 void cAchieve::Update()
 {
     cObject::Update();
-    float glow = GetGlow() + m_glowSpeed / 30.0f;
-    if (glow > 0.3f)
-    {
-        glow = 0.3f;
-        m_glowSpeed = 0.0f;
-    }
-    else if (glow < 0.0f)
-    {
-        glow = 0.0f;
-        m_glowSpeed = 0.0f;
-    }
-    SetGlow(glow);
+    SetGlow(HoldGlow(GetGlow() + m_glowSpeed / kStepsPerSecond, 0.3f, m_glowSpeed));
     m_phase += kFixedStep;
     if (m_phase >= kTwoPi)
         m_phase = 0.0f;
@@ -140,7 +131,7 @@ int32_t cAchieve::OnMessage(int32_t message, intptr_t)
             cAchieveBaseWidget* screen = AsAchieveScreen(m_owner);
             const vec2 offset = screen ? screen->GetMedalTextOffset() : vec2{};
             const std::string text = Format("^AAFFAAFF%s^^\n%s", LocaleString(info->id),
-                                            LocaleString(info->descriptionKey));
+                                            WithAwardAmount(info->id, LocaleString(info->descriptionKey)));
             m_hint = m_owner->AddHintAt(text, vec2{GetPosition().x + offset.x, GetPosition().y + offset.y});
         }
         StopStars();

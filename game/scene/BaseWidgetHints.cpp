@@ -1,6 +1,7 @@
 // Hint popups and floating texts of the screen base.
 #include "game/scene/BaseWidget.h"
 
+#include "engine/base/FixedStep.h"
 #include "engine/gui/FrameCtrl.h"
 #include "engine/gui/LabelCtrl.h"
 #include "engine/platform/Game.h"
@@ -115,7 +116,7 @@ void cBaseWidget::FadeHints()
 {
     for (auto it = m_hints.begin(); it != m_hints.end();)
     {
-        it->alpha += it->fadeSpeed * 3.0f / 30.0f;
+        it->alpha += it->fadeSpeed * 3.0f / kStepsPerSecond;
         if (it->alpha <= 0.0f)
         {
             it = m_hints.erase(it);

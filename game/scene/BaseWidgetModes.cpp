@@ -264,7 +264,7 @@ void cBaseWidget::StepCutsceneBars()
 {
     if (m_barDirection == 0.0f)
         return;
-    m_barHeight += m_barDirection * 200.0f / 30.0f;
+    m_barHeight += m_barDirection * 200.0f / kStepsPerSecond;
     if (m_barHeight >= kBarMaxHeight)
     {
         m_barHeight = kBarMaxHeight;

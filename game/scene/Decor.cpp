@@ -137,7 +137,7 @@ void cDecor::Init(const std::string& typeName)
 
 void cDecor::StepSway()
 {
-    m_phase += m_swaySpeed / 30.0f;
+    m_phase += m_swaySpeed / kStepsPerSecond;
     if (m_phase > 1.0f)
     {
         m_phase = 1.0f;
@@ -163,7 +163,7 @@ void cDecor::Update()
         break;
     case DECOR_OFFSET:
     {
-        vec2 offset{m_textureOffset.x + m_scrollX / 30.0f, m_textureOffset.y + m_scrollY / 30.0f};
+        vec2 offset{m_textureOffset.x + m_scrollX / kStepsPerSecond, m_textureOffset.y + m_scrollY / kStepsPerSecond};
         if (offset.x >= 100.0f)
             offset.x = 0.0f;
         if (offset.y >= 100.0f)
@@ -195,7 +195,7 @@ void cDecor::Update()
         cObject::Update();
         for (DecorOscillator& oscillator : m_oscillators)
         {
-            oscillator.phase += oscillator.speed / 30.0f;
+            oscillator.phase += oscillator.speed / kStepsPerSecond;
             if (oscillator.phase >= kTwoPi)
                 oscillator.phase = 0.0f;
         }

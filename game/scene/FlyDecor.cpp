@@ -121,7 +121,7 @@ void cFlyDecor::Update()
     }
     else
     {
-        m_progress += m_speed / 30.0f;
+        m_progress += m_speed / kStepsPerSecond;
         const float t = m_progress / RouteLength();
         // Also for a route of no length, whose t is not a number.
         if (!(t <= 1.0f))

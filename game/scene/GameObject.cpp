@@ -166,23 +166,33 @@ std::string cGameObject::GetHintText()
     return std::string();
 }
 
-int32_t cGameObject::UpdateWork(float dt)
+int32_t cGameObject::StepCountdown(float& left, float time, float dt, bool& over)
 {
-    if (m_workLeft > 0.0f)
+    over = false;
+    if (left > 0.0f)
     {
-        m_workLeft -= dt;
-        if (m_workLeft > 0.0f)
+        left -= dt;
+        if (left > 0.0f)
             return 1;
-        m_workLeft = 0.0f;
-        OnMessage(OBJMSG_WORK_DONE, 0);
+        left = 0.0f;
+        over = true;
         return 0;
     }
-    if (m_workTime > 0.0f)
+    if (time > 0.0f)
     {
-        m_workLeft = m_workTime;
+        left = time;
         return 2;
     }
     return 0;
+}
+
+int32_t cGameObject::UpdateWork(float dt)
+{
+    bool over = false;
+    const int32_t result = StepCountdown(m_workLeft, m_workTime, dt, over);
+    if (over)
+        OnMessage(OBJMSG_WORK_DONE, 0);
+    return result;
 }
 
 float cGameObject::GetWorkProgress() const

@@ -35,6 +35,9 @@ public:
     virtual std::string GetHintText();
     // 0 idle or just done, 1 running, 2 started.
     virtual int32_t UpdateWork(float dt);
+    // One step of dt of a countdown of `time` seconds whose rest is `left`: 0 idle or just over
+    // (then `over` is set), 1 running, 2 started.
+    static int32_t StepCountdown(float& left, float time, float dt, bool& over);
     virtual float GetWorkProgress() const;
     virtual void SetWorkTime(float seconds);
     virtual rect GetHintRect(int32_t part);

@@ -2,6 +2,7 @@
 // what a popup stays off.
 #include "game/scene/LevelWidget.h"
 
+#include "engine/base/FixedStep.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/Man.h"
 #include "game/scene/ObjectTypes.h"
@@ -10,7 +11,7 @@
 namespace
 {
 // Steps of the hint refresh per second of delay.
-constexpr float kHintStepsPerSecond = -30.0f;
+constexpr float kHintStepsPerSecond = -kStepsPerSecond;
 // Objects whose edges lie this near the popup's object count as its neighbours, so that a
 // big building beside a small one counts however far off its centre is.
 constexpr float kNeighbourReach = 160.0f;

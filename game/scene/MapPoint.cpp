@@ -11,6 +11,7 @@
 #include "game/framework/Middle.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/GlowPulse.h"
 #include "game/scene/ObjectTypes.h"
 #include "game/scene/RectMath.h"
 
@@ -142,18 +143,7 @@ void cMapPoint::Update()
     cObject::Update();
     m_selection.counter.Step(kFixedStep);
     m_shadow.counter.Step(kFixedStep);
-    float glow = GetGlow() + m_glowSpeed * kFixedStep;
-    if (glow > 0.5f)
-    {
-        glow = 0.5f;
-        m_glowSpeed = 0.0f;
-    }
-    else if (glow < 0.0f)
-    {
-        glow = 0.0f;
-        m_glowSpeed = 0.0f;
-    }
-    SetGlow(glow);
+    SetGlow(HoldGlow(GetGlow() + m_glowSpeed * kFixedStep, 0.5f, m_glowSpeed));
     if (m_appearTimer > 0.0f)
     {
         m_appearTimer = std::max(0.0f, m_appearTimer - kFixedStep);

@@ -24,6 +24,26 @@ struct cEconomyRules
     const char* startSound;  // played as it reaches a level
 };
 
+// What every economy building earns and offers at one of its levels, 0 to 2, whatever its kind.
+struct cBuildingLevel
+{
+    int32_t income;         // of its resource, at each whole ring of goods
+    float productInterval;  // seconds until its product item shows again
+    float work[2];          // seconds a person works in each slot; 0: the slot is off
+    float rest[2];          // seconds the slot rests after the work
+};
+
+inline constexpr cBuildingLevel kBuildingLevels[3] = {
+    {10, 30.0f, {25.0f, 0.0f}, {17.0f, 0.0f}},
+    {20, 25.0f, {25.0f, 25.0f}, {15.0f, 15.0f}},
+    {30, 15.0f, {15.0f, 10.0f}, {10.0f, 10.0f}},
+};
+// What a person who takes a slot earns at once, of the building's resource.
+inline constexpr int32_t kSlotReward = 20;
+// Seconds of a worker's repair of a broken economy building, and of an upgrade.
+inline constexpr float kRepairTime = 7.0f;
+inline constexpr float kUpgradeTime = 6.0f;
+
 // How a barrier goes away.
 enum eBarrierRole
 {

@@ -116,14 +116,14 @@ void cBuild::Update()
         m_occupiedFor += kFixedStep;
     if (IsAffordable())
     {
-        m_iconPhase += IsIntact() ? 3.5f / 30.0f : 1.5f / 30.0f;
+        m_iconPhase += IsIntact() ? 3.5f / kStepsPerSecond : 1.5f / kStepsPerSecond;
         WrapPhase(m_iconPhase);
     }
     for (cParticleEffect& fire : m_fire)
         fire.Update(kFixedStep);
     m_buildSmoke.Update(kFixedStep);
 
-    m_shakeBlend += m_shakeBlendSpeed / 30.0f;
+    m_shakeBlend += m_shakeBlendSpeed / kStepsPerSecond;
     if (m_shakeBlend > 1.0f)
     {
         m_shakeBlend = 1.0f;

@@ -9,24 +9,6 @@
 
 #include <algorithm>
 
-namespace
-{
-struct LevelStats
-{
-    int income;
-    float productInterval;
-    float work[2];
-    float rest[2];
-};
-
-// Levels 0 to 2; a slot with no work time is off.
-const LevelStats kLevels[3] = {
-    {10, 30.0f, {25.0f, 0.0f}, {17.0f, 0.0f}},
-    {20, 25.0f, {25.0f, 25.0f}, {15.0f, 15.0f}},
-    {30, 15.0f, {15.0f, 10.0f}, {10.0f, 10.0f}},
-};
-}  // namespace
-
 void cBuild::ReadTag()
 {
     const std::string& tag = GetTag();
@@ -62,18 +44,18 @@ void cBuild::UpdateLevelStats()
     const cEconomyRules* rules = m_economy ? &m_economy->economy : nullptr;
     const int resource = rules ? rules->resource : RES_FOOD;
     cResources reward(static_cast<int>(m_income.amounts.size()));
-    reward.amounts[resource] = 20;
+    reward.amounts[resource] = kSlotReward;
 
     if (m_level == -1)
     {
-        SetWorkTime(7.0f);
+        SetWorkTime(kRepairTime);
         m_slots[0].TurnOff();
         m_slots[1].TurnOff();
     }
     else if (m_level >= 0 && m_level <= 2)
     {
-        const LevelStats& stats = kLevels[m_level];
-        SetWorkTime(6.0f);
+        const cBuildingLevel& stats = kBuildingLevels[m_level];
+        SetWorkTime(kUpgradeTime);
         m_productInterval = stats.productInterval;
         m_income.amounts[resource] = stats.income;
         for (int i = 0; i < 2; ++i)

@@ -233,23 +233,16 @@ std::string cPerson::GetHintText()
 
 int32_t cPerson::UpdateWork(float dt)
 {
-    if (m_pickUpLeft > 0.0f)
+    // The pick-up counts down apart from the work countdown, which a person never shows.
+    bool over = false;
+    const int32_t result = StepCountdown(m_pickUpLeft, m_pickUpTime, dt, over);
+    if (over)
     {
-        m_pickUpLeft -= dt;
-        if (m_pickUpLeft > 0.0f)
-            return 1;
-        m_pickUpLeft = 0.0f;
         // One pick-up per person: a unit that goes on calling must not start another.
         m_pickUpTime = 0.0f;
         OnMessage(OBJMSG_WORK_DONE, 0);
-        return 0;
     }
-    if (m_pickUpTime > 0.0f)
-    {
-        m_pickUpLeft = m_pickUpTime;
-        return 2;
-    }
-    return 0;
+    return result;
 }
 
 void cPerson::StartMove()

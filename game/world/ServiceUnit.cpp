@@ -1,6 +1,7 @@
 #include "game/world/ServiceUnit.h"
 
 #include "engine/audio/Sound.h"
+#include "engine/base/FixedStep.h"
 #include "game/scene/RandomDraw.h"
 #include "game/scene/Vec2Math.h"
 #include "game/world/ManCloud.h"
@@ -179,7 +180,7 @@ bool cServiceUnit::StepWork()
         target->CancelWork();
         return false;
     }
-    return target->UpdateWork(GetSpeed() / 30.0f) != 0;
+    return target->UpdateWork(GetSpeed() / kStepsPerSecond) != 0;
 }
 
 void cServiceUnit::PlayIdle()

@@ -56,7 +56,7 @@ bool IsUnderPanel(const vec2& point)
 
 // The stock covers the object's price once the orders queued and not yet paid are paid: a
 // person does not spend the same wood twice while the workers are busy.
-bool IsAffordable(cVamirWidget& level, cObject* object)
+bool CoversQueuedOrdersToo(cVamirWidget& level, cObject* object)
 {
     cResources need = static_cast<cGameObject*>(object)->GetPrice();
     for (const cOrder& order : level.GetOrders())
@@ -176,7 +176,11 @@ vec2 ClickSpot(cVamirWidget& level, cObject* object)
 
 bool TakesClick(cVamirWidget& level, cObject* object)
 {
-    return TakesOrder(object) && IsInSight(level, object) && IsAffordable(level, object);
+    // The order procedure's test mode, as the click would run it; then what the person keeps
+    // back for the orders still waiting.
+    return object->IsKindOf(OBJ_GAME_OBJECT) &&
+           level.CanGiveOrder(static_cast<cGameObject*>(object), 1, false) && IsInSight(level, object) &&
+           CoversQueuedOrdersToo(level, object);
 }
 
 cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool orderable)

@@ -121,6 +121,6 @@ bool IsInSight(cVamirWidget& level, cObject* object);
 // The world point a person would press to click the object: its own spot, or a point of it
 // nearby still in view; its own spot when none is.
 vec2 ClickSpot(cVamirWidget& level, cObject* object);
-// Takes an order, is in sight and the stock still pays for it after the orders queued before:
-// what a person would click now.
+// The order procedure would give the order now (its test mode), the object is in sight and the
+// stock still pays for it after the orders queued before: what a person would click now.
 bool TakesClick(cVamirWidget& level, cObject* object);

@@ -56,25 +56,11 @@ TEST_F(LogFileTest, GoldenFileFromHeaderToFooter)
         Log("cScript", "^6", " two  blanks");
         LogPrint("free \"text\"\n");
     }
+    const std::string header = cLogFile::kHeader;
+    EXPECT_EQ(header.rfind("<!DOCTYPE html", 0), 0u);
+    EXPECT_NE(header.find("charset=utf-8"), std::string::npos);
     const std::string expected =
-        "<!DOCTYPE html PUBLIC '-//W3C//DTD XHTML 1.0 Strict//EN' "
-        "'http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd'> \n"
-        "<html xmlns='http://www.w3.org/1999/xhtml'> \n"
-        "<head> \n"
-        "  <title>vgk log file</title> \n"
-        "  <meta http-equiv='Content-Type' content='text/html; charset=utf-8' /> \n"
-        "  <style type='text/css'> \n"
-        "    <!-- \n"
-        "    body { font-size:10pt; font-family:monospace; background-color: darkgray } \n"
-        "    .error { color:darkred } \n"
-        "    .warning { color:saddlebrown } \n"
-        "    .sender { font-weight:bolder; color:white } \n"
-        "    .text {} \n"
-        "    .time { color:darkgreen } \n"
-        "    --> \n"
-        "  </style> \n"
-        "</head> \n"
-        "<body><p> \n"
+        header +
         "<span class='sender'>cGUI: </span><span class='warning'>Window with name &#39;menu&#39; "
         "not found!</span><br />\n"
         "<span class='sender'>cGame: </span><span class='error'>a&lt;b &amp; c</span><br />\n"

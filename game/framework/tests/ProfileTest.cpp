@@ -3,8 +3,10 @@
 #include "engine/files/BinaryFile.h"
 #include "engine/files/ByteBuffer.h"
 #include "game/framework/Player.h"
+#include "game/framework/PlayerLevel.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -46,7 +48,10 @@ TEST_F(AppTest, ProfileSurvivesASaveAndALogon)
     player->achievementProgress[3] = 1.0f;
     player->achievementNew[3] = 1;
     player->levels[2].state = 4;
+    player->levels[2].lastTime = 20.25f;
     player->levels[2].bestTime = 12.5f;
+    player->levels[2].lastScore = 300;
+    player->levels[2].bestScore = 500;
     player->levels[2].listA = {7, 8};
     player->SetCurrentLevel(2);
     const std::string other = app->NewPlayer("Bob");
@@ -60,7 +65,10 @@ TEST_F(AppTest, ProfileSurvivesASaveAndALogon)
     EXPECT_EQ(player->achievementProgress[3], 1.0f);
     EXPECT_EQ(player->achievementNew[3], 1);
     EXPECT_EQ(player->levels[2].state, 4);
+    EXPECT_EQ(player->levels[2].lastTime, 20.25f);
     EXPECT_EQ(player->levels[2].bestTime, 12.5f);
+    EXPECT_EQ(player->levels[2].lastScore, 300);
+    EXPECT_EQ(player->levels[2].bestScore, 500);
     EXPECT_EQ(player->levels[2].listA, (std::vector<int32_t>{7, 8}));
     EXPECT_EQ(player->currentLevel, 2);
 }
@@ -141,6 +149,25 @@ TEST_F(AppTest, ProfileTablesOfOtherSizesAreReadInStep)
         }
         EXPECT_EQ(read.currentLevel, 5) << "read in step after the extra values";
     }
+}
+
+// A level record's fields lie in the profile in this order: state, plays, last and best time,
+// last, best and total score, then the two lists, each a count and its values.
+TEST(PlayerLevelTest, ARecordIsWrittenInItsFieldsOrder)
+{
+    // State, plays, last and best time, last, best and total score, the lists.
+    const cPlayerLevel level{3, 7, 20.25f, 12.5f, 300, 500, 1900, {9}, {}};
+    cByteBuffer buffer;
+    level.Write(buffer);
+    std::vector<int32_t> words;
+    while (buffer.Remaining() > 0)
+        words.push_back(buffer.ReadInt());
+    const auto bits = [](float value) {
+        int32_t word = 0;
+        std::memcpy(&word, &value, sizeof(word));
+        return word;
+    };
+    EXPECT_EQ(words, (std::vector<int32_t>{3, 7, bits(20.25f), bits(12.5f), 300, 500, 1900, 1, 9, 0}));
 }
 
 TEST_F(AppTest, LevelRecordRules)

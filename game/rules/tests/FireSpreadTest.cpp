@@ -120,6 +120,34 @@ TEST_F(FireSpreadTest, ATreeBetweenTwoFiresIsLitOnceAndNewFiresWaitForTheNextSpr
     EXPECT_TRUE(beyond->IsBurning());
 }
 
+// The fire reaches 1.1 times the sum of the radii, centre to centre: a tree (16) to a tree
+// and, with heat, to a burger (32).
+TEST_F(FireSpreadTest, TheFireReachesElevenTenthsOfTheRadii)
+{
+    const struct
+    {
+        bool building;
+        float factor;  // distance over the sum of the radii
+        bool lit;
+    } cases[] = {
+        {false, 1.09f, true}, {false, 1.11f, false}, {true, 1.09f, true}, {true, 1.11f, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.building ? "burger " : "tree ") + std::to_string(c.factor));
+        level->ClearLevel();
+        BurningTree({300, 300});
+        const float radii = c.building ? 48.0f : 32.0f;
+        const vec2 at{300.0f + c.factor * radii, 300.0f};
+        cGameObject* target = c.building ? static_cast<cGameObject*>(MakeBuilding("burger", "2;0", at))
+                                         : static_cast<cGameObject*>(Tree(at));
+        Spread(true);
+        const bool burning = c.building ? static_cast<cBuild*>(target)->IsBurning()
+                                        : static_cast<cBarrier*>(target)->IsBurning();
+        EXPECT_EQ(burning, c.lit);
+    }
+}
+
 TEST_F(FireSpreadTest, HeatLightsABuildingInReachOfTwoFiresOnce)
 {
     BurningTree({300, 300});

@@ -2,11 +2,13 @@
 
 #include "UnitsFixture.h"
 
+#include "game/framework/LevelScenario.h"
 #include "game/scene/TargetJob.h"
 #include "game/world/Build.h"
 #include "game/world/Marauder.h"
 
 #include <lua.hpp>
+#include <regex>
 
 namespace
 {
@@ -14,6 +16,13 @@ int SetLocaleText(lua_State* L)
 {
     (*gLocaleTable)[luaL_checkstring(L, 1)] = luaL_checkstring(L, 2);
     return 0;
+}
+
+// An achievement's description ("<id>_d") as the wall shows it, any other text as it is.
+std::string ShownAchievementText(const std::string& key, const std::string& text)
+{
+    const size_t idEnd = key.size() - 2;
+    return key.size() > 2 && key.compare(idEnd, 2, "_d") == 0 ? WithAwardAmount(key.substr(0, idEnd), text) : text;
 }
 
 class HoverHintsTest : public UnitsTest
@@ -60,7 +69,7 @@ TEST_F(HoverHintsTest, TextsNameCallPricesByTheirRows)
     int named = 0;
     for (const auto& [key, text] : *gLocaleTable)
     {
-        const std::string shown = WithCallPrices(text);
+        const std::string shown = WithCallPrices(ShownAchievementText(key, text));
         EXPECT_EQ(shown.find('{'), std::string::npos) << key << ": " << text;
         named += shown != text;
     }
@@ -73,5 +82,39 @@ TEST_F(HoverHintsTest, TextsNameCallPricesByTheirRows)
     EXPECT_EQ(JobPrice(JOB_DRIVE_OUT, CALLEE_BOAT_ITEM).amounts, JobPrice(JOB_DRIVE_OUT).amounts)
         << "a kind without a row of its own pays the job's price";
     EXPECT_TRUE(JobPrice(JOB_WORK).IsEmpty());
+}
+
+// An achievement's text shows the number its award's row measures.
+TEST_F(HoverHintsTest, AnAchievementsTextTakesItsAwardsAmount)
+{
+    const std::string shown = ShownAchievementText("achieve_firefighter_d", (*gLocaleTable)["achieve_firefighter_d"]);
+    const std::string allowance = std::to_string(FindLevelAward("021", AWARD_FIRES_WITHIN_ALLOWANCE)->amount);
+    EXPECT_NE(shown.find("no more than " + allowance + " trees"), std::string::npos) << shown;
+    const std::string food = ShownAchievementText("achieve_food_d", (*gLocaleTable)["achieve_food_d"]);
+    EXPECT_NE(food.find("Hold " + std::to_string(FindLevelAward("036", AWARD_STOCK)->amount) + " food"), std::string::npos)
+        << food;
+    EXPECT_EQ(WithAwardAmount("achieve_gold", "{amount} golds"), "{amount} golds") << "no row awards it";
+}
+
+// A sentence that says what something costs or takes spells no amount of a resource, in words
+// or digits: it names the call's row, so that a change of the row cannot leave the text wrong.
+TEST_F(HoverHintsTest, APriceInATextIsItsRowsToken)
+{
+    const std::regex priced(R"(\b(costs?|takes?|price|pays?)\b)", std::regex::icase);
+    const std::regex amount(
+        R"(\b(\d+|(a|one|two|three|four|five|six|seven|eight|nine|ten|twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety)( hundred| thousand)?)\s+(of\s+)?(coins?|money|gas|food|wood)\b)",
+        std::regex::icase);
+    const std::regex sentence(R"([^.!?;:]+)");
+    const auto spells = [&](const std::string& text) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), sentence); it != std::sregex_iterator(); ++it)
+            if (std::regex_search(it->str(), priced) && std::regex_search(it->str(), amount))
+                return true;
+        return false;
+    };
+    for (const auto& [key, text] : *gLocaleTable)
+        EXPECT_FALSE(spells(text)) << key << ": " << text;
+    EXPECT_TRUE(spells("Each catch costs a hundred coins, and the houses earn them.")) << "a negative control";
+    EXPECT_TRUE(spells("Each flight takes 100 gas."));
+    EXPECT_FALSE(spells("Each call costs {put_out} coins. One hundred gas in the store."));
 }
 }  // namespace

@@ -80,6 +80,22 @@ TEST_F(LevelBonusesTest, ProductionBonusesPulseTheirBuildingKind)
     EXPECT_FALSE(burgerBar->IsPulsing());
 }
 
+// The fast-food bonus pays the food buildings only, the fast-wood bonus the wood ones, the
+// fast-money bonus the money ones; no bonus pays the gas.
+TEST_F(LevelBonusesTest, EachProductionBonusPaysOnlyTheProducersOfItsResource)
+{
+    const struct
+    {
+        int bonus;
+        const char* paid;
+    } cases[] = {{BONUS_FAST_FOOD, "burger"}, {BONUS_FAST_WOOD, "sawmill"}, {BONUS_FAST_MONEY, "house"},
+                 {BONUS_FAST_PEOPLE, ""}, {BONUS_FAST_HELICOPTER, ""}};
+    for (const auto& c : cases)
+        for (const char* building : {"house", "sawmill", "burger", "derrick"})
+            EXPECT_EQ(cLevelBonuses::PaysBuilding(c.bonus, building), std::string(building) == c.paid)
+                << c.bonus << " " << building;
+}
+
 TEST_F(LevelBonusesTest, OnlyTheFastHelicopterBarsItsAchievement)
 {
     for (int index : {0, 1, 2, 3, 5})

@@ -1,5 +1,7 @@
 #include "RulesFixture.h"
 
+#include "engine/base/FixedStep.h"
+#include "game/framework/LevelScenario.h"
 #include "game/world/Base.h"
 #include "game/world/ServiceUnit.h"
 
@@ -232,5 +234,79 @@ TEST_F(LevelEndTest, RatingsFollowTheClockAndLaterWinsKeepTheBestTime)
     EXPECT_EQ(record.bestTime, level->GetElapsedTime());
     EXPECT_EQ(record.lastScore, 10000);
     EXPECT_EQ(Player()->levelMarks[1], 0) << "only a first win marks the level";
+}
+
+TEST_F(LevelEndTest, AWorseWinKeepsTheMedal)
+{
+    BuildCutOffLevel();
+    Player()->levels[1].state = RATING_GOLD;
+    Player()->levels[1].bestTime = 0.5f;
+    level->SetTimeLimit(0.5f);
+    Steps(30);
+    level->OnGameEvent(WEVT_LEVEL_END, 0);
+    const cPlayerLevel& record = Player()->levels[1];
+    ASSERT_EQ(level->GetTimeRating(), RATING_BRONZE);
+    EXPECT_EQ(record.state, RATING_GOLD);
+    EXPECT_EQ(record.lastTime, level->GetElapsedTime());
+    EXPECT_EQ(record.bestTime, 0.5f);
+}
+
+// The firefighter's award takes as many barrier fires as its row allows, and not one more.
+TEST_F(LevelEndTest, TheFewFiresAwardAllowsItsRowsAmount)
+{
+    const int allowed = FindLevelAward("021", AWARD_FIRES_WITHIN_ALLOWANCE)->amount;
+    const unsigned award = g_middle->FindAchievement("achieve_firefighter");
+    ASSERT_LT(award, g_middle->GetAchievementCount());
+    for (const int fires : {allowed + 1, allowed})
+    {
+        SCOPED_TRACE(fires);
+        BuildCutOffLevel("021");
+        level->SetFlags(0);  // the first run's end paused the screen
+        for (int i = 0; i < fires; ++i)
+            level->LowerFireAllowance();
+        level->OnGameEvent(WEVT_LEVEL_END, 0);
+        ASSERT_TRUE(level->HasLevelEnded());
+        EXPECT_EQ(Player()->achievementProgress[award] >= 1.0f, fires == allowed);
+    }
+}
+
+// A person the boat or the helicopter has picked up is saved only once it is set down and
+// runs home.
+TEST_F(LevelEndTest, APersonStillRidingHomeIsNotYetSaved)
+{
+    BuildCutOffLevel();
+    const std::vector<cPerson*> persons = All<cPerson>(OBJ_PERSON);
+    for (cPerson* person : persons)
+        person->SetState(PERSON_RUN);
+    persons.back()->SetState(PERSON_PICKED_UP);
+    const cTask* goal = level->GetTasks().Find(OBJ_PERSON, "");
+    ASSERT_NE(goal, nullptr);
+    level->OnGameEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
+    EXPECT_EQ(goal->current, 7);
+    EXPECT_FALSE(goal->done);
+    persons.back()->SetState(PERSON_RUN);
+    level->OnGameEvent(WEVT_RECOUNT_TASKS, OBJ_PERSON);
+    EXPECT_EQ(goal->current, 8);
+    EXPECT_TRUE(goal->done);
+}
+
+TEST_F(LevelEndTest, ARepairedBuildingAtLevelZeroCountsForItsGoal)
+{
+    MakeBase({160, 400});
+    MakeBurger("1", {500, 400});
+    StoreAndPlay("023");  // a burger bar among the goals
+    auto* burger = static_cast<cBuild*>(level->FindObjectByName("burger0", -1));
+    ASSERT_EQ(burger->GetLevel(), -1);
+    const cTask* goal = level->GetTasks().Find(OBJ_BUILD, "burger");
+    ASSERT_NE(goal, nullptr);
+    level->OnGameEvent(WEVT_RECOUNT_TASKS, OBJ_BUILD);
+    EXPECT_EQ(goal->current, 0);
+    ASSERT_EQ(burger->UpdateWork(kFixedStep), 2);
+    int steps = 0;
+    while (burger->UpdateWork(kFixedStep) != 0 && ++steps < 1000)
+        continue;
+    ASSERT_EQ(burger->GetLevel(), 0);
+    level->OnGameEvent(WEVT_RECOUNT_TASKS, OBJ_BUILD);
+    EXPECT_EQ(goal->current, 1);
 }
 }  // namespace

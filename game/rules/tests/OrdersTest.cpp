@@ -27,6 +27,22 @@ protected:
         return Make<cTestBarrier>(OBJ_BARRIER, "tree00", position);
     }
     std::vector<cWorker*> Workers() { return All<cWorker>(OBJ_WORKER); }
+    // A press on the building's button of the given part, as the screen makes it; whether it
+    // gave an order.
+    bool PressSlotButton(cBuild* building, int32_t part)
+    {
+        g_render->FullViewport() = cRenderViewport{0, 0, 1024, 768};
+        const vec2 offset = building->GetSlot(part - cBuild::kFirstSlotPart).GetOffset();
+        const vec2 button{building->GetPosition().x + offset.x, building->GetPosition().y + offset.y};
+        const vec2 screen = level->WorldToScreen(button);
+        Win32Test_SetCursorClientPos(static_cast<int>(std::lround(screen.x)),
+                                     static_cast<int>(std::lround(768.0f - screen.y)));
+        level->Step();
+        EXPECT_EQ(building->HitTest(level->GetCursorWorldPos()), part);
+        const int given = level->GetOrdersGiven();
+        level->OnObjectClicked(building);
+        return level->GetOrdersGiven() > given;
+    }
     std::vector<cTestBarrier*> Barriers() { return All<cTestBarrier>(OBJ_BARRIER); }
 };
 
@@ -324,20 +340,7 @@ TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
     ASSERT_EQ(persons.size(), 2u);
     for (cPerson* person : persons)
         person->SetState(PERSON_IDLE);
-    g_render->FullViewport() = cRenderViewport{0, 0, 1024, 768};
-    // A press on the button of the given part, as the screen makes it.
-    const auto press = [&](int32_t part) {
-        const vec2 offset = building->GetSlot(part - cBuild::kFirstSlotPart).GetOffset();
-        const vec2 button{building->GetPosition().x + offset.x, building->GetPosition().y + offset.y};
-        const vec2 screen = level->WorldToScreen(button);
-        Win32Test_SetCursorClientPos(static_cast<int>(std::lround(screen.x)),
-                                     static_cast<int>(std::lround(768.0f - screen.y)));
-        level->Step();
-        EXPECT_EQ(building->HitTest(level->GetCursorWorldPos()), part);
-        const int given = level->GetOrdersGiven();
-        level->OnObjectClicked(building);
-        return level->GetOrdersGiven() > given;
-    };
+    const auto press = [&](int32_t part) { return PressSlotButton(building, part); };
 
     EXPECT_EQ(level->FindPersonForSlotButton(building, 2), nullptr) << "nobody free";
     EXPECT_FALSE(press(2));
@@ -365,6 +368,38 @@ TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
     // A burning building's button is not live: its press lands on the body.
     building->StartFire();
     EXPECT_EQ(level->FindPersonForSlotButton(building, 3), nullptr);
+    Win32Test_Reset();
+}
+
+// A working or resting slot takes its click and orders nothing: the person in the base stays,
+// the rest runs on, and no refusal says there is nobody to send.
+TEST_F(OrdersTest, AWorkingOrRestingSlotTakesItsClickAndOrdersNothing)
+{
+    (*gLocaleTable)["NoPersonInBase"] = "Nobody at the base";
+    AddSprite("smbtn_add", 24, 24, 3);
+    AddSprite("smbtn_back", 24, 24);
+    MakeBurger("1;1", {500, 400});
+    for (int i = 0; i < 3; ++i)
+        Make(OBJ_PERSON, "", {320, 300});
+    StoreAndPlay("004");
+    auto* building = static_cast<cBuild*>(level->FindObjectByName("burger0", -1));
+    const std::vector<cPerson*> persons = All<cPerson>(OBJ_PERSON);
+    ASSERT_EQ(persons.size(), 3u);
+    ASSERT_TRUE(building->AddWorker(persons[0], 1));
+    for (int i = 0; i < 3000 && building->GetSlot(1).GetState() != SLOT_RESTING; ++i)
+        building->Update();
+    ASSERT_EQ(building->GetSlot(1).GetState(), SLOT_RESTING);
+    ASSERT_TRUE(building->AddWorker(persons[1], 0));
+    persons[2]->SetState(PERSON_IN_BASE);
+    for (const int32_t part : {2, 3})
+    {
+        SCOPED_TRACE(part == 2 ? "working" : "resting");
+        EXPECT_FALSE(PressSlotButton(building, part));
+        EXPECT_EQ(persons[2]->GetState(), PERSON_IN_BASE);
+    }
+    EXPECT_EQ(building->GetSlot(0).GetState(), SLOT_WORKING);
+    EXPECT_EQ(building->GetSlot(1).GetState(), SLOT_RESTING);
+    EXPECT_EQ(std::count(level->hints.begin(), level->hints.end(), "Nobody at the base"), 0);
     Win32Test_Reset();
 }
 }  // namespace

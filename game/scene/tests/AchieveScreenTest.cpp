@@ -2,6 +2,7 @@
 #include "SceneFixture.h"
 
 #include "engine/gui/LocaleTable.h"
+#include "game/framework/LevelScenario.h"
 #include "game/framework/PlayerBase.h"
 #include "game/scene/Achieve.h"
 #include "game/scene/AchieveWidget.h"
@@ -87,6 +88,22 @@ TEST_F(AchieveScreenTest, EarnedNewMedalsCircleWithStarsUntilHovered)
     locked->OnMessage(OBJMSG_HOVER_ENTER, 0);
     locked->Update();
     EXPECT_EQ(locked->GetGlow(), 0.0f);
+}
+
+// A medal's hint shows the number its award's row measures in the place of "{amount}".
+TEST_F(AchieveScreenTest, AMedalsHintShowsItsAwardsAmount)
+{
+    UseHintStyle(wall);
+    if (app->FindAchievement("achieve_firefighter") >= app->GetAchievementCount())
+        app->AddAchievement("achieve_firefighter", "achieve_firefighter_d", 30);
+    (*gLocaleTable)["achieve_firefighter_d"] = "At most {amount} fires.";
+    cAchieve* medal = AddMedal("achieve_firefighter");
+    wall->StartLevel();
+    medal->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    const cHintPopup* hint = wall->FindHint(medal->GetHint());
+    ASSERT_NE(hint, nullptr);
+    const std::string allowance = std::to_string(FindLevelAward("021", AWARD_FIRES_WITHIN_ALLOWANCE)->amount);
+    EXPECT_EQ(hint->lines.back(), "At most " + allowance + " fires.");
 }
 
 TEST_F(AchieveScreenTest, TheEditorLaysOutSixRowsOfThreeAndStacksTheWall)

@@ -36,6 +36,10 @@ TEST(GameObjectTest, WorkCountsDownAndStartsAgain)
     EXPECT_EQ(object.GetState(), 1);
     EXPECT_EQ(object.GetWorkLeft(), 0.0f);
     EXPECT_EQ(object.UpdateWork(0.5f), 2);
+    // A step past the end ends it at nought, not below.
+    EXPECT_EQ(object.UpdateWork(3.0f), 0);
+    EXPECT_EQ(object.workDone, 2);
+    EXPECT_EQ(object.GetWorkLeft(), 0.0f);
 }
 
 TEST(GameObjectTest, TargetMarksStayAtZeroOrAbove)

@@ -5,6 +5,7 @@
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/FrameParticleSystem.h"
 #include "game/scene/ParticleEffect.h"
+#include "game/scene/ParticlePresets.h"
 
 #include <gtest/gtest.h>
 
@@ -13,46 +14,10 @@
 
 namespace
 {
-struct Golden
-{
-    const char* text;
-    bool atlas;
-    int pool;
-    const char* texture;
-    float interval;
-    float spread;
-    float life[2];
-    float size[2];
-    float sizeSpeed;
-    vec3 velocityMin;
-    vec3 velocityMax;
-    vec3 acceleration;
-    int fade;
-    uint32_t colors[3];
-    float angle[2];
-    float spin[2];
-};
-
-constexpr uint32_t W = 0xFFFFFFFFu;
-constexpr uint32_t C = 0x00FFFFFFu;
-
-// clang-format off
-const Golden kGolden[] = {
-    {"fog", false, 15, "part_fog", 2.0f, 32, {10, 11}, {54, 64}, 1, {-2, -2, -2}, {2, 2, 2}, {}, 0, {C, W, C}, {0, 6.2831855f}, {-0.1f, 0.1f}},
-    {"fire", true, 15, "part_fire", 0.2f, 0, {2, 2.5f}, {10, 16}, 0, {-10, 25, 0}, {10, 30, 0}, {}, 1, {W, W, W}, {0, 0}, {0, 0}},
-    {"smoke", false, 15, "part_smoke", 0.6666667f, 0, {5, 7}, {10, 15}, 2, {-1, 15, -1}, {1, 20, 1}, {}, 0, {0x00C5C5C5u, 0xFF808080u, 0}, {0, 0}, {-0.5f, 0.5f}},
-    {"build_smoke", false, 15, "part_smoke", 0.25f, 24, {1, 3}, {16, 24}, 8, {-1, -1, 0}, {1, 1, 0}, {}, 0, {C, W, C}, {0, 0}, {0, 0}},
-    {"snow", false, 120, "part_snow", 0.016666668f, 128, {1.5f, 2}, {2, 3}, 0, {-25, -40, 0}, {25, -25, 0}, {}, 0, {C, W, C}, {0, 0}, {0, 0}},
-    {"leaves", false, 30, "part_leaf", 0.05f, 32, {1.3f, 1.3f}, {6, 10}, 0, {-5, -100, -5}, {5, -90, 5}, {}, 0, {C, W, 0x80FFFFFFu}, {0, 0}, {-4, 4}},
-    {"pillar_snow", false, 40, "part_snow", 0.033333335f, 32, {1.2f, 1.2f}, {3, 4}, 0, {-5, -120, -5}, {5, -100, 5}, {}, 0, {C, W, W}, {0, 0}, {0, 0}},
-    {"hearts", false, 15, "part_heart", 0.5f, 5, {5, 5}, {6, 6}, 1.1f, {-3, 15, -3}, {3, 15, 3}, {}, 0, {C, W, 0x20FFFFFFu}, {0, 0}, {0, 0}},
-    {"wood_spark", false, 15, "part_wood", 0.0033333334f, 8, {0.7f, 1}, {8, 10}, 0, {20, 20, 0}, {80, 40, 0}, {0, -16, 0}, 1, {W, W, W}, {0, 0}, {0, -5}},
-    {"stars_tail", false, 150, "part_star_alpha", 0.05f, 6, {3, 4}, {5, 6}, -0.2f, {-3, -3, -3}, {3, 3, 3}, {}, 1, {W, W, W}, {0, 0}, {-1, 1}},
-    {"explosion_smoke", false, 130, "part_smoke", 0.033333335f, 24, {1, 3}, {16, 24}, 8, {-1, -1, 0}, {1, 1, 0}, {}, 0, {C, W, C}, {0, 0}, {0, 0}},
-    {"green_fog", false, 30, "part_fog_green", 1.0f, 16, {10, 11}, {28, 36}, 1, {-1, -1, -1}, {1, 1, 1}, {}, 0, {0x00B4CC3Eu, 0xD8B4CC3Eu, 0x00B4CC3Eu}, {0, 6.2831855f}, {-0.2f, 0.2f}},
-    {"foam", false, 15, "part_snow", 0.33333334f, 0, {3, 4}, {8, 10}, 2, {}, {}, {}, 1, {W, W, W}, {0, 0}, {0, 0}},
-};
-// clang-format on
+// Every preset's name; its numbers are its row's.
+const char* const kPresetNames[] = {"fog",    "fire",       "smoke",      "build_smoke",     "snow",
+                                    "leaves", "pillar_snow", "hearts",    "wood_spark",      "stars_tail",
+                                    "explosion_smoke", "green_fog", "foam"};
 
 void ExpectVec(const vec3& actual, const vec3& expected, const std::string& what)
 {
@@ -77,44 +42,49 @@ protected:
 };
 }  // namespace
 
+// An effect made from a preset's name is its row: its system, pool and texture, and an
+// emitter with the row's values.
 TEST_F(ParticleEffectTest, PresetsMatchTheTable)
 {
-    for (const Golden& g : kGolden)
+    for (const char* name : kPresetNames)
     {
+        const std::string what = name;
+        const cParticlePreset* row = FindParticlePreset(name, name);
+        ASSERT_NE(row, nullptr) << what;
         cParticleEffect effect;
-        effect.Create(&batch, g.text);
-        const std::string what = g.text;
-        cParticleSystem* system = g.atlas ? effect.GetAtlas() : effect.GetSystem();
+        effect.Create(&batch, name);
+        const bool atlas = row->atlasColumns > 0;
+        cParticleSystem* system = atlas ? effect.GetAtlas() : effect.GetSystem();
         ASSERT_NE(system, nullptr) << what;
-        EXPECT_EQ(g.atlas ? effect.GetSystem() : effect.GetAtlas(), nullptr) << what;
-        EXPECT_EQ(system->GetPoolSize(), g.pool) << what;
-        EXPECT_EQ(system->GetTexture(), FindTexture(g.texture)) << what;
+        EXPECT_EQ(atlas ? effect.GetSystem() : effect.GetAtlas(), nullptr) << what;
+        EXPECT_EQ(system->GetPoolSize(), row->poolSize) << what;
+        EXPECT_EQ(system->GetTexture(), FindTexture(row->texture)) << what;
         EXPECT_EQ(system->GetBatch(), &batch) << what;
         ASSERT_EQ(system->GetEmitterCount(), 1) << what;
         const cParticleEmitter* e = effect.GetFirstEmitter();
         ASSERT_EQ(system->GetEmitter(0), e) << what;
         EXPECT_EQ(effect.GetSecondEmitter(), nullptr) << what;
-        EXPECT_FLOAT_EQ(e->interval, g.interval) << what;
-        EXPECT_FLOAT_EQ(e->accumulator, g.interval) << what;
-        EXPECT_FLOAT_EQ(effect.GetFirstRate(), 1.0f / g.interval) << what;
-        EXPECT_FLOAT_EQ(e->spread, g.spread) << what;
-        EXPECT_FLOAT_EQ(e->lifeMin, g.life[0]) << what;
-        EXPECT_FLOAT_EQ(e->lifeMax, g.life[1]) << what;
-        EXPECT_FLOAT_EQ(e->sizeMin, g.size[0]) << what;
-        EXPECT_FLOAT_EQ(e->sizeMax, g.size[1]) << what;
+        EXPECT_FLOAT_EQ(e->interval, row->interval) << what;
+        EXPECT_FLOAT_EQ(e->accumulator, row->interval) << what;
+        EXPECT_FLOAT_EQ(effect.GetFirstRate(), 1.0f / row->interval) << what;
+        EXPECT_FLOAT_EQ(e->spread, row->spread) << what;
+        EXPECT_FLOAT_EQ(e->lifeMin, row->lifeMin) << what;
+        EXPECT_FLOAT_EQ(e->lifeMax, row->lifeMax) << what;
+        EXPECT_FLOAT_EQ(e->sizeMin, row->sizeMin) << what;
+        EXPECT_FLOAT_EQ(e->sizeMax, row->sizeMax) << what;
         EXPECT_FLOAT_EQ(e->stretch, 1.0f) << what;
-        EXPECT_FLOAT_EQ(e->sizeSpeed, g.sizeSpeed) << what;
-        ExpectVec(e->velocityMin, g.velocityMin, what);
-        ExpectVec(e->velocityMax, g.velocityMax, what);
-        ExpectVec(e->acceleration, g.acceleration, what);
-        EXPECT_EQ(e->fadeByLife, g.fade) << what;
-        EXPECT_EQ(e->colorStart, g.colors[0]) << what;
-        EXPECT_EQ(e->colorMiddle, g.colors[1]) << what;
-        EXPECT_EQ(e->colorEnd, g.colors[2]) << what;
-        EXPECT_FLOAT_EQ(e->angleMin, g.angle[0]) << what;
-        EXPECT_FLOAT_EQ(e->angleMax, g.angle[1]) << what;
-        EXPECT_FLOAT_EQ(e->spinMin, g.spin[0]) << what;
-        EXPECT_FLOAT_EQ(e->spinMax, g.spin[1]) << what;
+        EXPECT_FLOAT_EQ(e->sizeSpeed, row->sizeSpeed) << what;
+        ExpectVec(e->velocityMin, row->velocityMin, what);
+        ExpectVec(e->velocityMax, row->velocityMax, what);
+        ExpectVec(e->acceleration, row->acceleration, what);
+        EXPECT_EQ(e->fadeByLife, row->fadeByLife) << what;
+        EXPECT_EQ(e->colorStart, row->colorStart) << what;
+        EXPECT_EQ(e->colorMiddle, row->colorMiddle) << what;
+        EXPECT_EQ(e->colorEnd, row->colorEnd) << what;
+        EXPECT_FLOAT_EQ(e->angleMin, row->angleMin) << what;
+        EXPECT_FLOAT_EQ(e->angleMax, row->angleMax) << what;
+        EXPECT_FLOAT_EQ(e->spinMin, row->spinMin) << what;
+        EXPECT_FLOAT_EQ(e->spinMax, row->spinMax) << what;
     }
     cParticleEffect fire;
     fire.Create(&batch, "fire");

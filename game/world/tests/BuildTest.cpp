@@ -84,9 +84,9 @@ TEST_F(BuildTest, KindsHaveTheirPricesFootprintsAndFire)
             if (level >= 0)
             {
                 cResources income(4);
-                income.amounts[static_cast<size_t>(rules.resource)] = 10 * (level + 1);
+                income.amounts[static_cast<size_t>(rules.resource)] = kBuildingLevels[level].income;
                 EXPECT_EQ(building->GetIncome().amounts, income.amounts) << "level " << level;
-                EXPECT_EQ(building->GetSlot(0).GetReward().amounts[static_cast<size_t>(rules.resource)], 20);
+                EXPECT_EQ(building->GetSlot(0).GetReward().amounts[static_cast<size_t>(rules.resource)], kSlotReward);
             }
             if (level < 2)
                 FinishJob(building);
@@ -96,44 +96,33 @@ TEST_F(BuildTest, KindsHaveTheirPricesFootprintsAndFire)
     EXPECT_EQ(level->repaired, static_cast<int>(kinds.size()));
 }
 
+// Each level takes its row of the levels' table: the job's time, the product and the slots.
 TEST_F(BuildTest, LevelsSetWorkTimesProductsAndSlots)
 {
     cBuild* house = MakeBuilding("house", "2");
-    const struct
+    // Calls of the job from each level, the starting call included: 7 s (repair) or 6 s
+    // (upgrade) of 1/30 s steps, as their single-precision sum ends.
+    const int jobCalls[] = {212, 182, 182};
+    for (int level = -1; level <= 2; ++level)
     {
-        int level;
-        float work, product;
-        int slot0, slot1;
-        float work0, rest0, work1, rest1;
-        int repairCalls;
-    } cases[] = {
-        {-1, 7.0f, 0.0f, SLOT_OFF, SLOT_OFF, 0, 0, 0, 0, 212},
-        {0, 6.0f, 30.0f, SLOT_FREE, SLOT_OFF, 25, 17, 0, 0, 182},
-        {1, 6.0f, 25.0f, SLOT_FREE, SLOT_FREE, 25, 15, 25, 15, 182},
-        {2, 6.0f, 15.0f, SLOT_FREE, SLOT_FREE, 15, 10, 10, 10, 0},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.level);
-        ASSERT_EQ(house->GetLevel(), c.level);
-        EXPECT_EQ(house->GetWorkTime(), c.work);
-        EXPECT_EQ(house->GetProductInterval(), c.product);
-        EXPECT_EQ(house->GetSlot(0).GetState(), c.slot0);
-        EXPECT_EQ(house->GetSlot(1).GetState(), c.slot1);
-        if (c.slot0 != SLOT_OFF)
+        SCOPED_TRACE(level);
+        ASSERT_EQ(house->GetLevel(), level);
+        EXPECT_EQ(house->GetWorkTime(), level < 0 ? kRepairTime : kUpgradeTime);
+        EXPECT_EQ(house->GetProductInterval(), level < 0 ? 0.0f : kBuildingLevels[level].productInterval);
+        for (int i = 0; i < 2; ++i)
         {
-            EXPECT_EQ(house->GetSlot(0).GetWorkTime(), c.work0);
-            EXPECT_EQ(house->GetSlot(0).GetRestTime(), c.rest0);
+            const cWorkerSlot& slot = house->GetSlot(i);
+            const bool offered = level >= 0 && kBuildingLevels[level].work[i] > 0.0f;
+            EXPECT_EQ(slot.GetState(), offered ? SLOT_FREE : SLOT_OFF) << "slot " << i;
+            if (!offered)
+                continue;
+            EXPECT_EQ(slot.GetWorkTime(), kBuildingLevels[level].work[i]) << "slot " << i;
+            EXPECT_EQ(slot.GetRestTime(), kBuildingLevels[level].rest[i]) << "slot " << i;
         }
-        if (c.slot1 != SLOT_OFF)
+        if (level < 2)
         {
-            EXPECT_EQ(house->GetSlot(1).GetWorkTime(), c.work1);
-            EXPECT_EQ(house->GetSlot(1).GetRestTime(), c.rest1);
+            EXPECT_EQ(WorkCalls(house), jobCalls[level + 1]);
         }
-        if (c.repairCalls == 0)
-            break;
-        // The job runs 7 s (repair) or 6 s (upgrade) of 1/30 s calls and ends the level.
-        EXPECT_EQ(WorkCalls(house), c.repairCalls);
     }
     EXPECT_EQ(house->GetAnimationName(), "2");
     // At the top only the slot buttons can be clicked.

@@ -286,6 +286,43 @@ TEST_F(ServiceUnitTest, RefusalsWhileAStationIsMissingBrokenOrWithoutUnits)
     }
 }
 
+TEST_F(ServiceUnitTest, TargetWhoseUnitIsAtWorkIsBusyForASecondCall)
+{
+    // The unit's mark is gone once it works: the burning tree's countdown keeps a second, paid
+    // call off, as the healing does for the ill person.
+    SetStock(0, 0, 1000, 0);
+    for (const bool fire : {true, false})
+    {
+        SCOPED_TRACE(fire ? "put out" : "cure");
+        cGameObject* target = nullptr;
+        cMan* unit = nullptr;
+        if (fire)
+        {
+            level->fire = MakeStation<cFireStation>(OBJ_FIRE_STATION, "firestation");
+            unit = MakeUnitInside<cFirefighter>(OBJ_FIREFIGHTER, "firefighter");
+            MakeUnitInside<cFirefighter>(OBJ_FIREFIGHTER, "firefighter");
+            AddSprite("bar_tree00", 32, 32, 8);
+            cBarrier* tree = Create<cBarrier>(OBJ_BARRIER, "tree00", {700, 300});
+            tree->StartFire();
+            target = tree;
+        }
+        else
+        {
+            level->hospital = MakeStation<cHospital>(OBJ_HOSPITAL, "hospital");
+            unit = MakeUnitInside<cMedic>(OBJ_MEDIC, "");
+            MakeUnitInside<cMedic>(OBJ_MEDIC, "");
+            target = Create<cPerson>(OBJ_PERSON, "medic", {600, 300});
+        }
+        ASSERT_EQ(target->CheckOrder(), ORDER_ALLOWED);
+        ASSERT_TRUE(level->FindPathToObject(unit, target, 0));
+        ASSERT_GT(StepUntil(unit, UNIT_WORK), 0);
+        unit->Update();
+        ASSERT_EQ(target->GetTargetMarks(), 0);
+        EXPECT_EQ(target->CheckOrder(), fire ? ORDER_BUSY : ORDER_NOTHING_TO_DO);
+        level->fire = level->hospital = nullptr;
+    }
+}
+
 TEST_F(ServiceUnitTest, StationRepairIconsAndTag)
 {
     cStation* station = MakeStation<cPoliceStation>(OBJ_POLICE_STATION, "police", "0");
