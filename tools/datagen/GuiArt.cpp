@@ -211,7 +211,8 @@ std::vector<ArtItem> GuiArt() {
   items.push_back(progress);
   // A fire's time left: frame 0 a charred track outlined in red, frame 1 the red fill that runs
   // down, frame 2 the flame that burns at the fill's end, as on a fuse.
-  ArtItem burn = Item("progress_burn", 64, 48, [](Canvas& c, TextPainter&) {
+  // Its three rows fill the top of a power-of-two picture, as textures want.
+  ArtItem burn = Item("progress_burn", 64, 64, [](Canvas& c, TextPainter&) {
     c.FillRoundRect(0, 1, 64, 14, 6, Rgb(0x2A1A16, 230));
     c.StrokeRoundRect(0, 1, 64, 14, 6, 1.5f, Rgb(0xFF8A3A));
     c.VerticalGradient(2, 19, 60, 10, 5, Rgb(0xFF5A3A), Rgb(0xB3201A));
@@ -220,6 +221,7 @@ std::vector<ArtItem> GuiArt() {
     c.FillEllipse(32.5f, 42.5f, 2, 2.5f, Rgb(0xFFF3A0));
   });
   burn.rows = burn.frames = 3;
+  burn.usedHeight = 48;
   items.push_back(burn);
   items.push_back(Strip(Item("target", 32, 32, [](Canvas& c, TextPainter&) {
     for (int f = 0; f < 4; ++f) {
