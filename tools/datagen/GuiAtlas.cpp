@@ -174,6 +174,14 @@ Canvas DrawGuiAtlas() {
     c.Line(x, tb.y + 2, x, tb.y + tb.h - 2, 3, Rgb(kInk));
     c.FillPolygon({{x - 4, float(tb.y) + 2}, {x + 4, float(tb.y) + 2}, {x, float(tb.y) + 7}}, Rgb(kCream));
   }
+  // Chevrons along it point the way it empties, so wherever its end stands it reads as draining;
+  // none lie next to the gold notch, whose two sides show the two metals.
+  const float mid = tb.y + tb.h / 2.0f;
+  for (float x = tb.x + 14.0f; x + 6 < tb.x + tb.w; x += 20) {
+    if (x + 5 > goldFrom - 10 && x < goldFrom + 10) continue;
+    c.Line(x + 5, mid - 6, x, mid, 2.2f, Rgb(kInk, 150));
+    c.Line(x, mid, x + 5, mid + 6, 2.2f, Rgb(kInk, 150));
+  }
 
   MedalMark(c, Region("goldmark"), kGold);
   MedalMark(c, Region("silvermark"), kSilver);
