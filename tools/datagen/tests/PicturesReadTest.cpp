@@ -341,7 +341,8 @@ TEST(PicturesRead, TheFiresBarBurnsDownTowardsASkull) {
     int bone = 0, elsewhere = 0;
     for (int y = 0; y < c.Height(); ++y)
       for (int x = 0; x < c.Width(); ++x)
-        if (const Color p = c.At(x, y); p.a > 128 && p.r > 200 && p.g > 200 && p.b > 190) ++(x < 14 ? bone : elsewhere);
+        if (const Color p = c.At(x, y); p.a > 128 && p.r > 200 && p.g > 200 && p.b > 190)
+          ++(x < 14 ? bone : elsewhere);
     EXPECT_GE(bone, 12) << "frame " << frame << ": no skull at the empty end";
     EXPECT_EQ(elsewhere, 0) << "frame " << frame;
   }
@@ -366,7 +367,7 @@ TEST(PicturesRead, TheWorkBarEndsAtAChequeredFlag) {
 }
 
 // The pie's fill and the dim picture under it are one picture drawn twice, the goods that the
-// period pays bright in a gold ring, so the sweep reads as the goods coming in.
+// period pays bright in a gold ring round a coin, so the sweep reads as the income coming in.
 TEST(PicturesRead, TheProductionPieSweepsBrightGoodsOverDimOnes) {
   const Canvas atlas = DrawGuiAtlas();
   const auto region = [](const char* name) {
@@ -394,6 +395,16 @@ TEST(PicturesRead, TheProductionPieSweepsBrightGoodsOverDimOnes) {
   EXPECT_GT(mb, 2 * md) << "the picture under the fill is not dim beside it";
   const Color ring = atlas.At(pie.x + 2, pie.y + pie.h / 2);
   EXPECT_TRUE(ring.r > 200 && ring.g > ring.b + 60) << "the fill's ring is not gold";
+  // The goods stand round a coin, gold in an ink rim: income to come, not a button's face.
+  const float mx = pie.x + pie.w / 2.0f, my = pie.y + pie.h / 2.0f;
+  const Color middle = atlas.At(int(mx), int(my));
+  EXPECT_TRUE(middle.r > 200 && middle.g > middle.b + 60) << "no gold coin at the goods' middle";
+  int rim = 0;
+  for (int k = 0; k < 8; ++k) {
+    const float a = k * float(M_PI) / 4;
+    rim += Luminance(atlas.At(int(mx + 3.9f * std::cos(a)), int(my + 3.9f * std::sin(a)))) < 0.15;
+  }
+  EXPECT_GE(rim, 6) << "the coin has no ink rim";
 }
 
 // The ring round the income pie is a dial of its ten seconds, cream ticks on ink, where a
