@@ -192,30 +192,44 @@ std::vector<ArtItem> GuiArt() {
   for (const Goal& k : AllGoals())
     items.push_back(Item(k.name, 64, 64, [k](Canvas& c, TextPainter&) { PictogramDisc(c, k.color, k.subject); }));
 
-  // Work: frame 0 the empty track with its quarters and the gold post where the work ends,
+  // Work: frame 0 the empty track with its quarters and the chequered flag where the work ends,
   // frame 1 the green fill that grows towards it.
   ArtItem progress = Item("progress", 64, 32, [](Canvas& c, TextPainter&) {
     c.FillRoundRect(0, 1, 64, 14, 6, Rgb(kInk, 220));
     c.StrokeRoundRect(0, 1, 64, 14, 6, 1.5f, Rgb(kCream));
     for (const float x : {16.0f, 32.0f, 46.0f}) c.Line(x, 5, x, 11, 1.2f, Rgb(kCream, 150));
-    const auto post = [&c](float top) {
+    const auto flag = [&c](float top) {
       c.FillRect(57, top + 1, 4, 14, Rgb(kInk));
       c.FillRect(58, top + 2, 2, 12, Rgb(0xFFD34A));
+      c.FillRect(48, top + 1, 10, 8, Rgb(kInk));
+      for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+          if ((row + col) % 2 == 0) c.FillRect(49 + 2.0f * col, top + 2 + 2.0f * row, 2, 2, Rgb(kCream));
     };
-    post(0);
+    flag(0);
     c.FillRoundRect(2, 19, 60, 10, 5, Rgb(kGreen));
     c.FillRoundRect(4, 20, 56, 3, 1.5f, Rgb(0xB4EE9C));
-    post(16);
+    flag(16);
   });
   progress.rows = progress.frames = 2;
   items.push_back(progress);
   // A fire's time left: frame 0 a charred track outlined in red, frame 1 the red fill that runs
-  // down, frame 2 the flame that burns at the fill's end, as on a fuse.
-  // Its three rows fill the top of a power-of-two picture, as textures want.
+  // down, frame 2 the flame that burns at the fill's end, as on a fuse. A skull at the empty end,
+  // on the track and the fill alike, is what waits when the flame reaches it. The three rows fill
+  // the top of a power-of-two picture, as textures want.
   ArtItem burn = Item("progress_burn", 64, 64, [](Canvas& c, TextPainter&) {
+    const auto skull = [&c](float top) {
+      c.FillCircle(8, top + 6.5f, 4.6f, Rgb(kInk));
+      c.FillRoundRect(4.8f, top + 7, 6.4f, 5.4f, 1.5f, Rgb(kInk));
+      c.FillCircle(8, top + 6.5f, 3.7f, Rgb(0xF4F1E6));
+      c.FillRoundRect(5.8f, top + 8, 4.4f, 3.5f, 1, Rgb(0xF4F1E6));
+      for (const float x : {6.6f, 9.4f}) c.FillCircle(x, top + 6.8f, 1.1f, Rgb(kInk));
+    };
     c.FillRoundRect(0, 1, 64, 14, 6, Rgb(0x2A1A16, 230));
     c.StrokeRoundRect(0, 1, 64, 14, 6, 1.5f, Rgb(0xFF8A3A));
+    skull(2);
     c.VerticalGradient(2, 19, 60, 10, 5, Rgb(0xFF5A3A), Rgb(0xB3201A));
+    skull(18);
     c.FillPolygon({{27, 46}, {29, 38}, {32, 33}, {33, 38}, {36, 35}, {38, 42}, {37, 46}}, Rgb(kInk));
     c.FillPolygon({{28.5f, 45}, {30, 39}, {32, 35}, {33, 39.5f}, {35.5f, 37.5f}, {36.5f, 42}, {35.5f, 45}}, Rgb(0xFFB02E));
     c.FillEllipse(32.5f, 42.5f, 2, 2.5f, Rgb(0xFFF3A0));

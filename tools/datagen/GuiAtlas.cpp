@@ -61,17 +61,21 @@ void CheckCell(Canvas& c, int x, int y, bool hovered, bool checked) {
 }
 
 // What the buildings pay when the production period is over: a gold ring round the stock's
-// four goods (food, wood, money, gas, in the counters' order). The pie sweeps this over a dim
-// copy of it, so the ring fills like a clock and lights the goods that come when it is whole.
+// four goods (food, wood, money, gas, in the counters' order) and a coin at their middle, so it
+// reads as income to come and not as a button. The pie sweeps this over a dim copy of it, so the
+// ring fills like a clock and lights the goods that come when it is whole.
 Canvas GoodsCell(int side) {
   Canvas c(side, side);
-  const float m = side / 2.0f, r = side / 2.0f, step = r * 0.36f, half = r * 0.31f;
+  const float m = side / 2.0f, r = side / 2.0f, step = r * 0.4f, half = r * 0.27f;
   c.FillCircle(m, m, r, Rgb(kAmberDark));
   c.FillCircle(m, m, r * 0.93f, Rgb(kGold));
   c.FillCircle(m, m, r * 0.8f, Rgb(kCream));
   const char* goods[] = {"apple", "logs", "coins", "gas_can"};
   for (int k = 0; k < 4; ++k)
     Pictogram(c, goods[k], m + (k % 2 ? step : -step), m + (k < 2 ? -step : step), half);
+  c.FillCircle(m, m, r * 0.27f, Rgb(kInk));
+  c.FillCircle(m, m, r * 0.21f, Rgb(kGold));
+  c.StrokeCircle(m, m, r * 0.12f, 1, Rgb(kAmberDark));
   return c;
 }
 
@@ -173,6 +177,14 @@ Canvas DrawGuiAtlas() {
   for (float x : {float(tb.x) + 2, goldFrom}) {
     c.Line(x, tb.y + 2, x, tb.y + tb.h - 2, 3, Rgb(kInk));
     c.FillPolygon({{x - 4, float(tb.y) + 2}, {x + 4, float(tb.y) + 2}, {x, float(tb.y) + 7}}, Rgb(kCream));
+  }
+  // Chevrons along it point the way it empties, so wherever its end stands it reads as draining;
+  // none lie next to the gold notch, whose two sides show the two metals.
+  const float mid = tb.y + tb.h / 2.0f;
+  for (float x = tb.x + 14.0f; x + 6 < tb.x + tb.w; x += 20) {
+    if (x + 5 > goldFrom - 10 && x < goldFrom + 10) continue;
+    c.Line(x + 5, mid - 6, x, mid, 2.2f, Rgb(kInk, 150));
+    c.Line(x, mid, x + 5, mid + 6, 2.2f, Rgb(kInk, 150));
   }
 
   MedalMark(c, Region("goldmark"), kGold);

@@ -438,11 +438,15 @@ std::vector<ArtItem> WorldThingsArt() {
   }));
   // The tree: standing, felled across the way, sawn, then cleared.
   items.push_back(Thing("bar_tree00", 64, 48, 4, 0, 20, [](Canvas& c, TextPainter&, int f) { TreeToFell(c, f); }));
-  // The poison fog's sign: a white skull over crossed bones on a dark disc with a sickly green
-  // rim, standing in the gas so that it reads as poison, not a harmless cloud.
+  // The poison fog's sign: a white skull over crossed bones on a dark disc, standing in the gas so
+  // that it reads as poison, not a harmless cloud. Its rim is striped bilious yellow-green and
+  // purple like a hazard band, never one clean green that would read as "all clear".
   items.push_back(Centred("icon_poison", 36, 36, 1, 0, [](Canvas& c, TextPainter&, int) {
+    constexpr int kStripes = 12;
     c.FillCircle(18, 18, 17, Rgb(kInk));
-    c.FillCircle(18, 18, 15.2f, Rgb(0x9BD13A));
+    for (int k = 0; k < kStripes; ++k)
+      c.FillPie(18, 18, 15.2f, k * 2 * float(M_PI) / kStripes, (k + 1) * 2 * float(M_PI) / kStripes,
+                Rgb(k % 2 ? 0x8A3FB0 : 0xC9D82B));
     c.FillCircle(18, 18, 12.8f, Rgb(0x2A2233));
     for (const auto& [x0, y0, x1, y1] : {std::tuple{9.0f, 27.0f, 27.0f, 12.0f}, {9.0f, 12.0f, 27.0f, 27.0f}}) {
       c.Line(x0, y0, x1, y1, 3.2f, Rgb(0xF4F1E6));

@@ -2,15 +2,18 @@
 // with a shape of its own, dynamite sticks apart from the fuel can, a raider's mark that shows
 // him, flames that show from the first frame, people swimming, boats with a hull and a cabin,
 // fish that show through rain, thought clouds over the head, a station that keeps its roof below
-// the train, a time bar that marks where gold ends, a production pie that fills in the goods it
-// pays inside a dial of its ten seconds, busy worker slots that keep the free slot's button, a
-// skull in the poison fog, and a seaport, a terminal and a firefighter that show what they are.
+// the train, a time bar that marks where gold ends and points the way it drains, a fire's bar
+// that burns down to a skull, a work bar that ends at a chequered flag, a production pie that
+// fills in the goods it pays inside a dial of its ten seconds, busy worker slots that keep the
+// free slot's button, a skull in the poison fog's hazard band, and a seaport, a terminal and a
+// firefighter that show what they are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "tools/datagen/ArtCatalogue.h"
 #include "tools/datagen/ArtHelpers.h"
@@ -306,8 +309,65 @@ TEST(PicturesRead, TheTimeBarMarksWhereGoldEnds) {
   EXPECT_LT(Luminance(atlas.At(mark, y)), 0.05) << "no mark where gold ends";
 }
 
+// The time bar empties towards its left end: chevrons along it point that way, their tips left
+// of their arms, so wherever its end stands it reads as draining.
+TEST(PicturesRead, TheTimeBarsChevronsPointTheWayItDrains) {
+  const Canvas atlas = DrawGuiAtlas();
+  const AtlasRegion& bar = *std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
+                                         [](const AtlasRegion& r) { return r.name == "timebar"; });
+  const auto darkCentres = [&](int y) {
+    std::vector<double> centres;
+    int from = -1;
+    for (int x = bar.x; x <= bar.x + bar.w; ++x) {
+      const bool dark = x < bar.x + bar.w && Luminance(atlas.At(x, y)) < 0.2;
+      if (dark && from < 0) from = x;
+      if (!dark && from >= 0) centres.push_back((from + x - 1) / 2.0), from = -1;
+    }
+    return centres;
+  };
+  const int mid = bar.y + bar.h / 2;
+  const std::vector<double> tips = darkCentres(mid), arms = darkCentres(mid - 4);
+  ASSERT_GE(tips.size(), 6u) << "nothing along the bar shows its way";
+  ASSERT_EQ(tips.size(), arms.size());
+  double shift = 0;
+  for (size_t k = 0; k < tips.size(); ++k) shift += arms[k] - tips[k];
+  EXPECT_GT(shift / tips.size(), 1.5) << "the marks along the bar do not point left";
+}
+
+// A fire's bar burns down towards a skull at its empty end, shown on the track and the fill.
+TEST(PicturesRead, TheFiresBarBurnsDownTowardsASkull) {
+  for (int frame = 0; frame < 2; ++frame) {
+    const Canvas c = Drawn("progress_burn", frame);
+    int bone = 0, elsewhere = 0;
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x)
+        if (const Color p = c.At(x, y); p.a > 128 && p.r > 200 && p.g > 200 && p.b > 190)
+          ++(x < 14 ? bone : elsewhere);
+    EXPECT_GE(bone, 12) << "frame " << frame << ": no skull at the empty end";
+    EXPECT_EQ(elsewhere, 0) << "frame " << frame;
+  }
+}
+
+// The work bar ends at a chequered flag: light and dark squares take turns across it, on the
+// empty track and over the fill.
+TEST(PicturesRead, TheWorkBarEndsAtAChequeredFlag) {
+  for (int frame = 0; frame < 2; ++frame) {
+    const Canvas c = Drawn("progress", frame);
+    for (const int y : {3, 5}) {
+      int turns = 0, last = -1;
+      for (int x = 44; x < c.Width(); ++x) {
+        const double l = Luminance(c.At(x, y));
+        const int kind = l > 0.6 ? 1 : l < 0.1 ? 0 : last;
+        turns += last >= 0 && kind != last;
+        last = kind;
+      }
+      EXPECT_GE(turns, 6) << "frame " << frame << ", row " << y;
+    }
+  }
+}
+
 // The pie's fill and the dim picture under it are one picture drawn twice, the goods that the
-// period pays bright in a gold ring, so the sweep reads as the goods coming in.
+// period pays bright in a gold ring round a coin, so the sweep reads as the income coming in.
 TEST(PicturesRead, TheProductionPieSweepsBrightGoodsOverDimOnes) {
   const Canvas atlas = DrawGuiAtlas();
   const auto region = [](const char* name) {
@@ -335,6 +395,16 @@ TEST(PicturesRead, TheProductionPieSweepsBrightGoodsOverDimOnes) {
   EXPECT_GT(mb, 2 * md) << "the picture under the fill is not dim beside it";
   const Color ring = atlas.At(pie.x + 2, pie.y + pie.h / 2);
   EXPECT_TRUE(ring.r > 200 && ring.g > ring.b + 60) << "the fill's ring is not gold";
+  // The goods stand round a coin, gold in an ink rim: income to come, not a button's face.
+  const float mx = pie.x + pie.w / 2.0f, my = pie.y + pie.h / 2.0f;
+  const Color middle = atlas.At(int(mx), int(my));
+  EXPECT_TRUE(middle.r > 200 && middle.g > middle.b + 60) << "no gold coin at the goods' middle";
+  int rim = 0;
+  for (int k = 0; k < 8; ++k) {
+    const float a = k * float(M_PI) / 4;
+    rim += Luminance(atlas.At(int(mx + 3.9f * std::cos(a)), int(my + 3.9f * std::sin(a)))) < 0.15;
+  }
+  EXPECT_GE(rim, 6) << "the coin has no ink rim";
 }
 
 // The ring round the income pie is a dial of its ten seconds, cream ticks on ink, where a
@@ -366,11 +436,22 @@ TEST(PicturesRead, ABusySlotKeepsTheFreeSlotsButton) {
   EXPECT_GT(Share(Drawn("smbtn_lock"), [](Color p) { return Luminance(p) < 0.1; }), 0.5);
 }
 
-// The poison fog's sign is a skull: bone white on a dark disc in a sickly green rim.
+// The poison fog's sign is a skull: bone white on a dark disc in a hazard band, stripes of
+// bilious yellow-green and purple taking turns round its rim.
 TEST(PicturesRead, ThePoisonFogsSignIsASkull) {
   const Canvas sign = Drawn("icon_poison");
   EXPECT_GT(Share(sign, [](Color p) { return p.r > 220 && p.g > 220 && p.b > 200; }), 0.12) << "no bone white";
-  EXPECT_GT(Share(sign, [](Color p) { return p.g > p.r + 40 && p.g > p.b + 80; }), 0.1) << "no sickly green";
+  const float m = sign.Width() / 2.0f;
+  int turns = 0, last = -1;
+  for (int step = 0; step < 360; ++step) {
+    const float a = step * float(M_PI) / 180;
+    const Color p = sign.At(int(m + 14 * std::cos(a)), int(m + 14 * std::sin(a)));
+    const bool bilious = p.r > 180 && p.g > 180 && p.b < 100, purple = p.b > p.g + 60 && p.r > p.g + 30;
+    const int kind = bilious ? 0 : purple ? 1 : last;
+    turns += last >= 0 && kind != last;
+    last = kind;
+  }
+  EXPECT_GE(turns, 8) << "the rim is no band of yellow-green and purple";
 }
 
 // The kinds a player must tell at a glance: the seaport is a harbour, with a basin of water and
