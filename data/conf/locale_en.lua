@@ -254,8 +254,8 @@ local texts = {
   Talk039_0 = "The mountain pass. Nine people, and we need supplies for the road.",
   Talk039_1 = "Three hundred food and three hundred coins. Four of ours wait across the torrent.",
   Talk039_2 = "The road bridge takes wood, and so does each house's upgrade. The chipmunks are just for fun.",
-  Talk040_0 = "The last island. The bars and the derricks catch fire here again and again, and a burning derrick makes no gas for the helicopter.",
-  Talk040_1 = "The police station is broken, its officer is snowed in, and a raider holds the way to the sick man.",
+  Talk040_0 = "The last island. The derricks catch fire here again and again, and a burning derrick makes no gas for the helicopter. The bars burn too, but we have food enough.",
+  Talk040_1 = "The police station and the heliport are broken, the officer is snowed in, and a raider holds the way to the sick man.",
   Talk040_2 = "Get me out of here and I'll be back on duty.",
   Talk040_3 = "Villagers wait behind the rock and in the fog, three more for the helicopter, and a sick man for the medic. All eight come home. Let's finish this.",
 
