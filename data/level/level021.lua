@@ -1,6 +1,8 @@
 -- Level 021: a forest fire in the east, creeping towards a pen of four villagers: cut the two
--- trees of the firebreak before it arrives; the wood for the bridge to the three across the
--- western river and for the broken house comes from the trees, and the bar's food pays.
+-- trees of the firebreak before it arrives; a spark has lit the tree in the pen's gate, which
+-- only the firefighter opens. The trees the fire cannot reach pay for the bridge to the three
+-- across the western river and for the broken house; the forest's edge, cut before it burns,
+-- pays for the upgrade of the rent house. The bar's food pays the cutting.
 local W = require "world"
 
 W.level("021", [[
@@ -31,24 +33,29 @@ W.level("021", [[
 ]])
 
 W.base(14, 2)
-W.item("money", 25, 2, {owner = W.build("house", 26, 3, {tag = "2;1"})})
+W.item("money", 25, 2, {owner = W.build("house", 26, 3, {tag = "1;0", name = "rent"})})
 -- Upgrades within what the trees leave once the bridge is paid.
-W.build("house", 22, 7, {tag = "1"})
+W.build("house", 22, 7, {tag = "1", name = "home"})
 W.item("food", 10, 2, {owner = W.build("burger", 11, 3, {tag = "1;1"})})
 W.build("firestation", 6, 3, {tag = "0;0"})
 W.unit("firefighter", 7, 4)
 W.workers(3, 17, 7, 3)
-W.barrier("stone00", 19, 11, {name = "gate"})
+-- The pen's gate: burning from the start, alone, so it spreads nowhere and never goes out.
+W.barrier("tree00", 19, 11, {name = "fire0"})
 W.people(4, 20, 13, 2)
+-- The pen's savings and those across the river: coins for the goal that only the open ways
+-- reach, so the rent house's low rent is not all the money.
+for _, p in ipairs{{17, 12}, {17, 15}, {18, 14}} do W.item("money", p[1], p[2], {name = "savings"}) end
 W.barrier("bridge_wood01", 9, 9, {key = "br"})
 -- Its workers stand on the near bank below it.
 W.node("br", 9, 8)
 W.people(3, 8, 12, 3)
+for _, p in ipairs{{2, 14}, {5, 17}} do W.item("money", p[1], p[2], {name = "savings"}) end
 -- The two trees between the forest and the pen carry the fire to the villagers unless they are
 -- cut first; the forest is lit at its east edge at the start and spreads from tree to tree,
 -- two columns a spread, so that it reaches them at the third.
 W.barriers("tree00", 23, 13, 2, 1, 0, {name = "firebreak"})
-for i = 0, 2 do W.barrier("tree00", 29, 11 + i, {name = "fire" .. i}) end
+for i = 1, 3 do W.barrier("tree00", 29, 10 + i, {name = "fire" .. i}) end
 for row = 11, 13 do
   for col = 25, 28 do W.barrier("tree00", col, row) end
 end

@@ -43,4 +43,7 @@ W.barrier("bridge_wood00", 23, 7, {key = "br"})
 W.node("br", 22, 7)
 W.person(28, 10, {kind = "medic", name = "man0"})
 W.barrier("stone_big00", 11, 8)
+-- Three small stones before the big one: the pen's way costs more than the stock holds, so the
+-- houses' rent and the bar's food are what open it.
+W.barriers("stone00", 10, 7, 3, 0, 1)
 W.people(3, 13, 9, 3)

@@ -1,6 +1,5 @@
--- Level 040: the finale: fires that come again and again on the bar called "sawmill0", the
--- derrick "gas0" and the bar and the derrick called "house0" and "house1" (the script lights
--- them by name), a raider on the way to the sick man and the dynamite whom only a cop moves,
+-- Level 040: the finale: fires that come again and again on the derricks called "sawmill0"
+-- and "gas0" and the bars called "house0" and "house1" (the script lights them by name), a raider on the way to the sick man and the dynamite whom only a cop moves,
 -- the helicopter for three stranded on the islands, which flies on the derricks' gas, the
 -- dynamite for one pen, the valve for the fog over another and a medic for the sick man. Eight
 -- villagers, and every one of them must come home; a derrick left burning makes no gas.
@@ -35,23 +34,24 @@ W.level("040", [[
 
 W.base(13, 2)
 W.build("police", 20, 3, {name = "police0"})
-W.build("heliport", 8, 3, {tag = "0;0"})
+W.build("heliport", 8, 3)
 W.helicopter()
-W.build("sawmill", 3, 3, {tag = "1;0"})
-W.item("money", 6, 11, {owner = W.build("house", 3, 8, {tag = "2;1"})})
-W.item("money", 11, 8, {owner = W.build("house", 8, 8, {tag = "1;1"})})
+W.build("sawmill", 3, 3, {tag = "0;0"})
+W.item("money", 6, 11, {owner = W.build("house", 3, 8, {tag = "2;0"})})
+W.item("money", 11, 8, {owner = W.build("house", 8, 8, {tag = "1;0"})})
 W.build("burger", 24, 3, {tag = "0;0", name = "house0"})
 W.build("firestation", 14, 8, {tag = "0;0"})
 W.unit("firefighter", 15, 9)
-W.build("burger", 18, 9, {tag = "0;0", name = "sawmill0"})
+-- The derricks burn at each cycle's first minute; the far one stands in the officer's hollow.
+W.build("derrick", 2, 16, {tag = "0;0", name = "sawmill0"})
 W.build("derrick", 22, 8, {tag = "0;0", name = "gas0"})
-W.build("derrick", 11, 14, {tag = "0;0", name = "house1"})
+W.build("burger", 11, 14, {tag = "0;0", name = "house1"})
 W.build("hospital", 27, 10, {tag = "0;0"})
 W.unit("medic", 28, 11)
 W.workers(3, 12, 6, 3)
 -- The officer behind the tree.
 W.barrier("tree00", 8, 16, {name = "gate"})
-W.unit("cop", 4, 18)
+W.unit("cop", 6, 18)
 -- The raider in the gap, the sick man and the dynamite behind him.
 W.marauder("barrier", 21, 13, {name = "raider"})
 -- Where the beaten raider runs off to, at the east shore; it sends no one.
