@@ -1,6 +1,6 @@
--- Level 007: three stone-shut hollows, the east one twice, and rent to earn for the digging: the
--- sawmill's wood raises the rent or mends the bar, whose meals feed the big stones, and a bonus
--- in the west hollow speeds the rent up for a while.
+-- Level 007: three stone-shut hollows, the east one twice with big stones, and rent to earn for
+-- the digging, with no coins lying about: the sawmill's wood raises the rent or mends the bar,
+-- whose meals feed the big stones, and a bonus in the west hollow speeds the rent up for a while.
 local W = require "world"
 
 W.level("007", [[
@@ -33,20 +33,16 @@ W.level("007", [[
 W.base(13, 2)
 -- The rent pays for the digging; the sawmill's wood raises it, twice, and a bonus in the west
 -- hollow makes it run fast for a while.
-local house = W.build("house", 4, 3, {tag = "2;0"})
-W.item("money", 8, 2, {owner = house})
+W.build("house", 4, 3, {tag = "2;0"})
 -- The bar is broken: its repair pays back in meals that come round, something to fetch while
 -- the rent comes in.
 W.item("food", 24, 2, {owner = W.build("burger", 21, 3, {tag = "0"})})
-local sawmill = W.build("sawmill", 25, 5, {tag = "0;0"})
-W.item("wood", 29, 5, {owner = sawmill})
+W.item("wood", 29, 5, {owner = W.build("sawmill", 25, 5, {tag = "0;0"})})
 W.workers(3, 12, 8, 3)
-W.item("money", 9, 9)
-W.item("money", 22, 9)
 W.barrier("stone00", 8, 16)
 W.people(3, 3, 16, 3)
 W.item("bonus_fast_money", 3, 18)
-W.barrier("stone00", 21, 15)
+W.barrier("stone_big00", 21, 15)
 -- The east hollow has a second wall inside, with a stone of its own.
 W.barrier("stone_big00", 24, 15)
 W.people(3, 25, 13, 2)

@@ -1,7 +1,8 @@
 -- Level 009: rain over a delta: five people behind two stones in the west hollow, four on the
 -- banks of the river's arms, each a bridge further on, and one on an island that only the
--- helicopter reaches. Wood sets the pace: the sawmill's upgrade pays for itself if it is bought
--- before the first bridge, which it delays.
+-- helicopter reaches. Wood and food set the pace: the sawmill and the bar start at their lowest
+-- and leave no products lying about, so every bridge waits for their income; the sawmill's
+-- upgrade pays for itself if it is bought before the first bridge, which it delays.
 local W = require "world"
 
 W.level("009", [[
@@ -36,13 +37,11 @@ W.build("heliport", 8, 3, {tag = "0;0"})
 W.helicopter()
 local derrick = W.build("derrick", 2, 2, {tag = "0;0"})
 local house = W.build("house", 20, 3, {tag = "0;0"})
-local bar = W.build("burger", 26, 3, {tag = "1;1"})
-local sawmill = W.build("sawmill", 24, 7, {tag = "1;0"})
+W.build("burger", 26, 3, {tag = "1;0"})
+W.build("sawmill", 24, 7, {tag = "1;0"})
 -- Each building's product, back a while after it is taken.
 W.item("gas", 6, 2, {owner = derrick})
 W.item("money", 23, 3, {owner = house})
-W.item("food", 28, 3, {owner = bar})
-W.item("wood", 27, 7, {owner = sawmill})
 W.workers(3, 12, 7, 3)
 -- The west hollow, a wall inside a wall.
 W.barrier("stone00", 9, 17)

@@ -1,5 +1,6 @@
 -- Level 017: an epidemic: cure the sick by the hospital and lead the others out of two hollows;
--- the houses' coins, the bar's food and the trees keep the crew busy between the cures.
+-- the broken house's mend, its coins, the bar's food and the trees keep the crew busy between the
+-- cures.
 local W = require "world"
 
 W.level("017", [[
@@ -33,10 +34,10 @@ W.base(13, 2)
 W.build("hospital", 20, 3, {tag = "0;0"})
 W.unit("medic", 21, 4)
 W.unit("medic", 21, 4)
--- The houses and the bar bring their products round again: coins and food to fetch between
--- the cures; the trees' wood raises the houses, which then earn and bring them sooner.
-W.item("money", 6, 4, {owner = W.build("house", 3, 3, {tag = "2;0"})})
-W.item("money", 10, 4, {owner = W.build("house", 7, 3, {tag = "2;0"})})
+-- The west house is broken: the trees' wood mends it, and then its coins come round with the
+-- bar's food, to fetch between the cures; the east house pays its rent alone.
+W.item("money", 6, 4, {owner = W.build("house", 3, 3, {tag = "2"})})
+W.build("house", 7, 3, {tag = "2;0"})
 W.item("food", 27, 8, {owner = W.build("burger", 25, 8, {tag = "1;0"})})
 for _, p in ipairs{{16, 8}, {18, 11}, {8, 12}, {23, 12}, {5, 8}} do W.barrier("tree00", p[1], p[2], {name = "grove"}) end
 W.workers(3, 12, 8, 3)
