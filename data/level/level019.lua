@@ -1,5 +1,5 @@
--- Level 019: a broken terminal and four trains to let through; the trains bring gas. Two big
--- stones on the track wait for the bar's and the house's earnings.
+-- Level 019: a broken terminal and four trains to let through; the trains bring gas. Three big
+-- stones on the track wait for the bar's food, which runs short long before the house's coins.
 local W = require "world"
 
 W.level("019", [[
@@ -36,12 +36,13 @@ W.build("terminal", 6, 9, {name = "terminal0"})
 -- and three villagers shut in the north-west can work in them while the trains wait.
 W.item("food", 24, 3, {owner = W.build("burger", 22, 3, {tag = "1;0"})})
 W.item("money", 6, 4, {owner = W.build("house", 3, 3, {tag = "1;0"})})
--- Seven trees' wood with the stock: either upgrade still leaves the terminal's repair.
-for _, p in ipairs{{10, 4}, {19, 5}, {28, 8}, {24, 9}} do W.barrier("tree00", p[1], p[2], {name = "grove"}) end
+-- Eleven trees' wood with the stock pays the terminal, the bar's upgrade, which the stones'
+-- food wants, and the house's, which only piles up coins; the far trees are a long walk.
+for _, p in ipairs{{10, 4}, {19, 5}, {28, 8}, {24, 9}, {30, 14}, {27, 12}, {21, 15}, {25, 16}, {17, 13}} do W.barrier("tree00", p[1], p[2], {name = "grove"}) end
 W.barrier("tree00", 3, 17, {name = "pen"})
 W.people(3, 2, 18, 3)
 W.workers(3, 12, 7, 3)
 W.barrier("tree00", 12, W.trackRow(12), {name = "train"})
-W.barrier("tree00", 16, W.trackRow(16), {name = "train"})
+W.barrier("stone_big00", 16, W.trackRow(16), {name = "train"})
 W.barrier("stone_big00", 21, W.trackRow(21), {name = "train"})
 W.barrier("stone_big00", 26, W.trackRow(26), {name = "train"})
