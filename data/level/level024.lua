@@ -1,7 +1,9 @@
--- Level 024: houses and the people who work in them; the starting wood buys the bridge or the
--- first house and the sawmill's upgrade, not all at once: the house first brings the money for
--- the stone sooner, the bridge first leaves the house waiting for the sawmill's wood. The
--- second house lies over the river, whose wall runs to the top edge; the bar's food comes round.
+-- Level 024: houses and the people who work in them. The first house's rent and its slots are
+-- the only money: mended first, it pays for the stone in front of the villagers, who then work
+-- its slots, and raised, for a second slot and a higher rent, it pays for the big stone on the
+-- far bank; the bridge first leaves the house waiting for the sawmill's wood and the money
+-- late. The second house lies over the river, whose wall runs to the top edge; the bar's food
+-- comes round.
 local W = require "world"
 
 W.level("024", [[
@@ -32,18 +34,21 @@ W.level("024", [[
 ]])
 
 W.base(13, 2)
-W.build("sawmill", 20, 3, {tag = "2", name = "sawmill0"})
--- The first house is only repaired: its upgrade's wood would leave none for the sawmill.
-W.item("money", 7, 3, {owner = W.build("house", 4, 4, {tag = "0", name = "house0"})})
+W.build("sawmill", 20, 3, {tag = "2;0", name = "sawmill0"})
+-- The sawmill stands at its lowest level, so no order of the wood leaves it without any.
+W.build("house", 4, 4, {tag = "1", name = "house0"})
 W.build("house", 2, 15, {tag = "2", name = "house1"})
-W.item("food", 11, 5, {owner = W.build("burger", 9, 3, {tag = "2;2", name = "burger0"})})
+W.item("food", 11, 5, {owner = W.build("burger", 9, 3, {tag = "2;1", name = "burger0"})})
 W.workers(3, 12, 7, 3)
 W.barrier("bridge_wood01", 5, 9, {key = "br"})
 -- Its workers stand on the near bank below it.
 W.node("br", 5, 8)
--- A fallen tree on the far bank, to cut once the bridge stands.
-W.barrier("tree00", 5, 11, {name = "bank"})
+-- A big stone on the far bank, for the money the house's rent and slots bring.
+W.barrier("stone_big00", 5, 11, {name = "bank"})
 W.barrier("stone00", 20, 10, {name = "stone0"})
 W.people(2, 23, 10, 2)
--- A tree for wood whatever the starting wood went to; the bar's food pays for it.
+-- Trees about the island for the wood of the bridge and the raises; the bar's food pays for them.
 W.barrier("tree00", 28, 2)
+W.barrier("tree00", 1, 2)
+W.barrier("tree00", 31, 6)
+W.barrier("tree00", 0, 7)

@@ -139,7 +139,7 @@ TEST(PricesStayPayable, FindsTheDeadEndsOfReachAndOfOnePriceOnAnother)
         {"004", "food", "W.base(13, 2)", "W.base(13, 2)\nW.build(\"house\", 25, 4, {tag = \"1;0\"})"},
         {"023", "food", "W.item(\"food\", 16, 10)\nW.item(\"food\", 10, 11)\nW.item(\"food\", 19, 2)",
          "W.item(\"food\", 5, 19)\nW.item(\"food\", 7, 18)\nW.item(\"food\", 6, 19)"},
-        {"024", "wood", "W.build(\"sawmill\", 20, 3, {tag = \"2\", name = \"sawmill0\"})", ""},
+        {"024", "wood", "W.build(\"sawmill\", 20, 3, {tag = \"2;0\", name = \"sawmill0\"})", ""},
     };
     for (const auto& c : cases)
     {
