@@ -121,6 +121,19 @@ protected:
         return static_cast<cProbeCtrl*>(training->GetCtrl(training->FindCtrl("text")))->shown;
     }
     cTraining* Step() const { return level->GetTraining(); }
+    // 028's ground: a broken fire station with its firefighter and one fire.
+    void Make028WithOneFire()
+    {
+        MakeBase({100, 100});
+        cObject* station = level->CreateObject(OBJ_FIRE_STATION, 0);
+        station->SetName("firestation0");
+        station->SetTag("0");
+        station->SetPosition({500, 400});
+        station->Init("firestation");
+        AddEntrance(station);
+        Make(OBJ_FIREFIGHTER, "", {700, 200})->SetName("firefighter0");
+        Make(OBJ_BARRIER, "fire", {800, 600})->SetName("fire0");
+    }
     // Game steps until the current step shows its hint; the count, or -1 after the limit.
     int StepsUntilShown(int limit = 400)
     {
@@ -687,15 +700,7 @@ TEST_F(TrainingTest, Chain024FromTheSawmillToTheHousesWorker)
 
 TEST_F(TrainingTest, Chain028FromTheFireStationToTheFire)
 {
-    MakeBase({100, 100});
-    cObject* station = level->CreateObject(OBJ_FIRE_STATION, 0);
-    station->SetName("firestation0");
-    station->SetTag("0");
-    station->SetPosition({500, 400});
-    station->Init("firestation");
-    AddEntrance(station);
-    Make(OBJ_FIREFIGHTER, "", {700, 200})->SetName("firefighter0");
-    Make(OBJ_BARRIER, "fire", {800, 600})->SetName("fire0");
+    Make028WithOneFire();
     StoreAndPlay("028");
     SetStock(0);
     EXPECT_EQ(Named("firefighter0")->GetState(), UNIT_REST);
@@ -726,15 +731,7 @@ TEST_F(TrainingTest, Chain028FromTheFireStationToTheFire)
 // and the hint does not open for it.
 TEST_F(TrainingTest, The028FireHintIsPassedOverForAnyFireClicked)
 {
-    MakeBase({100, 100});
-    cObject* station = level->CreateObject(OBJ_FIRE_STATION, 0);
-    station->SetName("firestation0");
-    station->SetTag("0");
-    station->SetPosition({500, 400});
-    station->Init("firestation");
-    AddEntrance(station);
-    Make(OBJ_FIREFIGHTER, "", {700, 200})->SetName("firefighter0");
-    Make(OBJ_BARRIER, "fire", {800, 600})->SetName("fire0");
+    Make028WithOneFire();
     Make(OBJ_BARRIER, "fire", {300, 600})->SetName("fire1");
     StoreAndPlay("028");
     SetStock(500, 500, 500, 500);
