@@ -299,22 +299,25 @@ TEST_F(BuildTest, UnattendedFireBreaksTheBuildingWhichKeepsBurning)
     EXPECT_EQ(burger->GetPrice().amounts, (std::vector<int32_t>{0, 50, 0, 0}));
 }
 
+// How many of a building's four fire effects show flames.
+int Flames(cBuild* building)
+{
+    int burning = 0;
+    rect box;
+    for (int i = 0; i < 4; ++i)
+        burning += building->GetFireEffect(i).GetFirstSystemBounds(box);
+    return burning;
+}
+
 TEST_F(BuildTest, PutOutTheFlamesGoAtOnceAndLeaveTheBadgesClear)
 {
     cBuild* burger = MakeBuilding("burger", "2;1");
     burger->StartFire();
     Steps(burger, 60);
-    auto flames = [burger] {
-        int burning = 0;
-        rect box;
-        for (int i = 0; i < 4; ++i)
-            burning += burger->GetFireEffect(i).GetFirstSystemBounds(box);
-        return burning;
-    };
-    ASSERT_GT(flames(), 0) << "no flames while burning";
+    ASSERT_GT(Flames(burger), 0) << "no flames while burning";
     FinishJob(burger);
     Steps(burger, 1);
-    EXPECT_EQ(flames(), 0) << "flames outlive the fire over the slot and upgrade badges";
+    EXPECT_EQ(Flames(burger), 0) << "flames outlive the fire over the slot and upgrade badges";
 }
 
 // Burnt down, it is a ruin that smokes: its flames go at once, its smoke rises on, and it is
@@ -325,17 +328,10 @@ TEST_F(BuildTest, BurntDownItSmokesWithoutFlames)
     burger->SetFireDuration(1.0f);
     burger->StartFire();
     Steps(burger, 20);
-    auto flames = [burger] {
-        int burning = 0;
-        rect box;
-        for (int i = 0; i < 4; ++i)
-            burning += burger->GetFireEffect(i).GetFirstSystemBounds(box);
-        return burning;
-    };
-    ASSERT_GT(flames(), 0) << "no flames while burning";
+    ASSERT_GT(Flames(burger), 0) << "no flames while burning";
     Steps(burger, 20);
     ASSERT_EQ(burger->GetFireTimeLeft(), 0.0f);
-    EXPECT_EQ(flames(), 0) << "the ruin burns on as if only on fire";
+    EXPECT_EQ(Flames(burger), 0) << "the ruin burns on as if only on fire";
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_EQ(burger->GetFireEffect(i).GetFirstEmitter()->interval, 0.0f) << "fire " << i << " still throws flames";
