@@ -67,6 +67,10 @@ uLong ZCALLBACK Read(voidpf, voidpf opaque, void* buffer, uLong size)
     while (done < size)
     {
         const uint64_t at = stream.position + done;
+        // Nothing lies past the end: a damaged directory points there again and again, and
+        // each such read would cost a call and the block with it.
+        if (at >= stream.size)
+            break;
         if (at >= stream.blockStart && at < stream.blockStart + stream.block.size())
         {
             const size_t offset = static_cast<size_t>(at - stream.blockStart);
