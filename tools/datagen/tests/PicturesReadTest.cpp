@@ -37,14 +37,20 @@ int Opaque(const Canvas& c) {
   return n;
 }
 
-// The share of the opaque pixels that pass the test.
+// How many opaque pixels pass the test.
 template <class Test>
-double Share(const Canvas& c, Test test) {
+int OpaqueWhere(const Canvas& c, Test test) {
   int hits = 0;
   for (int y = 0; y < c.Height(); ++y)
     for (int x = 0; x < c.Width(); ++x)
       if (const Color p = c.At(x, y); p.a > 128 && test(p)) ++hits;
-  return double(hits) / std::max(Opaque(c), 1);
+  return hits;
+}
+
+// The share of the opaque pixels that pass the test.
+template <class Test>
+double Share(const Canvas& c, Test test) {
+  return double(OpaqueWhere(c, test)) / std::max(Opaque(c), 1);
 }
 
 // How far the colour is from every blend of two others.
@@ -444,6 +450,9 @@ TEST(PicturesRead, ABusySlotKeepsTheFreeSlotsButton) {
   const Canvas free = Drawn("smbtn_add"), busy = Drawn("smbtn_back");
   for (const auto& [x, y] : {std::pair{12, 3}, {21, 12}, {12, 21}, {3, 12}})
     EXPECT_LT(ColourDistance(free.At(x, y), busy.At(x, y)), 60) << "at " << x << ", " << y;
+  // The villager at work strikes sparks off the blow, gold over the button's cream and amber.
+  EXPECT_GE(OpaqueWhere(Drawn("smbtn_man"), [](Color p) { return ColourDistance(p, Rgb(palette::kGold)) < 40; }), 6)
+      << "no sparks fly at the villager's work";
   // Its lock stays dark on the light face.
   EXPECT_GT(Share(Drawn("smbtn_lock"), [](Color p) { return Luminance(p) < 0.1; }), 0.5);
 }
