@@ -12,12 +12,15 @@ function FillWindow(win)
     x = x + 116
   end
   ui.image(win, "spin", "goldwatch", 484, 724, 32, 32)
-  ui.frame(win, "timeback", 520, 724, 300, 32, "barback", 0.8)
-  ui.progress(win, "time", 526, 730, 288, 20, "timebar")
-  -- The medals on pins where their time ends: gold where the bar turns silver, silver at its end.
-  local goldEnds = 526 + 288 * GuiAtlas.timebarGoldFrom
+  ui.frame(win, "timeback", 514, 724, 306, 32, "barback", 0.8)
+  local barX, barW = 549, 265
+  ui.progress(win, "time", barX, 730, barW, 20, "timebar")
+  -- The medals on pins where their time ends: gold where the bar turns silver, silver at its end;
+  -- bronze, which has no end, past it.
+  local goldEnds = barX + barW * GuiAtlas.timebarGoldFrom
   ignoreCtrl(ui.image(win, "goldmark", "goldmark", goldEnds - 12, 726, 24, 40), true)
-  ignoreCtrl(ui.image(win, "silvermark", "silvermark", 526 - 12, 726, 24, 40), true)
+  ignoreCtrl(ui.image(win, "silvermark", "silvermark", barX - 12, 726, 24, 40), true)
+  ignoreCtrl(ui.image(win, "bronzemark", "bronzemark", 516, 728, 24, 24), true)
   ui.image(win, "minuteback", "pieback", 832, 716, 48, 48)
   -- The dim goods that the production pie fills bright: the buildings pay when it is whole.
   ignoreCtrl(ui.image(win, "minutedim", "piedim", 838, 722, 36, 36), true)

@@ -117,6 +117,8 @@ public:
     virtual void RemoveHint(HintHandle handle);
     // Gone at once, without fading: for a popup another takes the place of.
     void DropHint(HintHandle handle);
+    // The popups still fading out, gone at once.
+    void DropFadingHints();
     virtual void SetHintStyle(const std::string& window, const std::string& label,
                               const std::string& frame);
     virtual void AddFloatingText(const std::string& text, const vec2& point, eStockChange change);

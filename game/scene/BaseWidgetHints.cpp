@@ -112,6 +112,11 @@ void cBaseWidget::DropHint(HintHandle handle)
         m_hints.remove_if([handle](const cHintPopup& popup) { return popup.handle == handle; });
 }
 
+void cBaseWidget::DropFadingHints()
+{
+    m_hints.remove_if([](const cHintPopup& popup) { return popup.fadeSpeed < 0.0f; });
+}
+
 void cBaseWidget::FadeHints()
 {
     for (auto it = m_hints.begin(); it != m_hints.end();)

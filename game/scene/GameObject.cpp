@@ -1,9 +1,11 @@
 #include "game/scene/GameObject.h"
 
+#include "engine/gui/LocaleTable.h"
 #include "engine/render/Batch.h"
 #include "game/framework/Middle.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelWidget.h"
+#include "game/scene/ObjectTypes.h"
 #include "game/scene/OrderStatus.h"
 #include "game/scene/RectMath.h"
 
@@ -163,6 +165,12 @@ cResources cGameObject::GetProfit()
 
 std::string cGameObject::GetHintText()
 {
+    // A unit, which takes no order of its own, says what it is there for.
+    static const std::pair<int32_t, const char*> kRoles[] = {
+        {OBJ_WORKER, "worker_does"}, {OBJ_COP, "cop_does"}, {OBJ_FIREFIGHTER, "firefighter_does"}, {OBJ_MEDIC, "medic_does"}};
+    for (const auto& [type, key] : kRoles)
+        if (GetTypeId() == type)
+            return LocaleString(key);
     return std::string();
 }
 

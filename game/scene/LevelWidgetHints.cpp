@@ -34,6 +34,9 @@ void cLevelWidget::ShowObjectHint(cGameObject* object, const std::string& text, 
     }
     if (shown.empty())
         return;
+    // A pointer run fast over a row of objects would leave each one's popup fading beside
+    // the new one, three or four of them at once: only the new one stands.
+    DropFadingHints();
     object->SetHintRefresh(static_cast<int32_t>(delay * kHintStepsPerSecond));
     object->SetHint(AddHint(shown, object->GetHintRect(m_hoveredPart)));
 }
@@ -44,7 +47,7 @@ void cLevelWidget::DropHover()
 {
     UpdateHover(nullptr, 0);
     // The stopped screen fades nothing: what was going goes now.
-    m_hints.remove_if([](const cHintPopup& popup) { return popup.fadeSpeed < 0.0f; });
+    DropFadingHints();
 }
 
 void cLevelWidget::EndRefusal(cGameObject* object)

@@ -88,10 +88,19 @@ cResources cItem::GetProfit()
 
 std::string cItem::GetHintText()
 {
-    std::string text = (*gLocaleTable)[GetTypeName()];
+    std::string text = (*gLocaleTable)[GetTypeName()] + "\n" + GetUseText();
     if (!m_profit.IsEmpty())
         text += "\n" + (*gLocaleTable)["Profit"] + ": " + ResourcesToText(m_profit, true);
     return text;
+}
+
+std::string cItem::GetUseText() const
+{
+    if (m_dynamite)
+        return LocaleString("dynamite_use");
+    if (m_bonus >= 0)
+        return LocaleString("bonus_use") + "\n" + LocaleString("hud_" + GetTypeName());
+    return LocaleString("item_use");
 }
 
 int32_t cItem::CheckOrder()

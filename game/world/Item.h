@@ -41,6 +41,9 @@ public:
     float GetBobPhase() const { return m_bobPhase; }
 
 private:
+    // What taking it does: the stock's gain, the rock's blast or the bonus's thirty seconds.
+    std::string GetUseText() const;
+
     bool m_visible = true;
     cResources m_profit;
     cBuild* m_building = nullptr;

@@ -247,13 +247,16 @@ std::vector<ArtItem> BuildingArt() {
   // The pies are rings, so that the one inside stays in sight as they fill.
   items.push_back(Icon("smbtn_green", 24, 1, [](Canvas& c, TextPainter&, int) { c.StrokeCircle(12, 12, 9.3f, 2.6f, Rgb(kGreen)); }));
   items.push_back(Icon("smbtn_red", 24, 1, [](Canvas& c, TextPainter&, int) { c.StrokeCircle(12, 12, 9.3f, 2.6f, Rgb(kRed)); }));
-  // A busy slot shows the villager inside at work: in colour, hammer raised.
+  // A busy slot shows the villager inside at work: in colour, hammer raised, sparks flying off
+  // its blow, so that a still picture reads as work going on rather than a villager waiting.
   items.push_back(Icon("smbtn_man", 24, 1, [](Canvas& c, TextPainter&, int) {
     VillagerBust(c, 10.5f, 12, true);
     c.Line(14.5f, 15, 16.5f, 8.5f, 2.6f, Rgb(kInk));
     c.Line(14.5f, 15, 16.5f, 8.5f, 1.2f, Rgb(kWoodLight));
     c.FillPolygon({{13.6f, 7.6f}, {17.2f, 5.2f}, {18.8f, 7.6f}, {15.2f, 10}}, Rgb(kInk));
     c.FillPolygon({{14.6f, 7.6f}, {17, 6.1f}, {17.8f, 7.4f}, {15.4f, 8.9f}}, Rgb(0xD6DCE2));
+    c.FillPolygon(StarPoints(19, 4.6f, 5.2f, 2.3f), Rgb(kInk));
+    c.FillPolygon(StarPoints(19, 4.6f, 4, 1.6f), Rgb(kGold));
   }));
   items.push_back(Icon("smbtn_lock", 24, 1, [](Canvas& c, TextPainter&, int) {
     c.StrokeCircle(12, 10, 4, 2, Rgb(kInk));

@@ -169,7 +169,18 @@ void Derrick(Canvas& c, int level, float phase) {
   }
 }
 
-// A police station: navy walls with a chequered band, a flat roof with a red and blue light bar.
+// A white board on two posts standing on the roof line at roofY, centred on cx, that says what
+// the station is for: face draws its picture round the board's middle.
+void ServiceSign(Canvas& c, float cx, float roofY, const std::function<void(float, float)>& face) {
+  const float sy = roofY - 18, s = 15;
+  c.Line(cx - 8, roofY, cx - 8, sy, 2, kOutline);
+  c.Line(cx + 8, roofY, cx + 8, sy, 2, kOutline);
+  Box(c, cx - s, sy - s, 2 * s, 2 * s, Rgb(0xFFFFFF));
+  face(cx, sy);
+}
+
+// A police station: navy walls with a chequered band, a flat roof with a red and blue light bar
+// and a sign with a police officer on it.
 void Police(Canvas& c, int, float phase) {
   const float w = float(c.Width()), g = c.Height() - 6.0f, top = g - 56;
   Shadow(c, w / 2, g, w / 2 - 6);
@@ -192,9 +203,11 @@ void Police(Canvas& c, int, float phase) {
   c.FillCircle(red ? w / 2 - 10 : w / 2 + 10, top - 14, 12, red ? Rgb(0xFF4A3A, 70) : Rgb(0x4A8AFF, 70));
   // A gold star on the parapet.
   Outline(c, StarPoints(w / 2, top + 6, 8, 3.5f), Rgb(kGold));
+  ServiceSign(c, 21, top - 8, [&c](float x, float y) { Pictogram(c, "cop", x, y, kServiceSignHalf); });
 }
 
-// A fire station: red brick with two white garage doors and a tall hose tower.
+// A fire station: red brick with two white garage doors, a tall hose tower and a sign with a
+// firefighter's helmet on it.
 void FireStation(Canvas& c, int, float) {
   const float w = float(c.Width()), g = c.Height() - 6.0f, top = g - 52, towerX = w * 0.7f;
   Shadow(c, w / 2, g, w / 2 - 6);
@@ -212,6 +225,8 @@ void FireStation(Canvas& c, int, float) {
     c.StrokeRoundRect(x, g - 34, dw, 34, 8, 2, kOutline);
     for (float y = g - 26; y < g - 2; y += 6) c.Line(x + 3, y, x + dw - 3, y, 1.2f, Rgb(0x9AA3AD));
   }
+  ServiceSign(c, towerX / 2, top - 6,
+              [&c](float x, float y) { Pictogram(c, "fire_helmet", x, y, kServiceSignHalf); });
 }
 
 void RedCross(Canvas& c, float cx, float cy, float r) {
@@ -231,11 +246,7 @@ void Hospital(Canvas& c, int, float) {
   Box(c, w / 2 - 10, g - 22, 20, 22, Rgb(0x8FB8C8));
   c.FillRect(w / 2 - 16, g - 26, 32, 4, Rgb(0x2E8C9A));
   RedCross(c, 20, g - 12, 9);  // low on the wall, so that a broken hospital keeps one
-  const float sx = w / 2, sy = top - 24, s = 15;  // the sign on its posts
-  c.Line(sx - 8, top - 6, sx - 8, sy, 2, kOutline);
-  c.Line(sx + 8, top - 6, sx + 8, sy, 2, kOutline);
-  Box(c, sx - s, sy - s, 2 * s, 2 * s, Rgb(0xFFFFFF));
-  RedCross(c, sx, sy, 11);
+  ServiceSign(c, w / 2, top - 6, [&c](float x, float y) { RedCross(c, x, y, 11); });
 }
 
 // A harbour: a basin of water with a wooden pier on piles running out into it, a red and white

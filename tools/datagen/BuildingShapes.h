@@ -18,6 +18,10 @@ float BuildingAnchorY(const cWorldKind& kind);
 // How far below its track the train is kept clear of: its wheels stand on the rails.
 constexpr float kTrainHalfHeight = 24;
 
+// A police and a fire station carry a white sign board with the pictogram of the unit they send
+// out, drawn within this half side round the board's middle.
+constexpr float kServiceSignHalf = 13.5f;
+
 // Draws the kind ("house", "burger", ...) standing on the frame's bottom edge; level 0..2 adds
 // floors and trim, phase sways flags and turns wheels. Throws std::invalid_argument for a kind
 // without a shape, so that the data set is not built with a blank picture.

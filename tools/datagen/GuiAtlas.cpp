@@ -28,6 +28,7 @@ const std::vector<AtlasRegion>& GuiAtlasRegions() {
       {"tail_left", 400, 384, 48, 48, 0}, {"tail_right", 448, 384, 48, 48, 0},
       {"goldwatch", 384, 192, 64, 64, 0}, {"piedim", 456, 200, 32, 32, 0},
       {"goldmark", 0, 432, 24, 40, 0},   {"silvermark", 32, 432, 24, 40, 0},
+      {"bronzemark", 64, 432, 24, 24, 0},
   };
   return regions;
 }
@@ -95,14 +96,19 @@ Canvas Dimmed(const Canvas& lit) {
 
 // A medal on a pin that stands through the time bar where that medal's time ends: the pin's
 // foot spans the bar's height, the medal stands on the frame above it.
+void Medal(Canvas& c, float x, float y, uint32_t metal) {
+  const float r = 7.5f;
+  c.FillCircle(x, y, r + 1.5f, Rgb(kInk));
+  c.FillCircle(x, y, r, Shade(Rgb(metal), 0.72f));
+  c.FillCircle(x, y, r - 1.5f, Rgb(metal));
+  c.FillPolygon(StarPoints(x, y + 0.3f, r * 0.62f, r * 0.26f), Shade(Rgb(metal), 0.62f));
+}
+
 void MedalMark(Canvas& c, const AtlasRegion& cell, uint32_t metal) {
-  const float x = cell.x + cell.w / 2.0f, top = cell.y + 8.0f, r = 7.5f;
+  const float x = cell.x + cell.w / 2.0f, top = cell.y + 8.0f;
   c.Line(x, top, x, cell.y + cell.h - 2.0f, 3.5f, Rgb(kInk));
   c.Line(x, top, x, cell.y + cell.h - 2.5f, 1.2f, Rgb(metal));
-  c.FillCircle(x, top, r + 1.5f, Rgb(kInk));
-  c.FillCircle(x, top, r, Shade(Rgb(metal), 0.72f));
-  c.FillCircle(x, top, r - 1.5f, Rgb(metal));
-  c.FillPolygon(StarPoints(x, top + 0.3f, r * 0.62f, r * 0.26f), Shade(Rgb(metal), 0.62f));
+  Medal(c, x, top, metal);
 }
 
 }  // namespace
@@ -189,6 +195,9 @@ Canvas DrawGuiAtlas() {
 
   MedalMark(c, Region("goldmark"), kGold);
   MedalMark(c, Region("silvermark"), kSilver);
+  // Bronze has no end: its medal lies past the bar's empty end, on no pin.
+  const AtlasRegion& bronze = Region("bronzemark");
+  Medal(c, bronze.x + bronze.w / 2.0f, bronze.y + bronze.h / 2.0f, kBronze);
 
   // The stopwatch beside the time bar: its gold star bursts into stars when gold time ends.
   const AtlasRegion& gw = Region("goldwatch");
@@ -204,7 +213,8 @@ Canvas DrawGuiAtlas() {
   c.FillPolygon(StarPoints(wx, wy + 1, 14, 6), Rgb(kGold));
   const AtlasRegion& bb = Region("barback");
   c.FillRoundRect(bb.x + 1, bb.y + 1, bb.w - 2, bb.h - 2, 8, Rgb(kInk, 230));
-  c.StrokeRoundRect(bb.x + 1, bb.y + 1, bb.w - 2, bb.h - 2, 8, 2, Rgb(kAmber));
+  // A dim rim: an amber one stood at the bar's full end like a post that meant something.
+  c.StrokeRoundRect(bb.x + 1, bb.y + 1, bb.w - 2, bb.h - 2, 8, 2, Rgb(0x4F5F73));
 
   const AtlasRegion& pie = Region("pie");
   c.FillRect(pie.x, pie.y, pie.w, pie.h, Rgb(kAmberDark));  // what the filter blends at the disc's rim

@@ -62,6 +62,31 @@ TEST_F(HoverHintsTest, AnOccupiedBuildingSaysACopDrivesTheRaiderOutAndForWhatPri
     EXPECT_EQ((*gLocaleTable)["AddWorker"], "Put a villager from the base\nto work for one shift");
 }
 
+// Under its name a unit says what it is there for and an item what taking it does: the name
+// alone left a player guessing what a walking figure or a pickup was for.
+TEST_F(HoverHintsTest, UnitsSayWhatTheyDoAndItemsWhatTakingThemDoes)
+{
+    const struct
+    {
+        int type;
+        const char* kind;
+        const char* says;
+    } objects[] = {{OBJ_WORKER, "", "fells trees"},
+                   {OBJ_COP, "cop", "drives the raiders"},
+                   {OBJ_FIREFIGHTER, "firefighter", "puts out the fire"},
+                   {OBJ_MEDIC, "", "heals"},
+                   {OBJ_ITEM, "wood", "carries it to the stock"},
+                   {OBJ_ITEM, "dynamite", "blow up\nthe solid rock"},
+                   {OBJ_ITEM, "bonus_fast_people", "thirty seconds\nthe workers walk and run faster"}};
+    for (const auto& object : objects)
+    {
+        const std::string hint = Make<cGameObject>(object.type, object.kind, {100, 100})->GetHintText();
+        EXPECT_NE(hint.find(object.says), std::string::npos) << object.type << " " << object.kind << ": " << hint;
+    }
+    const std::string food = Make<cGameObject>(OBJ_ITEM, "food", {100, 100})->GetHintText();
+    EXPECT_EQ(food.rfind("Food\nA worker carries it to the stock\nProfit: ", 0), 0u) << food;
+}
+
 // A text that names a call's price takes it from the job's row: every "{name}" in the texts
 // is a row, and the talk shows its amount in its place.
 TEST_F(HoverHintsTest, TextsNameCallPricesByTheirRows)

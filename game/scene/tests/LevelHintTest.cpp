@@ -208,6 +208,23 @@ TEST_F(LevelPopupTest, ANewTextTakesTheOldPopupsPlaceAtOnce)
     EXPECT_EQ(level->GetHints().size(), 1u);
 }
 
+TEST_F(LevelPopupTest, APointerRunFastOverARowOfObjectsLeavesOnePopupStanding)
+{
+    for (const float x : {100.0f, 300.0f, 500.0f})
+        level->AddObject(new cHoverableObject(level, rect{x, 300, 60, 60}), 0);
+    // Client pixels with y down: 438 is the virtual row 330, through the three; each step
+    // lies well inside the third of a second that a popup takes to fade out.
+    for (const int x : {130, 330, 530})
+    {
+        Win32Test_SetCursorClientPos(x, 438);
+        level->Step();
+    }
+    Win32Test_Reset();
+    ASSERT_EQ(level->GetHints().size(), 1u) << "the popups passed over still fade beside the new one";
+    EXPECT_GT(level->GetHints().front().fadeSpeed, 0.0f);
+    EXPECT_EQ(level->GetHints().front().handle, static_cast<cGameObject*>(level->GetHovered())->GetHint());
+}
+
 TEST_F(LevelPopupTest, ALevelStoppedUnderAWindowLetsGoOfItsHoverAndItsPopup)
 {
     auto* house = new cHoverableObject(level, rect{400, 300, 60, 60});

@@ -178,7 +178,7 @@ TEST_F(LayoutsTest, TheProductionPieFillsTheCoinUnderIt) {
 
 // Each medal's pin stands through the time bar where the bar's end lies as that medal's time
 // ends: gold where the share of the limit left is the part that gold leaves, silver at the
-// empty end. The pins lie over the bar and take no clicks.
+// empty end, and bronze past that end. The medals lie over the bar and take no clicks.
 TEST_F(LayoutsTest, TheTimeBarsMedalsStandWhereTheirTimesEnd) {
   const StubWindow& level = lua.Window("level");
   const StubControl* bar = lua.Find(level, "time");
@@ -199,6 +199,16 @@ TEST_F(LayoutsTest, TheTimeBarsMedalsStandWhereTheirTimesEnd) {
     EXPECT_TRUE(mark->ignored) << medal.name;
     EXPECT_GT(mark, bar) << medal.name << " lies under the bar";
   }
+  // Bronze has no end: its medal lies past the bar's empty end, inside the bar's frame.
+  const StubControl *bronze = lua.Find(level, "bronzemark"), *back = lua.Find(level, "timeback");
+  ASSERT_NE(bronze, nullptr);
+  ASSERT_NE(back, nullptr);
+  ASSERT_FALSE(bronze->rects.empty());
+  ASSERT_FALSE(back->rects.empty());
+  const StubRect &m = bronze->rects.back(), &f = back->rects.back();
+  EXPECT_LE(m.x + m.w, b.x) << "the bronze medal lies over the bar";
+  EXPECT_TRUE(m.x >= f.x && m.y >= f.y && m.y + m.h <= f.y + f.h) << "the bronze medal lies outside the bar's frame";
+  EXPECT_TRUE(bronze->ignored);
 }
 
 // Every counter of the HUD that the pointer can rest on has a tip that says what it counts: a

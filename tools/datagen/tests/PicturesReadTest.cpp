@@ -5,8 +5,8 @@
 // the train, a time bar that marks where gold ends and points the way it drains, a fire's bar
 // that burns down to a skull, a work bar that ends at a chequered flag, a production pie that
 // fills in the goods it pays inside a dial of its ten seconds, busy worker slots that keep the
-// free slot's button, a skull in the poison fog's hazard band, and a seaport, a terminal and a
-// firefighter that show what they are.
+// free slot's button, a skull in the poison fog's hazard band, a seaport, a terminal and a
+// firefighter that show what they are, and stations whose signs show the unit they send out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,14 +37,20 @@ int Opaque(const Canvas& c) {
   return n;
 }
 
-// The share of the opaque pixels that pass the test.
+// How many opaque pixels pass the test.
 template <class Test>
-double Share(const Canvas& c, Test test) {
+int OpaqueWhere(const Canvas& c, Test test) {
   int hits = 0;
   for (int y = 0; y < c.Height(); ++y)
     for (int x = 0; x < c.Width(); ++x)
       if (const Color p = c.At(x, y); p.a > 128 && test(p)) ++hits;
-  return double(hits) / std::max(Opaque(c), 1);
+  return hits;
+}
+
+// The share of the opaque pixels that pass the test.
+template <class Test>
+double Share(const Canvas& c, Test test) {
+  return double(OpaqueWhere(c, test)) / std::max(Opaque(c), 1);
 }
 
 // How far the colour is from every blend of two others.
@@ -298,6 +304,13 @@ TEST(PicturesRead, TheTrainRunsAlongItsTrackAndStopsShortOfABlocker) {
   }
 }
 
+const AtlasRegion& AtlasCell(const std::string& name) {
+  const auto r = std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
+                              [&](const AtlasRegion& a) { return a.name == name; });
+  if (r == GuiAtlasRegions().end()) throw std::runtime_error("no atlas cell " + name);
+  return *r;
+}
+
 TEST(PicturesRead, TheTimeBarMarksWhereGoldEnds) {
   const Canvas atlas = DrawGuiAtlas();
   const AtlasRegion& bar = *std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
@@ -307,6 +320,17 @@ TEST(PicturesRead, TheTimeBarMarksWhereGoldEnds) {
   EXPECT_TRUE(gold.r > 200 && gold.g > gold.b + 60) << "no gold right of the mark";
   EXPECT_TRUE(std::abs(silver.r - silver.b) < 30 && silver.r > 120) << "no silver left of the mark";
   EXPECT_LT(Luminance(atlas.At(mark, y)), 0.05) << "no mark where gold ends";
+}
+
+// Bronze's medal is bronze, and the bar's frame has a dim rim: an amber one stood at the full end
+// like a post of gold.
+TEST(PicturesRead, TheTimeBarsFrameIsNoPostAndBronzeHasAMedal) {
+  const Canvas atlas = DrawGuiAtlas();
+  const AtlasRegion back = AtlasCell("barback"), bronze = AtlasCell("bronzemark");
+  const Color rim = atlas.At(back.x + back.w - 2, back.y + back.h / 2);
+  EXPECT_LT(rim.r - rim.b, 40) << "the frame's end is a warm post";
+  const Color medal = atlas.At(bronze.x + bronze.w / 2 - 4, bronze.y + bronze.h / 2);
+  EXPECT_LT(ColourDistance(medal, Rgb(palette::kBronze)), 40) << "no bronze medal";
 }
 
 // The time bar empties towards its left end: chevrons along it point that way, their tips left
@@ -370,13 +394,7 @@ TEST(PicturesRead, TheWorkBarEndsAtAChequeredFlag) {
 // period pays bright in a gold ring round a coin, so the sweep reads as the income coming in.
 TEST(PicturesRead, TheProductionPieSweepsBrightGoodsOverDimOnes) {
   const Canvas atlas = DrawGuiAtlas();
-  const auto region = [](const char* name) {
-    const auto r = std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
-                                [&](const AtlasRegion& a) { return a.name == name; });
-    if (r == GuiAtlasRegions().end()) throw std::runtime_error(std::string("no atlas cell ") + name);
-    return *r;
-  };
-  const AtlasRegion pie = region("pie"), coin = region("piedim");
+  const AtlasRegion pie = AtlasCell("pie"), coin = AtlasCell("piedim");
   ASSERT_EQ(pie.w, coin.w);
   ASSERT_EQ(pie.h, coin.h);
   // Over the disc the fill shows: the luminance of both and their correlation.
@@ -432,6 +450,9 @@ TEST(PicturesRead, ABusySlotKeepsTheFreeSlotsButton) {
   const Canvas free = Drawn("smbtn_add"), busy = Drawn("smbtn_back");
   for (const auto& [x, y] : {std::pair{12, 3}, {21, 12}, {12, 21}, {3, 12}})
     EXPECT_LT(ColourDistance(free.At(x, y), busy.At(x, y)), 60) << "at " << x << ", " << y;
+  // The villager at work strikes sparks off the blow, gold over the button's cream and amber.
+  EXPECT_GE(OpaqueWhere(Drawn("smbtn_man"), [](Color p) { return ColourDistance(p, Rgb(palette::kGold)) < 40; }), 6)
+      << "no sparks fly at the villager's work";
   // Its lock stays dark on the light face.
   EXPECT_GT(Share(Drawn("smbtn_lock"), [](Color p) { return Luminance(p) < 0.1; }), 0.5);
 }
@@ -479,6 +500,36 @@ TEST(PicturesRead, TheSeaportTheTerminalAndTheFirefighterShowWhatTheyAre) {
     for (int x = 0; x < man.Width(); ++x) head.Set(x, y, man.At(x, top + y));
   EXPECT_GT(Share(head, [](Color p) { return p.r > 180 && p.g < 90 && p.b < 90; }), 0.06) << "no red helmet";
   EXPECT_GT(Share(man, [](Color p) { return ColourDistance(p, Rgb(0xF4D03F)) < 40; }), 0.04) << "no yellow bands";
+}
+
+// The police and the fire station say what they are for: a white sign on their roof shows the
+// unit they send out, the pictogram a player knows from the goals, where the hospital's shows
+// its cross.
+TEST(PicturesRead, TheStationsSignsShowTheUnitTheySendOut) {
+  const struct {
+    int type;
+    const char* unit;
+  } stations[] = {{OBJ_POLICE_STATION, "cop"}, {OBJ_FIRE_STATION, "fire_helmet"}};
+  for (const auto& station : stations) {
+    const Canvas building = Drawn(WorldKindSprite(*WorldKindOfType(station.type), 0, false));
+    const int side = 2 * int(kServiceSignHalf + 1);
+    Canvas sign(side, side);
+    sign.Clear(Rgb(0xFFFFFF));
+    Pictogram(sign, station.unit, side / 2.0f, side / 2.0f, kServiceSignHalf);
+    // The unit's own pixels, found anywhere on the building at their best place.
+    double best = 765;
+    for (int oy = 0; oy + side <= building.Height(); ++oy)
+      for (int ox = 0; ox + side <= building.Width(); ++ox) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < side; ++y)
+          for (int x = 0; x < side; ++x)
+            if (const Color p = sign.At(x, y); ColourDistance(p, Rgb(0xFFFFFF)) > 60)
+              sum += ColourDistance(p, building.At(ox + x, oy + y)), ++n;
+        best = std::min(best, sum / std::max(n, 1));
+      }
+    EXPECT_LT(best, 40) << station.unit << " is on no sign of its station";
+  }
 }
 
 }  // namespace
