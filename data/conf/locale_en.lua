@@ -270,10 +270,10 @@ local texts = {
   Talk039_0 = "The mountain pass. Nine people, and we need supplies for the road.",
   Talk039_1 = "Three hundred food and three hundred coins. Four of ours wait across the torrent.",
   Talk039_2 = "Two houses are in ruins: mend them, then build the road bridge. The sawmill gives the wood. The chipmunks are just for fun.",
-  Talk040_0 = "The last island. The derricks catch fire here again and again, and a burning derrick makes no gas for the helicopter. The bars burn too, but we have food enough.",
-  Talk040_1 = "The police station and the heliport are broken, the officer is snowed in, and a raider holds the way to the sick man.",
+  Talk040_0 = "The last island. The far derrick catches fire again and again, and a burning derrick makes no gas for the helicopter: put it out at once. The bars burn too, but we have food enough.",
+  Talk040_1 = "The police station, the heliport and the near derrick are broken, the officer is snowed in, and a raider holds the gap over the brook on the way to the sick man.",
   Talk040_2 = "Get me out of here and I'll be back on duty.",
-  Talk040_3 = "Villagers wait behind the rock and in the fog, three more for the helicopter, and a sick man for the medic. All eight come home. Let's finish this.",
+  Talk040_3 = "The sawmill is all our wood: the heliport, the derrick, the road bridge and the police station want every plank, not the houses. Then the rock, the fog, three for the helicopter and the sick man: all eight come home.",
 
   -- Tutorial hints: Training<level><step>
   Training002Heliport = "Cut the tree by the west hollow for wood, then click the heliport to repair it.",
