@@ -1,6 +1,8 @@
 -- Level 033: a sailor in the waves and a broken seaport with no wood: a small sawmill pays for
--- it and for the bridge over the brook the villagers wait behind. The bridge, the seaport and the
--- sawmill's upgrade each cost the same wood: the sawmill first pays back, but keeps them waiting.
+-- it, for the broken house and for the road bridge over the brook two villagers wait behind; the
+-- house's rent is the only money beside two coins, and it breaks the big stone in front of the
+-- two in the next pen. The sawmill's upgrade with its first planks pays back; the house's
+-- upgrade before the bridge keeps the brook's villagers waiting past the rest.
 local W = require "world"
 
 W.level("033", [[
@@ -11,10 +13,10 @@ W.level("033", [[
 ........................~~~~~~~~
 .#######................~~~~~~~~
 .#....~#................~~~~~~~~
-.#....~#................~~~~~~~~
-.#....~#................~~~~~~~~
-.#....,,................~~~~~~~~
-.#######................~~~~~~~~
+.#....~#.#######........~~~~~~~~
+.#....~#.#.....#........~~~~~~~~
+.#....,,.#.....#........~~~~~~~~
+.#######.###.###........~~~~~~~~
 ........................~~~~~~~~
 ........................~~~~~~~~
 ........................~~~~~~~~
@@ -40,9 +42,14 @@ local mill = W.build("sawmill", 15, 7, {tag = "1;0"})
 W.item("wood", 18, 7, {owner = mill})
 W.item("gas", 7, 2, {owner = W.build("derrick", 3, 2, {tag = "1;0"})})
 W.workers(3, 12, 7, 3)
+-- The broken house: its rent is the money the big stone needs.
+W.item("money", 23, 3, {owner = W.build("house", 20, 3, {tag = "1"})})
 W.item("money", 10, 9)
 W.item("money", 17, 12)
-W.barrier("bridge_wood00", 6, 14, {key = "br"})
+W.barrier("bridge_auto00", 6, 14, {key = "br"})
 -- Its workers stand on the near bank.
 W.node("br", 8, 14)
-W.people(4, 3, 15, 2)
+W.people(2, 3, 15, 2)
+-- Two more in the next pen, behind a big stone that the house's rent pays for.
+W.barrier("stone_big00", 12, 13)
+W.people(2, 11, 14, 2)
