@@ -229,9 +229,10 @@ TEST_F(BoatTest, FastBoatSailsAndLoadsFasterButBobsTheSame)
 TEST_F(BoatTest, ASeaportMoorsTheBoatOnlyWhenItsRepairEnds)
 {
     cSeaport* broken = Create<cSeaport>(OBJ_SEAPORT, "seaport", {400, 200}, "0");
+    const cFacilityRules& repair = WorldKindOfType(OBJ_SEAPORT)->facility;
     ASSERT_FALSE(broken->IsIntact());
-    EXPECT_EQ(broken->GetPrice().amounts, (std::vector<int32_t>{0, 50, 0, 0}));
-    EXPECT_EQ(broken->GetWorkTime(), 6.0f);
+    EXPECT_EQ(broken->GetPrice().amounts, (std::vector<int32_t>{0, repair.prices[0], 0, 0}));
+    EXPECT_EQ(broken->GetWorkTime(), repair.workTimes[0]);
     // An idle seaport's 0 leaves the boat alone.
     EXPECT_EQ(seaport->UpdateWork(kFixedStep), 0);
     EXPECT_EQ(boat->GetTripState(), BOAT_OFF);
@@ -241,7 +242,7 @@ TEST_F(BoatTest, ASeaportMoorsTheBoatOnlyWhenItsRepairEnds)
     ASSERT_EQ(broken->UpdateWork(kFixedStep), 2);
     while (broken->UpdateWork(kFixedStep) != 0 && steps < 1000)
         ++steps;
-    EXPECT_NEAR(steps, 181, 1);
+    EXPECT_NEAR(steps, repair.workTimes[0] * kStepsPerSecond + 1.0f, 1.0f);
     EXPECT_TRUE(broken->IsIntact());
     EXPECT_EQ(broken->GetWorkTime(), 0.0f);
     EXPECT_EQ(boat->GetTripState(), BOAT_MOORED);
