@@ -39,7 +39,7 @@ int cVamirWidget::OnObjectClicked(cObject* object)
     // body and part 0.
     const bool slot = IsSlotPress(target, part);
     const bool atOnce = slot || IsVehicleJob(target->GetJob());
-    const int32_t code = RunOrder(target, part, nullptr, atOnce);
+    const int32_t code = RunOrder(target, part, atOnce);
     // A slot's press says only that nobody can be sent; any other refusal of it is silent.
     if (!slot)
         AnswerClick(target, code);
@@ -57,16 +57,21 @@ bool cVamirWidget::IsSlotPress(cGameObject* target, int32_t part)
 
 int32_t cVamirWidget::TestOrder(cGameObject* target, int32_t part)
 {
-    return RunOrder(target, part, nullptr, false);
+    return RunOrder(target, part, false);
 }
 
-int32_t cVamirWidget::RunOrder(cGameObject* target, int32_t part, cMan* unit, bool carryOut)
+int32_t cVamirWidget::RunOrder(cGameObject* target, int32_t part, bool carryOut)
 {
     if (IsSlotPress(target, part))
         return RunSlotOrder(static_cast<cBuild*>(target), part, carryOut);
     const int32_t code = cLevelWidget::TestOrder(target, part);
     if (!carryOut || code != ORDER_ALLOWED)
         return code;
+    return CarryOutOrder(target, part, nullptr);
+}
+
+int32_t cVamirWidget::CarryOutOrder(cGameObject* target, int32_t part, cMan* unit)
+{
     const cResources price = target->GetPrice();
     const eJob job = target->GetJob();
     if (IsVehicleJob(job))
@@ -94,13 +99,13 @@ void cVamirWidget::PayOrder(cGameObject& target, const cResources& price)
     FloatStockChange(*this, price, vec2{at.x, at.y + target.GetBounds(-1).h * 0.5f}, eStockChange::COST);
 }
 
-int32_t cVamirWidget::RunQueuedOrder(const cOrder& order, cMan* unit)
+int32_t cVamirWidget::TestQueuedOrder(const cOrder& order)
 {
     // The order's own mark books the target's place: it is the order's, not a rival's.
     const bool marked = order.kind <= 1 && order.target->GetTargetMarks() > 0;
     if (marked)
         order.target->RemoveTargetMark();
-    const int32_t code = RunOrder(order.target, order.kind, unit, unit != nullptr);
+    const int32_t code = RunOrder(order.target, order.kind, false);
     if (marked)
         order.target->AddTargetMark();
     return code;
@@ -241,7 +246,7 @@ void cVamirWidget::ProcessOrders()
         }
         // Busy or booked by another, it waits; a refusal or nothing left to do drops it, with
         // the refusal's word.
-        const int32_t code = RunQueuedOrder(*order, nullptr);
+        const int32_t code = TestQueuedOrder(*order);
         if (code != ORDER_ALLOWED && code != ORDER_BUSY && code != ORDER_NO_PLACE)
         {
             AnswerClick(target, code);
@@ -264,7 +269,9 @@ void cVamirWidget::ProcessOrders()
                 chosen = unit;
             }
         }
-        if (chosen == free.end() || RunQueuedOrder(*order, *chosen) != ORDER_ALLOWED)
+        // Tested just now, with nothing changed since but the search for a unit: carried out
+        // without asking again.
+        if (chosen == free.end() || CarryOutOrder(target, order->kind, *chosen) != ORDER_ALLOWED)
         {
             ++order;
             continue;

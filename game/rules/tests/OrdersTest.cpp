@@ -200,6 +200,24 @@ TEST_F(OrdersTest, AnOrdersTestAsksTheStockOnce)
         }
 }
 
+// From the click to the payment a queued order asks the stock three times: the click's test,
+// the dispatcher's test as a unit is free, and the payment's own guard.
+TEST_F(OrdersTest, AQueuedOrderAsksTheStockOnceAtTheClickAndOnceAtTheDispatch)
+{
+    Make(OBJ_WORKER, "", {320, 400});
+    MakeBarrier({600, 400});
+    StoreAndPlay("004");
+    SetStock(60);
+    level->stockAsked = 0;
+    level->OnObjectClicked(Barriers()[0]);
+    ASSERT_EQ(level->GetOrders().size(), 1u);
+    EXPECT_EQ(level->stockAsked, 1);
+    level->Step();
+    ASSERT_EQ(Workers()[0]->GetTarget(), Barriers()[0]);
+    EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 40) << "paid";
+    EXPECT_EQ(level->stockAsked, 3);
+}
+
 TEST_F(OrdersTest, AnOrderThatCanNoLongerBePaidIsDroppedUnpaid)
 {
     Make(OBJ_WORKER, "", {320, 400});
