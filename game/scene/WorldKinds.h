@@ -52,6 +52,8 @@ struct cFacilityRules
     float workTimes[3];  // seconds of the same jobs
     float unloadTime;    // seconds the terminal takes to unload a train, at any level it stands at
 };
+// The stations and ports have level 0 only: their one job is the repair.
+inline constexpr cFacilityRules kStationRepair = {{50, 0, 0}, {6.0f, 0.0f, 0.0f}, 0.0f};
 
 // How a barrier goes away.
 enum eBarrierRole
@@ -116,15 +118,15 @@ inline constexpr cWorldKind kBuildingKinds[] = {
     {"derrick", "gas", OBJ_BUILD, 4, 3, 3, true, 0xF08A24, 0xE6EAEE,
      {RES_GAS, true, 100.0f, {80, 120, 150}, "gas_start"}, {}, {}},
     {"police", "police", OBJ_POLICE_STATION, 3, 3, 0, true, 0x2F5DA8, 0x1F3A6B, {}, {},
-     {{50, 0, 0}, {6.0f, 0.0f, 0.0f}, 0.0f}},
+     kStationRepair},
     {"firestation", "firestation", OBJ_FIRE_STATION, 3, 3, 0, true, 0xC8382C, 0xE8E8E8, {}, {},
-     {{50, 0, 0}, {6.0f, 0.0f, 0.0f}, 0.0f}},
+     kStationRepair},
     {"hospital", "hospital", OBJ_HOSPITAL, 3, 3, 0, true, 0xF6F6F2, 0xD62E2E, {}, {},
-     {{50, 0, 0}, {6.0f, 0.0f, 0.0f}, 0.0f}},
+     kStationRepair},
     {"seaport", "seaport", OBJ_SEAPORT, 3, 3, 0, true, 0x2A7F8F, 0xF2C230, {}, {},
-     {{50, 0, 0}, {6.0f, 0.0f, 0.0f}, 0.0f}},
+     kStationRepair},
     {"heliport", "heliport", OBJ_HELIPORT, 3, 3, 0, true, 0x4A4F58, 0xF2C230, {}, {},
-     {{50, 0, 0}, {6.0f, 0.0f, 0.0f}, 0.0f}},
+     kStationRepair},
     {"terminal", "railstation", OBJ_TERMINAL, 4, 4, 3, true, 0xE2CFA0, 0x6B4A8A, {}, {},
      {{50, 100, 100}, {8.0f, 10.0f, 8.0f}, 2.0f}},
     {"base", "base", OBJ_BASE, 5, 3, 1, false, 0xC9A66B, 0x3E8A3A, {}, {}, {}},
