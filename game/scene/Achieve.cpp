@@ -117,7 +117,7 @@ int32_t cAchieve::OnMessage(int32_t message, intptr_t)
         if (m_done)
             m_glowSpeed = 5.0f;
         const cAchievementInfo* info = GetInfo();
-        if (!m_hint.IsShown() && info)
+        if (info)
         {
             cAchieveBaseWidget* screen = AsAchieveScreen(m_owner);
             const vec2 offset = screen ? screen->GetMedalTextOffset() : vec2{};

@@ -16,8 +16,7 @@ public:
     cHoverHint& operator=(const cHoverHint&) = delete;
 
     HintHandle GetHandle() const { return m_handle; }
-    bool IsShown() const { return m_handle != 0; }
-    // Shows the text at the point unless a popup is up already.
+    // Shows the text at the point; a popup already up stays as it is.
     void Show(const std::string& text, const vec2& point)
     {
         if (!m_handle && m_screen)

@@ -108,7 +108,7 @@ int32_t cMapPoint::OnMessage(int32_t message, intptr_t data)
     }
     case OBJMSG_HOVER_ENTER:
         m_glowSpeed = 5.0f;
-        if (!m_hint.IsShown() && g_middle)
+        if (g_middle)
         {
             const std::string text = GetHintText();
             if (!text.empty())
