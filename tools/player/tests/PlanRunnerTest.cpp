@@ -141,6 +141,8 @@ TEST_F(PlanRunnerStock, AClickWaitsForTheStockLeftByTheQueuedOrders)
     EXPECT_FALSE(TakesClick(*level, trees[1]));
     SetStock(40);
     EXPECT_TRUE(TakesClick(*level, trees[1]));
+    SetStock(10);
+    EXPECT_FALSE(TakesOrder(*level, trees[1])) << "the stock alone is short: the order's test says so";
 }
 }  // namespace
 
