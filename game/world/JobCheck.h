@@ -5,7 +5,6 @@
 // the price and the refusal are the same for every target of a job. A target supplies only
 // what differs: whether a unit can reach it and, where its kind sets one, its own price.
 
-#include "game/scene/Resources.h"
 #include "game/scene/TargetJob.h"
 
 #include <cstdint>
