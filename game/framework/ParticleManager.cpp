@@ -10,17 +10,25 @@ float IntervalOf(float perSecond)
     return perSecond != 0.0f ? 1.0f / perSecond : 0.0f;
 }
 
-// Rain and snow: 300 drops or flakes a second over the spread, each falling for 1.5 to 2 s;
-// full, so that it emits at once.
+// An emitter of that many particles a second at the position, each living lifeMin to lifeMax
+// seconds; full, so that it emits at once.
+template <class Emitter>
+Emitter* NewEmitter(const vec2& position, float perSecond, float lifeMin, float lifeMax)
+{
+    auto* emitter = new Emitter();
+    emitter->interval = IntervalOf(perSecond);
+    emitter->accumulator = emitter->interval;
+    emitter->position = {position.x, position.y, 0.0f};
+    emitter->lifeMin = lifeMin;
+    emitter->lifeMax = lifeMax;
+    return emitter;
+}
+
+// Rain and snow: 300 drops or flakes a second over the spread, each falling for 1.5 to 2 s.
 cParticleEmitter* NewWeatherEmitter(const vec2& centre, float spread)
 {
-    cParticleEmitter* emitter = new cParticleEmitter();
-    emitter->interval = 0.0033333334f;
-    emitter->accumulator = emitter->interval;
-    emitter->position = {centre.x, centre.y, 0.0f};
+    cParticleEmitter* emitter = NewEmitter<cParticleEmitter>(centre, 300.0f, 1.5f, 2.0f);
     emitter->spread = spread;
-    emitter->lifeMin = 1.5f;
-    emitter->lifeMax = 2.0f;
     return emitter;
 }
 }  // namespace
@@ -74,10 +82,7 @@ cEmitterHandle cParticleManager::AddSnow(const vec2& centre, float spread)
 cEmitterHandle cParticleManager::AddShine(const vec2& position, float size, float rate,
                                           float lifeMin, float lifeMax)
 {
-    cShineEmitter* emitter = new cShineEmitter();
-    emitter->interval = IntervalOf(rate);
-    emitter->accumulator = emitter->interval;
-    emitter->position = {position.x, position.y, 0.0f};
+    cShineEmitter* emitter = NewEmitter<cShineEmitter>(position, rate, lifeMin, lifeMax);
     emitter->size = size;
     emitter->halfWidth = 32.0f;
     emitter->widening = 8.0f;
@@ -86,8 +91,6 @@ cEmitterHandle cParticleManager::AddShine(const vec2& position, float size, floa
     emitter->angleMax = 6.2831855f;
     emitter->spinMin = -0.0158666f;
     emitter->spinMax = 0.0158666f;
-    emitter->lifeMin = lifeMin;
-    emitter->lifeMax = lifeMax;
     emitter->flags = EMIT_KEEP_UNTIL_EMPTY;
     m_shine.AddEmitter(emitter);
     return emitter->GetHandle();
@@ -95,14 +98,9 @@ cEmitterHandle cParticleManager::AddShine(const vec2& position, float size, floa
 
 void cParticleManager::AddStars(int32_t count, const vec2& position, float spread, uint32_t color)
 {
-    cParticleEmitter* emitter = new cParticleEmitter();
+    cParticleEmitter* emitter = NewEmitter<cParticleEmitter>(position, static_cast<float>(count), 2.0f, 4.0f);
     emitter->flags = EMIT_BURST;
-    emitter->interval = IntervalOf(static_cast<float>(count));
-    emitter->accumulator = emitter->interval;
-    emitter->position = {position.x, position.y, 0.0f};
     emitter->spread = spread;
-    emitter->lifeMin = 2.0f;
-    emitter->lifeMax = 4.0f;
     emitter->sizeMin = 2.0f;
     emitter->sizeMax = 8.0f;
     emitter->sizeSpeed = -0.5f;

@@ -4,6 +4,7 @@
 #include "engine/platform/Game.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/scene/OrderStatus.h"
 #include "game/world/Boat.h"
 #include "game/world/BoatItem.h"
 #include "game/world/Build.h"
@@ -100,7 +101,8 @@ bool IsAnswered(cObject* target)
 
 bool IsOrderAllowed(cObject* target)
 {
-    return target && target->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(target)->CheckOrder() == 0;
+    return target && target->IsKindOf(OBJ_GAME_OBJECT) && g_vamirWidget &&
+           g_vamirWidget->TestOrder(static_cast<cGameObject*>(target), 1) == ORDER_ALLOWED;
 }
 
 bool IsFirstSlot(cObject* target, int32_t slotState)

@@ -59,6 +59,8 @@ public:
     void ResizeGrid() override;
     bool PayResources(const cResources& amounts) override;
     void AddResources(const cResources& amounts) override;
+    // RunOrder's test mode: what a click on that part of the target would answer now.
+    int32_t TestOrder(cGameObject* target, int32_t part) override;
     bool CanGiveOrder(cGameObject* target, int32_t part, bool showHint) override;
     void ProcessOrders() override;
     void RefreshRefusal(cGameObject* target) override;
@@ -191,18 +193,26 @@ private:
     // Parts of the click and the dispatch.
     // A waiting person or a boat item: the helicopter or the boat is called at once.
     // The one procedure of an order: its code now (the target's own check, then the stock for
-    // its price) and, when told to carry it out and allowed, paid and done: the vehicle called
-    // or the unit sent (without a unit, or without its way, the order waits unpaid). The
-    // click's test, the player's question and the dispatcher's run all ask it.
-    int32_t RunOrder(cGameObject* target, int32_t part, cMan* unit, bool carryOut);
+    // its price, cLevelWidget::TestOrder) and, when told to carry it out and allowed,
+    // CarryOutOrder. A press on an intact building's slot button is its slot's order instead.
+    // The click, the player's question and the dispatcher's test all ask it.
+    int32_t RunOrder(cGameObject* target, int32_t part, bool carryOut);
+    // An order its test allowed, paid and done: the vehicle called or the unit sent (without a
+    // unit, or without its way, ORDER_BUSY: the order waits unpaid).
+    int32_t CarryOutOrder(cGameObject* target, int32_t part, cMan* unit);
+    // The press lands on an intact building's slot button (part 2 or 3).
+    static bool IsSlotPress(cGameObject* target, int32_t part);
+    // A slot's order: the person FindPersonForSlotButton names, sent there at once when told to
+    // carry it out (ORDER_BUSY without a way); ORDER_NO_PERSON_IN_BASE for a live button with
+    // nobody to send, ORDER_NOTHING_TO_DO for any other press that sends none.
+    int32_t RunSlotOrder(cBuild* building, int32_t part, bool carryOut);
     // Takes the order's price from the stock and floats it, in red, over the target.
     void PayOrder(cGameObject& target, const cResources& price);
-    // RunOrder for a queued order, its own mark on the target not counted as a rival's
-    // booking: tested without a unit, carried out by the given one.
-    int32_t RunQueuedOrder(const cOrder& order, cMan* unit);
+    // RunOrder's test of a queued order, its own mark on the target not counted as a rival's
+    // booking.
+    int32_t TestQueuedOrder(const cOrder& order);
     // The refusal's hint for the code, or the end of an old one when it is allowed.
     void AnswerClick(cGameObject* target, int32_t code);
-    void OnSlotButton(cBuild* building, int32_t part);
     // A shortfall's text also names what of it the workers carry to the base: the stock
     // counts a cut tree's wood only once it is there.
     std::string RefusalText(int32_t code, cGameObject* target);

@@ -34,32 +34,45 @@ int cVamirWidget::OnObjectClicked(cObject* object)
         return 0;
     auto* target = static_cast<cGameObject*>(object);
     const int32_t part = target->HitTest(GetCursorWorldPos());
-    const bool vehicle = IsVehicleJob(target->GetJob());
-    if (!vehicle && target->IsKindOf(OBJ_BUILD) && static_cast<cBuild*>(target)->IsIntact() &&
-        cBuild::IsSlotPart(part))
-    {
-        OnSlotButton(static_cast<cBuild*>(target), part);
-        return 0;
-    }
-    // A vehicle is called at once, without the queue; every other order is queued, and the
-    // queue marks the target as the arrival unmarks it: only for the body and part 0.
-    const int32_t code = RunOrder(target, part, nullptr, vehicle);
-    AnswerClick(target, code);
-    if (code == ORDER_ALLOWED && (vehicle || QueueOrder(target, part)))
+    // A vehicle is called and a person sent to a slot at once, without the queue; every other
+    // order is queued, and the queue marks the target as the arrival unmarks it: only for the
+    // body and part 0.
+    const bool slot = IsSlotPress(target, part);
+    const bool atOnce = slot || IsVehicleJob(target->GetJob());
+    const int32_t code = RunOrder(target, part, atOnce);
+    // A slot's press says only that nobody can be sent; any other refusal of it is silent.
+    if (!slot)
+        AnswerClick(target, code);
+    else if (code == ORDER_NO_PERSON_IN_BASE)
+        ShowRefusal(target, Localised(RefusalKeyOf(code)), code);
+    if (code == ORDER_ALLOWED && (atOnce || QueueOrder(target, part)))
         ++m_ordersGiven;
     return 0;
 }
 
-int32_t cVamirWidget::RunOrder(cGameObject* target, int32_t part, cMan* unit, bool carryOut)
+bool cVamirWidget::IsSlotPress(cGameObject* target, int32_t part)
 {
-    int32_t code = target->CheckOrder();
-    const cResources price = target->GetPrice();
-    // The stock is asked here for every target, whatever its own check asks, so that paying
-    // never refuses an order the check allowed.
-    if (code == ORDER_ALLOWED && !price.IsEmpty() && !HasResources(price))
-        code = ORDER_NEED_MORE;
+    return cBuild::IsSlotPart(part) && target->IsKindOf(OBJ_BUILD) && static_cast<cBuild*>(target)->IsIntact();
+}
+
+int32_t cVamirWidget::TestOrder(cGameObject* target, int32_t part)
+{
+    return RunOrder(target, part, false);
+}
+
+int32_t cVamirWidget::RunOrder(cGameObject* target, int32_t part, bool carryOut)
+{
+    if (IsSlotPress(target, part))
+        return RunSlotOrder(static_cast<cBuild*>(target), part, carryOut);
+    const int32_t code = cLevelWidget::TestOrder(target, part);
     if (!carryOut || code != ORDER_ALLOWED)
         return code;
+    return CarryOutOrder(target, part, nullptr);
+}
+
+int32_t cVamirWidget::CarryOutOrder(cGameObject* target, int32_t part, cMan* unit)
+{
+    const cResources price = target->GetPrice();
     const eJob job = target->GetJob();
     if (IsVehicleJob(job))
     {
@@ -86,13 +99,13 @@ void cVamirWidget::PayOrder(cGameObject& target, const cResources& price)
     FloatStockChange(*this, price, vec2{at.x, at.y + target.GetBounds(-1).h * 0.5f}, eStockChange::COST);
 }
 
-int32_t cVamirWidget::RunQueuedOrder(const cOrder& order, cMan* unit)
+int32_t cVamirWidget::TestQueuedOrder(const cOrder& order)
 {
     // The order's own mark books the target's place: it is the order's, not a rival's.
     const bool marked = order.kind <= 1 && order.target->GetTargetMarks() > 0;
     if (marked)
         order.target->RemoveTargetMark();
-    const int32_t code = RunOrder(order.target, order.kind, unit, unit != nullptr);
+    const int32_t code = RunOrder(order.target, order.kind, false);
     if (marked)
         order.target->AddTargetMark();
     return code;
@@ -107,15 +120,16 @@ void cVamirWidget::AnswerClick(cGameObject* target, int32_t code)
         EndRefusal(target);
 }
 
-void cVamirWidget::OnSlotButton(cBuild* building, int32_t part)
+int32_t cVamirWidget::RunSlotOrder(cBuild* building, int32_t part, bool carryOut)
 {
-    if (cMan* chosen = FindPersonForSlotButton(building, part))
-    {
-        if (FindPathToObject(chosen, building, part))
-            ++m_ordersGiven;
-    }
-    else if (building->IsSlotButtonLive(part - cBuild::kFirstSlotPart) && !FindPersonForSlot())
-        ShowRefusal(building, Localised(RefusalKeyOf(ORDER_NO_PERSON_IN_BASE)), ORDER_NO_PERSON_IN_BASE);
+    cMan* chosen = FindPersonForSlotButton(building, part);
+    if (!chosen)
+        return building->IsSlotButtonLive(part - cBuild::kFirstSlotPart) && !FindPersonForSlot()
+                   ? ORDER_NO_PERSON_IN_BASE
+                   : ORDER_NOTHING_TO_DO;
+    if (!carryOut)
+        return ORDER_ALLOWED;
+    return FindPathToObject(chosen, building, part) ? ORDER_ALLOWED : ORDER_BUSY;
 }
 
 cMan* cVamirWidget::FindPersonForSlotButton(cBuild* building, int32_t part)
@@ -180,7 +194,7 @@ cResources cVamirWidget::CargoOnTheWay(const cResources& missing)
 
 bool cVamirWidget::CanGiveOrder(cGameObject* target, int32_t part, bool showHint)
 {
-    const int32_t code = RunOrder(target, part, nullptr, false);
+    const int32_t code = TestOrder(target, part);
     if (showHint)
         AnswerClick(target, code);
     return code == ORDER_ALLOWED;
@@ -232,7 +246,7 @@ void cVamirWidget::ProcessOrders()
         }
         // Busy or booked by another, it waits; a refusal or nothing left to do drops it, with
         // the refusal's word.
-        const int32_t code = RunQueuedOrder(*order, nullptr);
+        const int32_t code = TestQueuedOrder(*order);
         if (code != ORDER_ALLOWED && code != ORDER_BUSY && code != ORDER_NO_PLACE)
         {
             AnswerClick(target, code);
@@ -255,7 +269,9 @@ void cVamirWidget::ProcessOrders()
                 chosen = unit;
             }
         }
-        if (chosen == free.end() || RunQueuedOrder(*order, *chosen) != ORDER_ALLOWED)
+        // Tested just now, with nothing changed since but the search for a unit: carried out
+        // without asking again.
+        if (chosen == free.end() || CarryOutOrder(target, order->kind, *chosen) != ORDER_ALLOWED)
         {
             ++order;
             continue;

@@ -25,21 +25,12 @@ cAchieveBaseWidget* AsAchieveScreen(cBaseWidget* owner)
 }  // namespace
 
 cAchieve::cAchieve(cBaseWidget* owner)
-    : cObject(owner), m_starsA(std::make_unique<cParticleEffect>()), m_starsB(std::make_unique<cParticleEffect>())
+    : cObject(owner), m_hint(owner), m_starsA(std::make_unique<cParticleEffect>()),
+      m_starsB(std::make_unique<cParticleEffect>())
 {
 }
 
-cAchieve::~cAchieve()
-{
-    RemoveHint();
-}
-
-void cAchieve::RemoveHint()
-{
-    if (m_hint && m_owner)
-        m_owner->RemoveHint(m_hint);
-    m_hint = 0;
-}
+cAchieve::~cAchieve() = default;
 
 const cAchievementInfo* cAchieve::GetInfo() const
 {
@@ -126,13 +117,13 @@ int32_t cAchieve::OnMessage(int32_t message, intptr_t)
         if (m_done)
             m_glowSpeed = 5.0f;
         const cAchievementInfo* info = GetInfo();
-        if (!m_hint && info && m_owner)
+        if (info)
         {
             cAchieveBaseWidget* screen = AsAchieveScreen(m_owner);
             const vec2 offset = screen ? screen->GetMedalTextOffset() : vec2{};
             const std::string text = Format("^AAFFAAFF%s^^\n%s", LocaleString(info->id),
                                             WithAwardAmount(info->id, LocaleString(info->descriptionKey)));
-            m_hint = m_owner->AddHintAt(text, vec2{GetPosition().x + offset.x, GetPosition().y + offset.y});
+            m_hint.Show(text, vec2{GetPosition().x + offset.x, GetPosition().y + offset.y});
         }
         StopStars();
         cPlayerBase* player = g_middle ? g_middle->GetActivePlayer() : nullptr;
@@ -142,7 +133,7 @@ int32_t cAchieve::OnMessage(int32_t message, intptr_t)
     }
     case OBJMSG_HOVER_LEAVE:
         m_glowSpeed = -2.0f;
-        RemoveHint();
+        m_hint.Remove();
         break;
     default:
         break;

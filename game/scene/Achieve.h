@@ -4,7 +4,7 @@
 // stars circling a medal earned since the player last looked.
 
 #include "game/framework/SpriteAnim.h"
-#include "game/scene/HintPopup.h"
+#include "game/scene/HoverHint.h"
 #include "game/scene/Object.h"
 
 #include <memory>
@@ -37,18 +37,17 @@ public:
     bool IsDone() const { return m_done; }
     float GetGlowSpeed() const { return m_glowSpeed; }
     float GetPhase() const { return m_phase; }
-    HintHandle GetHint() const { return m_hint; }
+    HintHandle GetHint() const { return m_hint.GetHandle(); }
     cParticleEffect* GetStars(int which) const { return which == 0 ? m_starsA.get() : m_starsB.get(); }
 
 private:
     // The table's entry of the medal, or null.
     const cAchievementInfo* GetInfo() const;
     void StopStars();
-    void RemoveHint();
 
     bool m_done = false;
     float m_glowSpeed = 0.0f;
-    HintHandle m_hint = 0;
+    cHoverHint m_hint;
     cSpriteAnim m_medal;
     cSpriteAnim m_question;
     int32_t m_index = kNoAchievement;

@@ -144,12 +144,6 @@ int32_t cGameObject::CheckOrder()
     const int32_t queued = level ? level->GetQueuedOrderCount(this) : 0;
     if (m_places > 1 && queued + m_targetMarks >= m_places)
         return ORDER_BUSY;
-    if (GetState() != 0)
-    {
-        const cResources price = GetPrice();
-        if (!price.IsEmpty() && !(level && level->HasResources(price)))
-            return ORDER_NEED_MORE;
-    }
     return ORDER_ALLOWED;
 }
 

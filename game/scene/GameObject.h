@@ -29,6 +29,8 @@ public:
 
     // Added after the last operation of cObject, in this order.
     virtual int32_t OnStateChange(int32_t oldState, int32_t newState);
+    // Whether the target takes an order now, or why not; the stock for its price is the level's
+    // to ask (cLevelWidget::TestOrder).
     virtual int32_t CheckOrder();
     virtual cResources GetPrice();
     virtual cResources GetProfit();

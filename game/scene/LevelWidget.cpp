@@ -12,6 +12,7 @@
 #include "game/scene/LevelGridRecord.h"
 #include "game/scene/Man.h"
 #include "game/scene/ObjectTypes.h"
+#include "game/scene/OrderStatus.h"
 #include "game/scene/RenderArea.h"
 #include "game/scene/RenderHighlight.h"
 #include "game/scene/SpriteEffectList.h"
@@ -251,6 +252,15 @@ void cLevelWidget::ClearOrders()
     for (const cOrder& order : m_orders)
         order.target->ClearTargetMarks();
     m_orders.clear();
+}
+
+int32_t cLevelWidget::TestOrder(cGameObject* target, int32_t)
+{
+    const int32_t code = target->CheckOrder();
+    if (code != ORDER_ALLOWED)
+        return code;
+    const cResources price = target->GetPrice();
+    return price.IsEmpty() || HasResources(price) ? ORDER_ALLOWED : ORDER_NEED_MORE;
 }
 
 bool cLevelWidget::CanGiveOrder(cGameObject*, int32_t, bool)

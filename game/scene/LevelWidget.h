@@ -147,6 +147,11 @@ public:
     virtual int32_t GetDirectionSector(const vec2& vector, uint32_t count) const;
     virtual bool QueueOrder(cGameObject* target, int32_t kind);
     virtual void ClearOrders();
+    // The order procedure's test: the code a click on that part of the target would answer
+    // now. Here the target's own check and then the stock for its price: the one place an
+    // order asks the stock (paying only takes it).
+    virtual int32_t TestOrder(cGameObject* target, int32_t part);
+    // TestOrder allows it; showHint: the refusal's hint is shown as for a click.
     virtual bool CanGiveOrder(cGameObject* target, int32_t part, bool showHint);
     virtual void ProcessOrders();
     virtual int32_t GetQueuedOrderCount(cGameObject* target);

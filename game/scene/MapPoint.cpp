@@ -47,22 +47,12 @@ std::string FormatMapTime(float seconds)
     return Format("%i:%02i", shown / 60, shown % 60);
 }
 
-cMapPoint::cMapPoint(cBaseWidget* owner) : cObject(owner)
+cMapPoint::cMapPoint(cBaseWidget* owner) : cObject(owner), m_hint(owner)
 {
     SetColor(0xFFFFFFFFu, 0xFFFFFFFFu);
 }
 
-cMapPoint::~cMapPoint()
-{
-    RemoveHint();
-}
-
-void cMapPoint::RemoveHint()
-{
-    if (m_hint && m_owner)
-        m_owner->RemoveHint(m_hint);
-    m_hint = 0;
-}
+cMapPoint::~cMapPoint() = default;
 
 void cMapPoint::Init(const std::string&)
 {
@@ -118,19 +108,19 @@ int32_t cMapPoint::OnMessage(int32_t message, intptr_t data)
     }
     case OBJMSG_HOVER_ENTER:
         m_glowSpeed = 5.0f;
-        if (!m_hint && m_owner && g_middle)
+        if (g_middle)
         {
             const std::string text = GetHintText();
             if (!text.empty())
             {
                 const vec2 cursor = g_middle->GetCursorGuiPos();
-                m_hint = m_owner->AddHintAt(text, vec2{cursor.x + 25.0f, cursor.y + 25.0f});
+                m_hint.Show(text, vec2{cursor.x + 25.0f, cursor.y + 25.0f});
             }
         }
         break;
     case OBJMSG_HOVER_LEAVE:
         m_glowSpeed = -2.0f;
-        RemoveHint();
+        m_hint.Remove();
         break;
     default:
         break;

@@ -3,7 +3,7 @@
 // point carries a marker, a hovered one glows and shows the level's record.
 
 #include "game/framework/SpriteAnim.h"
-#include "game/scene/HintPopup.h"
+#include "game/scene/HoverHint.h"
 #include "game/scene/Object.h"
 
 #include <string>
@@ -36,7 +36,7 @@ public:
     void SetAppearTimer(float seconds) { m_appearTimer = seconds; }
     float GetAppearTimer() const { return m_appearTimer; }
     float GetGlowSpeed() const { return m_glowSpeed; }
-    HintHandle GetHint() const { return m_hint; }
+    HintHandle GetHint() const { return m_hint.GetHandle(); }
     // Where its level's number stands in the world; empty without the map's font.
     rect GetNumberArea() const;
 
@@ -52,13 +52,11 @@ private:
     // The area's middle lies not clearly nearer its own medal than another's: it may read as theirs.
     bool ReadsAsAnotherPoints(const rect& area) const;
 
-    void RemoveHint();
-
     float m_glowSpeed = 0.0f;
     bool m_current = false;
     cSpriteAnim m_selection;
     cSpriteAnim m_shadow;
-    HintHandle m_hint = 0;
+    cHoverHint m_hint;
     float m_appearTimer = 0.0f;
 };
 

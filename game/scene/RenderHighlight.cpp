@@ -37,7 +37,7 @@ void cRenderHighlight::Render()
         !hovered->IsKindOf(OBJ_GAME_OBJECT) || m_sprite.frameCount < 2)
         return;
     auto* object = static_cast<cGameObject*>(hovered);
-    const int32_t code = object->CheckOrder();
+    const int32_t code = m_level->TestOrder(object, m_level->GetHoveredPart());
     cBatch* batch = GetOwnerBatch();
     if (code < 0 || !batch)
         return;

@@ -44,6 +44,17 @@ inline constexpr int32_t kSlotReward = 20;
 inline constexpr float kRepairTime = 7.0f;
 inline constexpr float kUpgradeTime = 6.0f;
 
+// What a worker's jobs on a station, a port or the terminal (a row of one of those types) cost
+// and take, and the terminal's unloading.
+struct cFacilityRules
+{
+    int32_t prices[3];   // wood for the repair, the upgrade to 1 and the upgrade to 2; 0: none
+    float workTimes[3];  // seconds of the same jobs
+    float unloadTime;    // seconds the terminal takes to unload a train, at any level it stands at
+};
+// The stations and ports have level 0 only: their one job is the repair.
+inline constexpr cFacilityRules kStationRepair = {{50, 0, 0}, {6.0f, 0.0f, 0.0f}, 0.0f};
+
 // How a barrier goes away.
 enum eBarrierRole
 {
@@ -90,27 +101,35 @@ struct cWorldKind
     // The rules of its type; the other type's stay empty.
     cEconomyRules economy;
     cBarrierRules barrier;
+    cFacilityRules facility;
 };
 
-// The stations, ports, terminal and base have no economy rules: the level's own rules and
-// their job's price apply.
-//   {resource, flammable, burn time, wood prices, start sound}
+// The stations, ports, terminal and base have no economy rules; the base has no facility
+// rules either.
+//   economy:  {resource, flammable, burn time, wood prices, start sound}
+//   facility: {wood prices, work times, unload time}
 inline constexpr cWorldKind kBuildingKinds[] = {
     {"house", "house", OBJ_BUILD, 3, 3, 3, true, 0xF3E0B5, 0xC0462E,
-     {RES_MONEY, false, 0.0f, {60, 100, 120}, "house_start"}, {}},
+     {RES_MONEY, false, 0.0f, {60, 100, 120}, "house_start"}, {}, {}},
     {"sawmill", "sawmill", OBJ_BUILD, 3, 2, 3, true, 0xB07840, 0x5A3A1E,
-     {RES_WOOD, false, 0.0f, {30, 50, 70}, "sawmill_start"}, {}},
+     {RES_WOOD, false, 0.0f, {30, 50, 70}, "sawmill_start"}, {}, {}},
     {"burger", "burger", OBJ_BUILD, 2, 2, 3, true, 0xF7C23B, 0xD8322A,
-     {RES_FOOD, true, 100.0f, {50, 80, 110}, "burger_start"}, {}},
+     {RES_FOOD, true, 100.0f, {50, 80, 110}, "burger_start"}, {}, {}},
     {"derrick", "gas", OBJ_BUILD, 4, 3, 3, true, 0xF08A24, 0xE6EAEE,
-     {RES_GAS, true, 100.0f, {80, 120, 150}, "gas_start"}, {}},
-    {"police", "police", OBJ_POLICE_STATION, 3, 3, 0, true, 0x2F5DA8, 0x1F3A6B, {}, {}},
-    {"firestation", "firestation", OBJ_FIRE_STATION, 3, 3, 0, true, 0xC8382C, 0xE8E8E8, {}, {}},
-    {"hospital", "hospital", OBJ_HOSPITAL, 3, 3, 0, true, 0xF6F6F2, 0xD62E2E, {}, {}},
-    {"seaport", "seaport", OBJ_SEAPORT, 3, 3, 0, true, 0x2A7F8F, 0xF2C230, {}, {}},
-    {"heliport", "heliport", OBJ_HELIPORT, 3, 3, 0, true, 0x4A4F58, 0xF2C230, {}, {}},
-    {"terminal", "railstation", OBJ_TERMINAL, 4, 4, 3, true, 0xE2CFA0, 0x6B4A8A, {}, {}},
-    {"base", "base", OBJ_BASE, 5, 3, 1, false, 0xC9A66B, 0x3E8A3A, {}, {}},
+     {RES_GAS, true, 100.0f, {80, 120, 150}, "gas_start"}, {}, {}},
+    {"police", "police", OBJ_POLICE_STATION, 3, 3, 0, true, 0x2F5DA8, 0x1F3A6B, {}, {},
+     kStationRepair},
+    {"firestation", "firestation", OBJ_FIRE_STATION, 3, 3, 0, true, 0xC8382C, 0xE8E8E8, {}, {},
+     kStationRepair},
+    {"hospital", "hospital", OBJ_HOSPITAL, 3, 3, 0, true, 0xF6F6F2, 0xD62E2E, {}, {},
+     kStationRepair},
+    {"seaport", "seaport", OBJ_SEAPORT, 3, 3, 0, true, 0x2A7F8F, 0xF2C230, {}, {},
+     kStationRepair},
+    {"heliport", "heliport", OBJ_HELIPORT, 3, 3, 0, true, 0x4A4F58, 0xF2C230, {}, {},
+     kStationRepair},
+    {"terminal", "railstation", OBJ_TERMINAL, 4, 4, 3, true, 0xE2CFA0, 0x6B4A8A, {}, {},
+     {{50, 100, 100}, {8.0f, 10.0f, 8.0f}, 2.0f}},
+    {"base", "base", OBJ_BASE, 5, 3, 1, false, 0xC9A66B, 0x3E8A3A, {}, {}, {}},
 };
 
 // Barriers have no walls or roof: their colours are unused. In the editor palette's order.
@@ -119,34 +138,34 @@ inline constexpr cWorldKind kBuildingKinds[] = {
 inline constexpr cWorldKind kBarrierKinds[] = {
     {"stone00", "bar_stone00", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
      {BARRIER_CLEARED, {"pick", "bar_stone", 0.526f}, {50, 0, 50}, 0, 7.0f, false, 0.0f,
-      BARRIER_COUNT_STONES, "002", "achieve_stone_barrier"}},
+      BARRIER_COUNT_STONES, "002", "achieve_stone_barrier"}, {}},
     {"stone_big00", "stone_big00", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
      {BARRIER_CLEARED, {"pick", "bar_stone", 0.526f}, {100, 0, 100}, 0, 9.0f, false, 0.0f,
-      BARRIER_COUNT_STONES, "002", "achieve_stone_barrier"}},
+      BARRIER_COUNT_STONES, "002", "achieve_stone_barrier"}, {}},
     {"tree00", "bar_tree00", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
      {BARRIER_CLEARED, {"wood", "bar_tree", 0.5f}, {20, 0, 0}, 20, 6.0f, true, 0.0f,
-      BARRIER_COUNT_TREES, "010", "achieve_wood_barrier"}},
+      BARRIER_COUNT_TREES, "010", "achieve_wood_barrier"}, {}},
     {"bridge_wood00", "bridge_wood00", OBJ_BARRIER, 2, 1, 0, false, 0, 0, {},
      {BARRIER_BRIDGE, {"srepair", "build", 0.5f}, {50, 50, 0}, 0, 7.0f, true, 60.0f,
-      BARRIER_COUNT_NONE, nullptr, nullptr}},
+      BARRIER_COUNT_NONE, nullptr, nullptr}, {}},
     {"bridge_wood01", "bridge_wood01", OBJ_BARRIER, 1, 2, 0, false, 0, 0, {},
      {BARRIER_BRIDGE, {"srepair", "build", 0.5f}, {50, 50, 0}, 0, 7.0f, true, 60.0f,
-      BARRIER_COUNT_NONE, nullptr, nullptr}},
+      BARRIER_COUNT_NONE, nullptr, nullptr}, {}},
     {"bridge_auto00", "bridge_auto00", OBJ_BARRIER, 2, 1, 0, false, 0, 0, {},
      {BARRIER_BRIDGE, {"srepair", "build", 0.5f}, {100, 100, 0}, 0, 9.0f, true, 100.0f,
-      BARRIER_COUNT_STONE_BRIDGES, "036", "achieve_bridge_auto"}},
+      BARRIER_COUNT_STONE_BRIDGES, "036", "achieve_bridge_auto"}, {}},
     {"bridge_auto01", "bridge_auto01", OBJ_BARRIER, 1, 2, 0, false, 0, 0, {},
      {BARRIER_BRIDGE, {"srepair", "build", 0.5f}, {100, 100, 0}, 0, 9.0f, true, 100.0f,
-      BARRIER_COUNT_STONE_BRIDGES, "036", "achieve_bridge_auto"}},
+      BARRIER_COUNT_STONE_BRIDGES, "036", "achieve_bridge_auto"}, {}},
     {"stone_dynamite", "stone_dynamite", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
      {BARRIER_DYNAMITE, {"pick", "bar_stone", 0.526f}, {0, 0, 0}, 0, 0.0f, false, 0.0f,
-      BARRIER_COUNT_NONE, nullptr, nullptr}},
+      BARRIER_COUNT_NONE, nullptr, nullptr}, {}},
     {"fire", "", OBJ_BARRIER, 1, 1, 0, false, 0, 0, {},
      {BARRIER_FIRE, {"", "", 0.0f}, {0, 0, 0}, 0, 8.0f, false, 0.0f,
-      BARRIER_COUNT_NONE, nullptr, nullptr}},
+      BARRIER_COUNT_NONE, nullptr, nullptr}, {}},
     {"green_fog", "", OBJ_BARRIER, 2, 2, 0, false, 0, 0, {},
      {BARRIER_FOG, {"", "", 0.0f}, {0, 0, 0}, 0, 0.0f, false, 0.0f,
-      BARRIER_COUNT_NONE, nullptr, nullptr}},
+      BARRIER_COUNT_NONE, nullptr, nullptr}, {}},
 };
 
 // The kind of that object type with that level-file name ("gas" is the derrick's older name);

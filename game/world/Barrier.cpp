@@ -261,7 +261,7 @@ int32_t cBarrier::CheckOrder()
 {
     switch (GetJob())
     {
-    case JOB_PUT_OUT: return CheckCall(JOB_PUT_OUT, *this, IsActive(), GetPrice());
+    case JOB_PUT_OUT: return CheckCall(JOB_PUT_OUT, *this, IsActive());
     case JOB_WORK: return m_dynamite ? ORDER_NOTHING_TO_DO : cGameObject::CheckOrder();
     default: return ORDER_NOTHING_TO_DO;
     }

@@ -94,7 +94,7 @@ int32_t cBoatItem::CheckOrder()
 {
     if (GetJob() == JOB_NONE)
         return ORDER_NOTHING_TO_DO;
-    return CheckCall(JOB_BOAT_TRIP, *this, true, m_price);
+    return CheckCall(JOB_BOAT_TRIP, *this, true);
 }
 
 eJob cBoatItem::GetJob()

@@ -102,6 +102,9 @@ protected:
     std::string GetPriceLine();
     // Max and start level from the tag "max;start", kept within the levels the sprites have.
     void ReadTag();
+    // A station's, port's or the terminal's next job, the repair or an upgrade, from its kind's
+    // row: no income, product or worker slots.
+    void UpdateFacilityStats();
 
     int32_t m_level = -1;
     int32_t m_maxLevel = 0;

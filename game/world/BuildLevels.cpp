@@ -1,5 +1,5 @@
 // A building's levels: the max and start level from its tag, and per level its income,
-// product interval, slots and the wood price of the next repair or upgrade.
+// product interval, slots and the wood price and time of the next repair or upgrade.
 #include "game/world/Build.h"
 
 #include "engine/base/Format.h"
@@ -32,6 +32,19 @@ void cBuild::ReadTag()
     }
     else if (start >= 0)
         m_level = start;
+}
+
+void cBuild::UpdateFacilityStats()
+{
+    SetWorkTime(0.0f);
+    m_price.Clear();
+    m_income.Clear();
+    const cWorldKind* kind = WorldKindOfType(GetTypeId());
+    const int job = m_level + 1;
+    if (!kind || job < 0 || job > 2)
+        return;
+    SetWorkTime(kind->facility.workTimes[job]);
+    m_price.amounts[RES_WOOD] = kind->facility.prices[job];
 }
 
 void cBuild::UpdateLevelStats()

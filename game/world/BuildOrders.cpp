@@ -35,7 +35,7 @@ int32_t cBuild::CheckOrder()
         return ORDER_NOTHING_TO_DO;
     if (job == JOB_WORK)
         return cGameObject::CheckOrder();
-    return CheckCall(job, *this, IsActive(), GetPrice());
+    return CheckCall(job, *this, IsActive());
 }
 
 cResources cBuild::GetPrice()

@@ -66,8 +66,7 @@ bool IsPortBroken(int32_t type)
     return false;
 }
 
-int32_t CheckServiceCall(const ServiceJob& row, const cGameObject& target, bool reachable,
-                         const cResources& price)
+int32_t CheckServiceCall(const ServiceJob& row, const cGameObject& target, bool reachable)
 {
     // Cut off before all else; a unit already on its way answers for the station.
     if (!reachable)
@@ -75,15 +74,10 @@ int32_t CheckServiceCall(const ServiceJob& row, const cGameObject& target, bool 
     if (target.GetTargetMarks() > 0 || target.GetWorkLeft() > 0.0f)
         return ORDER_BUSY;
     cStation* station = g_vamirWidget ? (g_vamirWidget->*row.station)() : nullptr;
-    const int32_t ready = station ? station->CheckReady(row.broken, row.noUnit) : row.noStation;
-    if (ready != ORDER_ALLOWED)
-        return ready;
-    if (target.GetState() != 0 && !price.IsEmpty() && !g_vamirWidget->HasResources(price))
-        return ORDER_NEED_MORE;
-    return ORDER_ALLOWED;
+    return station ? station->CheckReady(row.broken, row.noUnit) : row.noStation;
 }
 
-int32_t CheckVehicleCall(const VehicleJob& row, const cResources& price)
+int32_t CheckVehicleCall(const VehicleJob& row)
 {
     const cVehicle* vehicle = g_vamirWidget ? g_vamirWidget->GetVehicle(row.job) : nullptr;
     if (!vehicle)
@@ -92,18 +86,16 @@ int32_t CheckVehicleCall(const VehicleJob& row, const cResources& price)
     // sets off.
     if (!vehicle->IsReady())
         return IsPortBroken(vehicle->GetPortType()) ? ORDER_PORT_BROKEN : ORDER_VEHICLE_BUSY;
-    if (!price.IsEmpty() && !g_vamirWidget->HasResources(price))
-        return ORDER_NEED_MORE;
     return ORDER_ALLOWED;
 }
 }  // namespace
 
-int32_t CheckCall(eJob job, const cGameObject& target, bool reachable, const cResources& price)
+int32_t CheckCall(eJob job, const cGameObject& target, bool reachable)
 {
     if (const ServiceJob* row = FindServiceJob(job))
-        return CheckServiceCall(*row, target, reachable, price);
+        return CheckServiceCall(*row, target, reachable);
     if (const VehicleJob* row = FindVehicleJob(job))
-        return CheckVehicleCall(*row, price);
+        return CheckVehicleCall(*row);
     return ORDER_NOTHING_TO_DO;
 }
 

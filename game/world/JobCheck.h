@@ -5,7 +5,6 @@
 // the price and the refusal are the same for every target of a job. A target supplies only
 // what differs: whether a unit can reach it and, where its kind sets one, its own price.
 
-#include "game/scene/Resources.h"
 #include "game/scene/TargetJob.h"
 
 #include <cstdint>
@@ -15,8 +14,8 @@ class cGameObject;
 // The price of a call is its row of kJobCalls (JobPrice, TargetJob.h).
 
 // The order code for a target that needs the job now: a station's unit or a vehicle's
-// trip. reachable is the target's own answer, price what the call costs there.
-int32_t CheckCall(eJob job, const cGameObject& target, bool reachable, const cResources& price);
+// trip. reachable is the target's own answer. The stock for the price is the level's to ask.
+int32_t CheckCall(eJob job, const cGameObject& target, bool reachable);
 
 // The locale key of the hint that says why an order for the job was refused, or null.
 const char* RefusalOf(eJob job, int32_t code);

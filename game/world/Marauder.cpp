@@ -77,7 +77,7 @@ int32_t cMarauder::CheckOrder()
 {
     if (!IsActive())
         return ORDER_NOTHING_TO_DO;
-    return CheckCall(JOB_DRIVE_OUT, *this, cGameObject::IsActive(), m_price);
+    return CheckCall(JOB_DRIVE_OUT, *this, cGameObject::IsActive());
 }
 
 void cMarauder::MarkCells(bool blocked)

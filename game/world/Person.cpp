@@ -214,7 +214,7 @@ int32_t cPerson::CheckOrder()
     // A person already called for is no longer clickable.
     if (state != PERSON_ILL && state != PERSON_WAIT_BOAT && state != PERSON_WAIT_HELICOPTER)
         return ORDER_NOTHING_TO_DO;
-    return CheckCall(m_rescue, *this, IsActive(), m_price);
+    return CheckCall(m_rescue, *this, IsActive());
 }
 
 std::string cPerson::GetHintText()

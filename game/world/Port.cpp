@@ -19,14 +19,7 @@ void cPort::Init(const std::string& typeName)
 
 void cPort::UpdateLevelStats()
 {
-    // Only the repair: no income, product or worker slots.
-    SetWorkTime(0.0f);
-    m_price.Clear();
-    m_income.Clear();
-    if (IsIntact())
-        return;
-    SetWorkTime(6.0f);
-    m_price.amounts[RES_WOOD] = 50;
+    UpdateFacilityStats();
 }
 
 std::string cPort::GetHintText()

@@ -31,13 +31,7 @@ void cStation::Init(const std::string& typeName)
 
 void cStation::UpdateLevelStats()
 {
-    // Only the repair: no income, product or worker slots.
-    SetWorkTime(0.0f);
-    m_price.Clear();
-    if (IsIntact())
-        return;
-    SetWorkTime(6.0f);
-    m_price.amounts[RES_WOOD] = 50;
+    UpdateFacilityStats();
 }
 
 int32_t cStation::CheckReady(int32_t broken, int32_t noUnit)

@@ -28,31 +28,10 @@ void cTerminal::Init(const std::string& typeName)
 
 void cTerminal::UpdateLevelStats()
 {
-    SetWorkTime(0.0f);
-    m_price.Clear();
-    m_income.Clear();
+    UpdateFacilityStats();
     m_unloadTime = 0.0f;
-    m_unloadDuration = 0.0f;
-    switch (m_level)
-    {
-    case 0:
-        SetWorkTime(10.0f);
-        m_price.amounts[RES_WOOD] = 100;
-        m_unloadDuration = 2.0f;
-        break;
-    case 1:
-        SetWorkTime(8.0f);
-        m_price.amounts[RES_WOOD] = 100;
-        m_unloadDuration = 2.0f;
-        break;
-    case 2:
-        m_unloadDuration = 2.0f;
-        break;
-    default:
-        SetWorkTime(8.0f);
-        m_price.amounts[RES_WOOD] = 50;
-        break;
-    }
+    const cWorldKind* kind = WorldKindOfType(OBJ_TERMINAL);
+    m_unloadDuration = IsIntact() && kind ? kind->facility.unloadTime : 0.0f;
 }
 
 int32_t cTerminal::OnMessage(int32_t message, intptr_t data)

@@ -154,9 +154,10 @@ void TracePress(const cPlayerInput& in)
 {
     auto* screen = dynamic_cast<cBaseWidget*>(g_game->GetCurrentWidget());
     auto* hovered = screen ? dynamic_cast<cGameObject*>(screen->GetHovered()) : nullptr;
+    auto* level = dynamic_cast<cLevelWidget*>(screen);
     if (hovered)
-        std::printf("           press at %d,%d on %s, order code %d\n", in.x, in.y,
-                    hovered->GetTypeName().c_str(), hovered->CheckOrder());
+        std::printf("           press at %d,%d on %s, order code %d\n", in.x, in.y, hovered->GetTypeName().c_str(),
+                    level ? level->TestOrder(hovered, level->GetHoveredPart()) : hovered->CheckOrder());
     else
         std::printf("           press at %d,%d on nothing\n", in.x, in.y);
 }

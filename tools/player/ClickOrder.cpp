@@ -82,7 +82,7 @@ bool WouldTakeClick(cVamirWidget& level, cObject* object, const cClickTaste& tas
 {
     if (!MayClick(object, taste))
         return false;
-    const int32_t code = static_cast<cGameObject*>(object)->CheckOrder();
+    const int32_t code = level.TestOrder(static_cast<cGameObject*>(object), 1);
     return (code == ORDER_ALLOWED || code == ORDER_NEED_MORE) && IsInSight(level, object);
 }
 

@@ -139,9 +139,9 @@ bool Gives(cObject* object, const cResources& missing)
     return false;
 }
 
-int32_t OrderCode(cObject* object)
+int32_t OrderCode(cVamirWidget& level, cObject* object)
 {
-    return object->IsKindOf(OBJ_GAME_OBJECT) ? static_cast<cGameObject*>(object)->CheckOrder() : ORDER_NOTHING_TO_DO;
+    return object->IsKindOf(OBJ_GAME_OBJECT) ? level.TestOrder(static_cast<cGameObject*>(object), 1) : ORDER_NOTHING_TO_DO;
 }
 
 // What a novice clicks towards the wanted object, from the refusal its hint shows: the stock
@@ -149,7 +149,7 @@ int32_t OrderCode(cObject* object)
 // on for what those refuse, up to depth steps back.
 cObject* PickToward(cVamirWidget& level, cObject* wanted, const std::vector<cObject*>& all, int depth)
 {
-    const int32_t code = OrderCode(wanted);
+    const int32_t code = OrderCode(level, wanted);
     if (code != ORDER_NEED_MORE && code != ORDER_PATH_BLOCKED)
         return nullptr;
     const cResources missing = code == ORDER_NEED_MORE ? Shortfall(level, wanted) : cResources();
@@ -205,7 +205,7 @@ bool cHintFollower::ActLearned(cVamirWidget& level, std::deque<cPlayerInput>& in
     return true;
 }
 
-void cHintFollower::CheckModalClick(const cVamirWidget& level, const cTraining& step)
+void cHintFollower::CheckModalClick(cVamirWidget& level, const cTraining& step)
 {
     cObject* target = step.GetTargetObject();
     if (m_modalClicked || !target || step.GetHintText().compare(0, 6, "Click ") != 0 ||
@@ -214,7 +214,7 @@ void cHintFollower::CheckModalClick(const cVamirWidget& level, const cTraining& 
     // A hint that asks for a click, read while the game refuses that click for a reason the
     // stock cannot mend, tells the novice to do what cannot be done yet.
     m_modalClicked = true;
-    const int32_t code = OrderCode(target);
+    const int32_t code = OrderCode(level, target);
     if (m_trace)
         std::printf("  %7.1f  asked   a click on %s, order code %i\n", static_cast<double>(level.GetElapsedTime()),
                     target->GetTypeName().c_str(), code);

@@ -65,7 +65,7 @@ private:
     bool IsWanted(cObject* object) const;
     // A hint to be read that asks for a click on its object: once read, the click must be one
     // the game takes, or one the stock holds back.
-    void CheckModalClick(const cVamirWidget& level, const cTraining& step);
+    void CheckModalClick(cVamirWidget& level, const cTraining& step);
 
     bool m_trace = false;
     bool m_ignoreHints = false;

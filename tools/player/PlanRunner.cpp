@@ -122,7 +122,7 @@ bool FindFreeSlotOf(cVamirWidget& level, cObject* object, vec2& button, int32_t&
     for (int index = 0; index < 2; ++index)
     {
         part = index + cBuild::kFirstSlotPart;
-        if (!level.FindPersonForSlotButton(building, part))
+        if (level.TestOrder(building, part) != ORDER_ALLOWED)
             continue;
         const vec2 position = building->GetPosition();
         const vec2 offset = building->GetSlot(index).GetOffset();
@@ -134,9 +134,9 @@ bool FindFreeSlotOf(cVamirWidget& level, cObject* object, vec2& button, int32_t&
     return false;
 }
 
-bool TakesOrder(cObject* object)
+bool TakesOrder(cVamirWidget& level, cObject* object)
 {
-    return object->IsKindOf(OBJ_GAME_OBJECT) && static_cast<cGameObject*>(object)->CheckOrder() == ORDER_ALLOWED;
+    return object->IsKindOf(OBJ_GAME_OBJECT) && level.TestOrder(static_cast<cGameObject*>(object), 1) == ORDER_ALLOWED;
 }
 
 static bool FindSpotInSight(cVamirWidget& level, cObject* object, vec2& spot)
@@ -391,9 +391,9 @@ void cPlanRunner::OnFrame(cVamirWidget& level, std::deque<cPlayerInput>& input)
         if (step.kind == cPlanStep::CLICK || step.kind == cPlanStep::PRESS)
         {
             cObject* object = FindPlanObject(level, step.name, true);
-            m_stall += object ? ": order code " + std::to_string(static_cast<cGameObject*>(object)->CheckOrder())
+            m_stall += object ? ": order code " + std::to_string(level.TestOrder(static_cast<cGameObject*>(object), 1))
                               : ": no object " + step.name;
-            if (object && TakesOrder(object) && !IsInSight(level, object))
+            if (object && TakesOrder(level, object) && !IsInSight(level, object))
                 m_stall += ", out of sight";
         }
         if (level.HasLevelEnded() && !level.GetLoseText().empty())

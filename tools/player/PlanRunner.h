@@ -113,8 +113,8 @@ cObject* FindPlanObject(cVamirWidget& level, const std::string& name, bool order
 // The world point and part (2 or 3) of a slot button of the building that the game says a
 // press would send a person to, in sight and no person on the way to it already.
 bool FindFreeSlotOf(cVamirWidget& level, cObject* building, vec2& button, int32_t& part);
-// The object is a game object whose order code is "allowed".
-bool TakesOrder(cObject* object);
+// The object is a game object for which the order procedure's test says "allowed".
+bool TakesOrder(cVamirWidget& level, cObject* object);
 // A press on the object's spot would land on it: nothing drawn over it there (the screen
 // hovers it) and no panel of the GUI in front.
 bool IsInSight(cVamirWidget& level, cObject* object);

@@ -93,6 +93,26 @@ TEST_F(FireOrdersTest, ABurningTreeOrBridgeBringsTheFirefighterOutOfItsStation)
     }
 }
 
+// A fire call's test asks the stock once, short or not: the station's check leaves the price
+// to it.
+TEST_F(FireOrdersTest, AFireCallsTestAsksTheStockOnce)
+{
+    MakeBase({160, 400});
+    MakeStation(OBJ_FIRE_STATION, "firestation", OBJ_FIREFIGHTER, {800, 600});
+    Make<cBarrier>(OBJ_BARRIER, "tree00", {528, 400});
+    StoreAndPlay("004");
+    auto* tree = First<cBarrier>(OBJ_BARRIER);
+    tree->StartFire();
+    const int32_t putOut = JobPrice(JOB_PUT_OUT).amounts[RES_MONEY];
+    for (const bool enough : {false, true})
+    {
+        SetStock(0, 0, enough ? putOut : putOut - 1);
+        level->stockAsked = 0;
+        EXPECT_EQ(level->TestOrder(tree, 1), enough ? ORDER_ALLOWED : ORDER_NEED_MORE);
+        EXPECT_EQ(level->stockAsked, 1) << (enough ? "enough" : "short");
+    }
+}
+
 // A raided building on fire: its check asks the police and a cop goes first; the fire's turn
 // comes once the raider is out.
 TEST_F(FireOrdersTest, ABurningRaidedBuildingGetsTheCopFirstThenTheFirefighter)

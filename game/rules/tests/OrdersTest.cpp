@@ -170,6 +170,54 @@ TEST_F(OrdersTest, RefusalsShowTheirHints)
     EXPECT_EQ(Barriers()[0]->GetTargetMarks(), 0);
 }
 
+// The order procedure's test asks the stock once, short or not, for a worker's job and for a
+// vehicle's call alike: the target's own check leaves the price to it.
+TEST_F(OrdersTest, AnOrdersTestAsksTheStockOnce)
+{
+    cObject* port = level->CreateObject(OBJ_HELIPORT, 0);
+    port->SetPosition({300.0f, 200.0f});
+    port->SetTag("0;0");
+    port->Init("");
+    Make<cObject>(OBJ_HELICOPTER, "", {600, 600});
+    Make(OBJ_PERSON, "helicopter", {330, 650});
+    Make(OBJ_WORKER, "", {320, 400});
+    MakeBarrier({600, 400});
+    StoreAndPlay("004");
+    cVehicle* helicopter = level->GetVehicle(JOB_HELICOPTER_TRIP);
+    for (int i = 0; i < 900 && !helicopter->IsReady(); ++i)
+        level->Step();
+    ASSERT_TRUE(helicopter->IsReady());
+    for (cGameObject* target : {static_cast<cGameObject*>(Barriers()[0]), All(OBJ_PERSON)[0]})
+        for (const bool enough : {false, true})
+        {
+            cResources stock = target->GetPrice();
+            for (int32_t& amount : stock.amounts)
+                amount -= enough ? 0 : 1;
+            level->GetStock().amounts = stock.amounts;
+            level->stockAsked = 0;
+            EXPECT_EQ(level->TestOrder(target, 1), enough ? ORDER_ALLOWED : ORDER_NEED_MORE) << target->GetTypeName();
+            EXPECT_EQ(level->stockAsked, 1) << target->GetTypeName() << (enough ? ", enough" : ", short");
+        }
+}
+
+// From the click to the payment a queued order asks the stock three times: the click's test,
+// the dispatcher's test as a unit is free, and the payment's own guard.
+TEST_F(OrdersTest, AQueuedOrderAsksTheStockOnceAtTheClickAndOnceAtTheDispatch)
+{
+    Make(OBJ_WORKER, "", {320, 400});
+    MakeBarrier({600, 400});
+    StoreAndPlay("004");
+    SetStock(60);
+    level->stockAsked = 0;
+    level->OnObjectClicked(Barriers()[0]);
+    ASSERT_EQ(level->GetOrders().size(), 1u);
+    EXPECT_EQ(level->stockAsked, 1);
+    level->Step();
+    ASSERT_EQ(Workers()[0]->GetTarget(), Barriers()[0]);
+    EXPECT_EQ(level->GetStock().amounts[RES_FOOD], 40) << "paid";
+    EXPECT_EQ(level->stockAsked, 3);
+}
+
 TEST_F(OrdersTest, AnOrderThatCanNoLongerBePaidIsDroppedUnpaid)
 {
     Make(OBJ_WORKER, "", {320, 400});
@@ -343,6 +391,7 @@ TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
     const auto press = [&](int32_t part) { return PressSlotButton(building, part); };
 
     EXPECT_EQ(level->FindPersonForSlotButton(building, 2), nullptr) << "nobody free";
+    EXPECT_EQ(level->TestOrder(building, 2), ORDER_NO_PERSON_IN_BASE) << "the order's test says the same";
     EXPECT_FALSE(press(2));
     ASSERT_FALSE(level->hints.empty());
     EXPECT_EQ(level->hints.back(), "Nobody at the base");
@@ -351,6 +400,7 @@ TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
     ASSERT_TRUE(level->FindPathToObject(persons[1], level->GetBase(), 0));
     ASSERT_EQ(persons[1]->GetState(), PERSON_RUN);
     EXPECT_EQ(level->FindPersonForSlotButton(building, 2), persons[1]);
+    EXPECT_EQ(level->TestOrder(building, 2), ORDER_ALLOWED);
     EXPECT_TRUE(press(2));
     EXPECT_EQ(persons[1]->GetTarget(), building);
     EXPECT_EQ(persons[1]->GetTargetPart(), 2);
@@ -361,6 +411,7 @@ TEST_F(OrdersTest, ASlotPressSendsThePersonTheQuestionNames)
     EXPECT_TRUE(press(2));
     EXPECT_EQ(persons[0]->GetTarget(), building);
     EXPECT_EQ(level->FindPersonForSlotButton(building, 2), nullptr) << "a person is on the way to that slot";
+    EXPECT_EQ(level->TestOrder(building, 2), ORDER_NOTHING_TO_DO);
     EXPECT_FALSE(press(2));
     EXPECT_EQ(persons[1]->GetTarget(), level->GetBase()) << "the one running home runs on";
     EXPECT_EQ(std::count(level->hints.begin() + static_cast<std::ptrdiff_t>(said), level->hints.end(),

@@ -95,11 +95,17 @@ public:
         hints.push_back(text);
         cVamirWidget::ShowObjectHint(object, text, delay);
     }
+    bool HasResources(const cResources& amounts) const override
+    {
+        ++stockAsked;
+        return cVamirWidget::HasResources(amounts);
+    }
     const std::vector<PostedWidgetEvent>& Pending() const { return m_posted; }
     const std::list<FloatingText>& FloatingTexts() const { return m_floatingTexts->GetTexts(); }
     void SetFlags(int32_t flags) { m_flags = flags; }
 
     bool standInBarriers = true;
+    mutable int stockAsked = 0;
     std::vector<PostedWidgetEvent> posted;
     std::vector<PostedWidgetEvent> handled;
     std::vector<std::string> hints;

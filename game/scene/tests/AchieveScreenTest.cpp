@@ -10,6 +10,8 @@
 #include "game/framework/ParticleEmitter.h"
 #include "game/scene/RectMath.h"
 
+#include <algorithm>
+
 namespace
 {
 class AchieveScreenTest : public SceneTest
@@ -194,4 +196,32 @@ TEST_F(AchieveScreenTest, AMedalsHintLeavesItsPointsInSight)
     EXPECT_EQ(OverlapArea(box, plate), 0.0f) << box.x << ", " << box.y << ", " << box.w << ", " << box.h;
     EXPECT_LT(points.y - (box.y + box.h), 40.0f) << "still right under its medal";
     EXPECT_NEAR(box.x + box.w / 2.0f, points.x, 8.0f);
+}
+
+// A medal shows one popup while the pointer is over it; it fades out once the pointer leaves or
+// the medal goes.
+TEST_F(AchieveScreenTest, AMedalsPopupLastsWhileThePointerIsOverIt)
+{
+    UseHintStyle(wall);
+    const auto shown = [this] {
+        return std::count_if(wall->GetHints().begin(), wall->GetHints().end(),
+                             [](const cHintPopup& popup) { return popup.handle != 0 && popup.fadeSpeed >= 0.0f; });
+    };
+    cAchieve* medal = AddMedal(app->GetAchievements()[0].id);
+    wall->StartLevel();
+    medal->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    medal->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(wall->GetHints().size(), 1u) << "one popup, not one a hover";
+    medal->OnMessage(OBJMSG_HOVER_LEAVE, 0);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(medal->GetHint(), 0);
+
+    auto* loose = new cAchieve(wall);
+    loose->Init(app->GetAchievements()[0].id);
+    loose->SetIndex(0);
+    loose->OnMessage(OBJMSG_HOVER_ENTER, 0);
+    ASSERT_EQ(shown(), 1);
+    delete loose;
+    EXPECT_EQ(shown(), 0) << "gone with its medal";
 }

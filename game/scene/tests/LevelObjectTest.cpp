@@ -5,6 +5,7 @@
 #include "engine/render/Batch.h"
 #include "game/scene/LevelWidget.h"
 #include "game/scene/Man.h"
+#include "game/scene/OrderStatus.h"
 
 namespace
 {
@@ -88,7 +89,7 @@ TEST_F(LevelObjectTest, OrderChecksInTheirOrder)
         {"three places, booked", true, 3, 0, 1, 2, -1, 0, 0, -2},
         {"three places, one left", true, 3, 0, 0, 2, -1, 0, 0, 0},
         {"unpaid price", true, 1, 0, 0, 0, 5, 10, 9, 2},
-        {"price in state 0", true, 1, 0, 0, 0, 0, 10, 9, 0},
+        {"price in state 0 too", true, 1, 0, 0, 0, 0, 10, 9, 2},
         {"paid price", true, 1, 0, 0, 0, 5, 10, 10, 0},
     };
     for (const auto& c : cases)
@@ -105,7 +106,9 @@ TEST_F(LevelObjectTest, OrderChecksInTheirOrder)
         object.wood = c.wood;
         level->GetStock().amounts.assign(4, 0);
         level->GetStock().amounts[RES_WOOD] = c.stockWood;
-        EXPECT_EQ(object.CheckOrder(), c.expected) << c.name;
+        EXPECT_EQ(level->TestOrder(&object, 1), c.expected) << c.name;
+        // The stock is the level's to ask, once: the object's own check leaves it out.
+        EXPECT_EQ(object.CheckOrder(), c.expected == ORDER_NEED_MORE ? ORDER_ALLOWED : c.expected) << c.name;
     }
 }
 

@@ -32,8 +32,10 @@ class cCodeObject : public cGameObject
 public:
     using cGameObject::cGameObject;
     int32_t CheckOrder() override { return code; }
+    cResources GetPrice() override { return price; }
     rect GetHighlightRect() override { return {100.0f, 200.0f, 50.0f, 30.0f}; }
     int32_t code = 0;
+    cResources price;
 };
 
 cResources Amounts(std::vector<int32_t> amounts)
@@ -454,10 +456,14 @@ TEST_F(LevelWidgetTest, TheHighlightBreathesAndShowsWhetherAnOrderCanBeGiven)
         int32_t part;
         int quads;
         float u;
-    } cases[] = {{0, 1, 1, 16.0f}, {2, 1, 1, 0.0f}, {-2, 1, 0, 0.0f}, {0, 2, 0, 0.0f}};
+        bool stockShort;  // the stock lacks the price its own check leaves to the level
+    } cases[] = {{0, 1, 1, 16.0f, false}, {2, 1, 1, 0.0f, false}, {0, 1, 1, 0.0f, true},
+                 {-2, 1, 0, 0.0f, false}, {0, 2, 0, 0.0f, false}};
     for (const auto& c : cases)
     {
         house->code = c.code;
+        house->price = Amounts({0, c.stockShort ? 10 : 0, 0, 0});
+        level->GetStock().amounts.assign(4, 0);
         level->Hover(house, c.part);
         cBatch* batch = FreshBatch();
         highlight->Render();

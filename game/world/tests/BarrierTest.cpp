@@ -84,9 +84,9 @@ TEST_F(BarrierTest, EachKindIsClearedByAWorkerWithItsPriceTimeAndProfit)
         EXPECT_TRUE(Blocked(10, 10) && Blocked(9 + w, 9 + h));
         // The order takes just the row's price, not one less.
         SetStock(price, PURSE_SHORT);
-        EXPECT_EQ(barrier->CheckOrder(), ORDER_NEED_MORE);
+        EXPECT_EQ(level->TestOrder(barrier, 1), ORDER_NEED_MORE);
         SetStock(price);
-        EXPECT_EQ(barrier->CheckOrder(), ORDER_ALLOWED);
+        EXPECT_EQ(level->TestOrder(barrier, 1), ORDER_ALLOWED);
 
         barrier->SetState(0);
         const int steps = WorkUntilDone(barrier);
@@ -95,7 +95,7 @@ TEST_F(BarrierTest, EachKindIsClearedByAWorkerWithItsPriceTimeAndProfit)
         EXPECT_EQ(PathsChanged(barrier), 1);
         EXPECT_FALSE(Blocked(10, 10) || Blocked(9 + w, 9 + h));
         EXPECT_EQ(barrier->GetAnimation() == nullptr, rules.role == BARRIER_CLEARED);
-        EXPECT_EQ(barrier->CheckOrder(), ORDER_NOTHING_TO_DO);
+        EXPECT_EQ(level->TestOrder(barrier, 1), ORDER_NOTHING_TO_DO);
         EXPECT_EQ(barrier->GetHintText(), "");
     }
     EXPECT_EQ(level->barrierCounts[BARRIER_COUNT_STONES], 0);
@@ -114,7 +114,7 @@ TEST_F(BarrierTest, AWorkerCutsATreeEndToEnd)
     cBarrier* tree = MakeBarrier("tree00", {496, 336});
     cWorker* worker = Create<cWorker>(OBJ_WORKER, "", {200, 336});
     SetStock(Amounts(rules.price[0], rules.price[1], rules.price[2], 0));
-    ASSERT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
+    ASSERT_EQ(level->TestOrder(tree, 1), ORDER_ALLOWED);
     ASSERT_TRUE(level->PayResources(tree->GetPrice()));
     worker->SetOrder(JOB_WORK, tree->GetPrice());
     worker->SetWorkPoints(tree->GetNodeRoute());
@@ -222,7 +222,7 @@ TEST_F(BarrierTest, FireReachesATreeAndIsPutOutStanding)
     EXPECT_EQ(level->fireAllowance, 19);
 
     SetStock(JobPrice(JOB_PUT_OUT));
-    EXPECT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
+    EXPECT_EQ(level->TestOrder(tree, 1), ORDER_ALLOWED);
     for (int i = 0; i < 84; ++i)
         tree->Update();
     EXPECT_NEAR(tree->GetBrightness(), 0.3f, 1e-5f);
@@ -236,7 +236,7 @@ TEST_F(BarrierTest, FireReachesATreeAndIsPutOutStanding)
     EXPECT_EQ(PathsChanged(tree), 0);
     EXPECT_TRUE(tree->CanCatchFire());
     SetStock(20, 0, 0, 0);
-    EXPECT_EQ(tree->CheckOrder(), ORDER_ALLOWED);  // a worker may still cut it
+    EXPECT_EQ(level->TestOrder(tree, 1), ORDER_ALLOWED);  // a worker may still cut it
 }
 
 TEST_F(BarrierTest, AFirefighterPutsOutABurningTreeEndToEnd)
@@ -261,7 +261,7 @@ TEST_F(BarrierTest, AFirefighterPutsOutABurningTreeEndToEnd)
     cBarrier* tree = MakeBarrier("tree00", {496, 336});
     tree->StartFire();
     SetStock(JobPrice(JOB_PUT_OUT));
-    ASSERT_EQ(tree->CheckOrder(), ORDER_ALLOWED);
+    ASSERT_EQ(level->TestOrder(tree, 1), ORDER_ALLOWED);
     ASSERT_TRUE(level->FindPathToObject(firefighter, tree, 0));
     int steps = 0;
     while (tree->IsBurning() && steps < 3000)
@@ -291,7 +291,7 @@ TEST_F(BarrierTest, AFinishedBridgeBurnsBlocksAndIsPutOutOrBurnsDown)
     EXPECT_TRUE(Blocked(10, 10) && Blocked(11, 10));
     EXPECT_TRUE(Emitting(bridge->GetEffect(0)) && Emitting(bridge->GetEffect(1)));
     EXPECT_EQ(bridge->GetBurnLeft(), 60.0f);
-    EXPECT_EQ(bridge->CheckOrder(), ORDER_NEED_MORE);
+    EXPECT_EQ(level->TestOrder(bridge, 1), ORDER_NEED_MORE);
 
     // Put out before the countdown ends: finished, open again, and the paths told.
     for (int i = 0; i < 30; ++i)
@@ -329,31 +329,31 @@ TEST_F(BarrierTest, AFirePatchNeedsAnIdleFireStationAFreeFirefighterAndMoney)
     EXPECT_EQ(fogBounds.w, 64.0f);
     EXPECT_EQ(fogBounds.h, 64.0f);
 
-    EXPECT_EQ(fire->CheckOrder(), ORDER_NO_FIRE_STATION);
+    EXPECT_EQ(level->TestOrder(fire, 1), ORDER_NO_FIRE_STATION);
     cStation* station = MakeFireStation();
     cStation* broken = Create<cStation>(OBJ_FIRE_STATION, "firestation", {100, 500}, "0");
     broken->SetUnitFlag();
     level->fire = broken;
-    EXPECT_EQ(fire->CheckOrder(), ORDER_FIRE_STATION_BROKEN);
+    EXPECT_EQ(level->TestOrder(fire, 1), ORDER_FIRE_STATION_BROKEN);
     level->fire = Create<cStation>(OBJ_FIRE_STATION, "firestation", {100, 500}, "0;0");
-    EXPECT_EQ(fire->CheckOrder(), ORDER_NO_FREE_FIREFIGHTER);
+    EXPECT_EQ(level->TestOrder(fire, 1), ORDER_NO_FREE_FIREFIGHTER);
     level->fire = station;
     SetStock(JobPrice(JOB_PUT_OUT), PURSE_SHORT);
-    EXPECT_EQ(fire->CheckOrder(), ORDER_NEED_MORE);
+    EXPECT_EQ(level->TestOrder(fire, 1), ORDER_NEED_MORE);
     SetStock(JobPrice(JOB_PUT_OUT));
-    EXPECT_EQ(fire->CheckOrder(), ORDER_ALLOWED);
+    EXPECT_EQ(level->TestOrder(fire, 1), ORDER_ALLOWED);
     fire->AddTargetMark();
-    EXPECT_EQ(fire->CheckOrder(), ORDER_BUSY);
+    EXPECT_EQ(level->TestOrder(fire, 1), ORDER_BUSY);
     fire->ClearTargetMarks();
     fire->SetActive(false);
-    EXPECT_EQ(fire->CheckOrder(), ORDER_PATH_BLOCKED);
+    EXPECT_EQ(level->TestOrder(fire, 1), ORDER_PATH_BLOCKED);
     fire->SetActive(true);
 
     EXPECT_EQ(WorkUntilDone(fire, 1.7f / 30.0f), 143);
     EXPECT_EQ(fire->GetState(), 1);
     EXPECT_FALSE(Blocked(10, 10));
     EXPECT_EQ(PathsChanged(fire), 1);
-    EXPECT_EQ(fire->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(level->TestOrder(fire, 1), ORDER_NOTHING_TO_DO);
     EXPECT_EQ(fire->HitTest(centre), 1);  // still priced, but nothing to do
 
     // Switched on again by the level: blocks and burns.
@@ -421,14 +421,14 @@ TEST_F(BarrierTest, AScriptLitFirePatchPutOutIsCleared)
     EXPECT_FALSE(Blocked(10, 10));
     EXPECT_EQ(PathsChanged(fire), 1);
     SetStock(JobPrice(JOB_PUT_OUT));
-    EXPECT_EQ(fire->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(level->TestOrder(fire, 1), ORDER_NOTHING_TO_DO);
 }
 
 TEST_F(BarrierTest, DynamiteBurnsItsFuseFlashesAndClearsTheRock)
 {
     cBarrier* rock = MakeBarrier("stone_dynamite");
     EXPECT_EQ(level->GetDynamiteBarrier(), rock);
-    EXPECT_EQ(rock->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(level->TestOrder(rock, 1), ORDER_NOTHING_TO_DO);
     EXPECT_EQ(rock->CheckOrderBase(), ORDER_ALLOWED);
 
     // The worker's job with the dynamite: the gather animation's length.
@@ -485,7 +485,7 @@ TEST_F(BarrierTest, AWorkerFetchesTheDynamiteAndBlowsUpTheRock)
     cBarrier* rock = MakeBarrier("stone_dynamite", {656, 336});
     cItem* dynamite = Create<cItem>(OBJ_ITEM, "dynamite", {400, 200});
     cWorker* worker = Create<cWorker>(OBJ_WORKER, "", {200, 200});
-    ASSERT_EQ(dynamite->CheckOrder(), ORDER_ALLOWED);
+    ASSERT_EQ(level->TestOrder(dynamite, 1), ORDER_ALLOWED);
     ASSERT_TRUE(level->FindPathToObject(worker, dynamite, 1));
     auto stepUntilArrivedAt = [&](cObject* target) {
         for (int i = 0; i < 2000; ++i)

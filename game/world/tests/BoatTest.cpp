@@ -31,7 +31,7 @@ protected:
     // The level's click: paid, the target's state 0, the boat given it.
     void Order(cGameObject* target)
     {
-        ASSERT_EQ(target->CheckOrder(), ORDER_ALLOWED);
+        ASSERT_EQ(level->TestOrder(target, 1), ORDER_ALLOWED);
         ASSERT_TRUE(level->PayResources(target->GetPrice()));
         target->SetState(0);
         boat->SetTarget(target);
@@ -77,22 +77,22 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
     EXPECT_EQ(level->GetVehicle(JOB_BOAT_TRIP), boat);
     EXPECT_EQ(raft->GetPrice().amounts, JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM).amounts);
     EXPECT_EQ(raft->GetProfit().amounts, (std::vector<int32_t>{0, 80, 0, 0}));
-    EXPECT_EQ(raft->CheckOrder(), ORDER_VEHICLE_BUSY);  // not in service
+    EXPECT_EQ(level->TestOrder(raft, 1), ORDER_VEHICLE_BUSY);  // not in service
 
     TakeSounds();
     boat->SetTripState(BOAT_MOORED);
     EXPECT_EQ(boat->GetPosition().x, 200.0f);
     EXPECT_EQ(boat->GetPosition().y, 300.0f);
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"boat_stop"});
-    EXPECT_EQ(raft->CheckOrder(), ORDER_NEED_MORE);
+    EXPECT_EQ(level->TestOrder(raft, 1), ORDER_NEED_MORE);
     // Enough for two trips: the second is refused for the busy boat, not the stock.
     const int32_t fare = JobPrice(JOB_BOAT_TRIP, CALLEE_BOAT_ITEM).amounts[RES_GAS];
     SetStock(0, 0, 0, 2 * fare);
     Order(raft);
 
     // A second click before the boat casts off is refused: the first is paid already.
-    EXPECT_EQ(other->CheckOrder(), ORDER_VEHICLE_BUSY);
-    EXPECT_EQ(raft->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(level->TestOrder(other, 1), ORDER_VEHICLE_BUSY);
+    EXPECT_EQ(level->TestOrder(raft, 1), ORDER_NOTHING_TO_DO);
 
     // Out at 90 units a second of straight distance, whatever the bends.
     const float outward = Distance(raft->GetPosition(), boat->GetPosition());
@@ -114,7 +114,7 @@ TEST_F(BoatTest, FetchesARaftAndPaysItsProfitOnMooring)
     EXPECT_EQ(Stock(), (std::vector<int32_t>{0, 80, 0, fare}));
     EXPECT_EQ(boat->GetTarget(), nullptr);
     EXPECT_EQ(boat->GetCargo(), nullptr);
-    EXPECT_EQ(other->CheckOrder(), ORDER_ALLOWED);
+    EXPECT_EQ(level->TestOrder(other, 1), ORDER_ALLOWED);
 }
 
 TEST_F(BoatTest, MooringWithNoRaftLeftCompletesTheBoatAchievementOn006)
@@ -168,7 +168,7 @@ TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)
     Order(person);
     cPerson* second = Create<cPerson>(OBJ_PERSON, "boat", {700, 300});
     SetStock(JobPrice(JOB_BOAT_TRIP));
-    EXPECT_EQ(second->CheckOrder(), ORDER_VEHICLE_BUSY);
+    EXPECT_EQ(level->TestOrder(second, 1), ORDER_VEHICLE_BUSY);
 
     ASSERT_GT(StepUntil(BOAT_LOADING), 0);
     // The person's 4 s of boarding.
@@ -229,9 +229,10 @@ TEST_F(BoatTest, FastBoatSailsAndLoadsFasterButBobsTheSame)
 TEST_F(BoatTest, ASeaportMoorsTheBoatOnlyWhenItsRepairEnds)
 {
     cSeaport* broken = Create<cSeaport>(OBJ_SEAPORT, "seaport", {400, 200}, "0");
+    const cFacilityRules& repair = WorldKindOfType(OBJ_SEAPORT)->facility;
     ASSERT_FALSE(broken->IsIntact());
-    EXPECT_EQ(broken->GetPrice().amounts, (std::vector<int32_t>{0, 50, 0, 0}));
-    EXPECT_EQ(broken->GetWorkTime(), 6.0f);
+    EXPECT_EQ(broken->GetPrice().amounts, (std::vector<int32_t>{0, repair.prices[0], 0, 0}));
+    EXPECT_EQ(broken->GetWorkTime(), repair.workTimes[0]);
     // An idle seaport's 0 leaves the boat alone.
     EXPECT_EQ(seaport->UpdateWork(kFixedStep), 0);
     EXPECT_EQ(boat->GetTripState(), BOAT_OFF);
@@ -241,7 +242,7 @@ TEST_F(BoatTest, ASeaportMoorsTheBoatOnlyWhenItsRepairEnds)
     ASSERT_EQ(broken->UpdateWork(kFixedStep), 2);
     while (broken->UpdateWork(kFixedStep) != 0 && steps < 1000)
         ++steps;
-    EXPECT_NEAR(steps, 181, 1);
+    EXPECT_NEAR(steps, repair.workTimes[0] * kStepsPerSecond + 1.0f, 1.0f);
     EXPECT_TRUE(broken->IsIntact());
     EXPECT_EQ(broken->GetWorkTime(), 0.0f);
     EXPECT_EQ(boat->GetTripState(), BOAT_MOORED);

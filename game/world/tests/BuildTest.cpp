@@ -77,9 +77,9 @@ TEST_F(BuildTest, KindsHaveTheirPricesFootprintsAndFire)
             {
                 // The order takes just the row's price, not one less.
                 SetStock(wood, PURSE_SHORT);
-                EXPECT_EQ(building->CheckOrder(), ORDER_NEED_MORE) << "level " << level;
+                EXPECT_EQ(this->level->TestOrder(building, 1), ORDER_NEED_MORE) << "level " << level;
                 SetStock(wood);
-                EXPECT_EQ(building->CheckOrder(), ORDER_ALLOWED) << "level " << level;
+                EXPECT_EQ(this->level->TestOrder(building, 1), ORDER_ALLOWED) << "level " << level;
             }
             if (level >= 0)
             {
@@ -126,7 +126,7 @@ TEST_F(BuildTest, LevelsSetWorkTimesProductsAndSlots)
     }
     EXPECT_EQ(house->GetAnimationName(), "2");
     // At the top only the slot buttons can be clicked.
-    EXPECT_EQ(house->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(level->TestOrder(house, 1), ORDER_NOTHING_TO_DO);
     EXPECT_EQ(house->HitTest(house->GetPosition()), 0);
 }
 
@@ -477,7 +477,7 @@ TEST_F(BuildTest, OrderChecksFollowTheBuildingsCondition)
         else if (c.condition == BURNING)
             building->StartFire();
         SetStock(JobPrice(building->GetJob()), c.purse);
-        EXPECT_EQ(building->CheckOrder(), c.expected);
+        EXPECT_EQ(level->TestOrder(building, 1), c.expected);
         level->police = level->fire = nullptr;
     }
 }

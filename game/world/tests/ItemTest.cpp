@@ -156,14 +156,14 @@ TEST_F(ItemTest, BonusItemsBobResourceItemsStayStill)
 TEST_F(ItemTest, DynamiteIsOrderedOnlyForAReachableStandingRock)
 {
     cItem* dynamite = MakeItem("dynamite");
-    EXPECT_EQ(dynamite->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(level->TestOrder(dynamite, 1), ORDER_NOTHING_TO_DO);
     cBarrier* rock = MakeBarrier("stone_dynamite", "", {336, 336});
-    EXPECT_EQ(dynamite->CheckOrder(), ORDER_ALLOWED);
+    EXPECT_EQ(level->TestOrder(dynamite, 1), ORDER_ALLOWED);
     rock->SetActive(false);
-    EXPECT_EQ(dynamite->CheckOrder(), ORDER_DYNAMITE_BLOCKED);
+    EXPECT_EQ(level->TestOrder(dynamite, 1), ORDER_DYNAMITE_BLOCKED);
     rock->SetActive(true);
     rock->SetState(1);
-    EXPECT_EQ(dynamite->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(level->TestOrder(dynamite, 1), ORDER_NOTHING_TO_DO);
 
     dynamite->UpdateWork(kFixedStep);
     EXPECT_TRUE(level->dynamiteTaken);
@@ -179,9 +179,9 @@ TEST_F(ItemTest, ATapOpensTheBarriersOfItsName)
     cBarrier* other = MakeBarrier("green_fog", "tap2", {576, 320});
     EXPECT_EQ(tap->GetLayer(), 6);
     EXPECT_EQ(tap->GetPrice().amounts, (std::vector<int32_t>{50, 0, 0, 0}));
-    EXPECT_EQ(tap->CheckOrder(), ORDER_NEED_MORE);
+    EXPECT_EQ(level->TestOrder(tap, 1), ORDER_NEED_MORE);
     SetStock(50, 0, 0, 0);
-    EXPECT_EQ(tap->CheckOrder(), ORDER_ALLOWED);
+    EXPECT_EQ(level->TestOrder(tap, 1), ORDER_ALLOWED);
 
     tap->SetState(0);
     int steps = 1;
@@ -198,7 +198,7 @@ TEST_F(ItemTest, ATapOpensTheBarriersOfItsName)
     EXPECT_FALSE(level->IsCellBlocked(9, 9) || level->IsCellBlocked(10, 10));
     EXPECT_TRUE(level->IsCellBlocked(17, 9));
     EXPECT_EQ(CountPosted(WEVT_PATHS_CHANGED, reinterpret_cast<intptr_t>(fog1)), 1);
-    EXPECT_EQ(tap->CheckOrder(), ORDER_NOTHING_TO_DO);
+    EXPECT_EQ(level->TestOrder(tap, 1), ORDER_NOTHING_TO_DO);
     EXPECT_EQ(tap->GetHintText(), "");
 }
 

@@ -190,7 +190,7 @@ TEST_F(MarauderTest, OrderChecksInTheirOrder)
                 police->SetUnitFlag();
         }
         SetStock(0, 0, marauder->GetPrice().amounts[RES_MONEY] - c.shortBy, 0);
-        EXPECT_EQ(marauder->CheckOrder(), c.expected);
+        EXPECT_EQ(level->TestOrder(marauder, 1), c.expected);
     }
 }
 

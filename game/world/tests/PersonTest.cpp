@@ -165,7 +165,7 @@ TEST_F(PersonTest, OrderChecksOfWaitingAndIllPersons)
         }
         level->hospital = station.get();
         SetStock(JobPrice(person->GetJob()), c.purse);
-        EXPECT_EQ(person->CheckOrder(), c.expected);
+        EXPECT_EQ(level->TestOrder(person, 1), c.expected);
         level->hospital = nullptr;
     }
 }

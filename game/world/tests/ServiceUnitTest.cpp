@@ -326,16 +326,19 @@ TEST_F(ServiceUnitTest, TargetWhoseUnitIsAtWorkIsBusyForASecondCall)
 TEST_F(ServiceUnitTest, StationRepairIconsAndTag)
 {
     cStation* station = MakeStation<cPoliceStation>(OBJ_POLICE_STATION, "police", "0");
+    const cFacilityRules& repair = WorldKindOfType(OBJ_POLICE_STATION)->facility;
     EXPECT_FALSE(station->IsIntact());
-    EXPECT_EQ(station->GetPrice().amounts, (std::vector<int32_t>{0, 50, 0, 0}));
-    EXPECT_EQ(station->GetWorkTime(), 6.0f);
+    EXPECT_EQ(station->GetPrice().amounts, (std::vector<int32_t>{0, repair.prices[0], 0, 0}));
+    EXPECT_EQ(station->GetWorkTime(), repair.workTimes[0]);
     EXPECT_EQ(station->GetFootprintWidth(), 3);
     EXPECT_EQ(station->GetFootprintHeight(), 3);
     EXPECT_FALSE(station->CanBeRaided());
     EXPECT_FALSE(station->CanCatchFire());
     (*gLocaleTable)["police"] = "Police";
-    SetStock(0, 50, 0, 0);
-    EXPECT_EQ(station->GetHintText().substr(0, 14), "Police\nPrice: ");
+    SetStock(0, repair.prices[0], 0, 0);
+    const std::string hint = station->GetHintText();
+    EXPECT_EQ(hint.substr(0, 14), "Police\nPrice: ");
+    EXPECT_NE(hint.find(std::to_string(repair.prices[0])), std::string::npos) << hint;
     EXPECT_EQ(station->CheckOrder(), ORDER_ALLOWED);
     TakeSounds();
 
@@ -345,7 +348,7 @@ TEST_F(ServiceUnitTest, StationRepairIconsAndTag)
         ++calls;
         EXPECT_EQ(station->GetHintText(), "");
     }
-    EXPECT_EQ(calls, 181);
+    EXPECT_EQ(calls, static_cast<int>(repair.workTimes[0] * kStepsPerSecond) + 1);
     EXPECT_TRUE(station->IsIntact());
     EXPECT_EQ(station->GetAnimationName(), "0");
     EXPECT_EQ(level->repaired, 1);

@@ -184,9 +184,10 @@ TEST_F(TrainTest, StopsAtAnIntactTerminalUnloadsAndLeaves)
 TEST_F(TrainTest, ABrokenTerminalLetsTheTrainPassAndTheCargoIsLost)
 {
     cTerminal* terminal = MakeTerminal("2", 400.0f);
+    const cFacilityRules& rules = WorldKindOfType(OBJ_TERMINAL)->facility;
     ASSERT_FALSE(terminal->IsIntact());
-    EXPECT_EQ(terminal->GetWorkTime(), 8.0f);
-    EXPECT_EQ(terminal->GetPrice().amounts, (std::vector<int32_t>{0, 50, 0, 0}));
+    EXPECT_EQ(terminal->GetWorkTime(), rules.workTimes[0]);
+    EXPECT_EQ(terminal->GetPrice().amounts, (std::vector<int32_t>{0, rules.prices[0], 0, 0}));
     cTrain* train = MakeTrain();
     train->Dispatch(Cargo(0, 100, 0), 0);
     float slowest = 1.0f;
@@ -200,24 +201,28 @@ TEST_F(TrainTest, ABrokenTerminalLetsTheTrainPassAndTheCargoIsLost)
     EXPECT_EQ(Stock(), (std::vector<int32_t>{0, 0, 0, 0}));
 }
 
+// At each level the terminal's next job is its row's: the repair when broken, then each
+// upgrade, and none at the top; it unloads only while it stands.
 TEST_F(TrainTest, TerminalLevelsSetTheirWorkAndUnloading)
 {
+    const cFacilityRules& rules = WorldKindOfType(OBJ_TERMINAL)->facility;
     const struct
     {
         const char* tag;
-        float work;
-        int wood;
-        float unloading;
-    } cases[] = {{"2;0", 10.0f, 100, 2.0f}, {"2;1", 8.0f, 100, 2.0f}, {"2;2", 0.0f, 0, 2.0f}, {"2", 8.0f, 50, 0.0f}};
+        int job;  // of the row: 0 the repair, 1 and 2 the upgrades, -1 none
+        bool unloads;
+    } cases[] = {{"2", 0, false}, {"2;0", 1, true}, {"2;1", 2, true}, {"2;2", -1, true}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.tag);
         cTerminal* terminal = MakeTerminal(c.tag, 100.0f);
-        EXPECT_EQ(terminal->GetWorkTime(), c.work);
-        EXPECT_EQ(terminal->GetPrice().amounts[RES_WOOD], c.wood);
-        EXPECT_EQ(terminal->GetUnloadDuration(), c.unloading);
+        EXPECT_EQ(terminal->GetWorkTime(), c.job < 0 ? 0.0f : rules.workTimes[c.job]);
+        EXPECT_EQ(terminal->GetPrice().amounts[RES_WOOD], c.job < 0 ? 0 : rules.prices[c.job]);
+        EXPECT_EQ(terminal->GetUnloadDuration(), c.unloads ? rules.unloadTime : 0.0f);
         EXPECT_EQ(terminal->GetFootprintWidth(), 4);
     }
+    EXPECT_GT(rules.prices[1], 0) << "the terminal has upgrades to find";
+    EXPECT_NE(rules.workTimes[1], rules.workTimes[2]) << "a job taken from the wrong column shows";
 }
 
 TEST_F(TrainTest, AnUnclearedBlockerStopsTheTrainUntilCleared)

@@ -47,7 +47,7 @@ TEST_F(PlanRunnerSight, OnlyAnOrderableObjectInSightTakesAClick)
     };
     for (size_t i = 0; i < items.size(); ++i)
     {
-        EXPECT_TRUE(TakesOrder(items[i])) << cases[i].what;
+        EXPECT_TRUE(TakesOrder(*level, items[i])) << cases[i].what;
         EXPECT_EQ(TakesClick(*level, items[i]), cases[i].clickable) << cases[i].what;
     }
     EXPECT_EQ(FindPlanObject(*level, "money", true), items[3]);
@@ -137,10 +137,12 @@ TEST_F(PlanRunnerStock, AClickWaitsForTheStockLeftByTheQueuedOrders)
     const std::vector<cGameObject*> trees = All<cGameObject>(OBJ_BARRIER);
     ASSERT_TRUE(TakesClick(*level, trees[1]));
     ASSERT_TRUE(level->QueueOrder(trees[0], 1));
-    EXPECT_TRUE(TakesOrder(trees[1])) << "the stock itself still covers it";
+    EXPECT_TRUE(TakesOrder(*level, trees[1])) << "the stock itself still covers it";
     EXPECT_FALSE(TakesClick(*level, trees[1]));
     SetStock(40);
     EXPECT_TRUE(TakesClick(*level, trees[1]));
+    SetStock(10);
+    EXPECT_FALSE(TakesOrder(*level, trees[1])) << "the stock alone is short: the order's test says so";
 }
 }  // namespace
 
