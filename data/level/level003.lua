@@ -1,5 +1,5 @@
 -- Level 003: repair the seaport with the planks; the boat brings wood and fish from the sea and
--- two sailors from the waves, each for a tank of gas. The stock's gas pays for the fish and the
+-- three sailors from the waves, each for a tank of gas. The stock's gas pays for the fish and the
 -- driftwood, the fish's food for the hollow's stone, the driftwood for the broken derrick's
 -- repair, and the derricks' pumping sets the pace of the sailors.
 local W = require "world"
@@ -53,8 +53,9 @@ W.boatItem("wood", 28, 13, {name = "wood0"})
 W.boatItem("fish", 27, 5, {name = "fish0"})
 W.person(29, 11, {kind = "boat"})
 W.person(29, 3, {kind = "boat"})
--- The hollow: two workers and three villagers behind a stone; a tree by the working derrick.
+W.person(30, 8, {kind = "boat"})
+-- The hollow: two workers and two villagers behind a stone; a tree by the working derrick.
 W.barrier("stone00", 6, 13)
 W.barrier("tree00", 8, 6)
 W.workers(2, 4, 15, 2)
-W.people(3, 4, 17, 3)
+W.people(2, 4, 17, 2)
