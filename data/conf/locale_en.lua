@@ -151,7 +151,7 @@ local texts = {
   Talk001_0 = "I flew over the river this morning. Eight villagers are stuck on the far side and in the hollow.",
   Talk001_1 = "Mend the sawmill and the burger bar first: their wood and food pay for the rest. Then cut the trees, build the bridge and break the big stone: the workers do the rest, and they can walk home.",
   Talk002_0 = "The heliport is a wreck. Fix it and we can reach the woman on the lake island.",
-  Talk002_1 = "We need wood for that, for the ruined house and for a bridge over the river. Start with the tree by the west hollow: the house's rent pays for the stone and the big rock beyond the river.",
+  Talk002_1 = "We need wood for that, for the ruined house and for a bridge over the river. Mend the sawmill first and raise it: its wood pays for the rest, and the house's rent for the three big rocks beyond the river.",
   Talk002_2 = "Repair my landing pad and I'll have her out in no time.",
   Talk003_0 = "My boat is fine, but the seaport is in pieces. I can't moor without it.",
   Talk003_1 = "Then the seaport comes first. The planks on the beach make up its wood.",
@@ -276,9 +276,9 @@ local texts = {
   Talk040_3 = "Villagers wait behind the rock and in the fog, three more for the helicopter, and a sick man for the medic. All eight come home. Let's finish this.",
 
   -- Tutorial hints: Training<level><step>
-  Training002Heliport = "Cut the tree by the west hollow for wood, then click the heliport to repair it.",
+  Training002Heliport = "Click the sawmill to mend it: its wood repairs the heliport. Then click the heliport.",
   Training002RescueMan = "Click the woman on the island: the helicopter will fetch her for gas.",
-  Training002FastPeople = "Build the bridge and break the stone to reach this bonus, then pick it up: everyone runs faster for a while.",
+  Training002FastPeople = "Build the bridge and break the first big rock to reach this bonus, then pick it up: everyone runs faster for a while.",
   Training003Seaport = "Pick up the planks on the beach, then repair the seaport so the boat can moor.",
   Training003Wood = "Click the driftwood: the boat brings it in.",
   Training003Fish = "Fish gives food for the stone by the hollow: click it once the boat is back, and the boat fetches it for gas.",
