@@ -1,6 +1,6 @@
--- Level 004: twelve villagers in four hollows, each behind two trees: one at its gate, one in its
--- inner wall. The stock's food opens two hollows; the trees' wood repairs the burger bar, whose
--- food opens the other two.
+-- Level 004: twelve villagers in four hollows, each behind three trees in a row: at its gate, in
+-- its corridor and in its inner wall. The stock's food cuts four; the trees' wood repairs the
+-- burger bar, whose food and meal cut the other eight.
 local W = require "world"
 
 W.level("004", [[
@@ -31,17 +31,23 @@ W.level("004", [[
 ]])
 
 W.base(13, 2)
-W.build("burger", 19, 2, {tag = "1"})
+-- The bar's meal comes back a while after it is picked up: something to fetch while the food
+-- for the next tree comes in.
+W.item("food", 23, 1, {owner = W.build("burger", 19, 2, {tag = "1"})})
 W.workers(3, 12, 7, 3)
 W.barrier("tree00", 7, 18)
+W.barrier("tree00", 6, 18)
 W.barrier("tree00", 5, 18)
 W.people(3, 2, 18, 3)
 W.barrier("tree00", 15, 15)
+W.barrier("tree00", 15, 16)
 W.barrier("tree00", 15, 17)
 W.people(3, 14, 19, 3)
 W.barrier("tree00", 7, 8)
+W.barrier("tree00", 6, 8)
 W.barrier("tree00", 5, 8)
 W.people(3, 2, 8, 3)
 W.barrier("tree00", 24, 8)
+W.barrier("tree00", 25, 8)
 W.barrier("tree00", 26, 8)
 W.people(3, 27, 8, 3)
