@@ -1,7 +1,7 @@
 -- Level 018: sand and raiders: a raider every half minute comes for the bar, the only kitchen,
 -- whose food the big stones in front of the eight villagers need: a raider left inside keeps
 -- them shut for good, so the cop, paid from the houses' coins, stops each one on the road or
--- throws him out. The crew opens three hollows meanwhile, two of them behind the big stones;
+-- throws him out. The crew opens three hollows meanwhile, two of them behind two stones each;
 -- the products that come round and a grove fill the waits. The first wood and food either
 -- bridge the stream in front of the three workers or raise the sawmill and mend the broken
 -- one, whose wood then raises the bar and the houses sooner.
@@ -13,9 +13,9 @@ W.level("018", [[
 :########:::::::::::::#########:
 :#::::::#:::::::::::::#:::::::#:
 :#::::::#:::::::::::::#:::::::#:
-:#::::::#:::::::::::::#:::::::#:
+:#::::::##:::::::::::##:::::::#:
 :#::::::::::::::::::::::::::::#:
-:#::::::#:::::::::::::#:::::::#:
+:#::::::##:::::::::::##:::::::#:
 :#::::::#:::::::::::::#:::::::#:
 :########:::::::::::::#########:
 ::::::::::::::::::::::::::::::::
@@ -52,9 +52,13 @@ W.workers(2, 15, 8, 2)
 W.item("food", 17, 5)
 W.barrier("bridge_wood00", 7, 8, {name = "crew"})
 W.workers(3, 2, 7, 3)
+-- Each hollow's gate is walled in two deep, a stone before its big stone, so the food of the
+-- bar that the raiders go for fills more of the clock.
 W.barrier("stone_big00", 8, 17)
+W.barrier("stone00", 9, 17)
 W.people(4, 3, 17, 4)
 W.barrier("stone_big00", 22, 17)
+W.barrier("stone_big00", 21, 17)
 W.people(4, 23, 17, 3)
 -- The raiders go for the bar alone: past the first stock and the loose food it makes all the
 -- food the goals need.
