@@ -6,7 +6,8 @@
 // that burns down to a skull, a work bar that ends at a chequered flag, a production pie that
 // fills in the goods it pays inside a dial of its ten seconds, busy worker slots that keep the
 // free slot's button, a skull in the poison fog's hazard band, a seaport, a terminal and a
-// firefighter that show what they are, and stations whose signs show the unit they send out.
+// firefighter that show what they are, stations whose signs show the unit they send out, and an
+// upgrade badge that is an arrow up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,6 +191,29 @@ TEST(PicturesRead, TheDynamiteIsSticksAndTheFuelCanOneBody) {
 TEST(PicturesRead, TheRaidersMarkIsAPictureNotTheCloudsExclamation) {
   // The walled-in worker's cloud says "!"; a building a raider holds shows the raider.
   EXPECT_GT(ColouredMiddle(Drawn("icon_marauder")), 0.02);
+}
+
+// The upgrade's badge is a broad arrow up on both frames: its head spans a third of it over a
+// stem under half as wide. The font's thin arrow was read as a padlock's keyhole.
+TEST(PicturesRead, TheUpgradeBadgeIsABroadArrowUp) {
+  for (int frame = 0; frame < 2; ++frame) {
+    const Canvas c = Drawn("icon_upgrade", frame);
+    const float centre = c.Width() / 2.0f;
+    const auto lightRow = [&](int y) {  // the light run's width inside the badge's cream ring
+      int n = 0;
+      for (int x = 0; x < c.Width(); ++x)
+        n += std::hypot(x + 0.5f - centre, y + 0.5f - centre) < c.Width() * 0.34f && Luminance(c.At(x, y)) > 0.7;
+      return n;
+    };
+    int head = 0, headRow = 0;
+    for (int y = 0; y < c.Height() / 2; ++y)
+      if (lightRow(y) > head) head = lightRow(y), headRow = y;
+    const int stem = lightRow(c.Height() * 5 / 8);
+    EXPECT_GE(head, c.Width() / 3) << "frame " << frame << ": no broad head";
+    EXPECT_GE(stem, 4) << "frame " << frame << ": no bold stem";
+    EXPECT_LT(stem * 2, head) << "frame " << frame;
+    EXPECT_LT(headRow, c.Height() / 2) << "frame " << frame;
+  }
 }
 
 TEST(PicturesRead, ASparkleLeavesWhatLiesUnderItReadable) {
