@@ -7,7 +7,7 @@
 // fills in the goods it pays inside a dial of its ten seconds, busy worker slots that keep the
 // free slot's button, a skull in the poison fog's hazard band, a seaport, a terminal and a
 // firefighter that show what they are, stations whose signs show the unit they send out, and an
-// upgrade badge that is an arrow up.
+// upgrade badge that is an arrow up and a bonus that shows which it is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -214,6 +214,20 @@ TEST(PicturesRead, TheUpgradeBadgeIsABroadArrowUp) {
     EXPECT_LT(stem * 2, head) << "frame " << frame;
     EXPECT_LT(headRow, c.Height() / 2) << "frame " << frame;
   }
+}
+
+// A bonus on the ground shows its own picture through the gauge's stopwatch round it: the
+// overlay leaves the middle clear, where a "?" badge hid which bonus it was.
+TEST(PicturesRead, ABonusOnTheGroundShowsItsPictureInItsStopwatch) {
+  const Canvas overlay = Drawn("bonus"), gauge = Drawn("gui_bonus_back");
+  int covered = 0, apart = 0;
+  for (int y = 0; y < overlay.Height(); ++y)
+    for (int x = 0; x < overlay.Width(); ++x) {
+      covered += std::hypot(x - 31.5f, y - 31.5f) < 18.0f && overlay.At(x, y).a > 0;
+      apart += ColourDistance(overlay.At(x, y), gauge.At(x, y)) > 30 || overlay.At(x, y).a != gauge.At(x, y).a;
+    }
+  EXPECT_EQ(covered, 0) << "the overlay hides the bonus's picture";
+  EXPECT_EQ(apart, 0) << "the ground's stopwatch is not the gauge's";
 }
 
 TEST(PicturesRead, ASparkleLeavesWhatLiesUnderItReadable) {
