@@ -232,6 +232,8 @@ std::vector<ArtItem> GuiArt() {
     c.StrokeRoundRect(0, 1, 64, 14, 6, 1.5f, Rgb(0xFF8A3A));
     skull(2);
     c.VerticalGradient(2, 19, 60, 10, 5, Rgb(0xFF5A3A), Rgb(0xB3201A));
+    // Chevrons along the fill point the way it burns down, as on the time bar; light on the red.
+    for (float x = 18; x < 58; x += 10) DrainChevron(c, x, 24, 3.5f, 1.6f, Rgb(0xFFE0B0, 230));
     skull(18);
     c.FillPolygon({{27, 46}, {29, 38}, {32, 33}, {33, 38}, {36, 35}, {38, 42}, {37, 46}}, Rgb(kInk));
     c.FillPolygon({{28.5f, 45}, {30, 39}, {32, 35}, {33, 39.5f}, {35.5f, 37.5f}, {36.5f, 42}, {35.5f, 45}}, Rgb(0xFFB02E));

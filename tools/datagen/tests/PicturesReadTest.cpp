@@ -373,27 +373,47 @@ TEST(PicturesRead, TheTimeBarsFrameIsNoPostAndBronzeHasAMedal) {
 
 // The time bar empties towards its left end: chevrons along it point that way, their tips left
 // of their arms, so wherever its end stands it reads as draining.
-TEST(PicturesRead, TheTimeBarsChevronsPointTheWayItDrains) {
-  const Canvas atlas = DrawGuiAtlas();
-  const AtlasRegion& bar = *std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
-                                         [](const AtlasRegion& r) { return r.name == "timebar"; });
+// How far, on average, the marks (pixels that pass the test) along a row of the picture lean
+// right above it: a "<" whose arms, the row `rise` pixels up, stand right of its tip. Counts the
+// marks in `marks`.
+template <class Mark>
+double ChevronLean(const Canvas& c, int x0, int x1, int mid, int rise, Mark mark, size_t& marks) {
   const auto darkCentres = [&](int y) {
     std::vector<double> centres;
     int from = -1;
-    for (int x = bar.x; x <= bar.x + bar.w; ++x) {
-      const bool dark = x < bar.x + bar.w && Luminance(atlas.At(x, y)) < 0.2;
+    for (int x = x0; x <= x1; ++x) {
+      const bool dark = x < x1 && mark(c.At(x, y));
       if (dark && from < 0) from = x;
       if (!dark && from >= 0) centres.push_back((from + x - 1) / 2.0), from = -1;
     }
     return centres;
   };
-  const int mid = bar.y + bar.h / 2;
-  const std::vector<double> tips = darkCentres(mid), arms = darkCentres(mid - 4);
-  ASSERT_GE(tips.size(), 6u) << "nothing along the bar shows its way";
-  ASSERT_EQ(tips.size(), arms.size());
+  const std::vector<double> tips = darkCentres(mid), arms = darkCentres(mid - rise);
+  marks = tips.size() == arms.size() ? tips.size() : 0;
   double shift = 0;
-  for (size_t k = 0; k < tips.size(); ++k) shift += arms[k] - tips[k];
-  EXPECT_GT(shift / tips.size(), 1.5) << "the marks along the bar do not point left";
+  for (size_t k = 0; k < marks; ++k) shift += arms[k] - tips[k];
+  return marks ? shift / marks : 0;
+}
+
+TEST(PicturesRead, TheTimeBarsChevronsPointTheWayItDrains) {
+  const Canvas atlas = DrawGuiAtlas();
+  const AtlasRegion& bar = *std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
+                                         [](const AtlasRegion& r) { return r.name == "timebar"; });
+  size_t marks = 0;
+  const double lean =
+      ChevronLean(atlas, bar.x, bar.x + bar.w, bar.y + bar.h / 2, 4, [](Color p) { return Luminance(p) < 0.2; }, marks);
+  ASSERT_GE(marks, 6u) << "nothing along the bar shows its way";
+  EXPECT_GT(lean, 1.5) << "the marks along the bar do not point left";
+}
+
+// The fire's fill carries the same chevrons, light on its red, pointing at the skull it burns
+// down to.
+TEST(PicturesRead, TheFiresBarPointsTheWayItBurnsDown) {
+  const Canvas bar = Drawn("progress_burn");  // the fill is the middle row, y 19 to 29
+  size_t marks = 0;
+  const double lean = ChevronLean(bar, 16, bar.Width(), 24, 3, [](Color p) { return Luminance(p) > 0.6; }, marks);
+  ASSERT_GE(marks, 3u) << "nothing along the fill shows its way";
+  EXPECT_GT(lean, 1.0) << "the marks along the fill do not point left";
 }
 
 // A fire's bar burns down towards a skull at its empty end, shown on the track and the fill.
