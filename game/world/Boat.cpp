@@ -197,9 +197,6 @@ void cBoat::RenderOverlay()
     const cObject* target = GetTarget();
     if (GetTripState() != BOAT_LOADING || !target)
         return;
-    cLevelWidget* level = dynamic_cast<cLevelWidget*>(GetOwner());
-    if (!level)
-        return;
     float progress = 0.0f;
     if (target->IsKindOf(OBJ_BOAT_ITEM))
     {
@@ -211,7 +208,7 @@ void cBoat::RenderOverlay()
         const auto* person = static_cast<const cPerson*>(target);
         progress = person->GetPickUpTime() > 0.0f ? 1.0f - person->GetPickUpLeft() / person->GetPickUpTime() : 0.0f;
     }
-    level->DrawProgressBar(level->WorldToScreen(GetPosition()), progress);
+    DrawWorkBar(progress);
 }
 
 void cBoat::RenderEditor()

@@ -283,9 +283,8 @@ void cHelicopter::RenderOverlay()
     if (person->GetPickUpTime() <= 0.0f)
         return;
     const float progress = 1.0f - person->GetPickUpLeft() / person->GetPickUpTime();
-    cLevelWidget* level = dynamic_cast<cLevelWidget*>(GetOwner());
-    if (level && progress > 0.0f && progress < 1.0f)
-        level->DrawProgressBar(level->WorldToScreen(GetPosition()), progress);
+    if (progress > 0.0f && progress < 1.0f)
+        DrawWorkBar(progress);
 }
 
 void cHelicopter::RenderEditor()

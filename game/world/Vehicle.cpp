@@ -1,8 +1,11 @@
 #include "game/world/Vehicle.h"
 
 #include "engine/base/FixedStep.h"
+#include "game/scene/LevelWidget.h"
 #include "game/world/Person.h"
 #include "game/world/WorldLevel.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -60,4 +63,21 @@ void cVehicle::Unload()
         static_cast<cPerson*>(m_cargo)->LandAt(m_target);
     m_target = nullptr;
     m_cargo = nullptr;
+}
+
+void cVehicle::DrawWorkBar(float progress)
+{
+    auto* level = dynamic_cast<cLevelWidget*>(GetOwner());
+    if (!level)
+        return;
+    constexpr float kGap = 8.0f;
+    const rect own = GetBounds(-1);
+    float top = own.y + own.h;
+    if (m_target)
+    {
+        const rect target = m_target->GetBounds(-1);
+        top = std::max(top, target.y + target.h);
+    }
+    const float above = top + kGap + level->GetProgressBarSize().y / 2.0f;
+    level->DrawProgressBar(level->WorldToScreen(vec2{GetPosition().x, above}), progress);
 }

@@ -47,6 +47,9 @@ protected:
     bool IsHeadingHome() const;
     // At the port: a person carried home lands there; the trip is over.
     void Unload();
+    // The bar of a pick-up or an unloading: it stands over the vehicle and its target, as
+    // over the middle of them it hid the vehicle it belongs to.
+    void DrawWorkBar(float progress);
 
 private:
     const eJob m_job;

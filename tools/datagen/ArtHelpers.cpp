@@ -18,6 +18,11 @@ void Badge(Canvas& c, TextPainter& text, uint32_t color, const std::string& labe
   text.Centered(c, label, cx, cy, size, Rgb(kCream), Rgb(kInk), std::max(1.0f, s / 40));
 }
 
+void DrainChevron(Canvas& c, float x, float mid, float half, float width, Color color) {
+  c.Line(x + half * 5 / 6, mid - half, x, mid, width, color);
+  c.Line(x, mid, x + half * 5 / 6, mid + half, width, color);
+}
+
 void Tile(Canvas& c, TextPainter& text, uint32_t color, const std::string& label) {
   const float w = float(c.Width()), h = float(c.Height());
   c.VerticalGradient(2, 2, w - 4, h - 4, 6, Shade(Rgb(color), 1.25f), Rgb(color));

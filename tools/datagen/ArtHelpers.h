@@ -14,6 +14,8 @@ namespace datagen {
 
 // A round badge with a short readable label: the look of every icon without a pictogram.
 void Badge(Canvas& c, TextPainter& text, uint32_t color, const std::string& label);
+// A "<" along a bar that drains to the left, its tip at (x, mid): the time bar's and the fire's.
+void DrainChevron(Canvas& c, float x, float mid, float half, float width, Color color);
 // A rounded tile with a label: the editor's toolbar icons.
 void Tile(Canvas& c, TextPainter& text, uint32_t color, const std::string& label);
 // A label fitted to the width at the bottom of a picture, in cream with a dark outline.

@@ -176,9 +176,20 @@ ArtItem Icon(const std::string& name, int size, int frames, std::function<void(C
   return FrameStrip("world", name, size, size, frames, 0, size / 2.0f, std::move(draw));
 }
 
-// A round icon; frame 0 greyed (the repair and upgrade icons: frame 1 when affordable).
-void RoundIcon(Canvas& c, TextPainter& text, uint32_t color, const std::string& label, bool grey) {
-  Badge(c, text, grey ? kGrey : color, label);
+// The upgrade's badge, greyed in frame 0 (frame 1 when affordable): a broad arrow up, as the
+// font's thin arrow on its disc read as a padlock's keyhole.
+void UpgradeIcon(Canvas& c, TextPainter& text, bool grey) {
+  Badge(c, text, grey ? kGrey : kGreen, "");
+  const float s = float(c.Width()), cx = s * 0.5f, cy = s * 0.5f;
+  std::vector<Point> arrow;
+  for (const Point& u : {Point{0, -0.62f}, {0.5f, -0.02f}, {0.2f, -0.02f}, {0.2f, 0.52f}, {-0.2f, 0.52f},
+                         {-0.2f, -0.02f}, {-0.5f, -0.02f}})
+    arrow.push_back({cx + u.x * s * 0.5f, cy + u.y * s * 0.5f});
+  c.FillPolygon(arrow, Rgb(kCream));
+  for (size_t i = 0; i < arrow.size(); ++i) {
+    const Point a = arrow[i], b = arrow[(i + 1) % arrow.size()];
+    c.Line(a.x, a.y, b.x, b.y, 1.2f, Rgb(kInk));
+  }
 }
 
 }  // namespace
@@ -188,7 +199,7 @@ std::vector<ArtItem> BuildingArt() {
   for (const cWorldKind& k : kBuildingKinds) AddBuilding(items, k);
   // Overlay icons.
   items.push_back(Icon("icon_repair", 28, 2, [](Canvas& c, TextPainter&, int f) { PictogramDisc(c, f == 0 ? kGrey : kAmberDark, "wrench"); }));
-  items.push_back(Icon("icon_upgrade", 28, 2, [](Canvas& c, TextPainter& t, int f) { RoundIcon(c, t, kGreen, "↑", f == 0); }));
+  items.push_back(Icon("icon_upgrade", 28, 2, [](Canvas& c, TextPainter& t, int f) { UpgradeIcon(c, t, f == 0); }));
   // A raider holds the building: his masked face on a red disc, the goal card's raider, so that
   // it never reads as the walled-in worker's "!" cloud.
   items.push_back(Icon("icon_marauder", 32, 2, [](Canvas& c, TextPainter&, int f) { PictogramDisc(c, f ? kRed : 0x9A2E25, "raider"); }));

@@ -144,7 +144,7 @@ std::vector<ArtItem> GuiArt() {
   // over the picture's own rim. The time used goes dark clockwise from twelve, so the golden
   // part left is the time left.
   constexpr float kDial = 26.5f, kDialWidth = 6;
-  items.push_back(Item("gui_bonus_back", 64, 64, [](Canvas& c, TextPainter&) {
+  const auto stopwatch = [](Canvas& c, TextPainter&) {
     c.FillRect(29, 3, 6, 4, Rgb(kInk));  // the crown on its stem
     c.FillRoundRect(25, 0, 14, 5, 2, Rgb(kInk));
     c.FillRoundRect(26, 1, 12, 3, 1.5f, Rgb(kAmber));
@@ -155,7 +155,8 @@ std::vector<ArtItem> GuiArt() {
       c.Line(32 + inner * std::cos(a), 32 + inner * std::sin(a), 32 + outer * std::cos(a), 32 + outer * std::sin(a), 1.8f,
              Rgb(kInk));
     }
-  }));
+  };
+  items.push_back(Item("gui_bonus_back", 64, 64, stopwatch));
   items.push_back(Item("gui_bonus_progress", 64, 64, [](Canvas& c, TextPainter&) {
     c.StrokeCircle(32, 32, kDial, kDialWidth + 0.5f, Rgb(kInk, 225));
   }));
@@ -163,7 +164,9 @@ std::vector<ArtItem> GuiArt() {
     c.FillEllipse(26, 18, 14, 6, Color{255, 255, 255, 70});
   }));
 
-  items.push_back(Item("bonus", 64, 64, [](Canvas& c, TextPainter& t) { Badge(c, t, kAmber, "?"); }));
+  // A bonus lying on the ground wears the stopwatch of the gauge it starts round its own
+  // picture; a "?" badge over it hid which bonus it was.
+  items.push_back(Item("bonus", 64, 64, stopwatch));
   static const Goal bonuses[] = {
       {"bonus_fast_people", kTeal, "runner"},   {"bonus_fast_food", kFood, "apple"},
       {"bonus_fast_wood", kWood, "logs"},       {"bonus_fast_money", kAmberDark, "coins"},
@@ -229,6 +232,8 @@ std::vector<ArtItem> GuiArt() {
     c.StrokeRoundRect(0, 1, 64, 14, 6, 1.5f, Rgb(0xFF8A3A));
     skull(2);
     c.VerticalGradient(2, 19, 60, 10, 5, Rgb(0xFF5A3A), Rgb(0xB3201A));
+    // Chevrons along the fill point the way it burns down, as on the time bar; light on the red.
+    for (float x = 18; x < 58; x += 10) DrainChevron(c, x, 24, 3.5f, 1.6f, Rgb(0xFFE0B0, 230));
     skull(18);
     c.FillPolygon({{27, 46}, {29, 38}, {32, 33}, {33, 38}, {36, 35}, {38, 42}, {37, 46}}, Rgb(kInk));
     c.FillPolygon({{28.5f, 45}, {30, 39}, {32, 35}, {33, 39.5f}, {35.5f, 37.5f}, {36.5f, 42}, {35.5f, 45}}, Rgb(0xFFB02E));

@@ -189,8 +189,7 @@ Canvas DrawGuiAtlas() {
   const float mid = tb.y + tb.h / 2.0f;
   for (float x = tb.x + 14.0f; x + 6 < tb.x + tb.w; x += 20) {
     if (x + 5 > goldFrom - 10 && x < goldFrom + 10) continue;
-    c.Line(x + 5, mid - 6, x, mid, 2.2f, Rgb(kInk, 150));
-    c.Line(x, mid, x + 5, mid + 6, 2.2f, Rgb(kInk, 150));
+    DrainChevron(c, x, mid, 6, 2.2f, Rgb(kInk, 150));
   }
 
   MedalMark(c, Region("goldmark"), kGold);

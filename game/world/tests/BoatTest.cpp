@@ -157,6 +157,10 @@ TEST_F(BoatTest, DrawsOnlyInServiceAndShowsTheLoading)
     boat->Update();
     EXPECT_GT(VerticesOf(batch, [&] { boat->RenderOverlay(); }), 0);
     EXPECT_EQ(VerticesOf(batch, [&] { raft->Render(); }), 6);
+    // The loading's bar stands clear of the boat and its cargo: over the boat it hid it.
+    const rect bar = ExtentOf(batch, [&] { boat->RenderOverlay(); });
+    EXPECT_FALSE(Overlap(bar, ExtentOf(batch, [&] { boat->Render(); })));
+    EXPECT_FALSE(Overlap(bar, ExtentOf(batch, [&] { raft->Render(); })));
 }
 
 TEST_F(BoatTest, FetchesAPersonWhoWalksHomeFromTheLandingNode)

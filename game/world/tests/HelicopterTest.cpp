@@ -160,6 +160,14 @@ TEST_F(HelicopterTest, DrawsShadowBodyAndRotorAndTheBoarding)
     helicopter->Update();
     helicopter->Update();
     EXPECT_GT(VerticesOf(batch, [&] { helicopter->RenderOverlay(); }), 0);
+    // The boarding's bar stands clear of the helicopter and the person: over the body it hid
+    // the helicopter, leaving its rotor alone to be seen.
+    for (int i = 0; i < 60 && helicopter->GetAltitude() > 0.0f; ++i)
+        helicopter->Update();
+    const rect bar = ExtentOf(batch, [&] { helicopter->RenderOverlay(); });
+    ASSERT_GT(bar.w, 0.0f);
+    EXPECT_FALSE(Overlap(bar, ExtentOf(batch, [&] { helicopter->Render(); })));
+    EXPECT_FALSE(Overlap(bar, ExtentOf(batch, [&] { person->Render(); })));
 }
 
 // Taking a person aboard, it climbs clear of them on the screen and lets its rope ladder down

@@ -306,6 +306,26 @@ protected:
             count += batch->GetRun(i).count;
         return count;
     }
+    // The screen area that the vertices pushed by the drawing call cover.
+    template <typename Draw>
+    static rect ExtentOf(cBatch* batch, Draw draw)
+    {
+        batch->Clear();
+        draw();
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (int32_t i = 0; i < batch->GetRunCount(); ++i)
+            for (int32_t v = batch->GetRun(i).first; v < batch->GetRun(i).first + batch->GetRun(i).count; ++v)
+            {
+                const cBatchVertex& vertex = batch->GetVertices()[v];
+                left = std::min(left, vertex.x), right = std::max(right, vertex.x);
+                top = std::min(top, vertex.y), bottom = std::max(bottom, vertex.y);
+            }
+        return rect{left, top, right - left, bottom - top};
+    }
+    static bool Overlap(const rect& a, const rect& b)
+    {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    }
     static void Steps(cObject* object, int count)
     {
         for (int i = 0; i < count; ++i)

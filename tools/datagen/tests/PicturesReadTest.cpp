@@ -6,7 +6,8 @@
 // that burns down to a skull, a work bar that ends at a chequered flag, a production pie that
 // fills in the goods it pays inside a dial of its ten seconds, busy worker slots that keep the
 // free slot's button, a skull in the poison fog's hazard band, a seaport, a terminal and a
-// firefighter that show what they are, and stations whose signs show the unit they send out.
+// firefighter that show what they are, stations whose signs show the unit they send out, and an
+// upgrade badge that is an arrow up and a bonus that shows which it is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -192,6 +193,43 @@ TEST(PicturesRead, TheRaidersMarkIsAPictureNotTheCloudsExclamation) {
   EXPECT_GT(ColouredMiddle(Drawn("icon_marauder")), 0.02);
 }
 
+// The upgrade's badge is a broad arrow up on both frames: its head spans a third of it over a
+// stem under half as wide. The font's thin arrow was read as a padlock's keyhole.
+TEST(PicturesRead, TheUpgradeBadgeIsABroadArrowUp) {
+  for (int frame = 0; frame < 2; ++frame) {
+    const Canvas c = Drawn("icon_upgrade", frame);
+    const float centre = c.Width() / 2.0f;
+    const auto lightRow = [&](int y) {  // the light run's width inside the badge's cream ring
+      int n = 0;
+      for (int x = 0; x < c.Width(); ++x)
+        n += std::hypot(x + 0.5f - centre, y + 0.5f - centre) < c.Width() * 0.34f && Luminance(c.At(x, y)) > 0.7;
+      return n;
+    };
+    int head = 0, headRow = 0;
+    for (int y = 0; y < c.Height() / 2; ++y)
+      if (lightRow(y) > head) head = lightRow(y), headRow = y;
+    const int stem = lightRow(c.Height() * 5 / 8);
+    EXPECT_GE(head, c.Width() / 3) << "frame " << frame << ": no broad head";
+    EXPECT_GE(stem, 4) << "frame " << frame << ": no bold stem";
+    EXPECT_LT(stem * 2, head) << "frame " << frame;
+    EXPECT_LT(headRow, c.Height() / 2) << "frame " << frame;
+  }
+}
+
+// A bonus on the ground shows its own picture through the gauge's stopwatch round it: the
+// overlay leaves the middle clear, where a "?" badge hid which bonus it was.
+TEST(PicturesRead, ABonusOnTheGroundShowsItsPictureInItsStopwatch) {
+  const Canvas overlay = Drawn("bonus"), gauge = Drawn("gui_bonus_back");
+  int covered = 0, apart = 0;
+  for (int y = 0; y < overlay.Height(); ++y)
+    for (int x = 0; x < overlay.Width(); ++x) {
+      covered += std::hypot(x - 31.5f, y - 31.5f) < 18.0f && overlay.At(x, y).a > 0;
+      apart += ColourDistance(overlay.At(x, y), gauge.At(x, y)) > 30 || overlay.At(x, y).a != gauge.At(x, y).a;
+    }
+  EXPECT_EQ(covered, 0) << "the overlay hides the bonus's picture";
+  EXPECT_EQ(apart, 0) << "the ground's stopwatch is not the gauge's";
+}
+
 TEST(PicturesRead, ASparkleLeavesWhatLiesUnderItReadable) {
   // A goal's burst throws sixty of them over its panel: thin rays, not a disc.
   const Canvas star = Drawn("part_star");
@@ -335,27 +373,47 @@ TEST(PicturesRead, TheTimeBarsFrameIsNoPostAndBronzeHasAMedal) {
 
 // The time bar empties towards its left end: chevrons along it point that way, their tips left
 // of their arms, so wherever its end stands it reads as draining.
-TEST(PicturesRead, TheTimeBarsChevronsPointTheWayItDrains) {
-  const Canvas atlas = DrawGuiAtlas();
-  const AtlasRegion& bar = *std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
-                                         [](const AtlasRegion& r) { return r.name == "timebar"; });
+// How far, on average, the marks (pixels that pass the test) along a row of the picture lean
+// right above it: a "<" whose arms, the row `rise` pixels up, stand right of its tip. Counts the
+// marks in `marks`.
+template <class Mark>
+double ChevronLean(const Canvas& c, int x0, int x1, int mid, int rise, Mark mark, size_t& marks) {
   const auto darkCentres = [&](int y) {
     std::vector<double> centres;
     int from = -1;
-    for (int x = bar.x; x <= bar.x + bar.w; ++x) {
-      const bool dark = x < bar.x + bar.w && Luminance(atlas.At(x, y)) < 0.2;
+    for (int x = x0; x <= x1; ++x) {
+      const bool dark = x < x1 && mark(c.At(x, y));
       if (dark && from < 0) from = x;
       if (!dark && from >= 0) centres.push_back((from + x - 1) / 2.0), from = -1;
     }
     return centres;
   };
-  const int mid = bar.y + bar.h / 2;
-  const std::vector<double> tips = darkCentres(mid), arms = darkCentres(mid - 4);
-  ASSERT_GE(tips.size(), 6u) << "nothing along the bar shows its way";
-  ASSERT_EQ(tips.size(), arms.size());
+  const std::vector<double> tips = darkCentres(mid), arms = darkCentres(mid - rise);
+  marks = tips.size() == arms.size() ? tips.size() : 0;
   double shift = 0;
-  for (size_t k = 0; k < tips.size(); ++k) shift += arms[k] - tips[k];
-  EXPECT_GT(shift / tips.size(), 1.5) << "the marks along the bar do not point left";
+  for (size_t k = 0; k < marks; ++k) shift += arms[k] - tips[k];
+  return marks ? shift / marks : 0;
+}
+
+TEST(PicturesRead, TheTimeBarsChevronsPointTheWayItDrains) {
+  const Canvas atlas = DrawGuiAtlas();
+  const AtlasRegion& bar = *std::find_if(GuiAtlasRegions().begin(), GuiAtlasRegions().end(),
+                                         [](const AtlasRegion& r) { return r.name == "timebar"; });
+  size_t marks = 0;
+  const double lean =
+      ChevronLean(atlas, bar.x, bar.x + bar.w, bar.y + bar.h / 2, 4, [](Color p) { return Luminance(p) < 0.2; }, marks);
+  ASSERT_GE(marks, 6u) << "nothing along the bar shows its way";
+  EXPECT_GT(lean, 1.5) << "the marks along the bar do not point left";
+}
+
+// The fire's fill carries the same chevrons, light on its red, pointing at the skull it burns
+// down to.
+TEST(PicturesRead, TheFiresBarPointsTheWayItBurnsDown) {
+  const Canvas bar = Drawn("progress_burn");  // the fill is the middle row, y 19 to 29
+  size_t marks = 0;
+  const double lean = ChevronLean(bar, 16, bar.Width(), 24, 3, [](Color p) { return Luminance(p) > 0.6; }, marks);
+  ASSERT_GE(marks, 3u) << "nothing along the fill shows its way";
+  EXPECT_GT(lean, 1.0) << "the marks along the fill do not point left";
 }
 
 // A fire's bar burns down towards a skull at its empty end, shown on the track and the fill.
