@@ -66,7 +66,7 @@ TEST(Novice, WinsEveryTutorialByTheHintsAndWithoutThemOnlyWhereTheyOnlyExplain)
     const std::string all = std::to_string(std::size(kTutorials));
     EXPECT_NE(hinted.find("won " + all + " of " + all), std::string::npos) << "every tutorial is in the table\n"
                                                                            << hinted;
-    EXPECT_NE(unhinted.find("hint 1 \"Cut the tree by the west hollow"), std::string::npos)
+    EXPECT_NE(unhinted.find("hint 1 \"Click the sawmill to mend it"), std::string::npos)
         << "the novice without hints stops at 002's first hint\n"
         << unhinted;
 }
