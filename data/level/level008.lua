@@ -1,6 +1,6 @@
--- Level 008: no money at all: the slow sawmill's wood repairs the houses for a money income, or
--- bridges the moat to the islet, whose villagers and coins pay at once; the west hollow opens
--- with a tree.
+-- Level 008: no money at all, and no coins lie about: the slow sawmill's wood repairs the houses,
+-- whose rent is the only money, or bridges the moat to the islet's villagers; the houses first
+-- pay sooner. The west hollow opens with a tree.
 local W = require "world"
 
 W.level("008", [[
@@ -37,22 +37,9 @@ W.build("house", 24, 6, {tag = "1"})
 W.build("sawmill", 20, 3, {tag = "2;0"})
 W.build("burger", 9, 3, {tag = "1;0"})
 W.workers(3, 12, 7, 3)
-W.item("money", 15, 10)
-W.item("money", 17, 10)
-W.item("money", 19, 8)
 W.item("food", 11, 12)
 W.barrier("tree00", 8, 13)
 W.people(4, 3, 16, 4)
-W.item("money", 7, 18)
-W.item("money", 5, 19)
 W.barrier("bridge_wood00", 19, 17, {key = "br"})
 W.node("br", 18, 17)
 W.people(3, 23, 17, 3)
-W.item("money", 25, 16)
-W.item("money", 22, 19)
-W.item("money", 23, 20)
-W.item("money", 21, 16)
-W.item("money", 22, 15)
-W.item("money", 25, 20)
-W.item("money", 24, 15)
-W.barrier("tree00", 24, 18)
