@@ -1,11 +1,10 @@
 -- Level 028: the fire station: repair it, free its firefighter, put out the fires, rebuild the houses
--- for the three families waiting by them.
+-- for the three families waiting by them. No coins lie about and the sawmill starts at its lowest
+-- level, so the last calls wait for the houses' rent, which waits for the sawmill's wood.
 local W = require "world"
 
 W.level("028", [[
 ................................
-................................
-................................
 #######.........................
 ......#.........................
 ......#.........................
@@ -22,28 +21,35 @@ W.level("028", [[
 ................................
 ................................
 ................................
-................................
-................................
-................................
-................................
+.........................~~~~~~~
+.........................~~.....
+.........................~~.....
+.........................,,.....
+.........................~~.....
+.........................~~~~~~~
 ................................
 ]])
 
 W.base(13, 2)
 W.build("firestation", 20, 4, {name = "firestation0"})
-W.build("sawmill", 3, 3, {tag = "2;2"})
-W.item("money", 25, 8, {owner = W.build("house", 22, 9)})
-W.item("money", 29, 8, {owner = W.build("house", 26, 9)})
-W.item("money", 11, 7, {owner = W.build("house", 8, 8)})
+W.build("sawmill", 3, 3, {tag = "2;0"})
+W.build("house", 22, 9)
+W.build("house", 26, 9)
+W.build("house", 8, 8)
 W.workers(3, 12, 7, 3)
-W.item("money", 10, 6)
-W.barrier("tree00", 6, 16)
-W.unit("firefighter", 5, 17, {name = "firefighter0"})
+W.unit("firefighter", 5, 19, {name = "firefighter0"})
 W.barrier("fire", 12, 11, {name = "fire0"})
 W.barrier("fire", 16, 12, {name = "fire1"})
 W.barrier("fire", 19, 9, {name = "fire2"})
 W.barrier("fire", 3, 9, {name = "fire3"})
 W.barrier("tree00", 14, 14)
 W.barrier("tree00", 19, 14)
+-- The hollow's gate, the last tree a worker reaches, so its firefighter runs out after the
+-- station is mended.
+W.barrier("tree00", 6, 18)
+-- The bridge to the islet, whose one tree gives less wood than the bridge costs.
+W.barrier("bridge_wood00", 25, 3, {key = "islet"})
+W.node("islet", 24, 3)
+W.barrier("tree00", 29, 4)
 -- The families of the burned houses: the villagers the slots take.
 W.people(3, 21, 14, 3)

@@ -2,7 +2,9 @@
 -- three pens whose rocks the bars' food has to pay for, and the goal keeps food in store besides;
 -- a second house pays for the fires. A bar left to burn falls and burns on until the firefighter
 -- comes, so a player who lets the bars burn runs out of food short of the goal; one put out is
--- rebuilt with the plentiful wood.
+-- rebuilt with the plentiful wood. No food lies about, the house's coins come round in the far
+-- corner and only the corner bar can be raised, so the rocks and the store wait on the bars' food
+-- for some 100 s of the clock.
 local W = require "world"
 
 W.level("032", [[
@@ -34,20 +36,14 @@ W.level("032", [[
 
 W.base(13, 2)
 W.build("burger", 3, 3, {tag = "1;0", name = "burger0"})
-W.build("burger", 7, 3, {tag = "1;0", name = "burger1"})
-W.build("burger", 3, 7, {tag = "1;0", name = "burger2"})
+W.build("burger", 7, 3, {tag = "0;0", name = "burger1"})
+W.build("burger", 3, 7, {tag = "0;0", name = "burger2"})
 W.build("firestation", 22, 3, {tag = "0;0"})
 W.unit("firefighter", 23, 4)
-W.build("house", 26, 7, {tag = "2;2"})
+W.item("money", 31, 0, {owner = W.build("house", 26, 7, {tag = "2;1"})})
 -- A second house to raise with the plentiful wood: money enough to answer the fires.
 W.build("house", 27, 2, {tag = "2;0"})
 W.workers(3, 12, 7, 3)
-W.item("food", 11, 8)
-W.item("food", 20, 9)
-W.item("food", 19, 5)
-W.item("food", 5, 1)
-W.item("money", 24, 9)
-W.item("money", 8, 10)
 W.barrier("stone_big00", 9, 14)
 W.people(2, 3, 15, 2)
 W.barrier("stone_big00", 14, 11)
