@@ -262,9 +262,9 @@ local texts = {
   Talk034_0 = "Fire in the wood on the east shore. It spreads to the burger bar.",
   Talk034_1 = "Cut the trees the fire has not reached, then put out the one beside the bar and cut it at once: a burning tree lights its put-out neighbour again. Nine people to bring home.",
   Talk035_0 = "A green fog has settled in the hollow. It's poisonous.",
-  Talk035_1 = "There's a valve on the other side of the river, behind a big rock.",
+  Talk035_1 = "There's a valve over the river, down a passage behind a big rock and a tree.",
   Talk035_2 = "Close it and the fog clears. Four people are inside.",
-  Talk035_3 = "Then that's where we start.",
+  Talk035_3 = "Then the bridge comes first. The houses' rent will do as it is.",
   Talk036_0 = "Nothing in the store, and the bar and the derrick are on fire.",
   Talk036_1 = "That bar is our only kitchen. Gather what lies around, and put the bar out before it sets the house beside it alight.",
   Talk036_2 = "The road bridge over the river is expensive, but four people wait beyond it, two of them behind a big rock.",
@@ -326,7 +326,7 @@ local texts = {
   Training031CureMan = "The sick man is across the river. Build the bridge, then click him: a medic cures him.",
   Training033RescueMan = "The boat is moored. Click the sailor to fetch him: the boat runs on gas, and the derrick makes it.",
   Training035Fog = "The poison fog shuts the hollow here.",
-  Training035Valve = "Close the valve and the fog clears.",
+  Training035Valve = "Build the bridge and clear the rock and the tree: closing this valve clears the fog.",
 
   -- Window layouts
   ["[menu_profile]"] = "Welcome, %s!",

@@ -172,7 +172,7 @@ TEST(PricesStayPayable, FindsWhatNoOneCanDo)
         {"025", ".#............................#.", ".#...................#........#.",
          "Population_7 can be met 4 times of 7: no way from the base to person"},
         {"001", "W.people(5, 18, 17, 5)", "W.people(4, 18, 17, 5)", "Population_8 counts 8, the level holds 7"},
-        {"035", "W.tap(27, 8, \"tap1\")", "", "Population_4 can be met 0 times of 4: nothing opens green_fog 'tap1'"},
+        {"035", "W.tap(29, 10, \"tap1\")", "", "Population_4 can be met 0 times of 4: nothing opens green_fog 'tap1'"},
     };
     for (const auto& c : cases)
     {
