@@ -2,7 +2,7 @@
 -- then the crew's fourth man, shut in a nook of the same hollow behind two more trees. A crew
 -- of two shares the clicks from the start. No food lies about but the first: the bars' food
 -- pays for the big stone and the trees, so a second bar, behind its own tree in the corner,
--- repaired with the wood lying about, is what shortens the wait.
+-- repaired with the wood lying about, and the first one's upgrade are what shorten the wait.
 local W = require "world"
 
 W.level("023", [[
@@ -37,15 +37,17 @@ W.workers(2, 12, 7, 2)
 W.item("food", 11, 9, {name = "food0"})
 -- The stock and the first food pay one tree: either opens a bar, so no order locks.
 W.barrier("tree00", 20, 8, {name = "tree0"})
-W.item("food", 25, 7, {owner = W.build("burger", 23, 7, {tag = "0", name = "burger0"})})
+W.item("food", 25, 7, {owner = W.build("burger", 23, 7, {tag = "1", name = "burger0"})})
 W.item("money", 8, 6, {name = "money0"})
 W.barrier("tree00", 22, 2)
 W.item("food", 28, 2, {owner = W.build("burger", 25, 2, {tag = "0"})})
--- The wood for the second bar's repair, in the far corners.
+-- The wood for the second bar's repair and the first's upgrade, in the far corners.
 W.item("wood", 2, 2)
 W.item("wood", 10, 11)
 W.item("wood", 9, 8)
 W.item("wood", 22, 13)
+W.item("wood", 17, 12)
+W.item("wood", 30, 9)
 W.barrier("stone_big00", 8, 14, {name = "stone0"})
 W.item("money", 5, 15, {name = "money1"})
 W.worker(3, 15, {name = "worker1"})
