@@ -2,7 +2,8 @@
 -- then the crew's fourth man, shut in a nook of the same hollow behind two more trees. A crew
 -- of two shares the clicks from the start. No food lies about but the first: the bars' food
 -- pays for the big stone and the trees, so a second bar, behind its own tree in the corner,
--- repaired with the wood lying about, and the first one's upgrade are what shorten the wait.
+-- repaired with the wood lying about, or the first one's upgrade, is what shortens the wait
+-- (one bar at its lowest level takes a fifth longer).
 local W = require "world"
 
 W.level("023", [[
