@@ -1,7 +1,9 @@
 -- Level 023: the first lessons: pick things up, cut a tree, repair the bar, dig out a worker;
 -- then the crew's fourth man, shut in a nook of the same hollow behind two more trees. A crew
--- of two shares the clicks from the start; the big stone waits for the house's income, whose
--- coins come round again: something to fetch while the money comes in.
+-- of two shares the clicks from the start. No food lies about but the first: the bars' food
+-- pays for the big stone and the trees, so a second bar, behind its own tree in the corner,
+-- repaired with the wood lying about, or the first one's upgrade, is what shortens the wait
+-- (one bar at its lowest level takes a fifth longer).
 local W = require "world"
 
 W.level("023", [[
@@ -24,28 +26,29 @@ W.level("023", [[
 ....................#......#....
 ....................#......#....
 ....................########....
-................................
-................................
-................................
-................................
-................................
+......................#########.
+......................#.......#.
+..............................#.
+......................#.......#.
+......................#########.
 ]])
 
 W.base(13, 2)
 W.workers(2, 12, 7, 2)
 W.item("food", 11, 9, {name = "food0"})
--- With the stock, enough food for the big stone and the three trees in any order: the bar's
--- food comes only after its tree.
-W.item("food", 17, 7)
-W.item("food", 14, 9)
-W.item("food", 18, 5)
-W.item("food", 16, 10)
-W.item("food", 10, 11)
-W.item("food", 19, 2)
-W.item("food", 9, 8)
+-- The stock and the first food pay one tree: either opens a bar, so no order locks.
 W.barrier("tree00", 20, 8, {name = "tree0"})
 W.item("food", 25, 7, {owner = W.build("burger", 23, 7, {tag = "1", name = "burger0"})})
 W.item("money", 8, 6, {name = "money0"})
+W.barrier("tree00", 22, 2)
+W.item("food", 28, 2, {owner = W.build("burger", 25, 2, {tag = "0"})})
+-- The wood for the second bar's repair and the first's upgrade, in the far corners.
+W.item("wood", 2, 2)
+W.item("wood", 10, 11)
+W.item("wood", 9, 8)
+W.item("wood", 22, 13)
+W.item("wood", 17, 12)
+W.item("wood", 30, 9)
 W.barrier("stone_big00", 8, 14, {name = "stone0"})
 W.item("money", 5, 15, {name = "money1"})
 W.worker(3, 15, {name = "worker1"})

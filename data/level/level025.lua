@@ -1,5 +1,6 @@
 -- Level 025: fires all over the meadow below the mountain: put out eleven, and blow the rock
--- for the trapped.
+-- for the trapped. The houses stand at their lowest level, so the eleven calls wait on their
+-- rent and the coins that come round at each door.
 -- Its tutorial only explains the rock and the dynamite, each hint read and closed with a key: a
 -- player who acts on no hint still wins, as clicking the dynamite and then the rock is the way.
 local W = require "world"
@@ -35,9 +36,9 @@ W.base(13, 2)
 W.build("firestation", 20, 3, {tag = "0;0"})
 W.unit("firefighter", 21, 4)
 W.unit("firefighter", 21, 4)
-W.build("house", 3, 3, {tag = "2;2"})
-W.build("house", 7, 3, {tag = "2;2"})
-W.build("house", 25, 3, {tag = "2;2"})
+W.item("money", 2, 6, {owner = W.build("house", 3, 3, {tag = "2;0"})})
+W.item("money", 10, 3, {owner = W.build("house", 7, 3, {tag = "2;0"})})
+W.item("money", 28, 3, {owner = W.build("house", 25, 3, {tag = "2;0"})})
 W.workers(3, 12, 7, 3)
 W.item("dynamite", 15, 13)
 W.barrier("stone_dynamite", 9, 11)

@@ -65,8 +65,8 @@ std::function<void(std::vector<cSourceObject>&)> Dropping(std::function<bool(con
     };
 }
 
-// The check finds the lock-ups of four levels as they were: 023 with only five food items, so
-// that the big stone leaves nothing for the tree in front of the only bar; 019 with one tree
+// The check finds the lock-ups of four levels as they were: 023 without its first food item, so
+// that the stock pays neither tree in front of a bar; 019 with one tree
 // fewer, so that the house's upgrade leaves too little wood for the terminal; 003 without the
 // planks on the beach, so that the derrick's upgrade takes the seaport's wood and only the boat,
 // which needs the seaport, would bring more; 018 with raiders that go for both houses, which
@@ -79,11 +79,9 @@ TEST(PricesStayPayable, FindsTheLockUpsOfTheLevelsBeforeTheirMends)
         const char* kind;
         std::function<void(std::vector<cSourceObject>&)> undo;
     };
-    int food = 0, grove = 0;
+    int grove = 0;
     const Case cases[] = {
-        {"023", "food", Dropping([&](const cSourceObject& o) {
-             return o.type == OBJ_ITEM && o.record.typeName == "food" && o.owner.empty() && ++food > 5;
-         })},
+        {"023", "food", Dropping([](const cSourceObject& o) { return o.record.name == "food0"; })},
         {"019", "wood", Dropping([&](const cSourceObject& o) { return o.record.name == "grove" && ++grove > 3; })},
         {"003", "wood", Dropping([](const cSourceObject& o) { return o.record.name == "planks"; })},
         {"018", "money",
@@ -123,9 +121,8 @@ std::string CheckEditedLevel(const std::string& key, const std::string& line, co
 
 // Dead ends, each locked in the real game: 004 with an intact house whose upgrade takes the
 // wood of the four trees the stock's food pays, which the bar's repair needed for the food of
-// the other four (four trees, then the house); 023 with three of its food items in the nook
-// behind the big stone and the second tree, so that the other five and the stone leave no food
-// for either tree (the five items, then the stone); 024 without its sawmill, where the first house's
+// the other four (four trees, then the house); 023 with its first food item in the nook behind
+// the big stone and the second tree, so that the stock pays neither tree in front of a bar; 024 without its sawmill, where the first house's
 // repair and the bridge leave too little wood for the second house (the cheap order).
 TEST(PricesStayPayable, FindsTheDeadEndsOfReachAndOfOnePriceOnAnother)
 {
@@ -137,8 +134,7 @@ TEST(PricesStayPayable, FindsTheDeadEndsOfReachAndOfOnePriceOnAnother)
         const char* edited;
     } cases[] = {
         {"004", "food", "W.base(13, 2)", "W.base(13, 2)\nW.build(\"house\", 25, 4, {tag = \"1;0\"})"},
-        {"023", "food", "W.item(\"food\", 16, 10)\nW.item(\"food\", 10, 11)\nW.item(\"food\", 19, 2)",
-         "W.item(\"food\", 5, 19)\nW.item(\"food\", 7, 18)\nW.item(\"food\", 6, 19)"},
+        {"023", "food", "W.item(\"food\", 11, 9, {name = \"food0\"})", "W.item(\"food\", 5, 19, {name = \"food0\"})"},
         {"024", "wood", "W.build(\"sawmill\", 20, 3, {tag = \"2;0\", name = \"sawmill0\"})", ""},
     };
     for (const auto& c : cases)
