@@ -1,8 +1,8 @@
 -- Level 037: winter fires: the bar, the island's only food, and the house, most of its money, burn
 -- for a long time unless the firefighter puts them out; the villagers wait across the river and
--- behind two rocks. No coins or planks lie about and the bar starts at its lowest level, far
--- from where its food comes out, so the rocks wait on the fires being put out and on the bar;
--- the three trees by the cottage are the bridge's wood.
+-- behind two rocks. No coins or planks lie about and the bar starts at its lowest level, its
+-- food coming out at the far east end of the bank, so the rocks wait on the fires being put out
+-- and on the bar's food; the three trees by the cottage are the bridge's wood.
 local W = require "world"
 
 W.level("037", [[
@@ -33,7 +33,7 @@ W.level("037", [[
 ]])
 
 W.base(13, 2)
-W.item("food", 0, 0, {owner = W.build("burger", 9, 3, {tag = "2;0", name = "0"})})
+W.item("food", 31, 12, {owner = W.build("burger", 9, 3, {tag = "2;0", name = "0"})})
 W.build("house", 3, 2, {tag = "2;1", name = "0"})
 W.build("firestation", 17, 7, {tag = "0;0"})
 -- A cottage and a sawmill that do not burn: slow money and wood, whatever the fires take.
