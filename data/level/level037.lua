@@ -36,8 +36,9 @@ W.base(13, 2)
 W.item("food", 31, 12, {owner = W.build("burger", 9, 3, {tag = "2;0", name = "0"})})
 W.build("house", 3, 2, {tag = "2;1", name = "0"})
 W.build("firestation", 17, 7, {tag = "0;0"})
--- A cottage and a sawmill that do not burn: slow money and wood, whatever the fires take.
-W.build("house", 25, 1, {tag = "1;0"})
+-- A cottage without an upgrade and a sawmill that do not burn: slow money and wood, whatever
+-- the fires take.
+W.build("house", 25, 1, {tag = "0;0"})
 W.build("sawmill", 1, 10, {tag = "1;0"})
 W.unit("firefighter", 18, 8)
 W.workers(3, 12, 7, 3)
