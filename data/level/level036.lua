@@ -1,7 +1,9 @@
--- Level 036: nothing in store and two buildings on fire: live off the land, save the house
--- beside the burning bar and cross the river by the road bridge to the villagers behind the
--- big rock. The burning bar is the only kitchen: the food lying about pays the tree and not the
--- bridge, so a player who leaves the fire alone runs out of food short of the goals.
+-- Level 036: nothing in store, two buildings on fire and the house broken: live off the land,
+-- put out the bar, mend the house and cross the river by the road bridge to the villagers behind
+-- the big rock. The burning bar is the only kitchen and the house the only early money: the
+-- little food lying about pays the tree and not the bridge, so a player who leaves the fire alone
+-- runs out of food short of the goals, and one who raises the buildings before the bridge and the
+-- rock pays with the clock.
 local W = require "world"
 
 W.level("036", [[
@@ -34,14 +36,14 @@ W.level("036", [[
 W.base(13, 2)
 W.build("sawmill", 9, 9, {tag = "2;0"})
 W.build("burger", 3, 2, {tag = "2;1", name = "fire0"})
-W.build("house", 6, 2, {tag = "2;1"})
+W.build("house", 6, 2, {tag = "2;0"})
 W.build("derrick", 23, 2, {tag = "1;0", name = "fire1"})
 W.build("firestation", 20, 8, {tag = "0;0"})
 -- A cottage beside the burning derrick: its money comes in until the derrick's fire jumps to it.
 W.build("house", 19, 2, {tag = "1;0"})
 W.unit("firefighter", 21, 9)
 W.workers(3, 12, 7, 3)
-for _, p in ipairs{{11, 6}, {15, 8}, {18, 6}, {19, 11}} do W.item("food", p[1], p[2]) end
+for _, p in ipairs{{29, 5}, {27, 12}} do W.item("food", p[1], p[2]) end
 W.item("wood", 13, 11)
 W.item("wood", 17, 12)
 W.barrier("tree00", 7, 9)
