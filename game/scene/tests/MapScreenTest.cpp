@@ -3,6 +3,7 @@
 
 #include "engine/gui/LocaleTable.h"
 #include "engine/render/Batch.h"
+#include "game/framework/tests/VertexArea.h"
 #include "game/framework/LevelScenario.h"
 #include "game/framework/Player.h"
 #include "game/framework/Tolvar.h"
@@ -51,16 +52,7 @@ protected:
     static rect LastQuad(cBatch* batch)
     {
         const cBatchRun& last = batch->GetRun(batch->GetRunCount() - 1);
-        const cBatchVertex* v = batch->GetVertices() + last.first + last.count - 6;
-        float left = v[0].x, right = v[0].x, low = v[0].y, high = v[0].y;
-        for (int i = 1; i < 6; ++i)
-        {
-            left = std::min(left, v[i].x);
-            right = std::max(right, v[i].x);
-            low = std::min(low, v[i].y);
-            high = std::max(high, v[i].y);
-        }
-        return rect{left, low, right - left, high - low};
+        return VertexArea(batch->GetVertices() + last.first + last.count - 6, 6);
     }
     // Inside the test sprites, whose frames stand on their position.
     static vec2 Inside(const cObject* object) { return vec2{object->GetPosition().x, object->GetPosition().y + 5.0f}; }
@@ -224,16 +216,7 @@ TEST_F(MapScreenTest, TheRoadsDotsLeaveTheNumbersClear)
     for (int32_t run = 0; run < batch->GetRunCount(); ++run)
         for (int32_t q = 0; q < batch->GetRun(run).count; q += 6)
         {
-            const cBatchVertex* v = batch->GetVertices() + batch->GetRun(run).first + q;
-            float left = v[0].x, right = v[0].x, low = v[0].y, high = v[0].y;
-            for (int k = 1; k < 6; ++k)
-            {
-                left = std::min(left, v[k].x);
-                right = std::max(right, v[k].x);
-                low = std::min(low, v[k].y);
-                high = std::max(high, v[k].y);
-            }
-            const rect dot{left, low, right - left, high - low};
+            const rect dot = VertexArea(batch->GetVertices() + batch->GetRun(run).first + q, 6);
             ++dots;
             for (const cMapPoint* point : points)
                 EXPECT_EQ(OverlapArea(dot, point->GetNumberArea()), 0.0f) << "a dot on number " << point->GetLevelIndex() + 1;

@@ -13,6 +13,7 @@
 #include "engine/render/TextureRegistry.h"
 #include "game/framework/SpriteInfo.h"
 #include "game/framework/tests/AppFixture.h"
+#include "game/framework/tests/VertexArea.h"
 #include "game/scene/FloatingTextList.h"
 #include "game/world/AnimalEx.h"
 #include "game/world/Barrier.h"
@@ -312,15 +313,11 @@ protected:
     {
         batch->Clear();
         draw();
-        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-        for (int32_t i = 0; i < batch->GetRunCount(); ++i)
-            for (int32_t v = batch->GetRun(i).first; v < batch->GetRun(i).first + batch->GetRun(i).count; ++v)
-            {
-                const cBatchVertex& vertex = batch->GetVertices()[v];
-                left = std::min(left, vertex.x), right = std::max(right, vertex.x);
-                top = std::min(top, vertex.y), bottom = std::max(bottom, vertex.y);
-            }
-        return rect{left, top, right - left, bottom - top};
+        if (batch->GetRunCount() == 0)
+            return rect{};
+        const int32_t first = batch->GetRun(0).first;
+        const cBatchRun& last = batch->GetRun(batch->GetRunCount() - 1);
+        return VertexArea(batch->GetVertices() + first, last.first + last.count - first);
     }
     static bool Overlap(const rect& a, const rect& b)
     {
